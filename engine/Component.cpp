@@ -1,0 +1,57 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Component::Component() : object_(detail::ConstructingObject()) {
+    ENGINE_CHECK(object_ != nullptr, "components are made with GameObject::Add");
+}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy() && !IsDestroyed(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!object_->activeInHierarchy() || IsDestroyed()) return;
+    if (enabled) {
+        if (!enableCalled_) {
+            enableCalled_ = true;
+            OnEnabled();
+        }
+        World::Current().ScheduleStart(this);
+    } else if (enableCalled_) {
+        enableCalled_ = false;
+        callableFrom_ = std::numeric_limits<std::int64_t>::max();
+        OnDisabled();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!object_->activeInHierarchy() || IsDestroyed()) {
+        Log::Error("StartRoutine: the object " + object_->name() + " is inactive, the routine does not start");
+        return {};
+    }
+    return Runtime::Current().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    if (auto state = handle.State()) Runtime::Current().Routines().Stop(state);
+}
+
+void Component::StopAllRoutines() {
+    if (routines_.empty()) return;
+    auto routines = routines_;
+    for (auto& state : routines) Runtime::Current().Routines().Stop(state);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Shared between an engine object and every reference to it; it outlives the object, so a reference can
+// always ask whether its target is still there.
+struct LifeToken {
+    bool alive = true;
+};
+
+// Base of everything the engine owns and game code refers to: objects, components and assets. An object
+// is destroyed by the engine (at the end of a frame, or when its asset is unloaded); from then on every
+// Ref to it reads as empty.
+class Object {
+public:
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    std::uint64_t InstanceId() const { return id_; }
+    bool IsDestroyed() const { return !life_->alive; }
+    const std::shared_ptr<LifeToken>& Life() const { return life_; }
+
+protected:
+    explicit Object(std::string name = {});
+    // From here on references read as empty; the memory may live a little longer.
+    void MarkDestroyed() { life_->alive = false; }
+
+private:
+    std::string name_;
+    std::uint64_t id_;
+    std::shared_ptr<LifeToken> life_;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/Transform.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+Vector3 Divide(Vector3 v, Vector3 by) {
+    auto safe = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
+    return {safe(v.x, by.x), safe(v.y, by.y), safe(v.z, by.z)};
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vector3 world) {
+    const Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(Quaternion world) {
+    const Transform* p = parent();
+    localRotation_ = (p ? p->rotation().Inverse() * world : world).Normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    setPosition(position);
+    setRotation(rotation);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return Divide(rotation().Inverse() * (world - position()), lossyScale());
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
+    gameObject().SetParent(newParent ? &newParent->gameObject() : nullptr, keepWorldPose);
+}
+
+std::size_t Transform::ChildCount() const { return gameObject().ChildCount(); }
+
+Transform* Transform::Child(std::size_t index) const { return &gameObject().Child(index)->transform(); }
+
+Transform* Transform::ChildNamed(std::string_view path) const {
+    GameObject* child = gameObject().ChildNamed(path);
+    return child ? &child->transform() : nullptr;
+}
+
+Transform& Transform::root() const { return gameObject().root().transform(); }
+
+bool Transform::IsUnder(const Transform& ancestor) const { return gameObject().IsUnder(ancestor.gameObject()); }
+
+std::size_t Transform::SiblingIndex() const { return gameObject().SiblingIndex(); }
+
+void Transform::SetSiblingIndex(std::size_t index) { gameObject().SetSiblingIndex(index); }
+
+void Transform::DestroyAllChildren() {
+    for (const auto& child : gameObject().children()) World::Destroy(child.get());
+}
+
+void Transform::Translate(Vector3 delta, Space space) {
+    if (space == Space::Self) delta = rotation() * delta;
+    setPosition(position() + delta);
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space space) {
+    const Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * turn);
+    else
+        setRotation(turn * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    setPosition(point + turn * (position() - point));
+    setRotation(turn * rotation());
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+    const Vector3 direction = worldPoint - position();
+    if (direction.SqrMagnitude() < 1e-12f) return;
+    setRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+// Position, rotation and scale of an object, local to its parent. Every GameObject has exactly one, made with
+// the object; the hierarchy itself lives on GameObject, and the tree accessors here read it.
+class Transform final : public Component {
+public:
+    Transform() = default;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void setLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vector3 euler) { localRotation_ = Quaternion::Euler(euler); }
+
+    Vector3 position() const;
+    void setPosition(Vector3 world);
+    Quaternion rotation() const;
+    void setRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vector3 euler) { setRotation(Quaternion::Euler(euler)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+    std::size_t ChildCount() const;
+    Transform* Child(std::size_t index) const;
+    Transform* ChildNamed(std::string_view path) const;
+    Transform& root() const;
+    bool IsUnder(const Transform& ancestor) const;
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    // Destroys every child object (at the end of the frame).
+    void DestroyAllChildren();
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    void Translate(Vector3 delta, Space space = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
+
+private:
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,460 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+// A failing hook is logged and the frame goes on, as the game expects of its engine.
+template <class Fn>
+void Guarded(Component* c, Fn&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        Log::Exception(c->gameObject().name() + ": " + Log::Describe(std::current_exception()));
+    }
+}
+
+}  // namespace
+
+bool World::Before(const Component* a, const Component* b) {
+    return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
+                                                    : a->creationSeq_ < b->creationSeq_;
+}
+
+World::World(Runtime& runtime) : runtime_(runtime) {
+    persistentOwner_ = std::unique_ptr<Scene>(new Scene("KeptAcrossLoads", -1, true));
+    persistent_ = persistentOwner_.get();
+    persistent_->live_ = true;
+    // The world always has an active scene, as a freshly started game does before its first load.
+    auto untitled = std::unique_ptr<Scene>(new Scene("Untitled", -1, false));
+    untitled->live_ = true;
+    active_ = untitled.get();
+    scenes_.push_back(std::move(untitled));
+}
+
+World::~World() { DestroyEverything(); }
+
+World& World::Current() { return Runtime::Current().world(); }
+
+std::int64_t World::FrameCount() const { return runtime_.TimeData().frameCount; }
+
+std::size_t World::LiveComponentCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(all_.begin(), all_.end(), [](const Component* c) { return !c->IsDestroyed(); }));
+}
+
+// ---- registration and start ----
+
+void World::Register(Component* component) {
+    component->creationSeq_ = nextSeq_++;
+    all_.push_back(component);
+}
+
+void World::ScheduleStart(Component* c) {
+    if (c->IsDestroyed() || !c->isActiveAndEnabled()) return;
+    if (c->started_) {
+        c->callableFrom_ = FrameCount() + 1;
+        return;
+    }
+    if (c->pendingStart_) return;
+    c->pendingStart_ = true;
+    pendingStart_.push_back(c);
+}
+
+void World::RunStarts() {
+    std::vector<Component*> batch = std::exchange(pendingStart_, {});
+    std::sort(batch.begin(), batch.end(),
+              [](const Component* a, const Component* b) { return a->creationSeq_ < b->creationSeq_; });
+    for (Component* c : batch) {
+        if (c->IsDestroyed() || !c->pendingStart_) continue;
+        c->pendingStart_ = false;
+        // A component switched off before its start waits; switching it on schedules it again.
+        if (!c->isActiveAndEnabled() || c->started_) continue;
+        StartComponent(c);
+    }
+}
+
+void World::StartComponent(Component* c) {
+    c->started_ = true;
+    c->callableFrom_ = FrameCount();
+    auto insert = [c](std::vector<Component*>& list) {
+        list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
+    };
+    if (c->hooks_ & kHookFrame) insert(frameList_);
+    if (c->hooks_ & kHookPhysicsStep) insert(physicsList_);
+    if (c->hooks_ & kHookAfterFrame) insert(afterFrameList_);
+    Guarded(c, [c] { c->OnStarted(); });
+}
+
+// ---- recurring calls ----
+
+void World::RunPhysicsStep() {
+    const std::int64_t frame = FrameCount();
+    for (std::size_t i = 0; i < physicsList_.size(); ++i) {
+        Component* c = physicsList_[i];
+        if (c->callableFrom_ <= frame) Guarded(c, [c] { c->OnPhysicsStep(); });
+    }
+}
+
+void World::RunFrame() {
+    const std::int64_t frame = FrameCount();
+    for (std::size_t i = 0; i < frameList_.size(); ++i) {
+        Component* c = frameList_[i];
+        if (c->callableFrom_ <= frame) Guarded(c, [c] { c->OnFrame(); });
+    }
+}
+
+void World::RunAfterFrame() {
+    const std::int64_t frame = FrameCount();
+    for (std::size_t i = 0; i < afterFrameList_.size(); ++i) {
+        Component* c = afterFrameList_[i];
+        if (c->callableFrom_ <= frame) Guarded(c, [c] { c->OnAfterFrame(); });
+    }
+}
+
+void World::NotifyFocus(bool focused) {
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        Component* c = all_[i];
+        if (c->created_ && c->isActiveAndEnabled()) Guarded(c, [c, focused] { c->OnAppFocus(focused); });
+    }
+}
+
+void World::NotifyPause(bool paused) {
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        Component* c = all_[i];
+        if (c->created_ && c->isActiveAndEnabled()) Guarded(c, [c, paused] { c->OnAppPause(paused); });
+    }
+}
+
+void World::RunAppQuit() {
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        Component* c = all_[i];
+        if (c->created_ && !c->IsDestroyed()) Guarded(c, [c] { c->OnAppQuit(); });
+    }
+}
+
+// ---- finds ----
+
+const std::vector<Component*>& World::MatchesOf(const std::type_info& type, bool (*matches)(Component*)) {
+    FindCache& cache = findCaches_[std::type_index(type)];
+    if (cache.generation != removalGeneration_) {
+        cache = FindCache{};
+        cache.generation = removalGeneration_;
+    }
+    for (; cache.scanned < all_.size(); ++cache.scanned) {
+        Component* c = all_[cache.scanned];
+        if (matches(c)) cache.matches.push_back(c);
+    }
+    return cache.matches;
+}
+
+namespace {
+bool Findable(const Component* c, bool includeInactive) {
+    if (c->IsDestroyed()) return false;
+    const GameObject& o = c->gameObject();
+    if (o.IsDestroyed() || !o.scene() || !o.scene()->isLoaded()) return false;
+    return includeInactive || o.activeInHierarchy();
+}
+}  // namespace
+
+Component* World::FindFirstMatching(const std::type_info& type, bool (*matches)(Component*), bool includeInactive) {
+    for (Component* c : MatchesOf(type, matches))
+        if (Findable(c, includeInactive)) return c;
+    return nullptr;
+}
+
+std::vector<Component*> World::FindAllMatching(const std::type_info& type, bool (*matches)(Component*),
+                                               bool includeInactive) {
+    std::vector<Component*> found;
+    for (Component* c : MatchesOf(type, matches))
+        if (Findable(c, includeInactive)) found.push_back(c);
+    return found;
+}
+
+void World::VisitObjects(const std::function<void(GameObject*)>& visit) const {
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+        if (o->IsDestroyed()) return;
+        visit(o);
+        for (const auto& child : o->children()) walk(child.get());
+    };
+    for (const auto& scene : scenes_)
+        if (scene->live_)
+            for (const auto& root : scene->roots_) walk(root.get());
+    for (const auto& root : persistent_->roots_) walk(root.get());
+}
+
+GameObject* World::FindTagged(std::string_view tag) {
+    GameObject* found = nullptr;
+    Current().VisitObjects([&](GameObject* o) {
+        if (!found && o->activeInHierarchy() && o->CompareTag(tag)) found = o;
+    });
+    return found;
+}
+
+std::vector<GameObject*> World::FindAllTagged(std::string_view tag) {
+    std::vector<GameObject*> found;
+    Current().VisitObjects([&](GameObject* o) {
+        if (o->activeInHierarchy() && o->CompareTag(tag)) found.push_back(o);
+    });
+    return found;
+}
+
+GameObject* World::FindNamed(std::string_view name) {
+    GameObject* found = nullptr;
+    Current().VisitObjects([&](GameObject* o) {
+        if (!found && o->activeInHierarchy() && o->name() == name) found = o;
+    });
+    return found;
+}
+
+// ---- scenes ----
+
+Scene* World::FindScene(std::string_view name) const {
+    for (const auto& scene : scenes_)
+        if (scene->name() == name && scene->live_) return scene.get();
+    return nullptr;
+}
+
+Scene* World::CreationScene() const {
+    if (!building_.empty()) return building_.back();
+    return active_ ? active_ : persistent_;
+}
+
+Scene* World::BeginScene(std::string name, int index) {
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(std::move(name), index, false)));
+    building_.push_back(scenes_.back().get());
+    return building_.back();
+}
+
+void World::EndScene(Scene* scene) { std::erase(building_, scene); }
+
+void World::MakeLive(Scene* scene) {
+    if (scene->live_) return;
+    scene->live_ = true;
+    // Creation and enable calls of the whole scene run now, roots in order, each tree parent first.
+    for (std::size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshActive();
+}
+
+void World::Unload(Scene* scene) {
+    if (!scene || scene == persistent_) return;
+    // Destroy calls may add objects to the scene; they go too.
+    while (!scene->roots_.empty()) DestroyTree(scene->roots_.front().get());
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+    if (it == scenes_.end()) return;
+    scene->live_ = false;
+    scene->MarkUnloaded();
+    sceneGraveyard_.push_back(std::move(*it));
+    scenes_.erase(it);
+    std::erase(building_, scene);
+    if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.back().get();
+    needsCompaction_ = true;
+}
+
+Scene* World::BeginStaging() {
+    staging_.push_back(std::unique_ptr<Scene>(new Scene("Staging", -1, false)));
+    building_.push_back(staging_.back().get());
+    return building_.back();
+}
+
+void World::EndStaging(Scene* staging) {
+    std::erase(building_, staging);
+    auto it = std::find_if(staging_.begin(), staging_.end(), [staging](const auto& s) { return s.get() == staging; });
+    if (it == staging_.end()) return;
+    while (!staging->roots_.empty()) DestroyTree(staging->roots_.front().get());
+    staging->MarkUnloaded();
+    sceneGraveyard_.push_back(std::move(*it));
+    staging_.erase(it);
+}
+
+void World::MoveRootToScene(GameObject* root, Scene* target) {
+    if (!root || !target || root->parent() || root->scene() == target) return;
+    auto& roots = root->scene()->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [root](const auto& p) { return p.get() == root; });
+    if (it == roots.end()) return;
+    target->roots_.push_back(std::move(*it));
+    roots.erase(it);
+    root->SetSceneRecursive(target);
+    root->RefreshActive();
+}
+
+void World::UnloadAllButPersistent() {
+    while (!scenes_.empty()) Unload(scenes_.front().get());
+}
+
+void World::KeepAcrossLoads(GameObject* root) {
+    if (!root || root->IsDestroyed()) return;
+    if (root->parent()) {
+        Log::Warning("KeepAcrossLoads: only a root object can be kept across loads: " + root->name());
+        return;
+    }
+    World& world = Current();
+    Scene* from = root->scene();
+    if (from == world.persistent_) return;
+    auto& roots = from->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [root](const auto& p) { return p.get() == root; });
+    if (it == roots.end()) return;
+    world.persistent_->roots_.push_back(std::move(*it));
+    roots.erase(it);
+    root->SetSceneRecursive(world.persistent_);
+    root->RefreshActive();
+}
+
+// ---- destroy ----
+
+void World::Destroy(GameObject* object, double delaySeconds) {
+    if (!object || object->IsDestroyed()) return;
+    World& world = Current();
+    if (delaySeconds > 0) {
+        world.delayedDestroys_.push_back({Ref<GameObject>(object), Time::gameTime() + delaySeconds});
+        return;
+    }
+    world.RequestDestroy(object);
+}
+
+void World::Destroy(Component* component) {
+    if (component && !component->IsDestroyed()) Current().RequestDestroy(component);
+}
+
+void World::DestroyNow(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    World& world = Current();
+    world.DestroyTree(object);
+    world.needsCompaction_ = true;
+}
+
+void World::DestroyNow(Component* component) {
+    if (!component || component->IsDestroyed()) return;
+    World& world = Current();
+    world.DestroyLone(component);
+    world.needsCompaction_ = true;
+}
+
+void World::RequestDestroy(GameObject* object) {
+    if (object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    destroyQueue_.push_back({Ref<GameObject>(object), {}});
+}
+
+void World::RequestDestroy(Component* component) {
+    if (component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    destroyQueue_.push_back({{}, Ref<Component>(component)});
+}
+
+void World::ProcessDestroys() {
+    const double now = Time::gameTime();
+    for (auto& delayed : delayedDestroys_)
+        if (delayed.object && now >= delayed.dueGameTime) RequestDestroy(delayed.object.get());
+    std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) { return !d.object || now >= d.dueGameTime; });
+
+    // Destroy calls may ask for more destroys; those go in the same frame.
+    while (!destroyQueue_.empty()) {
+        auto batch = std::exchange(destroyQueue_, {});
+        for (auto& request : batch) {
+            if (GameObject* o = request.object.get()) DestroyTree(o);
+            if (Component* c = request.component.get()) DestroyLone(c);
+        }
+        needsCompaction_ = true;
+    }
+    if (needsCompaction_) Compact();
+}
+
+namespace {
+void CollectPreOrder(GameObject* o, std::vector<GameObject*>& out) {
+    out.push_back(o);
+    for (const auto& child : o->children()) CollectPreOrder(child.get(), out);
+}
+}  // namespace
+
+void World::DestroyTree(GameObject* object) {
+    std::vector<GameObject*> tree;
+    CollectPreOrder(object, tree);
+    // (a) disable calls of the whole tree, parent first.
+    if (object->activeInHierarchy()) object->DeactivateTree();
+    // (b) destroy calls, parent first, for components that were created. The tree still reads as live.
+    for (GameObject* o : tree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->created_ && !c->IsDestroyed()) Guarded(c, [c] { c->OnDestroyed(); });
+        }
+    // (c) mark, stop what belongs to it and detach.
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) {
+            c->StopAllRoutines();
+            c->callableFrom_ = kNever;
+            c->MarkDead();
+        }
+        o->MarkDead();
+    }
+    if (object->IsDestroyed() && (object->parent() || object->scene())) {
+        auto& siblings = object->parent() ? object->parent()->children_ : object->scene()->roots_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [object](const auto& p) { return p.get() == object; });
+        if (it != siblings.end()) {
+            graveyard_.push_back(std::move(*it));
+            siblings.erase(it);
+        }
+    }
+    needsCompaction_ = true;
+}
+
+void World::DestroyLone(Component* c) {
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error("Destroy: a Transform cannot be destroyed on its own; destroy its object instead");
+        c->destroyRequested_ = false;
+        return;
+    }
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->callableFrom_ = kNever;
+        Guarded(c, [c] { c->OnDisabled(); });
+    }
+    if (c->created_) Guarded(c, [c] { c->OnDestroyed(); });
+    c->StopAllRoutines();
+    c->callableFrom_ = kNever;
+    c->MarkDead();
+    auto& list = c->gameObject().components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        componentGraveyard_.push_back(std::move(*it));
+        list.erase(it);
+    }
+    needsCompaction_ = true;
+}
+
+void World::Compact() {
+    auto dead = [](const Component* c) { return c->IsDestroyed(); };
+    std::erase_if(all_, dead);
+    std::erase_if(frameList_, dead);
+    std::erase_if(physicsList_, dead);
+    std::erase_if(afterFrameList_, dead);
+    std::erase_if(pendingStart_, dead);
+    ++removalGeneration_;
+    graveyard_.clear();
+    componentGraveyard_.clear();
+    sceneGraveyard_.clear();
+    needsCompaction_ = false;
+}
+
+void World::DestroyEverything() {
+    while (!staging_.empty()) EndStaging(staging_.front().get());
+    UnloadAllButPersistent();
+    while (!persistent_->roots_.empty()) DestroyTree(persistent_->roots_.front().get());
+    // Destroy calls may have queued more work; none of it runs any more.
+    destroyQueue_.clear();
+    delayedDestroys_.clear();
+    Compact();
+    active_ = nullptr;
+}
+
+}  // namespace engine

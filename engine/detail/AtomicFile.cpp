@@ -1,0 +1,112 @@
+#include "engine/detail/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace engine::detail {
+namespace {
+
+std::string Describe(const std::filesystem::path& path, std::string_view what, int err) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+bool WriteAll(int fd, std::string_view contents) {
+    const char* data = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path AtomicFile::TemporaryPathFor(const std::filesystem::path& target) {
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    return temporary;
+}
+
+bool AtomicFile::WriteTemporary(const std::filesystem::path& target, std::string_view contents, std::string& error) {
+    const std::filesystem::path temporary = TemporaryPathFor(target);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Describe(temporary, "cannot create", errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, contents);
+    if (!ok) error = Describe(temporary, "cannot write", errno);
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = Describe(temporary, "cannot sync", errno);
+    }
+    // A failing close can be the first report of a failed write on some file systems.
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = Describe(temporary, "cannot close", errno);
+    }
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}
+
+bool AtomicFile::Commit(const std::filesystem::path& target, std::string& error) {
+    const std::filesystem::path temporary = TemporaryPathFor(target);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = Describe(target, "cannot replace", errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        error = Describe(folder, "cannot open folder", errno);
+        return false;
+    }
+    // Some file systems cannot sync a folder (EINVAL); the rename has still happened there.
+    const bool synced = ::fsync(dirFd) == 0 || errno == EINVAL;
+    if (!synced) error = Describe(folder, "cannot sync folder", errno);
+    ::close(dirFd);
+    return synced;
+}
+
+bool AtomicFile::Replace(const std::filesystem::path& target, std::string_view contents, std::string& error) {
+    return WriteTemporary(target, contents, error) && Commit(target, error);
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string& error) {
+    error.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) error = Describe(path, "cannot open", errno);
+        return std::nullopt;
+    }
+    std::string contents;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            // Reading a folder fails here with EISDIR.
+            error = Describe(path, "cannot read", errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        contents.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return contents;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// A rotation in the engine's left-handed, Y-up space. Angles are in degrees; a positive angle about an axis turns
+// clockwise when looking along the axis (AngleAxis(90, up) * forward == right). Euler angles (x, y, z) apply Z,
+// then X, then Y about the fixed axes: Euler(x, y, z) == AngleAxis(y, up) * AngleAxis(x, right) *
+// AngleAxis(z, forward).
+//
+// Default is the identity. Products of non-unit quaternions are kept as they are (no normalisation). Equality
+// holds when |Dot(a, b)| > 1 - 1e-6, so q and -q are equal.
+struct Quaternion {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 1;
+
+    static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
+
+    static Quaternion Euler(float x, float y, float z);
+    static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+    // Rotation of degrees about axis (normalised here); identity for a zero axis.
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // Rotation whose forward is forward and whose up lies as near to upwards as possible. A zero forward gives the
+    // identity; a forward parallel to upwards gives FromToRotation(Vector3::forward(), forward).
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
+    // Shortest rotation taking direction from to direction to (identity if either is zero). Opposite directions
+    // turn 180 degrees about an axis perpendicular to from (up when from is horizontal).
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
+
+    // Spherical interpolation the short way, t clamped to 0..1; the result is normalised.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+    // Normalised linear interpolation the short way, t clamped to 0..1.
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
+    // Turns from towards to by at most maxDegrees (to itself once within reach; negative turns away).
+    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
+    // Angle in degrees (0..180) of the rotation between a and b.
+    static float Angle(Quaternion a, Quaternion b);
+    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // The true inverse (conjugate over squared norm); identity for a zero quaternion.
+    static Quaternion Inverse(Quaternion q);
+    Quaternion Inverse() const { return Inverse(*this); }
+
+    // Euler angles (x, y, z) in degrees, each in [0, 360), such that Euler(eulerAngles()) == *this. x comes from
+    // -90..90, so a rotation past the vertical reads back with y and z turned half way round.
+    Vector3 eulerAngles() const;
+    // Unit quaternion; identity when the norm is (nearly) zero.
+    Quaternion Normalized() const;
+    void Normalize() { *this = Normalized(); }
+    float Magnitude() const;
+    // The rotation as angle (degrees, 0..180, the short way) about a unit axis. The identity gives 0 about
+    // (1, 0, 0).
+    void ToAngleAxis(float& degrees, Vector3& axis) const;
+};
+
+// Hamilton product: (a * b) * v == a * (b * v).
+constexpr Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+// Rotates v by q (q is taken as a unit quaternion).
+Vector3 operator*(Quaternion q, Vector3 v);
+bool operator==(Quaternion a, Quaternion b);
+
+std::ostream& operator<<(std::ostream& out, Quaternion q);
+
+}  // namespace engine

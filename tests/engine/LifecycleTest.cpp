@@ -1,0 +1,210 @@
+#include <string>
+#include <vector>
+
+#include "engine/Transform.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+std::vector<std::string> calls;
+
+// Writes each lifecycle call as "<object>.<call>" (recurring calls with the frame number).
+class Recorder : public engine::Component {
+public:
+    void OnCreated() override { Write("created"); }
+    void OnEnabled() override { Write("enabled"); }
+    void OnStarted() override { Write("started"); }
+    void OnFrame() override { Write("frame" + std::to_string(engine::Time::frameCount())); }
+    void OnDisabled() override { Write("disabled"); }
+    void OnDestroyed() override { Write("destroyed"); }
+
+private:
+    void Write(const std::string& what) { calls.push_back(gameObject().name() + "." + what); }
+};
+
+// Makes a Recorder object during its first frame call.
+class Spawner : public engine::Component {
+public:
+    void OnFrame() override {
+        if (spawned) return;
+        spawned = true;
+        calls.push_back("spawned" + std::to_string(engine::Time::frameCount()));
+        GameObject::Create("late")->Add<Recorder>();
+    }
+    bool spawned = false;
+};
+
+class LifecycleTest : public testing_support::EngineTest {
+protected:
+    LifecycleTest() { calls.clear(); }
+};
+
+TEST_F(LifecycleTest, SceneObjectsAreCreatedParentFirstAndStartTheFrameAfterLoading) {
+    LoadScene("Lifecycle", [](engine::Scene& scene) {
+        GameObject* parent = scene.CreateRoot("parent");
+        parent->Add<Recorder>();
+        GameObject::Create("child", parent)->Add<Recorder>();
+        scene.CreateRoot("second")->Add<Recorder>();
+        // Nothing runs while the scene is being built.
+        EXPECT_TRUE(calls.empty());
+    });
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.created", "parent.enabled", "child.created", "child.enabled",
+                                              "second.created", "second.enabled"}));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.started", "child.started", "second.started", "parent.frame2",
+                                              "child.frame2", "second.frame2"}));
+}
+
+TEST_F(LifecycleTest, AComponentMadeDuringAFrameStartsInTheNextFrame) {
+    NewObject("spawner")->Add<Spawner>();
+    Step(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawned1", "late.created", "late.enabled", "late.started",
+                                              "late.frame2", "late.frame3"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheWholeTreeAndReactivatingResumesNextFrame) {
+    GameObject* parent = NewObject("parent");
+    parent->Add<Recorder>();
+    GameObject* child = GameObject::Create("child", parent);
+    child->Add<Recorder>();
+    Step(1);
+    calls.clear();
+
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.disabled", "child.disabled"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    Step();
+    calls.clear();
+
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.enabled", "child.enabled"}));
+    calls.clear();
+    Step();  // recurring calls only: the start calls ran in the first frame
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.frame3", "child.frame3"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentWaitsForItsStartUntilEnabled) {
+    GameObject* object = NewObject("o");
+    Recorder* recorder = object->Add<Recorder>();
+    recorder->setEnabled(false);
+    Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"o.created", "o.enabled", "o.disabled"}));
+    calls.clear();
+    recorder->setEnabled(true);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"o.enabled", "o.started", "o.frame3"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesReferences) {
+    GameObject* parent = NewObject("parent");
+    parent->Add<Recorder>();
+    GameObject::Create("child", parent)->Add<Recorder>();
+    engine::Ref<GameObject> ref(parent);
+    engine::Ref<Recorder> childRecorder(parent->Child(0)->Get<Recorder>());
+    Step();
+    calls.clear();
+
+    World::Destroy(parent);
+    EXPECT_TRUE(ref);  // still alive and called until the end of the frame
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.frame2", "child.frame2", "parent.disabled", "child.disabled",
+                                              "parent.destroyed", "child.destroyed"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_EQ(ref, nullptr);
+    calls.clear();
+    Step();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LifecycleTest, DelayedDestroyMaturesInGameTime) {
+    GameObject* object = NewObject("o");
+    engine::Ref<GameObject> ref(object);
+    World::Destroy(object, 0.5);
+    engine::Time::setTimeScale(0);
+    StepSeconds(1);
+    EXPECT_TRUE(ref);
+    engine::Time::setTimeScale(1);
+    StepSeconds(0.6);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, FindFirstReturnsTheEarliestActiveAndSkipsDestroyed) {
+    GameObject* first = NewObject("first");
+    first->Add<Recorder>();
+    GameObject* second = NewObject("second");
+    second->Add<Recorder>();
+    EXPECT_EQ(&World::FindFirst<Recorder>()->gameObject(), first);
+    first->SetActive(false);
+    EXPECT_EQ(&World::FindFirst<Recorder>()->gameObject(), second);
+    EXPECT_EQ(&World::FindFirst<Recorder>(true)->gameObject(), first);
+    World::Destroy(second);
+    Step();
+    EXPECT_EQ(World::FindFirst<Recorder>(), nullptr);
+    EXPECT_EQ(World::FindAll<Recorder>(true).size(), 1u);
+}
+
+TEST_F(LifecycleTest, SetParentKeepsTheWorldPose) {
+    GameObject* parent = NewObject("parent");
+    parent->transform().setPosition({10, 0, 0});
+    parent->transform().setEulerAngles({0, 90, 0});
+    parent->transform().setLocalScale({2, 2, 2});
+    GameObject* child = NewObject("child");
+    child->transform().setPosition({10, 0, 5});
+
+    child->SetParent(parent);
+    EXPECT_EQ(child->transform().position(), (engine::Vector3{10, 0, 5}));
+    EXPECT_EQ(child->transform().lossyScale(), (engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(child->transform().localScale(), (engine::Vector3{0.5f, 0.5f, 0.5f}));
+
+    parent->transform().setPosition({0, 0, 0});
+    EXPECT_EQ(child->transform().position(), (engine::Vector3{0, 0, 5}));
+}
+
+// A copy of a kept-across-loads object made by reloading its scene removes itself; the first one stays.
+class KeptOnce : public engine::Component {
+public:
+    static inline engine::Ref<KeptOnce> instance;
+    void OnCreated() override {
+        if (instance) {
+            World::Destroy(&gameObject());
+            return;
+        }
+        instance = this;
+        World::KeepAcrossLoads(&gameObject());
+    }
+};
+
+TEST_F(LifecycleTest, ASecondKeptObjectFromAReloadDestroysItselfWhileTheFirstStays) {
+    KeptOnce::instance.reset();
+    auto build = [](engine::Scene& scene) { scene.CreateRoot("Root")->Add<KeptOnce>(); };
+    LoadScene("Start", build);
+    engine::Ref<KeptOnce> first = KeptOnce::instance;
+    ASSERT_TRUE(first);
+
+    engine::Scenes::Load("Start");
+    Step(2);
+    EXPECT_EQ(KeptOnce::instance, first);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(World::FindAll<KeptOnce>(true).size(), 1u);
+    EXPECT_TRUE(engine::Scenes::IsLoaded("Start"));
+    KeptOnce::instance.reset();
+}
+
+TEST_F(LifecycleTest, AThrowingFrameCallIsLoggedAndOthersStillRun) {
+    struct Thrower : engine::Component {
+        void OnFrame() override { throw std::runtime_error("boom"); }
+    };
+    NewObject("bad")->Add<Thrower>();
+    NewObject("good")->Add<Recorder>();
+    Step(2);
+    EXPECT_EQ(log().Count("boom", engine::LogType::Exception), 2);
+    EXPECT_EQ(calls.back(), "good.frame2");
+}
+
+}  // namespace
