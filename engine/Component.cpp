@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Component::Component() : object_(detail::ConstructingObject()) {
+Component::Component() : object_(detail::ConstructingObject()), state_(std::make_unique<ComponentState>()) {
     ENGINE_CHECK(object_ != nullptr, "components are made with GameObject::Add");
 }
 
@@ -17,20 +17,20 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return object_->transform(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy() && !IsDestroyed(); }
+bool Component::isActiveAndEnabled() const { return state_->enabled && object_->activeInHierarchy() && !IsDestroyed(); }
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
+    if (state_->enabled == enabled) return;
+    state_->enabled = enabled;
     if (!object_->activeInHierarchy() || IsDestroyed()) return;
     if (enabled) {
-        if (!enableCalled_) {
-            enableCalled_ = true;
+        if (!state_->enableCalled) {
+            state_->enableCalled = true;
             OnEnabled();
         }
         World::Current().ScheduleStart(this);
-    } else if (enableCalled_) {
-        enableCalled_ = false;
+    } else if (state_->enableCalled) {
+        state_->enableCalled = false;
         callableFrom_ = std::numeric_limits<std::int64_t>::max();
         OnDisabled();
     }
@@ -49,8 +49,8 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-    if (routines_.empty()) return;
-    auto routines = routines_;
+    if (state_->routines.empty()) return;
+    auto routines = state_->routines;
     for (auto& state : routines) Runtime::Current().Routines().Stop(state);
 }
 

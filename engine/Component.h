@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/detail/BlockPool.h"
 
 namespace engine {
 
@@ -22,6 +23,24 @@ enum ComponentHook : std::uint32_t {
     kHookAfterFrame = 1u << 2,
 };
 
+// What the engine keeps about a component besides the hot frame check. It lives out of line so that a
+// component's own fields share a cache line with its header.
+struct ComponentState {
+    bool enabled = true;
+    bool created = false;
+    bool enableCalled = false;
+    bool started = false;
+    bool pendingStart = false;
+    bool destroyRequested = false;
+    std::uint32_t hooks = 0;
+    int executionOrder = 0;
+    std::uint64_t creationSeq = 0;
+    std::vector<RoutinePtr> routines;
+
+    static void* operator new(std::size_t size) { return detail::BlockPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { detail::BlockPool::Free(block, size); }
+};
+
 // A piece of behaviour on a GameObject. The engine calls the lifecycle hooks below; overrides must be
 // public so the engine can see which of the recurring ones a type uses. A type may declare
 // `static constexpr int ExecutionOrder` to run before (negative) or after (positive) the default 0.
@@ -29,10 +48,18 @@ class Component : public Object {
 public:
     ~Component() override;
 
+    // Components come from pooled slabs, so the ones made together are walked together each frame.
+    static void* operator new(std::size_t size) {
+        return detail::BlockPool::Allocate(size, detail::BlockPool::Arena::Objects);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        detail::BlockPool::Free(block, size, detail::BlockPool::Arena::Objects);
+    }
+
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return state_->enabled; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
@@ -69,19 +96,11 @@ private:
     friend class RoutineScheduler;
     void MarkDead() { MarkDestroyed(); }
 
-    GameObject* object_;
-    bool enabled_ = true;
-    bool created_ = false;
-    bool enableCalled_ = false;
-    bool started_ = false;
-    bool pendingStart_ = false;
-    bool destroyRequested_ = false;
-    std::uint32_t hooks_ = 0;
-    int executionOrder_ = 0;
-    std::uint64_t creationSeq_ = 0;
     // First frame in which the recurring calls may run; "never" while not started, disabled or inactive.
+    // Read for every component every frame, so it sits next to the object header.
     std::int64_t callableFrom_ = std::numeric_limits<std::int64_t>::max();
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    GameObject* object_;
+    std::unique_ptr<ComponentState> state_;
 };
 
 }  // namespace engine

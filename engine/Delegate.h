@@ -88,8 +88,9 @@ public:
     bool operator==(const Delegate& other) const {
         if (!call_ || !other.call_) return !call_ && !other.call_;
         if (closureId_ != 0 || other.closureId_ != 0) return closureId_ == other.closureId_;
-        return receiver_ == other.receiver_ && methodType_ == other.methodType_ && methodSize_ == other.methodSize_ &&
-               std::memcmp(method_.data(), other.method_.data(), methodSize_) == 0;
+        // The life token tells two engine objects apart that had the same address one after the other.
+        return receiver_ == other.receiver_ && life_ == other.life_ && methodType_ == other.methodType_ &&
+               methodSize_ == other.methodSize_ && std::memcmp(method_.data(), other.method_.data(), methodSize_) == 0;
     }
 
     // A text that identifies the handler, for log lines.

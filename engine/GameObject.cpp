@@ -41,15 +41,15 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t hooks, int executionOrder) {
     Component* c = component.get();
-    c->hooks_ = hooks;
-    c->executionOrder_ = executionOrder;
+    c->state_->hooks = hooks;
+    c->state_->executionOrder = executionOrder;
     components_.push_back(std::move(component));
     World::Current().Register(c);
     if (activeInHierarchy_) {
-        c->created_ = true;
+        c->state_->created = true;
         c->OnCreated();
-        if (c->enabled_ && activeInHierarchy_ && !c->IsDestroyed() && !c->enableCalled_) {
-            c->enableCalled_ = true;
+        if (c->state_->enabled && activeInHierarchy_ && !c->IsDestroyed() && !c->state_->enableCalled) {
+            c->state_->enableCalled = true;
             c->OnEnabled();
         }
         World::Current().ScheduleStart(c);
@@ -80,12 +80,12 @@ void GameObject::ActivateTree() {
         if (!activeInHierarchy_) return;
         Component* c = components_[i].get();
         if (c->IsDestroyed()) continue;
-        if (!c->created_) {
-            c->created_ = true;
+        if (!c->state_->created) {
+            c->state_->created = true;
             c->OnCreated();
         }
-        if (c->enabled_ && activeInHierarchy_ && !c->enableCalled_ && !c->IsDestroyed()) {
-            c->enableCalled_ = true;
+        if (c->state_->enabled && activeInHierarchy_ && !c->state_->enableCalled && !c->IsDestroyed()) {
+            c->state_->enableCalled = true;
             c->OnEnabled();
         }
         World::Current().ScheduleStart(c);
@@ -101,8 +101,8 @@ void GameObject::DeactivateTree() {
     activeInHierarchy_ = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->enableCalled_) {
-            c->enableCalled_ = false;
+        if (c->state_->enableCalled) {
+            c->state_->enableCalled = false;
             c->callableFrom_ = std::numeric_limits<std::int64_t>::max();
             c->OnDisabled();
         }

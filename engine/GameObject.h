@@ -9,6 +9,7 @@
 
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "engine/detail/BlockPool.h"
 
 namespace engine {
 
@@ -41,6 +42,13 @@ public:
     // A new object under `parent`, or a root of the scene being built (or else of the active scene).
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     ~GameObject() override;
+
+    static void* operator new(std::size_t size) {
+        return detail::BlockPool::Allocate(size, detail::BlockPool::Arena::Objects);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        detail::BlockPool::Free(block, size, detail::BlockPool::Arena::Objects);
+    }
 
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }

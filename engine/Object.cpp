@@ -2,13 +2,26 @@
 
 #include <atomic>
 
+#include "engine/detail/BlockPool.h"
+
 namespace engine {
-namespace {
-std::atomic<std::uint64_t> nextObjectId{1};
+Object::Object(std::string name) : life_(std::allocate_shared<LifeToken>(detail::PoolAllocator<LifeToken>())) {
+    setName(std::move(name));
 }
 
-Object::Object(std::string name)
-    : name_(std::move(name)), id_(nextObjectId.fetch_add(1)), life_(std::make_shared<LifeToken>()) {}
+void Object::setName(std::string name) {
+    if (name.empty())
+        name_.reset();
+    else if (name_)
+        *name_ = std::move(name);
+    else
+        name_ = std::make_unique<std::string>(std::move(name));
+}
+
+const std::string& Object::EmptyName() {
+    static const std::string empty;
+    return empty;
+}
 
 Object::~Object() { life_->alive = false; }
 

@@ -21,9 +21,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
-    std::uint64_t InstanceId() const { return id_; }
+    const std::string& name() const { return name_ ? *name_ : EmptyName(); }
+    void setName(std::string name);
     bool IsDestroyed() const { return !life_->alive; }
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
@@ -33,8 +32,10 @@ protected:
     void MarkDestroyed() { life_->alive = false; }
 
 private:
-    std::string name_;
-    std::uint64_t id_;
+    static const std::string& EmptyName();
+
+    // Kept small: components are walked every frame, and most of them have no name of their own.
+    std::unique_ptr<std::string> name_;
     std::shared_ptr<LifeToken> life_;
 };
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/detail/BlockPool.h"
+
 namespace engine {
 
 class Component;
@@ -16,13 +18,45 @@ struct LifeToken;
 
 enum class WaitKind { None, Frames, GameSeconds, RealSeconds, Until, While, PhysicsStep, EndOfFrame, Routine, Poll };
 
-// The bookkeeping of one running routine. Owned by the scheduler and the owning component; handles only
-// observe it.
+struct RoutineState;
+
+namespace detail {
+void ReleaseRoutineState(RoutineState* state) noexcept;
+}
+
+// A counted pointer to a routine's bookkeeping. Routines live on the main thread only, so the count is a
+// plain integer: starting a routine must stay cheap.
+class RoutinePtr {
+public:
+    RoutinePtr() = default;
+    RoutinePtr(std::nullptr_t) {}
+    explicit RoutinePtr(RoutineState* state);
+    RoutinePtr(const RoutinePtr& other) : RoutinePtr(other.state_) {}
+    RoutinePtr(RoutinePtr&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+    RoutinePtr& operator=(RoutinePtr other) noexcept {
+        std::swap(state_, other.state_);
+        return *this;
+    }
+    ~RoutinePtr() {
+        if (state_) detail::ReleaseRoutineState(state_);
+    }
+    RoutineState* get() const { return state_; }
+    RoutineState* operator->() const { return state_; }
+    RoutineState& operator*() const { return *state_; }
+    explicit operator bool() const { return state_ != nullptr; }
+    bool operator==(const RoutinePtr& other) const { return state_ == other.state_; }
+
+private:
+    RoutineState* state_ = nullptr;
+};
+
+// The bookkeeping of one routine. Kept by its owner component and the wait lists while it runs; a handle
+// may keep it longer, reading it as ended.
 struct RoutineState {
     std::coroutine_handle<> frame;
     Component* owner = nullptr;
     std::shared_ptr<LifeToken> ownerLife;
-    std::uint64_t id = 0;
+    std::size_t ownerSlot = 0;  // position in the owner's list, for constant-time removal
     bool alive = true;
     bool running = false;
     bool stopRequested = false;
@@ -32,24 +66,26 @@ struct RoutineState {
     std::int64_t targetFrame = 0;
     double targetTime = 0;
     std::function<bool()> condition;  // Until / While / Poll
-    std::vector<std::shared_ptr<RoutineState>> waiters;  // routines awaiting this one's end
+    std::vector<RoutinePtr> waiters;  // routines awaiting this one's end
+    int refs = 0;
 };
+
+inline RoutinePtr::RoutinePtr(RoutineState* state) : state_(state) {
+    if (state_) ++state_->refs;
+}
 
 // Refers to a started routine; reads as not running once it has ended for any reason.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
-    bool IsRunning() const {
-        auto s = state_.lock();
-        return s && s->alive;
-    }
+    explicit RoutineHandle(RoutinePtr state) : state_(std::move(state)) {}
+    bool IsRunning() const { return state_ && state_->alive; }
     explicit operator bool() const { return IsRunning(); }
-    std::shared_ptr<RoutineState> State() const { return state_.lock(); }
-    bool operator==(const RoutineHandle& other) const { return State() == other.State(); }
+    const RoutinePtr& State() const { return state_; }
+    bool operator==(const RoutineHandle& other) const { return state_ == other.state_; }
 
 private:
-    std::weak_ptr<RoutineState> state_;
+    RoutinePtr state_;
 };
 
 // What a routine waits for. Created through the Wait:: functions and used with co_await.
@@ -104,15 +140,18 @@ private:
 
 namespace detail {
 // Suspends the current routine with the given wait registered in the scheduler.
-void BeginWait(RoutineState& state, WaitSpec spec);
+void BeginWait(RoutineState& state, WaitSpec&& spec);
 // Starts `routine` on the same owner as `state` and makes `state` wait for its end. False: it ended already.
-bool AwaitRoutine(RoutineState& state, const std::shared_ptr<RoutineState>& target);
-std::shared_ptr<RoutineState> StartNested(RoutineState& state, Routine routine);
+bool AwaitRoutine(RoutineState& state, const RoutinePtr& target);
+RoutinePtr StartNested(RoutineState& state, Routine routine);
 }  // namespace detail
 
 struct Routine::promise_type {
     RoutineState* state = nullptr;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return detail::BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { detail::BlockPool::Free(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -129,7 +168,7 @@ struct Routine::promise_type {
     WaitAwaiter await_transform(WaitSpec spec) { return {std::move(spec)}; }
 
     struct RoutineAwaiter {
-        std::shared_ptr<RoutineState> target;
+        RoutinePtr target;
         bool await_ready() const noexcept { return !target || !target->alive; }
         bool await_suspend(Handle h) { return detail::AwaitRoutine(*h.promise().state, target); }
         void await_resume() const noexcept {}

@@ -10,13 +10,19 @@
 namespace engine {
 
 namespace detail {
-void BeginWait(RoutineState& state, WaitSpec spec) { Runtime::Current().Routines().BeginWait(state, std::move(spec)); }
+void ReleaseRoutineState(RoutineState* state) noexcept {
+    if (--state->refs > 0) return;
+    state->~RoutineState();
+    BlockPool::Free(state, sizeof(RoutineState));
+}
 
-bool AwaitRoutine(RoutineState& state, const std::shared_ptr<RoutineState>& target) {
+void BeginWait(RoutineState& state, WaitSpec&& spec) { Runtime::Current().Routines().BeginWait(state, std::move(spec)); }
+
+bool AwaitRoutine(RoutineState& state, const RoutinePtr& target) {
     return Runtime::Current().Routines().AwaitEnd(state, target);
 }
 
-std::shared_ptr<RoutineState> StartNested(RoutineState& state, Routine routine) {
+RoutinePtr StartNested(RoutineState& state, Routine routine) {
     if (!state.owner || !state.ownerLife || !state.ownerLife->alive) return nullptr;
     return Runtime::Current().Routines().StartState(*state.owner, std::move(routine));
 }
@@ -24,39 +30,31 @@ std::shared_ptr<RoutineState> StartNested(RoutineState& state, Routine routine) 
 
 RoutineScheduler::RoutineScheduler(Runtime& runtime) : runtime_(runtime) {}
 
-RoutineScheduler::~RoutineScheduler() {
-    frameWaits_.clear();
-    physicsWaits_.clear();
-    endOfFrameWaits_.clear();
-    auto states = std::exchange(states_, {});
-    for (auto& [key, state] : states) {
-        state->alive = false;
-        state->waiters.clear();
-        if (state->frame) state->frame.destroy();
-        state->frame = {};
-    }
-}
+// Every routine belongs to a component, and the world destroys its components (ending their routines)
+// before the scheduler goes; what is left in the wait lists has ended already.
+RoutineScheduler::~RoutineScheduler() = default;
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return RoutineHandle(StartState(owner, std::move(routine)));
 }
 
-std::shared_ptr<RoutineState> RoutineScheduler::StartState(Component& owner, Routine routine) {
+RoutinePtr RoutineScheduler::StartState(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return nullptr;
-    auto state = std::make_shared<RoutineState>();
+    void* memory = detail::BlockPool::Allocate(sizeof(RoutineState));
+    RoutinePtr state(new (memory) RoutineState);
     state->frame = handle;
     state->owner = &owner;
     state->ownerLife = owner.Life();
-    state->id = nextId_++;
     handle.promise().state = state.get();
-    states_[state.get()] = state;
-    owner.routines_.push_back(state);
+    state->ownerSlot = owner.state_->routines.size();
+    owner.state_->routines.push_back(state);
+    ++running_;
     Resume(state);
     return state;
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Resume(const RoutinePtr& state) {
     if (!state->alive || state->running) return;
     state->running = true;
     state->wait = WaitKind::None;
@@ -65,7 +63,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
     if (state->frame.done() || state->stopRequested) Finish(state);
 }
 
-void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Stop(const RoutinePtr& state) {
     if (!state || !state->alive) return;
     if (state->running) {
         // It stopped itself: it runs to its next wait and ends there.
@@ -75,7 +73,7 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
     Finish(state);
 }
 
-void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Finish(const RoutinePtr& state) {
     if (!state->alive) return;
     state->alive = false;
     auto typed = Routine::Handle::from_address(state->frame.address());
@@ -85,21 +83,27 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
     }
     state->frame.destroy();
     state->frame = {};
-    if (state->ownerLife && state->ownerLife->alive) std::erase(state->owner->routines_, state);
-    states_.erase(state.get());
+    auto& list = state->owner->state_->routines;
+    if (state->ownerLife->alive && state->ownerSlot < list.size() && list[state->ownerSlot] == state) {
+        list[state->ownerSlot] = std::move(list.back());
+        list[state->ownerSlot]->ownerSlot = state->ownerSlot;
+        list.pop_back();
+    }
+    --running_;
     // Whoever waited for this routine goes on right away, however it ended.
     auto waiters = std::exchange(state->waiters, {});
     for (auto& waiter : waiters)
         if (waiter->alive && waiter->wait == WaitKind::Routine) Resume(waiter);
 }
 
-void RoutineScheduler::BeginWait(RoutineState& state, WaitSpec spec) {
-    auto it = states_.find(&state);
-    if (it == states_.end()) return;
+void RoutineScheduler::BeginWait(RoutineState& state, WaitSpec&& spec) {
+    if (!state.alive) return;
+    RoutinePtr self(&state);
     const TimeState& time = runtime_.TimeData();
     state.wait = spec.kind;
     state.waitBeganFrame = time.frameCount;
-    state.condition = std::move(spec.condition);
+    if (spec.kind == WaitKind::Until || spec.kind == WaitKind::While || spec.kind == WaitKind::Poll)
+        state.condition = std::move(spec.condition);
     switch (spec.kind) {
         case WaitKind::Frames: state.targetFrame = time.frameCount + spec.frames; break;
         case WaitKind::GameSeconds: state.targetTime = time.gameTime + spec.seconds; break;
@@ -107,18 +111,17 @@ void RoutineScheduler::BeginWait(RoutineState& state, WaitSpec spec) {
         default: break;
     }
     switch (spec.kind) {
-        case WaitKind::PhysicsStep: physicsWaits_.push_back(it->second); break;
-        case WaitKind::EndOfFrame: endOfFrameWaits_.push_back(it->second); break;
-        default: frameWaits_.push_back(it->second); break;
+        case WaitKind::PhysicsStep: physicsWaits_.push_back(std::move(self)); break;
+        case WaitKind::EndOfFrame: endOfFrameWaits_.push_back(std::move(self)); break;
+        default: frameWaits_.push_back(std::move(self)); break;
     }
 }
 
-bool RoutineScheduler::AwaitEnd(RoutineState& waiter, const std::shared_ptr<RoutineState>& target) {
-    auto it = states_.find(&waiter);
-    if (!target || !target->alive || it == states_.end()) return false;
+bool RoutineScheduler::AwaitEnd(RoutineState& waiter, const RoutinePtr& target) {
+    if (!target || !target->alive || !waiter.alive) return false;
     waiter.wait = WaitKind::Routine;
     waiter.waitBeganFrame = runtime_.TimeData().frameCount;
-    target->waiters.push_back(it->second);
+    target->waiters.push_back(RoutinePtr(&waiter));
     return true;
 }
 
@@ -138,7 +141,7 @@ bool RoutineScheduler::Ready(RoutineState& state) {
 void RoutineScheduler::RunFrameWaits() {
     const std::int64_t frame = runtime_.TimeData().frameCount;
     auto batch = std::exchange(frameWaits_, {});
-    std::vector<std::shared_ptr<RoutineState>> still;
+    std::vector<RoutinePtr> still;
     for (auto& state : batch) {
         if (!state->alive) continue;
         // A wait begun this frame is first tested next frame.

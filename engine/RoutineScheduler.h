@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -21,27 +20,26 @@ public:
 
     // Runs the body at once up to its first wait.
     RoutineHandle Start(Component& owner, Routine routine);
-    std::shared_ptr<RoutineState> StartState(Component& owner, Routine routine);
-    void Stop(const std::shared_ptr<RoutineState>& state);
-    void BeginWait(RoutineState& state, WaitSpec spec);
-    bool AwaitEnd(RoutineState& waiter, const std::shared_ptr<RoutineState>& target);
+    RoutinePtr StartState(Component& owner, Routine routine);
+    void Stop(const RoutinePtr& state);
+    void BeginWait(RoutineState& state, WaitSpec&& spec);
+    bool AwaitEnd(RoutineState& waiter, const RoutinePtr& target);
 
     void RunFrameWaits();    // next-frame, time and condition waits
     void RunPhysicsWaits();  // after each fixed step
     void RunEndOfFrame();
-    std::size_t RunningCount() const { return states_.size(); }
+    std::size_t RunningCount() const { return running_; }
 
 private:
-    void Resume(const std::shared_ptr<RoutineState>& state);
-    void Finish(const std::shared_ptr<RoutineState>& state);
+    void Resume(const RoutinePtr& state);
+    void Finish(const RoutinePtr& state);
     bool Ready(RoutineState& state);
 
     Runtime& runtime_;
-    std::uint64_t nextId_ = 1;
-    std::unordered_map<const RoutineState*, std::shared_ptr<RoutineState>> states_;
-    std::vector<std::shared_ptr<RoutineState>> frameWaits_;
-    std::vector<std::shared_ptr<RoutineState>> physicsWaits_;
-    std::vector<std::shared_ptr<RoutineState>> endOfFrameWaits_;
+    std::size_t running_ = 0;
+    std::vector<RoutinePtr> frameWaits_;
+    std::vector<RoutinePtr> physicsWaits_;
+    std::vector<RoutinePtr> endOfFrameWaits_;
 };
 
 }  // namespace engine

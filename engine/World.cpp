@@ -28,8 +28,8 @@ void Guarded(Component* c, Fn&& fn) {
 }  // namespace
 
 bool World::Before(const Component* a, const Component* b) {
-    return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
-                                                    : a->creationSeq_ < b->creationSeq_;
+    return a->state_->executionOrder != b->state_->executionOrder ? a->state_->executionOrder < b->state_->executionOrder
+                                                    : a->state_->creationSeq < b->state_->creationSeq;
 }
 
 World::World(Runtime& runtime) : runtime_(runtime) {
@@ -57,43 +57,43 @@ std::size_t World::LiveComponentCount() const {
 // ---- registration and start ----
 
 void World::Register(Component* component) {
-    component->creationSeq_ = nextSeq_++;
+    component->state_->creationSeq = nextSeq_++;
     all_.push_back(component);
 }
 
 void World::ScheduleStart(Component* c) {
     if (c->IsDestroyed() || !c->isActiveAndEnabled()) return;
-    if (c->started_) {
+    if (c->state_->started) {
         c->callableFrom_ = FrameCount() + 1;
         return;
     }
-    if (c->pendingStart_) return;
-    c->pendingStart_ = true;
+    if (c->state_->pendingStart) return;
+    c->state_->pendingStart = true;
     pendingStart_.push_back(c);
 }
 
 void World::RunStarts() {
     std::vector<Component*> batch = std::exchange(pendingStart_, {});
     std::sort(batch.begin(), batch.end(),
-              [](const Component* a, const Component* b) { return a->creationSeq_ < b->creationSeq_; });
+              [](const Component* a, const Component* b) { return a->state_->creationSeq < b->state_->creationSeq; });
     for (Component* c : batch) {
-        if (c->IsDestroyed() || !c->pendingStart_) continue;
-        c->pendingStart_ = false;
+        if (c->IsDestroyed() || !c->state_->pendingStart) continue;
+        c->state_->pendingStart = false;
         // A component switched off before its start waits; switching it on schedules it again.
-        if (!c->isActiveAndEnabled() || c->started_) continue;
+        if (!c->isActiveAndEnabled() || c->state_->started) continue;
         StartComponent(c);
     }
 }
 
 void World::StartComponent(Component* c) {
-    c->started_ = true;
+    c->state_->started = true;
     c->callableFrom_ = FrameCount();
     auto insert = [c](std::vector<Component*>& list) {
         list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
     };
-    if (c->hooks_ & kHookFrame) insert(frameList_);
-    if (c->hooks_ & kHookPhysicsStep) insert(physicsList_);
-    if (c->hooks_ & kHookAfterFrame) insert(afterFrameList_);
+    if (c->state_->hooks & kHookFrame) insert(frameList_);
+    if (c->state_->hooks & kHookPhysicsStep) insert(physicsList_);
+    if (c->state_->hooks & kHookAfterFrame) insert(afterFrameList_);
     Guarded(c, [c] { c->OnStarted(); });
 }
 
@@ -126,21 +126,21 @@ void World::RunAfterFrame() {
 void World::NotifyFocus(bool focused) {
     for (std::size_t i = 0; i < all_.size(); ++i) {
         Component* c = all_[i];
-        if (c->created_ && c->isActiveAndEnabled()) Guarded(c, [c, focused] { c->OnAppFocus(focused); });
+        if (c->state_->created && c->isActiveAndEnabled()) Guarded(c, [c, focused] { c->OnAppFocus(focused); });
     }
 }
 
 void World::NotifyPause(bool paused) {
     for (std::size_t i = 0; i < all_.size(); ++i) {
         Component* c = all_[i];
-        if (c->created_ && c->isActiveAndEnabled()) Guarded(c, [c, paused] { c->OnAppPause(paused); });
+        if (c->state_->created && c->isActiveAndEnabled()) Guarded(c, [c, paused] { c->OnAppPause(paused); });
     }
 }
 
 void World::RunAppQuit() {
     for (std::size_t i = 0; i < all_.size(); ++i) {
         Component* c = all_[i];
-        if (c->created_ && !c->IsDestroyed()) Guarded(c, [c] { c->OnAppQuit(); });
+        if (c->state_->created && !c->IsDestroyed()) Guarded(c, [c] { c->OnAppQuit(); });
     }
 }
 
@@ -347,8 +347,8 @@ void World::RequestDestroy(GameObject* object) {
 }
 
 void World::RequestDestroy(Component* component) {
-    if (component->destroyRequested_) return;
-    component->destroyRequested_ = true;
+    if (component->state_->destroyRequested) return;
+    component->state_->destroyRequested = true;
     destroyQueue_.push_back({{}, Ref<Component>(component)});
 }
 
@@ -386,7 +386,7 @@ void World::DestroyTree(GameObject* object) {
     for (GameObject* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
-            if (c->created_ && !c->IsDestroyed()) Guarded(c, [c] { c->OnDestroyed(); });
+            if (c->state_->created && !c->IsDestroyed()) Guarded(c, [c] { c->OnDestroyed(); });
         }
     // (c) mark, stop what belongs to it and detach.
     for (GameObject* o : tree) {
@@ -411,15 +411,15 @@ void World::DestroyTree(GameObject* object) {
 void World::DestroyLone(Component* c) {
     if (dynamic_cast<Transform*>(c)) {
         Log::Error("Destroy: a Transform cannot be destroyed on its own; destroy its object instead");
-        c->destroyRequested_ = false;
+        c->state_->destroyRequested = false;
         return;
     }
-    if (c->enableCalled_) {
-        c->enableCalled_ = false;
+    if (c->state_->enableCalled) {
+        c->state_->enableCalled = false;
         c->callableFrom_ = kNever;
         Guarded(c, [c] { c->OnDisabled(); });
     }
-    if (c->created_) Guarded(c, [c] { c->OnDestroyed(); });
+    if (c->state_->created) Guarded(c, [c] { c->OnDestroyed(); });
     c->StopAllRoutines();
     c->callableFrom_ = kNever;
     c->MarkDead();

@@ -31,7 +31,9 @@ Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
     return v;
 }
 
-Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) { return direction - 2.0f * Dot(normal, direction) * normal; }
+Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) {
+    return direction - 2.0f * Dot(normal, direction) * normal;
+}
 
 std::ostream& operator<<(std::ostream& out, Vector2 v) { return out << '(' << v.x << ", " << v.y << ')'; }
 

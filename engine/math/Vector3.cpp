@@ -55,7 +55,9 @@ Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
 
 Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
 
-Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) { return direction - 2.0f * Dot(normal, direction) * normal; }
+Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {
+    return direction - 2.0f * Dot(normal, direction) * normal;
+}
 
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
     const float currentLength = current.Magnitude();

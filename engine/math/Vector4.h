@@ -47,7 +47,9 @@ struct Vector4 {
     constexpr Vector4& operator/=(float s) { x /= s; y /= s; z /= s; w /= s; return *this; }
 
     static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    static float Distance(Vector4 a, Vector4 b) { return Vector4{a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}.Magnitude(); }
+    static float Distance(Vector4 a, Vector4 b) {
+        return Vector4{a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}.Magnitude();
+    }
     static constexpr Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
     static constexpr Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};

@@ -32,7 +32,7 @@ TEST(Curve, EvaluatesHermiteAndClampsOutsideTheKeys) {
         // An infinite tangent holds the left value until the next key.
         {"stepped", Curve{{0, 1, 0, inf}, {1, 5, 0, 0}}, 0.99f, 1},
         {"stepped at key", Curve{{0, 1, 0, inf}, {1, 5, 0, 0}}, 1, 5},
-        {"three keys, second span", Curve{{0, 0, 0, 0}, {1, 2, 0, 0}, {3, 4, 1, 1}}, 2, 3},
+        {"three keys, second span", Curve{{0, 0, 0, 0}, {1, 2, 0, 0}, {3, 4, 1, 1}}, 2, 2.75f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << c.name;
 }

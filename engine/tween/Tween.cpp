@@ -1,0 +1,251 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/tween/detail/TweenState.h"
+
+namespace engine {
+namespace {
+
+struct Closures {
+    std::function<void()> capture;
+    std::function<void(float)> apply;
+};
+
+// Unclamped, so overshooting eases overshoot.
+float Lerp(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
+Color Lerp(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
+Vector3 Lerp(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
+
+template <class T>
+Closures GetterSetter(std::function<T()> get, std::function<void(T)> set, T end) {
+    auto start = std::make_shared<T>();
+    return {[start, get = std::move(get)] { *start = get(); },
+            [start, set = std::move(set), end](float t) { set(Lerp(*start, end, t)); }};
+}
+
+// The tween system only calls these while the transform (the tween's target) is alive, so the raw pointer is
+// safe inside them.
+template <class T, class Read, class Write>
+Closures OnTransform(Transform* transform, T end, Read read, Write write) {
+    return GetterSetter<T>([transform, read] { return (transform->*read)(); },
+                           [transform, write](T value) { (transform->*write)(value); }, end);
+}
+
+Closures Rotation(Transform* transform, Vector3 endEuler, RotateMode mode, bool local) {
+    if (mode == RotateMode::Euler) {
+        return local ? OnTransform(transform, endEuler, &Transform::localEulerAngles, &Transform::setLocalEulerAngles)
+                     : OnTransform(transform, endEuler, &Transform::eulerAngles, &Transform::setEulerAngles);
+    }
+    auto start = std::make_shared<Quaternion>();
+    const Quaternion end = Quaternion::Euler(endEuler);
+    return {[start, transform, local] { *start = local ? transform->localRotation() : transform->rotation(); },
+            [start, transform, local, end](float t) {
+                const Quaternion q = Quaternion::SlerpUnclamped(*start, end, t);
+                if (local)
+                    transform->setLocalRotation(q);
+                else
+                    transform->setRotation(q);
+            }};
+}
+
+bool Usable(bool ok, const char* what) {
+    if (!ok) Log::Error(std::string("Tween: ") + what);
+    return ok;
+}
+
+}  // namespace
+
+Tween::Tween(std::shared_ptr<detail::TweenState> state) : state_(std::move(state)) {}
+
+std::shared_ptr<detail::TweenState> Tween::Lock() const {
+    auto state = state_.lock();
+    return state && !state->killed ? state : nullptr;
+}
+
+Tween Tween::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
+    return Fade(nullptr, std::move(get), std::move(set), end, duration);
+}
+
+Tween Tween::Value(float from, float to, float duration, std::function<void(float)> onValue) {
+    if (!Usable(static_cast<bool>(onValue), "a value tween needs a callback")) return {};
+    auto apply = [from, to, onValue = std::move(onValue)](float t) { onValue(Lerp(from, to, t)); };
+    return Tween(TweenSystem::Current().Add(nullptr, {}, std::move(apply), duration));
+}
+
+Tween Tween::Fade(Object* target, std::function<float()> get, std::function<void(float)> set, float end,
+                  float duration) {
+    if (!Usable(get && set, "a tween needs a getter and a setter")) return {};
+    auto c = GetterSetter<float>(std::move(get), std::move(set), end);
+    return Tween(TweenSystem::Current().Add(target, std::move(c.capture), std::move(c.apply), duration));
+}
+
+Tween Tween::ColorTo(Object* target, std::function<Color()> get, std::function<void(Color)> set, Color end,
+                     float duration) {
+    if (!Usable(get && set, "a tween needs a getter and a setter")) return {};
+    auto c = GetterSetter<Color>(std::move(get), std::move(set), end);
+    return Tween(TweenSystem::Current().Add(target, std::move(c.capture), std::move(c.apply), duration));
+}
+
+Tween Tween::Move(Transform* transform, Vector3 end, float duration) {
+    if (!transform) return {};
+    auto c = OnTransform(transform, end, &Transform::position, &Transform::setPosition);
+    return Tween(TweenSystem::Current().Add(transform, std::move(c.capture), std::move(c.apply), duration));
+}
+
+Tween Tween::MoveLocal(Transform* transform, Vector3 end, float duration) {
+    if (!transform) return {};
+    auto c = OnTransform(transform, end, &Transform::localPosition, &Transform::setLocalPosition);
+    return Tween(TweenSystem::Current().Add(transform, std::move(c.capture), std::move(c.apply), duration));
+}
+
+Tween Tween::Scale(Transform* transform, Vector3 end, float duration) {
+    if (!transform) return {};
+    auto c = OnTransform(transform, end, &Transform::localScale, &Transform::setLocalScale);
+    return Tween(TweenSystem::Current().Add(transform, std::move(c.capture), std::move(c.apply), duration));
+}
+
+Tween Tween::Rotate(Transform* transform, Vector3 endEuler, float duration, RotateMode mode) {
+    if (!transform) return {};
+    auto c = Rotation(transform, endEuler, mode, false);
+    return Tween(TweenSystem::Current().Add(transform, std::move(c.capture), std::move(c.apply), duration));
+}
+
+Tween Tween::RotateLocal(Transform* transform, Vector3 endEuler, float duration, RotateMode mode) {
+    if (!transform) return {};
+    auto c = Rotation(transform, endEuler, mode, true);
+    return Tween(TweenSystem::Current().Add(transform, std::move(c.capture), std::move(c.apply), duration));
+}
+
+Tween Tween::DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale) {
+    return Tween(TweenSystem::Current().Add(nullptr, {}, {}, 0))
+        .SetDelay(seconds)
+        .SetUpdate(ignoreTimeScale)
+        .OnComplete(std::move(fn));
+}
+
+int Tween::Kill(const Object* target, bool complete) {
+    if (!target || !Runtime::Exists()) return 0;
+    return TweenSystem::Current().KillWhere(
+        [target](const detail::TweenState& s) { return s.hasTarget && s.target.get() == target; }, complete);
+}
+
+int Tween::KillById(const std::string& id, bool complete) {
+    if (id.empty() || !Runtime::Exists()) return 0;
+    return TweenSystem::Current().KillWhere([&id](const detail::TweenState& s) { return s.id == id; }, complete);
+}
+
+int Tween::KillAll(bool complete) {
+    if (!Runtime::Exists()) return 0;
+    return TweenSystem::Current().KillWhere([](const detail::TweenState&) { return true; }, complete);
+}
+
+void Tween::SetDefaultAutoKill(bool autoKill) { TweenSystem::Current().SetDefaultAutoKill(autoKill); }
+
+Tween Tween::SetDelay(float seconds) const {
+    if (auto s = Lock()) s->delay = std::max(0.0f, seconds);
+    return *this;
+}
+
+Tween Tween::SetEase(Ease ease) const {
+    if (auto s = Lock()) {
+        s->ease = ease;
+        s->curve.reset();
+    }
+    return *this;
+}
+
+Tween Tween::SetEase(const Curve& curve) const {
+    if (auto s = Lock()) s->curve = std::make_shared<const Curve>(curve);
+    return *this;
+}
+
+Tween Tween::SetLoops(int loops, LoopType type) const {
+    if (auto s = Lock()) {
+        s->loops = loops < 0 ? -1 : std::max(1, loops);
+        s->loopType = type;
+    }
+    return *this;
+}
+
+Tween Tween::SetUpdate(bool realTime) const {
+    if (auto s = Lock()) s->realTime = realTime;
+    return *this;
+}
+
+Tween Tween::SetId(std::string id) const {
+    if (auto s = Lock()) s->id = std::move(id);
+    return *this;
+}
+
+Tween Tween::SetLink(GameObject* object) const {
+    if (auto s = Lock()) {
+        s->link = Ref<GameObject>(object);
+        s->hasLink = object != nullptr;
+    }
+    return *this;
+}
+
+Tween Tween::OnStart(std::function<void()> fn) const {
+    if (auto s = Lock()) s->onStart = std::move(fn);
+    return *this;
+}
+
+Tween Tween::OnUpdate(std::function<void()> fn) const {
+    if (auto s = Lock()) s->onUpdate = std::move(fn);
+    return *this;
+}
+
+Tween Tween::OnStepComplete(std::function<void()> fn) const {
+    if (auto s = Lock()) s->onStepComplete = std::move(fn);
+    return *this;
+}
+
+Tween Tween::OnComplete(std::function<void()> fn) const {
+    if (auto s = Lock()) s->onComplete = std::move(fn);
+    return *this;
+}
+
+void Tween::Kill(bool complete) const {
+    if (auto s = Lock()) s->system->Kill(s, complete);
+}
+
+void Tween::Complete() const {
+    if (auto s = Lock()) s->system->Complete(s);
+}
+
+bool Tween::IsActive() const {
+    auto s = Lock();
+    return s && TweenSystem::IsLive(*s);
+}
+
+bool Tween::IsPlaying() const {
+    auto s = Lock();
+    return s && TweenSystem::IsLive(*s) && !s->paused && !s->completed;
+}
+
+void Tween::Pause() const {
+    if (auto s = Lock()) s->paused = true;
+}
+
+void Tween::Play() const {
+    if (auto s = Lock()) s->paused = false;
+}
+
+void Tween::Restart() const {
+    if (auto s = Lock()) s->system->Rewind(s, true);
+}
+
+void Tween::Rewind() const {
+    if (auto s = Lock()) s->system->Rewind(s, false);
+}
+
+}  // namespace engine
