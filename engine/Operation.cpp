@@ -8,7 +8,7 @@ namespace engine {
 
 Operation::Operation() : state_(std::make_shared<State>()) {}
 
-void Operation::OnDone(std::function<void()> callback) {
+void Operation::OnDone(std::function<void()> callback) const {
     if (!callback) return;
     if (state_->done)
         callback();
@@ -30,7 +30,7 @@ void Operation::Fail() {
     Complete();
 }
 
-void Operation::await_suspend(std::coroutine_handle<> continuation) {
+void Operation::await_suspend(std::coroutine_handle<> continuation) const {
     OnDone([continuation] { MainThread::Post([continuation] { continuation.resume(); }); });
 }
 

@@ -18,7 +18,7 @@ public:
     bool Failed() const { return state_->failed; }
     float Progress() const { return state_->progress; }
     void SetProgress(float progress) { state_->progress = progress; }
-    void OnDone(std::function<void()> callback);
+    void OnDone(std::function<void()> callback) const;
     // Marks it done and runs the callbacks, in the order they were added.
     void Complete();
     void Fail();
@@ -27,7 +27,7 @@ public:
     void Resume() const {}
     // Awaiting from a task: the continuation is queued to the main thread when it completes.
     bool await_ready() const { return IsDone(); }
-    void await_suspend(std::coroutine_handle<> continuation);
+    void await_suspend(std::coroutine_handle<> continuation) const;
     void await_resume() const {}
 
     bool operator==(const Operation& other) const { return state_ == other.state_; }

@@ -37,6 +37,7 @@ public:
     // Kills every live tween the predicate picks, in the order they were made.
     int KillWhere(const std::function<bool(const detail::TweenState&)>& pick, bool complete);
 
+    // Not killed, and neither its target nor its link (if it has them) destroyed.
     static bool IsLive(const detail::TweenState& state);
 
     void SetDefaultAutoKill(bool autoKill) { defaultAutoKill_ = autoKill; }

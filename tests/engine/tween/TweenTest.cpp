@@ -1,4 +1,3 @@
-#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -152,9 +151,14 @@ TEST_F(TweenTest, DestroyedTargetOrLinkedObjectEndsTheTweenQuietly) {
         bool completed = false;
         Tween tween;
         if (way == "link") {
-            // The setter touches the panel only through the link's lifetime.
-            tween = Tween::To([panel] { return panel->alpha; }, [panel](float v) { panel->alpha = v, ++panel->writes; },
-                              0, 1)
+            // No target: only the link keeps the setter away from a destroyed panel.
+            tween = Tween::To(
+                        [panel] { return panel->alpha; },
+                        [panel](float v) {
+                            panel->alpha = v;
+                            ++panel->writes;
+                        },
+                        0, 1)
                         .SetLink(holder);
         } else {
             tween = FadePanel(panel, 0, 1);

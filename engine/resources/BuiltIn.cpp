@@ -1,0 +1,134 @@
+#include "engine/resources/BuiltIn.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, AssetFactory, std::less<>>& Registry() {
+    static std::map<std::string, AssetFactory, std::less<>> registry;
+    return registry;
+}
+
+// The assets made in one run, by path.
+class BuiltInAssets {
+public:
+    explicit BuiltInAssets(Runtime&) {}
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded;
+};
+
+}  // namespace
+
+void BuiltIn::Add(std::string path, AssetFactory factory) {
+    if (path.empty() || !factory.make) {
+        Log::Error("BuiltIn: a resource needs a path and a factory ('" + path + "')");
+        return;
+    }
+    Registry().insert_or_assign(std::move(path), std::move(factory));
+}
+
+void BuiltIn::RegisterTemplate(std::string path, Template::Builder builder) {
+    std::string name = path;
+    Register<Template>(std::move(path), [name = std::move(name), builder = std::move(builder)] {
+        return std::make_unique<Template>(name, builder);
+    });
+}
+
+Object* BuiltIn::Find(std::string_view path, const std::type_info& kind) {
+    const auto& registry = Registry();
+    const auto entry = registry.find(path);
+    if (entry == registry.end() || !entry->second.IsKind(kind)) return nullptr;
+
+    auto& loaded = Runtime::Current().System<BuiltInAssets>().loaded;
+    if (auto it = loaded.find(path); it != loaded.end()) return it->second.get();
+    // Copied: a factory may load other resources, and may even register some.
+    const AssetFactory factory = entry->second;
+    std::unique_ptr<Object> asset;
+    try {
+        asset = factory.make();
+    } catch (...) {
+        Log::Error("BuiltIn: making '" + std::string(path) + "' failed: " + Log::Describe(std::current_exception()));
+        return nullptr;
+    }
+    if (!asset) {
+        Log::Error("BuiltIn: the factory of '" + std::string(path) + "' made nothing");
+        return nullptr;
+    }
+    Object* raw = asset.get();
+    loaded.insert_or_assign(std::string(path), std::move(asset));
+    return raw;
+}
+
+std::vector<Ref<Template>> BuiltIn::LoadFolder(std::string_view folder) {
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::vector<std::string> paths;
+    const auto& registry = Registry();
+    for (auto it = registry.lower_bound(prefix); it != registry.end() && it->first.starts_with(prefix); ++it) {
+        const std::string_view rest = std::string_view(it->first).substr(prefix.size());
+        if (!rest.empty() && rest.find('/') == std::string_view::npos && it->second.IsKind(typeid(Template)))
+            paths.push_back(it->first);
+    }
+    std::vector<Ref<Template>> templates;
+    for (const auto& path : paths)
+        if (auto found = Load<Template>(path)) templates.push_back(found);
+    return templates;
+}
+
+GameObject* BuiltIn::Instantiate(const Ref<Template>& source, GameObject* parent) {
+    return Copy(source.get(), nullptr, parent);
+}
+
+GameObject* BuiltIn::Instantiate(const Ref<Template>& source, Vector3 position, Quaternion rotation,
+                                 GameObject* parent) {
+    const Pose pose{position, rotation};
+    return Copy(source.get(), &pose, parent);
+}
+
+GameObject* BuiltIn::Copy(const Template* source, const Pose* pose, GameObject* parent) {
+    if (!source) {
+        Log::Error("Instantiate: the template is none");
+        return nullptr;
+    }
+    World& world = World::Current();
+    // Chosen before staging opens, so a copy made while a scene is being built goes into that scene.
+    Scene* target = world.CreationScene();
+    Scene* staging = world.BeginStaging();
+    GameObject* root = nullptr;
+    try {
+        if (source->builder_) root = source->builder_();
+    } catch (...) {
+        world.EndStaging(staging);
+        Log::Error("Instantiate: the template '" + source->path() +
+                   "' failed to build: " + Log::Describe(std::current_exception()));
+        return nullptr;
+    }
+    if (!root || root->IsDestroyed() || root->scene() != staging || root->parent()) {
+        world.EndStaging(staging);
+        Log::Error("Instantiate: the template '" + source->path() + "' did not return the root it built");
+        return nullptr;
+    }
+    // The tree is kept inactive while it moves out, and the staging scene closed, before any creation call
+    // runs: objects those calls create must land in the real scene, not in the scratch one.
+    const bool active = root->activeSelf();
+    root->SetActive(false);
+    if (parent)
+        root->SetParent(parent, /*keepWorldPose=*/false);
+    else
+        world.MoveRootToScene(root, target);
+    // After parenting, so the local scale stays the template's whatever the parent's scale.
+    if (pose) root->transform().SetPositionAndRotation(pose->position, pose->rotation);
+    world.EndStaging(staging);
+    root->SetActive(active);
+    return root;
+}
+
+}  // namespace engine
