@@ -66,8 +66,8 @@ public:
 
     // A closure: any other callable. Its identity is fresh.
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_convertible_v<F, void (*)(Args...)> &&
-                 std::is_invocable_v<F&, Args...>)
+        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
+                 !std::is_function_v<std::remove_reference_t<F>> && std::is_invocable_v<F&, Args...>)
     Delegate(F&& callable) : call_(std::forward<F>(callable)), closureId_(detail::NextClosureId()) {
         text_ = &detail::ClosureText();
     }

@@ -17,11 +17,15 @@ struct AssetFactory {
 
     bool IsKind(const std::type_info& type) const { return *kind == type; }
 
-    // `make` returns a std::unique_ptr<T> (or anything convertible to a std::unique_ptr<Object>).
+    // `make` returns a std::unique_ptr<T> (of T or a type derived from it).
     template <class T, class F>
     static AssetFactory Of(F make) {
         static_assert(std::is_base_of_v<Object, T>, "assets are engine objects");
-        return {&typeid(T), [make = std::move(make)]() -> std::unique_ptr<Object> { return make(); }};
+        return {&typeid(T), [make = std::move(make)]() -> std::unique_ptr<Object> {
+                    // Typed here, so an asset is always of the kind it was registered as.
+                    std::unique_ptr<T> made = make();
+                    return made;
+                }};
     }
 };
 

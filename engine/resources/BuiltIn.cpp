@@ -1,5 +1,6 @@
 #include "engine/resources/BuiltIn.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -13,16 +14,27 @@
 namespace engine {
 namespace {
 
-std::map<std::string, AssetFactory, std::less<>>& Registry() {
-    static std::map<std::string, AssetFactory, std::less<>> registry;
+struct Registered {
+    AssetFactory factory;
+    std::uint64_t version = 0;  // tells a replaced registration from the one an asset was made by
+};
+
+std::map<std::string, Registered, std::less<>>& Registry() {
+    static std::map<std::string, Registered, std::less<>> registry;
     return registry;
 }
+
+std::uint64_t nextVersion = 1;
 
 // The assets made in one run, by path.
 class BuiltInAssets {
 public:
     explicit BuiltInAssets(Runtime&) {}
-    std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded;
+    struct Loaded {
+        std::uint64_t version = 0;
+        std::unique_ptr<Object> asset;
+    };
+    std::map<std::string, Loaded, std::less<>> loaded;
 };
 
 }  // namespace
@@ -32,7 +44,7 @@ void BuiltIn::Add(std::string path, AssetFactory factory) {
         Log::Error("BuiltIn: a resource needs a path and a factory ('" + path + "')");
         return;
     }
-    Registry().insert_or_assign(std::move(path), std::move(factory));
+    Registry().insert_or_assign(std::move(path), Registered{std::move(factory), nextVersion++});
 }
 
 void BuiltIn::RegisterTemplate(std::string path, Template::Builder builder) {
@@ -45,12 +57,14 @@ void BuiltIn::RegisterTemplate(std::string path, Template::Builder builder) {
 Object* BuiltIn::Find(std::string_view path, const std::type_info& kind) {
     const auto& registry = Registry();
     const auto entry = registry.find(path);
-    if (entry == registry.end() || !entry->second.IsKind(kind)) return nullptr;
+    if (entry == registry.end() || !entry->second.factory.IsKind(kind)) return nullptr;
 
     auto& loaded = Runtime::Current().System<BuiltInAssets>().loaded;
-    if (auto it = loaded.find(path); it != loaded.end()) return it->second.get();
+    const std::uint64_t version = entry->second.version;
+    if (auto it = loaded.find(path); it != loaded.end() && it->second.version == version)
+        return it->second.asset.get();
     // Copied: a factory may load other resources, and may even register some.
-    const AssetFactory factory = entry->second;
+    const AssetFactory factory = entry->second.factory;
     std::unique_ptr<Object> asset;
     try {
         asset = factory.make();
@@ -63,7 +77,8 @@ Object* BuiltIn::Find(std::string_view path, const std::type_info& kind) {
         return nullptr;
     }
     Object* raw = asset.get();
-    loaded.insert_or_assign(std::string(path), std::move(asset));
+    // An asset made by a replaced registration goes now; references to it read empty.
+    loaded.insert_or_assign(std::string(path), BuiltInAssets::Loaded{version, std::move(asset)});
     return raw;
 }
 
@@ -74,7 +89,7 @@ std::vector<Ref<Template>> BuiltIn::LoadFolder(std::string_view folder) {
     const auto& registry = Registry();
     for (auto it = registry.lower_bound(prefix); it != registry.end() && it->first.starts_with(prefix); ++it) {
         const std::string_view rest = std::string_view(it->first).substr(prefix.size());
-        if (!rest.empty() && rest.find('/') == std::string_view::npos && it->second.IsKind(typeid(Template)))
+        if (!rest.empty() && rest.find('/') == std::string_view::npos && it->second.factory.IsKind(typeid(Template)))
             paths.push_back(it->first);
     }
     std::vector<Ref<Template>> templates;

@@ -11,6 +11,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
+#include "engine/resources/AssetCatalogue.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/Template.h"
 
@@ -182,7 +183,15 @@ void StreamingSystem::Resolve(const std::shared_ptr<LoadState>& shared) {
 
 Object* StreamingSystem::AssetFor(LoadState& state) {
     KeyState& entry = keys_.find(state.key)->second;
-    if (entry.asset) return entry.asset.get();
+    if (entry.asset) {
+        // The key was registered again as another kind while its old asset is still loaded.
+        if (*entry.assetKind != *state.kind) {
+            Fail(state, "Streaming: the key '" + state.key + "' is still loaded as a " +
+                            DemangledName(*entry.assetKind));
+            return nullptr;
+        }
+        return entry.asset.get();
+    }
     // Copied: the factory may register keys, replacing this very entry.
     const AssetFactory factory = AssetCatalogue::Find(state.key)->factory;
     std::unique_ptr<Object> asset;
@@ -197,6 +206,7 @@ Object* StreamingSystem::AssetFor(LoadState& state) {
         return nullptr;
     }
     entry.asset = std::move(asset);
+    entry.assetKind = factory.kind;
     return entry.asset.get();
 }
 

@@ -11,7 +11,6 @@
 
 #include "engine/Operation.h"
 #include "engine/Scenes.h"
-#include "engine/resources/AssetCatalogue.h"
 #include "engine/resources/LoadState.h"
 
 namespace engine {
@@ -48,6 +47,7 @@ private:
     using Purpose = detail::LoadState::Purpose;
     struct KeyState {
         std::unique_ptr<Object> asset;
+        const std::type_info* assetKind = nullptr;
         int references = 0;
         int requests = 0;
     };

@@ -1,0 +1,22 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/App.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+void Canvas::setMatch(float match) {
+    if (std::isnan(match)) return;
+    match_ = Mathf::Clamp01(match);
+}
+
+float Canvas::ScaleFactor() const {
+    if (referenceSize_.x <= 0 || referenceSize_.y <= 0) return 1;
+    const double w = static_cast<double>(App::ScreenWidth()) / referenceSize_.x;
+    const double h = static_cast<double>(App::ScreenHeight()) / referenceSize_.y;
+    return static_cast<float>(std::pow(w, 1.0 - match_) * std::pow(h, static_cast<double>(match_)));
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// The root of a UI tree. Nothing is drawn; the canvas keeps how it would be (over the screen or through a
+// camera, and in which order among canvases) and how its units map to screen pixels.
+//
+// Scaling: with a reference size set, the canvas is laid out as if the screen were that size, and one canvas
+// unit is ScaleFactor() pixels. With no reference size (the default) a unit is a pixel.
+class Canvas final : public Component {
+public:
+    enum class RenderMode { ScreenOverlay, Camera };
+
+    Canvas() = default;
+
+    RenderMode renderMode() const { return renderMode_; }
+    void setRenderMode(RenderMode mode) { renderMode_ = mode; }
+    // Higher sort orders are drawn (and hit) on top of lower ones.
+    int sortOrder() const { return sortOrder_; }
+    void setSortOrder(int order) { sortOrder_ = order; }
+
+    Vector2 referenceSize() const { return referenceSize_; }
+    // Zero (or negative) on either axis: no scaling.
+    void setReferenceSize(Vector2 size) { referenceSize_ = size; }
+    // How far the height rather than the width decides the scale: 0 the width alone, 1 the height alone.
+    float match() const { return match_; }
+    // Clamped to 0..1; a NaN is ignored.
+    void setMatch(float match);
+
+    // (w / rw)^(1 - m) * (h / rh)^m for a screen of w x h and a reference size of rw x rh.
+    float ScaleFactor() const;
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenOverlay;
+    int sortOrder_ = 0;
+    Vector2 referenceSize_{};
+    float match_ = 0;
+};
+
+}  // namespace engine

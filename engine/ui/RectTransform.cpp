@@ -1,0 +1,62 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+Vector2 ScreenSize() { return {static_cast<float>(App::ScreenWidth()), static_cast<float>(App::ScreenHeight())}; }
+
+}  // namespace
+
+RectTransform* RectTransform::ParentRect() const {
+    GameObject* parent = gameObject().parent();
+    return parent ? parent->Get<RectTransform>() : nullptr;
+}
+
+const Canvas* RectTransform::DrivingCanvas() const {
+    if (ParentRect()) return nullptr;
+    const Canvas* canvas = gameObject().Get<Canvas>();
+    return canvas && canvas->enabled() ? canvas : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    if (const Canvas* canvas = DrivingCanvas()) {
+        const Vector2 units = ScreenSize() / canvas->ScaleFactor();
+        return Rect::FromPositionSize(-0.5f * units, units);
+    }
+    const RectTransform* parent = ParentRect();
+    const Vector2 parentSize = parent ? parent->rect().size() : ScreenSize();
+    const Vector2 actual = size_ + (anchorMax_ - anchorMin_) * parentSize;
+    return Rect::FromPositionSize(-(pivot_ * actual), actual);
+}
+
+RectTransform::Placement RectTransform::Place() const {
+    if (const Canvas* canvas = DrivingCanvas()) return {ScreenSize() * 0.5f, canvas->ScaleFactor()};
+    Placement origin{{0, 0}, 1};
+    Rect parentRect = Rect::FromPositionSize({0, 0}, ScreenSize());
+    if (const RectTransform* parent = ParentRect()) {
+        origin = parent->Place();
+        parentRect = parent->rect();
+    }
+    // The pivot sits at its own share of the span between the anchors, moved by the offset.
+    const Vector2 anchorPoint = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+    const Vector2 local = parentRect.min() + anchorPoint * parentRect.size() + anchorOffset_;
+    return {origin.pivot + local * origin.scale, origin.scale};
+}
+
+Rect RectTransform::ScreenRect() const {
+    const Placement place = Place();
+    const Rect local = rect();
+    return Rect::FromPositionSize(place.pivot + local.min() * place.scale, local.size() * place.scale);
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    const Rect r = ScreenRect();
+    return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+            Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+}  // namespace engine

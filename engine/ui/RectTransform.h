@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Canvas;
+
+// The layout of a UI element inside its parent's rectangle, kept beside the object's Transform (which layout
+// does not move).
+//
+// - anchorMin / anchorMax: where in the parent's rectangle (0..1 on each axis) the element's corners are
+//   pinned. Equal anchors pin a point; spread anchors stretch the element with its parent.
+// - size: the element's size on top of the anchors' spread, so with equal anchors it is simply the size, and
+//   with anchors 0..1 and size zero the element fills its parent.
+// - pivot: the point of the element (0..1 on each axis) that sits at the anchors plus anchorOffset, and the
+//   origin of rect().
+//
+// The parent's rectangle is its RectTransform's. An element with no RectTransform above it lays out on the
+// screen (App's screen size, pixel units); one that also carries a Canvas is that canvas's root and is
+// sized by it: it covers the whole screen in canvas units, whatever its own fields say. Canvases of either
+// render mode are taken to cover the screen, and the Transforms' rotation and scale are not applied.
+class RectTransform final : public Component {
+public:
+    RectTransform() = default;
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    void setAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void setAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    Vector2 pivot() const { return pivot_; }
+    void setPivot(Vector2 pivot) { pivot_ = pivot; }
+    Vector2 anchorOffset() const { return anchorOffset_; }
+    void setAnchorOffset(Vector2 offset) { anchorOffset_ = offset; }
+    Vector2 size() const { return size_; }
+    void setSize(Vector2 size) { size_ = size; }
+
+    // The element's rectangle in its own units, with the pivot at the origin.
+    Rect rect() const;
+    // The element's rectangle on the screen, in pixels from the bottom-left corner.
+    Rect ScreenRect() const;
+    // The screen rectangle's corners (z 0): bottom-left, top-left, top-right, bottom-right. A canvas over the
+    // screen puts its world space in screen pixels.
+    std::array<Vector3, 4> WorldCorners() const;
+
+private:
+    // Where the pivot lies on the screen, and how many pixels one unit of this element is.
+    struct Placement {
+        Vector2 pivot;
+        float scale;
+    };
+    Placement Place() const;
+    RectTransform* ParentRect() const;
+    // The canvas that sizes this element: one on its own object when nothing above lays it out.
+    const Canvas* DrivingCanvas() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchorOffset_{};
+    Vector2 size_{100, 100};
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/ui/ToggleGroup.h"
+
+namespace engine {
+
+void Toggle::Set(bool on, bool notify) {
+    if (on == on_) return;
+    ToggleGroup* g = group();
+    if (!on && g && !g->allowSwitchOff() && !g->AnyOtherOn(*this)) return;
+    on_ = on;
+    if (on && g) g->TurnOthersOff(*this, notify);
+    if (notify) changed.Invoke(on_);
+}
+
+void Toggle::setGroup(ToggleGroup* group) {
+    ToggleGroup* current = this->group();
+    if (group == current) return;
+    if (current) current->Leave(*this);
+    group_ = Ref<ToggleGroup>(group);
+    if (!group) return;
+    group->Join(*this);
+    if (on_) group->TurnOthersOff(*this, true);
+}
+
+void Toggle::OnDestroyed() {
+    if (ToggleGroup* g = group()) g->Leave(*this);
+}
+
+}  // namespace engine

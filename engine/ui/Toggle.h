@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+
+class ToggleGroup;
+
+// An on/off switch. `changed` runs only when the state really changes. In a group, turning a toggle on turns
+// the group's others off first (they report their `changed(false)`, then this one its `changed(true)`), and
+// the last toggle on cannot be turned off unless the group allows it.
+class Toggle : public Component {
+public:
+    Toggle() = default;
+
+    bool on() const { return on_; }
+    void setOn(bool on) { Set(on, true); }
+    // The same rules, but no listener of this toggle or of the others it turns off runs.
+    void SetWithoutNotify(bool on) { Set(on, false); }
+
+    ToggleGroup* group() const { return group_.get(); }
+    // Joins the group (none: leaves the current one). Joining while on turns the group's others off.
+    void setGroup(ToggleGroup* group);
+
+    void OnDestroyed() override;
+
+    UIEvent<bool> changed;
+
+private:
+    friend class ToggleGroup;
+    void Set(bool on, bool notify);
+
+    bool on_ = false;
+    Ref<ToggleGroup> group_;
+};
+
+}  // namespace engine
