@@ -70,9 +70,13 @@ void Log::Error(std::string_view message) { Write(LogType::Error, message); }
 void Log::Exception(std::string_view message) { Write(LogType::Exception, message); }
 void Log::Exception(std::exception_ptr error) { Write(LogType::Exception, Describe(error)); }
 
+// Called with the state's lock held.
+void Log::RefreshActive() { active_.store(State().enabled || !State().sinks.empty(), std::memory_order_relaxed); }
+
 void Log::SetEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().enabled = enabled;
+    RefreshActive();
 }
 
 bool Log::Enabled() {
@@ -101,12 +105,14 @@ int Log::AddSink(Listener sink) {
     std::lock_guard lock(State().mutex);
     const int id = State().nextId++;
     State().sinks.emplace_back(id, std::move(sink));
+    RefreshActive();
     return id;
 }
 
 void Log::RemoveSink(int id) {
     std::lock_guard lock(State().mutex);
     std::erase_if(State().sinks, [id](const auto& entry) { return entry.first == id; });
+    RefreshActive();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <string>
@@ -25,6 +26,9 @@ public:
 
     static void SetEnabled(bool enabled);
     static bool Enabled();
+    // Whether a line written now would reach anyone (logging on, or a sink attached). Lock-free, so hot
+    // paths can skip building lines nobody reads.
+    static bool Active() { return active_.load(std::memory_order_relaxed); }
 
     // Notification of every line written while logging is on. Returns an id for RemoveListener.
     static int AddListener(Listener listener);
@@ -39,6 +43,10 @@ public:
 
     static const char* TypeName(LogType type);
     static std::string Describe(std::exception_ptr error);
+
+private:
+    static void RefreshActive();
+    static inline std::atomic<bool> active_{true};
 };
 
 }  // namespace engine

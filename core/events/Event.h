@@ -32,22 +32,25 @@ public:
 
     constexpr explicit Event(std::string_view name) : IEvent(name) {}
 
-    void Call(Args... args) {
+    // Inlined into the publisher: a raise is on the hot path of the game, and the rare paths are out of line.
+    [[gnu::always_inline]] void Call(Args... args) {
         RaiseScope scope(*this);
-        std::size_t position = subscribers_.size();
+        // Whether anyone would see the lines of a one-argument event is asked once per raise.
+        bool logCalls = false;
+        if constexpr (sizeof...(Args) == 1) logCalls = EventCallWanted();
+        // The walk reads the live list; its view of the list is refreshed whenever a handler changed it.
+        View view = CurrentView();
+        std::size_t position = view.size;
         while (position > 0) {
             --position;
-            // A handler that removed others can leave the walk beyond the end: go on from the new last entry.
-            if (position >= subscribers_.size()) {
-                if (subscribers_.empty()) return;
-                position = subscribers_.size() - 1;
+            if (view.changes != changes_) [[unlikely]] {
+                if (!Refresh(view, position)) return;
             }
-            const Handler& handler = *subscribers_[position];
+            const Handler& handler = *view.entries[position];
             if (handler.IsEmpty()) continue;  // also a handler whose object has been destroyed
             handler(args...);
-            if constexpr (sizeof...(Args) == 1) {
-                if (EventCallWanted()) WriteEventCall(handler.Describe());
-            }
+            if (logCalls) [[unlikely]]
+                WriteEventCall(handler.Describe());
         }
     }
 
@@ -55,6 +58,7 @@ public:
     Event& operator+=(Handler handler) {
         DoubleSubscriptionCheck(handler);
         subscribers_.push_back(std::make_unique<Handler>(std::move(handler)));
+        ++changes_;
         return *this;
     }
 
@@ -67,22 +71,47 @@ public:
         // until the outermost raise is over.
         if (raising_ > 0) removedDuringRaise_.push_back(std::move(*found));
         subscribers_.erase(found);
+        ++changes_;
         return *this;
     }
 
 private:
+    struct View {
+        const std::unique_ptr<Handler>* entries;
+        std::size_t size;
+        unsigned changes;
+    };
+    View CurrentView() const { return {subscribers_.data(), subscribers_.size(), changes_}; }
+
+    // Takes a new view after handlers changed the list. Handlers that removed others can leave the walk beyond
+    // the end: it goes on from the new last entry. False when the list is empty.
+    [[gnu::noinline]] bool Refresh(View& view, std::size_t& position) const {
+        view = CurrentView();
+        if (position < view.size) return true;
+        if (view.size == 0) return false;
+        position = view.size - 1;
+        return true;
+    }
+
+    // Counts the raises under way, so that removal knows when to keep a handler alive. The depth to go back
+    // to is kept rather than counted down, which keeps back-to-back raises from waiting on each other.
     class RaiseScope {
     public:
-        explicit RaiseScope(Event& event) : event_(event) { ++event_.raising_; }
+        explicit RaiseScope(Event& event) : event_(event), outer_(event.raising_) { event_.raising_ = outer_ + 1; }
         ~RaiseScope() {
-            if (--event_.raising_ == 0) event_.removedDuringRaise_.clear();
+            event_.raising_ = outer_;
+            if (outer_ == 0 && !event_.removedDuringRaise_.empty()) [[unlikely]]
+                event_.ReleaseRemoved();
         }
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
 
     private:
         Event& event_;
+        const int outer_;
     };
+
+    [[gnu::noinline]] void ReleaseRemoved() { removedDuringRaise_.clear(); }
 
     void DoubleSubscriptionCheck(const Handler& handler) const {
         if (std::any_of(subscribers_.begin(), subscribers_.end(),
@@ -94,6 +123,7 @@ private:
     std::vector<std::unique_ptr<Handler>> subscribers_;
     std::vector<std::unique_ptr<Handler>> removedDuringRaise_;
     int raising_ = 0;
+    unsigned changes_ = 0;  // counts additions and removals, so a raise sees when its view is stale
 };
 
 }  // namespace Jov

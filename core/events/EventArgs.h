@@ -21,7 +21,9 @@ struct Vector2Int;
 struct Vector3;
 struct Quaternion;
 struct Color;
-class SceneLoadHandle;  // the handle of an asynchronous scene load by key
+class SceneInstance;
+template <class T>
+class LoadHandle;
 
 class Transform;
 class RenderTexture;
@@ -195,7 +197,7 @@ using ::engine::Color;
 using ::engine::PanelGroup;
 using ::engine::Quaternion;
 using ::engine::RenderTexture;
-using ::engine::SceneLoadHandle;
+using SceneLoadHandle = ::engine::LoadHandle<::engine::SceneInstance>;  // an asynchronous scene load by key
 using ::engine::Transform;
 using ::engine::Vector2;
 using ::engine::Vector2Int;

@@ -1,21 +1,11 @@
 #pragma once
 
-#include <concepts>
 #include <string>
 #include <string_view>
 
 #include "engine/Log.h"
 
 namespace Jov {
-
-namespace detail {
-// engine::Log takes a lock on every call. Where it offers a lock-free test of whether a line would reach
-// anyone, the raise uses it so that a switched-off log costs nothing per handler.
-template <class L>
-concept LogWithActiveTest = requires {
-    { L::Active() } -> std::convertible_to<bool>;
-};
-}  // namespace detail
 
 // Base of every named event. The name only appears in the bus's log lines; it must outlive the event (the
 // registry passes string literals).
@@ -35,13 +25,8 @@ protected:
 
     // The line a one-argument event writes after each handler it ran.
     static void WriteEventCall(const std::string& handlerText);
-    template <class L = engine::Log>
-    static bool EventCallWanted() {
-        if constexpr (detail::LogWithActiveTest<L>)
-            return L::Active();
-        else
-            return true;
-    }
+    // Asked once per raise without taking the log's lock, so a switched-off log costs nothing per handler.
+    static bool EventCallWanted() { return engine::Log::Active(); }
 
 private:
     std::string_view name_;

@@ -100,16 +100,14 @@ TEST_F(EventTest, HandlerIdentity) {
 
 TEST_F(EventTest, RemovingAHandlerThatIsNotThereChangesNothing) {
     event += {&a, &Listener::OnValue};
-    const Jov::Handler<int> kept = Record("closure");
-    event += kept;
-    log.Clear();
+    event += Record("closure");
 
     const std::vector<Jov::Handler<int>> strangers = {
-        {&b, &Listener::OnValue},                             // same method, other object
-        {&a, &Listener::OnOther},                             // same object, other method
-        &FreeHandler,                                         // never added
-        Jov::Handler<int>([this](int) { trace.push_back("closure"); }),  // same code, other closure
-        {},                                                   // empty
+        {&b, &Listener::OnValue},  // same method, other object
+        {&a, &Listener::OnOther},  // same object, other method
+        &FreeHandler,              // never added
+        Record("closure"),         // another closure doing the same
+        {},                        // empty
     };
     for (const auto& stranger : strangers) event -= stranger;
     EXPECT_TRUE(log.Lines().empty());
