@@ -14,8 +14,7 @@ struct JovCurrency {
     std::uint32_t Amount = 0;
 
     static constexpr auto JsonFields() {
-        return JsonSchema(JsonKey("CurrencyCode", &JovCurrency::CurrencyCode),
-                          JsonKey("Amount", &JovCurrency::Amount));
+        return JsonSchema(JsonKey("CurrencyCode", &JovCurrency::CurrencyCode), JsonKey("Amount", &JovCurrency::Amount));
     }
 };
 MODELS_JSON_RECORD(JovCurrency);

@@ -1,6 +1,7 @@
 #include "models/json/JsonDocument.h"
 
 #include <charconv>
+#include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -86,7 +87,13 @@ bool JsonDocument::Parse(std::string_view text, JsonReadContext& context) {
         // Once too deep, keep nothing more: the result is refused anyway.
         return !tooDeep;
     };
-    JsonValue parsed = JsonValue::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
+    JsonValue parsed;
+    try {
+        parsed = JsonValue::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
+    } catch (const std::exception&) {
+        // Parse errors come back as a discarded value; anything else the parser raises is bad input too.
+        parsed = JsonValue(JsonValue::value_t::discarded);
+    }
     if (tooDeep) {
         *root_ = nullptr;
         return context.Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");

@@ -1,0 +1,10 @@
+#include "models/content/ContentLuckyWheelReward.h"
+
+#include "models/content/LuckyWheelReward.h"
+#include "models/json/JsonCodec.h"
+
+namespace MAVO3::Server::Domain::Models {
+
+MODELS_JSON_CODEC(ContentLuckyWheelReward);
+
+}  // namespace MAVO3::Server::Domain::Models

@@ -1,0 +1,10 @@
+#include "models/economy/EconomyCharacterData.h"
+
+#include "models/economy/CharacterSkill.h"
+#include "models/json/JsonCodec.h"
+
+namespace MAVO3::Server::Domain::Models {
+
+MODELS_JSON_CODEC(EconomyCharacterData);
+
+}  // namespace MAVO3::Server::Domain::Models

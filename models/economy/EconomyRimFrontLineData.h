@@ -1,0 +1,20 @@
+#pragma once
+
+#include "models/Nullable.h"
+#include "models/json/JsonSchema.h"
+
+namespace MAVO3::Server::Domain::Models {
+
+// Custom data of a catalogue part.
+struct EconomyRimFrontLineData {
+    Text ColorHexCode = "";  // RRGGBB without "#"
+    List<Text> truckList{Empty};  // catalogue ids of the trucks the part fits
+
+    static constexpr auto JsonFields() {
+        return JsonSchema(JsonKey("ColorHexCode", &EconomyRimFrontLineData::ColorHexCode),
+                          JsonKey("truckList", &EconomyRimFrontLineData::truckList));
+    }
+};
+MODELS_JSON_RECORD(EconomyRimFrontLineData);
+
+}  // namespace MAVO3::Server::Domain::Models

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/Nullable.h"
+#include "models/json/JsonSchema.h"
+
+namespace MAVO3::Server::Domain::Models {
+
+// Data of an owned part.
+struct InventoryBarBullData {
+    InventoryBarBullData() = default;
+    // Reads the record from an item's custom-data table (see CustomDataReader).
+    explicit InventoryBarBullData(const Map<Text>& customData);
+
+    Text Truck = "";  // instance id of the owned truck it is fitted to; empty or absent for none
+
+    static constexpr auto JsonFields() {
+        return JsonSchema(JsonKey("Truck", &InventoryBarBullData::Truck));
+    }
+};
+MODELS_JSON_RECORD(InventoryBarBullData);
+
+}  // namespace MAVO3::Server::Domain::Models
