@@ -26,3 +26,28 @@ function(truck_library target)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
+
+# The game's own subsystems call each other's managers through their instances in both directions (the
+# root game manager starts the backend client, the backend client reports back to it), so they form one
+# layer: each may include any other. The layers below (engine, platform) and above (content, app) stay
+# one-way.
+function(truck_game_library target)
+  truck_library(${target} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY TRUCK_GAME_LIBRARIES ${target})
+endfunction()
+
+function(truck_link_game_libraries)
+  get_property(libraries GLOBAL PROPERTY TRUCK_GAME_LIBRARIES)
+  foreach(lib IN LISTS libraries)
+    get_target_property(kind ${lib} TYPE)
+    foreach(other IN LISTS libraries)
+      if(NOT other STREQUAL lib)
+        if(kind STREQUAL "INTERFACE_LIBRARY")
+          target_link_libraries(${lib} INTERFACE ${other})
+        else()
+          target_link_libraries(${lib} PUBLIC ${other})
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

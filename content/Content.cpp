@@ -5,6 +5,9 @@
 
 namespace content {
 
-void RegisterAll() { engine::Scenes::Register(kStartupScene, &BuildInitializeScene); }
+void RegisterAll() {
+    RegisterInitializeAssets();
+    engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
+}
 
 }  // namespace content

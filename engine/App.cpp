@@ -28,6 +28,7 @@ struct AppState {
     App::Platform platform = App::Platform::Android;
     std::string deviceModel = "Headless Device";
     int memoryMB = 4096;
+    App::DeviceGeneration generation = App::DeviceGeneration::Unknown;
     std::filesystem::path dataFolder;
     std::string deviceId;  // empty until first asked for the current data folder
     bool developerBuild = false;
@@ -115,6 +116,7 @@ App::ThreadPriority App::BackgroundLoadingPriority() { return State().loadingPri
 App::Platform App::GetPlatform() { return State().platform; }
 const std::string& App::DeviceModel() { return State().deviceModel; }
 int App::SystemMemoryMB() { return State().memoryMB; }
+App::DeviceGeneration App::GetDeviceGeneration() { return State().generation; }
 
 const std::filesystem::path& App::DataFolder() { return State().dataFolder; }
 
@@ -147,6 +149,8 @@ void App::Test::SetVersion(std::string version) { State().version = std::move(ve
 void App::Test::SetReachability(NetworkReachability reachability) { State().reachability = reachability; }
 const std::vector<std::string>& App::Test::OpenedUrls() { return State().openedUrls; }
 void App::Test::ClearQuit() { State().quitRequested = false; }
+
+void App::Test::SetDeviceGeneration(DeviceGeneration generation) { State().generation = generation; }
 
 void App::Test::SetMemoryMB(int megabytes) {
     if (megabytes < 0) {

@@ -39,6 +39,9 @@ public:
 
     static Platform GetPlatform();
     static const std::string& DeviceModel();
+    // How capable the device is, as the platform classes it; most devices report Unknown.
+    enum class DeviceGeneration { Unknown, Lowest, Middle, Highest };
+    static DeviceGeneration GetDeviceGeneration();
     static int SystemMemoryMB();
 
     // Where the game keeps its files (preferences, the device id, the embedded backend). Empty: none, all
@@ -70,6 +73,7 @@ public:
         static const std::vector<std::string>& OpenedUrls();
         static void ClearQuit();
         static void SetMemoryMB(int megabytes);
+        static void SetDeviceGeneration(DeviceGeneration generation);
         static void SetCulture(std::string groupSeparator, std::string decimalSeparator, std::string currencySymbol);
         // Both sizes must be positive; anything else is refused with an error line.
         static void SetScreen(int width, int height);

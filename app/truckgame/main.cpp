@@ -1,20 +1,21 @@
-// The game, headless: boots the engine with the start-up scene and runs it.
+// The game, headless: boots the engine with the start-up scene and runs it at 60 frames a second.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "content/Content.h"
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Truck game (headless)"};
     std::string dataFolder = "data";
-    int frames = 10;
+    double seconds = 6;
     cli.add_option("--data", dataFolder, "Folder for preferences and the local backend's database");
-    cli.add_option("--frames", frames, "How many frames to run")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", seconds, "How long to run")->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     std::error_code error;
@@ -31,8 +32,15 @@ int main(int argc, char** argv) {
 
     content::RegisterAll();
     engine::Scenes::Load(content::kStartupScene);
-    for (int frame = 0; frame < frames; ++frame)
-        if (!runtime.Step()) break;
-    engine::Log::Info("Stopped after " + std::to_string(runtime.TimeData().frameCount) + " frames");
+
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    auto next = Clock::now();
+    while (Clock::now() < end && runtime.Step()) {
+        next += kFrame;
+        std::this_thread::sleep_until(next);
+    }
+    std::cout << "Stopped after " << runtime.TimeData().frameCount << " frames\n";
     return 0;
 }

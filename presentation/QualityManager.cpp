@@ -1,0 +1,19 @@
+#include "presentation/QualityManager.h"
+
+#include "engine/App.h"
+
+namespace Jov {
+
+using MAVO3::Server::Domain::Models::QualityType;
+
+void QualityManager::OnCreated() { Instance = this; }
+
+QualityType QualityManager::GetDefaultQualityAndroid() const {
+    switch (engine::App::GetDeviceGeneration()) {
+        case engine::App::DeviceGeneration::Lowest: return QualityType::Low;
+        case engine::App::DeviceGeneration::Highest: return QualityType::High;
+        default: return QualityType::Normal;
+    }
+}
+
+}  // namespace Jov
