@@ -57,6 +57,30 @@
 #include "models/content/Violation.h"
 #include "models/content/ViolationPenalty.h"
 #include "models/content/WatchToEarnRuleData.h"
+#include "models/customize/CustomizeAccessoryData.h"
+#include "models/customize/CustomizeBarData.h"
+#include "models/customize/CustomizeBodyKitData.h"
+#include "models/customize/CustomizeDataRequest.h"
+#include "models/customize/CustomizeHornData.h"
+#include "models/customize/CustomizeInteriorData.h"
+#include "models/customize/CustomizeInventoryAccessoryData.h"
+#include "models/customize/CustomizeInventoryBarData.h"
+#include "models/customize/CustomizeInventoryBodyKitData.h"
+#include "models/customize/CustomizeInventoryDataRequest.h"
+#include "models/customize/CustomizeInventoryHornData.h"
+#include "models/customize/CustomizeInventoryInteriorData.h"
+#include "models/customize/CustomizeInventoryLedData.h"
+#include "models/customize/CustomizeInventoryPaintData.h"
+#include "models/customize/CustomizeInventoryRimData.h"
+#include "models/customize/CustomizeInventoryVinylData.h"
+#include "models/customize/CustomizeInventoryWindowTintData.h"
+#include "models/customize/CustomizeLedData.h"
+#include "models/customize/CustomizePaintData.h"
+#include "models/customize/CustomizeRimData.h"
+#include "models/customize/CustomizeVinylData.h"
+#include "models/customize/CustomizeWindowTintData.h"
+#include "models/customize/TruckCustomizeBuyShopListDataRequest.h"
+#include "models/customize/TruckCustomizeInventoryShopListDataRequest.h"
 #include "models/economy/CharacterSkill.h"
 #include "models/economy/EconomyAccessoryConsole.h"
 #include "models/economy/EconomyAccessoryConsoleData.h"
@@ -111,6 +135,62 @@
 #include "models/economy/EconomyWindowTintData.h"
 #include "models/economy/Item.h"
 #include "models/economy/JovCurrency.h"
+#include "models/functions/AddFriendResponse.h"
+#include "models/functions/AzureFunctionError.h"
+#include "models/functions/AzureResponse.h"
+#include "models/functions/DailyLoginClaimDataRequest.h"
+#include "models/functions/DailyLoginClaimDataResponse.h"
+#include "models/functions/DailyLoginClaimDataTruckResponse.h"
+#include "models/functions/DailyLoginDataRequest.h"
+#include "models/functions/DeleteAccountDataRequest.h"
+#include "models/functions/DeleteAccountDataResponse.h"
+#include "models/functions/EditCurrencyRequest.h"
+#include "models/functions/EditCurrencyResponse.h"
+#include "models/functions/EditExperienceRequest.h"
+#include "models/functions/EditExperienceResponse.h"
+#include "models/functions/FollowUsDataRequest.h"
+#include "models/functions/FollowUsDataResponse.h"
+#include "models/functions/FunctionResponseContext.h"
+#include "models/functions/GrantLuckyItemDataRequest.h"
+#include "models/functions/GrantLuckyItemDataResponse.h"
+#include "models/functions/LuckyDropTableListDataRequest.h"
+#include "models/functions/LuckyDropTableListDataResponse.h"
+#include "models/functions/LuckyItemDataTruckResponse.h"
+#include "models/functions/LuckyWheelSpinRequest.h"
+#include "models/functions/LuckyWheelSpinResponse.h"
+#include "models/functions/ModifyItemUsageDataRequest.h"
+#include "models/functions/ModifyItemUsageDataResponse.h"
+#include "models/functions/NewsDataReadRequest.h"
+#include "models/functions/NewsDataRequest.h"
+#include "models/functions/OnLoginDataRequest.h"
+#include "models/functions/OnLoginDataResponse.h"
+#include "models/functions/ProPackDefaultDataRequest.h"
+#include "models/functions/ProPackDefaultDataResponse.h"
+#include "models/functions/ProfileAdDataRequest.h"
+#include "models/functions/ProfileAdDataResponse.h"
+#include "models/functions/ProfileCurrentLevelRequest.h"
+#include "models/functions/ProfileCurrentLevelResponse.h"
+#include "models/functions/ProfileDailyLoginDataResponse.h"
+#include "models/functions/ProfileDataDefaultRequest.h"
+#include "models/functions/ProfileDataResponse.h"
+#include "models/functions/SignalRConnectionRequest.h"
+#include "models/functions/SignalRConnectionResponse.h"
+#include "models/functions/TruckDataControlRequest.h"
+#include "models/functions/TruckDataControlResponse.h"
+#include "models/functions/TruckDataDefaultRequest.h"
+#include "models/functions/TruckDataResponse.h"
+#include "models/functions/TruckTuningStanceDataRequest.h"
+#include "models/functions/TruckUpgradeEngineLevelDataRequest.h"
+#include "models/functions/TruckUpgradeGearboxLevelDataRequest.h"
+#include "models/functions/TruckUpgradeNitroLevelDataRequest.h"
+#include "models/functions/TruckUpgradeSuspensionLevelDataRequest.h"
+#include "models/functions/TruckUpgradeTireLevelDataRequest.h"
+#include "models/functions/TruckUpgradeTurboLevelDataRequest.h"
+#include "models/functions/ViolationCheckDataRequest.h"
+#include "models/functions/ViolationCheckDataResponse.h"
+#include "models/functions/VipFillDataRequest.h"
+#include "models/functions/VipFillDataResponse.h"
+#include "models/functions/VipFillDataTruckResponse.h"
 #include "models/inventory/InventoryAccessoryConsole.h"
 #include "models/inventory/InventoryAccessoryConsoleData.h"
 #include "models/inventory/InventoryAccessoryEmoji.h"
@@ -158,6 +238,20 @@
 #include "models/inventory/InventoryWeaponData.h"
 #include "models/inventory/InventoryWindowTint.h"
 #include "models/inventory/InventoryWindowTintData.h"
+#include "models/online/MultiplayerCharacter.h"
+#include "models/online/MultiplayerTruck.h"
+#include "models/online/MultiplayerTruckCharacterRequest.h"
+#include "models/online/MultiplayerTruckCharacterResponse.h"
+#include "models/online/PlayerOnlineInstance.h"
+#include "models/online/PlayerTruckBarBullData.h"
+#include "models/online/PlayerTruckBodyKitData.h"
+#include "models/online/PlayerTruckPaintData.h"
+#include "models/online/PlayerTruckRimData.h"
+#include "models/online/PlayerTruckVinylData.h"
+#include "models/online/PlayerTruckWindowTintData.h"
+#include "models/online/RandomPlayer.h"
+#include "models/online/RandomPlayerAIRequest.h"
+#include "models/online/RandomPlayerAIResponse.h"
 #include "models/profile/AchievementStatistics.h"
 #include "models/profile/ExploredArea.h"
 #include "models/profile/ExploredGrid.h"
@@ -414,36 +508,58 @@ using JsonRecords = ::testing::Types<
     EconomyDropTable, EconomyAccessoryConsoleData, EconomyAccessoryEmojiData, EconomyAccessoryFanData,
     EconomyAccessoryLeftWindowData, EconomyAccessoryWindshieldData, EconomyBarBullData, EconomyBodyKitData,
     EconomyHornData, EconomyAccessoryWindowData, EconomyInteriorData, EconomyLedData, EconomyRimFrontLineData,
-    EconomyWindowTintData, EconomyPaintData, EconomyVinylData, EconomyLuckySpinData, EconomyNoAdsData,
-    EconomyHouseData, EconomyWeaponData, EconomyCashData, EconomyDiamondData, EconomyTruckCoinData, EconomyTruckData,
-    CharacterSkill, EconomyCharacterData, EconomyCharacter, EconomyLuckySpin, EconomyNoAds, EconomyCash,
-    EconomyDiamond, EconomyHouse, EconomyTruckCoin, EconomyWeapon, EconomyTruck, EconomyAccessoryConsole,
-    EconomyAccessoryEmoji, EconomyAccessoryFan, EconomyAccessoryLeftWindow, EconomyAccessoryWindow,
-    EconomyAccessoryWindshield, EconomyBarBull, EconomyBodyKit, EconomyHorn, EconomyInterior, EconomyLed,
-    EconomyPaint, EconomyRimFrontLine, EconomyVinyl, EconomyWindowTint, InventoryItem, InventoryAccessoryConsoleData,
-    InventoryAccessoryEmojiData, InventoryAccessoryFanData, InventoryAccessoryLeftWindowData,
-    InventoryAccessoryWindshieldData, InventoryBarBullData, InventoryBodyKitData, InventoryHornData,
-    InventoryAccessoryWindowData, InventoryInteriorData, InventoryLedData, InventoryRimFrontLineData,
+    EconomyWindowTintData, EconomyPaintData, EconomyVinylData, EconomyLuckySpinData, EconomyNoAdsData, EconomyHouseData,
+    EconomyWeaponData, EconomyCashData, EconomyDiamondData, EconomyTruckCoinData, EconomyTruckData, CharacterSkill,
+    EconomyCharacterData, EconomyCharacter, EconomyLuckySpin, EconomyNoAds, EconomyCash, EconomyDiamond, EconomyHouse,
+    EconomyTruckCoin, EconomyWeapon, EconomyTruck, EconomyAccessoryConsole, EconomyAccessoryEmoji, EconomyAccessoryFan,
+    EconomyAccessoryLeftWindow, EconomyAccessoryWindow, EconomyAccessoryWindshield, EconomyBarBull, EconomyBodyKit,
+    EconomyHorn, EconomyInterior, EconomyLed, EconomyPaint, EconomyRimFrontLine, EconomyVinyl, EconomyWindowTint,
+    InventoryItem, InventoryAccessoryConsoleData, InventoryAccessoryEmojiData, InventoryAccessoryFanData,
+    InventoryAccessoryLeftWindowData, InventoryAccessoryWindshieldData, InventoryBarBullData, InventoryBodyKitData,
+    InventoryHornData, InventoryAccessoryWindowData, InventoryInteriorData, InventoryLedData, InventoryRimFrontLineData,
     InventoryVinylData, InventoryWindowTintData, InventoryPaintData, InventoryLuckySpinData, InventoryTruckData,
     InventoryHouseData, InventoryWeaponData, InventoryBoostNoAdsData, InventoryProPackData, InventorySpecialOfferData,
     InventoryVirtualCurrency, InventoryAccessoryConsole, InventoryAccessoryEmoji, InventoryAccessoryFan,
-    InventoryAccessoryLeftWindow, InventoryAccessoryWindshield, InventoryBoostNoAds, InventoryCharacter,
-    InventoryHouse, InventoryLuckySpin, InventoryProPack, InventorySpecialOffer, InventoryAccessoryWindow,
-    InventoryBarBull, InventoryBodyKit, InventoryHorn, InventoryInterior, InventoryTruck, InventoryLed,
-    InventoryPaint, InventoryRimFrontLine, InventoryVinyl, InventoryWindowTint, InventoryWeapon, ProfileGeneral,
-    ViolationCount, PlayerPrefsData, ProfileGame, ProfileTime, ProfileAchievementData, ProfileAchievement, LevelList,
-    MissionList, ExploredArea, ExploredGrid, ProfileExploredMap, ProfileWatchToEarn, ProfileLuckyWheel, ProfileAd,
-    ProfileBundleData, ProfileBundle, ProfileDailyLogin, JovNews, ProfileNews, ProfileSocialMediaData,
-    ProfileSocialMedia, ProfileVIP, ProfileStatistics, AchievementStatistics, MissionData, SpawnPointReference,
-    SpawnPointData, AchievementData, ContentAchievement, ContentAllCity, ContentAllVillage, DailyLoginPrize,
-    DailyLoginData, DailyLogin, ContentDailyLogin, EventLevelDB, ContentEventLevelData, ContentGamePlay,
-    LuckyWheelReward, ContentLuckyWheelReward, SocialMediaFollowRule, ContentSocialMediaFollow, ContentTimeData,
-    TruckSpecData, TruckSpec, ContentTruckSpec, VersionCode, VersionData, ContentVersion, ViolationPenalty, Violation,
-    ContentViolationData, VIPPrize, VIPRuleData, ContentVIP, WatchToEarnRuleData, LuckyWheelRuleData, ContentAdRule,
-    SkillPointRule, LevelRule, ExperienceRule, MultiplierRule, ContentExploredMapRule, UpgradePrice, TruckUpgradeRule,
-    SoundSettings, ControlSettings, GeneralSettings, GeneralSettings::CameraSettings, DisplaySettings,
-    DisplaySettings::GeneralSettings, DisplaySettings::PerformanceSettings, DisplaySettings::LanguageSettings,
-    DisplaySettings::OtherSettings>;
+    InventoryAccessoryLeftWindow, InventoryAccessoryWindshield, InventoryBoostNoAds, InventoryCharacter, InventoryHouse,
+    InventoryLuckySpin, InventoryProPack, InventorySpecialOffer, InventoryAccessoryWindow, InventoryBarBull,
+    InventoryBodyKit, InventoryHorn, InventoryInterior, InventoryTruck, InventoryLed, InventoryPaint,
+    InventoryRimFrontLine, InventoryVinyl, InventoryWindowTint, InventoryWeapon, ProfileGeneral, ViolationCount,
+    PlayerPrefsData, ProfileGame, ProfileTime, ProfileAchievementData, ProfileAchievement, LevelList, MissionList,
+    ExploredArea, ExploredGrid, ProfileExploredMap, ProfileWatchToEarn, ProfileLuckyWheel, ProfileAd, ProfileBundleData,
+    ProfileBundle, ProfileDailyLogin, JovNews, ProfileNews, ProfileSocialMediaData, ProfileSocialMedia, ProfileVIP,
+    ProfileStatistics, AchievementStatistics, MissionData, SpawnPointReference, SpawnPointData, AchievementData,
+    ContentAchievement, ContentAllCity, ContentAllVillage, DailyLoginPrize, DailyLoginData, DailyLogin,
+    ContentDailyLogin, EventLevelDB, ContentEventLevelData, ContentGamePlay, LuckyWheelReward, ContentLuckyWheelReward,
+    SocialMediaFollowRule, ContentSocialMediaFollow, ContentTimeData, TruckSpecData, TruckSpec, ContentTruckSpec,
+    VersionCode, VersionData, ContentVersion, ViolationPenalty, Violation, ContentViolationData, VIPPrize, VIPRuleData,
+    ContentVIP, WatchToEarnRuleData, LuckyWheelRuleData, ContentAdRule, SkillPointRule, LevelRule, ExperienceRule,
+    MultiplierRule, ContentExploredMapRule, UpgradePrice, TruckUpgradeRule, SoundSettings, ControlSettings,
+    GeneralSettings, GeneralSettings::CameraSettings, DisplaySettings, DisplaySettings::GeneralSettings,
+    DisplaySettings::PerformanceSettings, DisplaySettings::LanguageSettings, DisplaySettings::OtherSettings,
+    CustomizeAccessoryData, CustomizeBarData, CustomizeBodyKitData, CustomizeDataRequest, CustomizeHornData,
+    CustomizeInteriorData, CustomizeInventoryAccessoryData, CustomizeInventoryBarData, CustomizeInventoryBodyKitData,
+    CustomizeInventoryDataRequest, CustomizeInventoryHornData, CustomizeInventoryInteriorData,
+    CustomizeInventoryLedData, CustomizeInventoryPaintData, CustomizeInventoryRimData, CustomizeInventoryVinylData,
+    CustomizeInventoryWindowTintData, CustomizeLedData, CustomizePaintData, CustomizeRimData, CustomizeVinylData,
+    CustomizeWindowTintData, TruckCustomizeBuyShopListDataRequest, TruckCustomizeInventoryShopListDataRequest,
+    AddFriendResponse, AzureFunctionError, AzureResponse, DailyLoginClaimDataRequest, DailyLoginClaimDataResponse,
+    DailyLoginClaimDataTruckResponse, DailyLoginDataRequest, DeleteAccountDataRequest, DeleteAccountDataResponse,
+    EditCurrencyRequest, EditCurrencyResponse, EditExperienceRequest, EditExperienceResponse, FollowUsDataRequest,
+    FollowUsDataResponse, GrantLuckyItemDataRequest, GrantLuckyItemDataResponse, LuckyDropTableListDataRequest,
+    LuckyDropTableListDataResponse, LuckyItemDataTruckResponse, LuckyWheelSpinRequest, LuckyWheelSpinResponse,
+    ModifyItemUsageDataRequest, ModifyItemUsageDataResponse, NewsDataReadRequest, NewsDataRequest, OnLoginDataRequest,
+    OnLoginDataResponse, ProPackDefaultDataRequest, ProPackDefaultDataResponse, ProfileAdDataRequest,
+    ProfileAdDataResponse, ProfileCurrentLevelRequest, ProfileCurrentLevelResponse, ProfileDailyLoginDataResponse,
+    ProfileDataDefaultRequest, ProfileDataResponse, SignalRConnectionRequest, SignalRConnectionResponse,
+    TruckDataControlRequest, TruckDataControlResponse, TruckDataDefaultRequest, TruckDataResponse,
+    TruckTuningStanceDataRequest, TruckUpgradeEngineLevelDataRequest, TruckUpgradeGearboxLevelDataRequest,
+    TruckUpgradeNitroLevelDataRequest, TruckUpgradeSuspensionLevelDataRequest, TruckUpgradeTireLevelDataRequest,
+    TruckUpgradeTurboLevelDataRequest, ViolationCheckDataRequest, ViolationCheckDataResponse, VipFillDataRequest,
+    VipFillDataResponse, VipFillDataTruckResponse, MultiplayerCharacter, MultiplayerTruck,
+    MultiplayerTruckCharacterRequest, MultiplayerTruckCharacterResponse, PlayerOnlineInstance, PlayerTruckBarBullData,
+    PlayerTruckBodyKitData, PlayerTruckPaintData, PlayerTruckRimData, PlayerTruckVinylData, PlayerTruckWindowTintData,
+    RandomPlayer, RandomPlayerAIRequest, RandomPlayerAIResponse, FunctionResponseContext<TruckDataResponse>,
+    FunctionResponseContext<ProfileDataResponse>, FunctionResponseContext<AddFriendResponse>>;
 TYPED_TEST_SUITE(RecordRoundTrip, JsonRecords);
 
 TYPED_TEST(RecordRoundTrip, EveryFieldSurvivesWriteAndRead) {

@@ -1,0 +1,10 @@
+#include "models/customize/CustomizeVinylData.h"
+
+#include "models/economy/JovCurrency.h"
+#include "models/json/JsonCodec.h"
+
+namespace MAVO3::Server::Domain::Models {
+
+MODELS_JSON_CODEC(CustomizeVinylData);
+
+}  // namespace MAVO3::Server::Domain::Models
