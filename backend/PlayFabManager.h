@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/PF_Authentication.h"
 #include "backend/PF_Content.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -16,6 +17,7 @@ public:
     void OnCreated() override { Instance = this; }
 
     PF_Content pfContent;
+    PF_Authentication pfAuthentication;
 };
 
 }  // namespace Jov

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/LocalizationTables.h"
 #include "content/scenes/InitializeScene.h"
 #include "engine/Scenes.h"
 
@@ -7,6 +8,7 @@ namespace content {
 
 void RegisterAll() {
     RegisterInitializeAssets();
+    RegisterLocalization();
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
 }
 

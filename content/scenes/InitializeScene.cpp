@@ -3,7 +3,10 @@
 #include <string>
 
 #include "backend/PlayFabManager.h"
+#include "content/LocalizationTables.h"
 #include "content/scenes/StartupBeacon.h"
+#include "core/assets/AssetManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/managers/PrefManager.h"
 #include "core/splash/CheckInternetPanel.h"
 #include "core/splash/ConnectionManager.h"
@@ -105,6 +108,8 @@ void BuildInitializeScene(engine::Scene& scene) {
     root->Add<Jov::AppVersionManager>();
     root->Add<Jov::SplashManager>();
     root->Add<Jov::ConnectionManager>();
+    root->Add<Jov::AssetManager>();
+    root->Add<Jov::LocalizationManager>()->tableReference = kStringTable;
 
     GameObject* canvas = scene.CreateRoot("InitializeCanvas");
     BuildSplash(canvas);

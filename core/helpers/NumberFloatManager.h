@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace Jov {
+
+// Number texts for amounts and counters, with the display culture's separators.
+class NumberFloatManager {
+public:
+    // Thousands, rounded half away from zero, grouped, with "K": 12345 -> "12K", 999 -> "1K".
+    static std::string NumberFix(float number);
+    // Below 1 (negatives too) the number's plain text form; otherwise rounded to a whole number and grouped.
+    static std::string NumberWithComma(float number);
+    // Grouped; 0 is "0".
+    static std::string NumberWithComma(int number);
+};
+
+}  // namespace Jov
