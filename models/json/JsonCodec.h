@@ -14,6 +14,7 @@
 
 #include "models/Nullable.h"
 #include "models/OrderedMap.h"
+#include "models/json/FieldKinds.h"
 #include "models/json/JsonReadContext.h"
 #include "models/json/JsonSchema.h"
 #include "models/json/ModelEnum.h"
@@ -167,23 +168,6 @@ public:
     }
 
 private:
-    template <class T>
-    struct IsOptional : std::false_type {};
-    template <class T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
-    template <class T>
-    struct IsShared : std::false_type {};
-    template <class T>
-    struct IsShared<std::shared_ptr<T>> : std::true_type {};
-    template <class T>
-    struct IsVector : std::false_type {};
-    template <class T>
-    struct IsVector<std::vector<T>> : std::true_type {};
-    template <class T>
-    struct IsOrderedMap : std::false_type {};
-    template <class T>
-    struct IsOrderedMap<OrderedMap<T>> : std::true_type {};
-
     template <class R, class Owner, class V>
     static bool ReadSpec(const JsonValue& json, R& record, JsonReadContext& context,
                          const JsonField<Owner, V>& field) {

@@ -16,6 +16,7 @@
 
 #include "models/Nullable.h"
 #include "models/economy/IEconomyItem.h"
+#include "models/json/FieldKinds.h"
 #include "models/json/JsonSchema.h"
 #include "models/json/ModelEnum.h"
 #include "models/json/ModelJson.h"
@@ -292,22 +293,6 @@ namespace {
 
 using namespace MAVO3::Server::Domain::Models;
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsOrderedMap : std::false_type {};
-template <class T>
-struct IsOrderedMap<OrderedMap<T>> : std::true_type {};
 template <class T>
 struct IsBase : std::false_type {};
 template <class B>
