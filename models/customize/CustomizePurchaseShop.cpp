@@ -1,41 +1,17 @@
 #include "models/customize/CustomizePurchaseShop.h"
+#include "models/customize/CartSlots.h"
 
 namespace MAVO3::Server::Domain::Models {
 
-namespace {
-
-// Visits the fifteen lists in slot order until `visit` returns false; Clear and IsEmpty share it so that
-// neither can miss a list.
-template <class Cart, class Visit>
-bool EveryList(Cart& cart, Visit visit) {
-    return visit(cart.paintList) &&
-           visit(cart.rimFrontLineList) &&
-           visit(cart.accessoryConsoleList) &&
-           visit(cart.accessoryWindowList) &&
-           visit(cart.accessoryLeftWindowList) &&
-           visit(cart.accessoryWindshieldList) &&
-           visit(cart.accessoryFanList) &&
-           visit(cart.accessoryEmojiList) &&
-           visit(cart.barBullList) &&
-           visit(cart.windowTintList) &&
-           visit(cart.vinylList) &&
-           visit(cart.hornList) &&
-           visit(cart.ledList) &&
-           visit(cart.bodyKitList) &&
-           visit(cart.interiorList);
-}
-
-}  // namespace
-
 void CustomizePurchaseShop::Clear() {
-    EveryList(*this, [](auto& list) {
+    detail::EveryList(*this, [](auto& list) {
         list.emplace();
         return true;
     });
 }
 
 bool CustomizePurchaseShop::IsEmpty() const {
-    return EveryList(*this, [](const auto& list) { return !list || list->empty(); });
+    return detail::EveryList(*this, [](const auto& list) { return !list || list->empty(); });
 }
 
 }  // namespace MAVO3::Server::Domain::Models
