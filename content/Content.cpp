@@ -2,7 +2,14 @@
 
 #include "content/LocalizationTables.h"
 #include "content/scenes/InitializeScene.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Scenes.h"
+#include "platform/backend/embedded/EmbeddedBackend.h"
+#include "platform/backend/service/seed/SeedContent.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/signin/GoogleSignIn.h"
+#include "platform/signin/ServerAuthCodeSigner.h"
 
 namespace content {
 
@@ -10,6 +17,34 @@ void RegisterAll() {
     RegisterInitializeAssets();
     RegisterLocalization();
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
+}
+
+void StartBackend(engine::Runtime& runtime) {
+    using platform::backend::embedded::EmbeddedTransport;
+    namespace crypto = platform::crypto;
+    auto options = platform::backend::embedded::GameServiceOptions(runtime.DataFolder());
+
+    // The phone's sign-in signs its auth codes with a key the service trusts: the pair kept in the data
+    // folder, or one made for this run when there is none.
+    std::optional<crypto::Ed25519PrivateKey> signInKey;
+    if (!runtime.DataFolder().empty()) {
+        signInKey = crypto::Ed25519PrivateKey::Load(crypto::EnsureKeyPair(runtime.DataFolder(), "signin").privateKey);
+    } else {
+        signInKey = crypto::Ed25519PrivateKey::Generate();
+        options.signInKey = std::make_shared<const crypto::Ed25519PublicKey>(
+            *crypto::Ed25519PublicKey::FromPem(signInKey->PublicPem()));
+    }
+
+    auto service = platform::backend::embedded::InstallEmbeddedBackend(runtime, std::move(options),
+                                                                       EmbeddedTransport::Mode::Worker);
+    if (!service->Available()) {
+        engine::Log::Error("Backend service unavailable: its seed did not load");
+        return;
+    }
+    if (signInKey)
+        runtime.System<platform::signin::GoogleSignIn>().SetSigner(
+            platform::signin::ServerAuthCodeSigner(*signInKey, service->seed().config.titleId));
+    engine::Log::Info("Backend service ready");
 }
 
 }  // namespace content

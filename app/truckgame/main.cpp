@@ -31,6 +31,12 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(std::move(options));
 
     content::RegisterAll();
+    try {
+        content::StartBackend(runtime);
+    } catch (const std::exception& error) {
+        std::cerr << "Cannot start the backend service: " << error.what() << "\n";
+        return 1;
+    }
     engine::Scenes::Load(content::kStartupScene);
 
     using Clock = std::chrono::steady_clock;

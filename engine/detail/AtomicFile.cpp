@@ -1,8 +1,10 @@
 #include "engine/detail/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -82,6 +84,54 @@ bool AtomicFile::Commit(const std::filesystem::path& target, std::string& error)
 
 bool AtomicFile::Replace(const std::filesystem::path& target, std::string_view contents, std::string& error) {
     return WriteTemporary(target, contents, error) && Commit(target, error);
+}
+
+bool AtomicFile::ReplaceWithMode(const std::filesystem::path& target, std::string_view contents, unsigned mode,
+                                 std::string& error) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temporary = target;
+        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = Describe(temporary, "cannot create", errno);
+        return false;
+    }
+    // The creation mode is narrowed by the umask; set the exact mode before any byte is written.
+    bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
+    if (!ok) error = Describe(temporary, "cannot set the permissions of", errno);
+    if (ok && !WriteAll(fd, contents)) {
+        ok = false;
+        error = Describe(temporary, "cannot write", errno);
+    }
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = Describe(temporary, "cannot sync", errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = Describe(temporary, "cannot close", errno);
+    }
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = Describe(target, "cannot replace", errno);
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string& error) {

@@ -25,6 +25,13 @@ public:
     // WriteTemporary followed by Commit.
     static bool Replace(const std::filesystem::path& target, std::string_view contents, std::string& error);
 
+    // A replacement for files that must carry exactly `mode` (0600 for secrets) from the moment they exist:
+    // the temporary file is created exclusively under a name of its own (a stale or planted one is never
+    // reused), given the mode before any byte is written, synced and renamed over the target. False means
+    // the target is unchanged; once the rename has happened the folder sync is best effort.
+    static bool ReplaceWithMode(const std::filesystem::path& target, std::string_view contents, unsigned mode,
+                                std::string& error);
+
     // The whole file, or nullopt with `error` set when it exists but cannot be read. A missing file gives
     // nullopt with `error` empty.
     static std::optional<std::string> Read(const std::filesystem::path& path, std::string& error);

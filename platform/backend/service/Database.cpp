@@ -1,0 +1,127 @@
+#include "platform/backend/service/Database.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace platform::backend::service {
+
+Database::Database(const std::string& path) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StorageError("cannot open the backend database: " + message);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    Exec("PRAGMA foreign_keys=ON");
+    if (path != ":memory:") {
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=FULL");
+    }
+}
+
+Database::~Database() { sqlite3_close(db_); }
+
+void Database::Fail(std::string_view what) {
+    throw StorageError(std::string(what) + ": " + sqlite3_errmsg(db_));
+}
+
+void Database::Exec(std::string_view sql) {
+    char* error = nullptr;
+    const std::string text(sql);
+    if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw StorageError("storage statement failed: " + message);
+    }
+}
+
+std::int64_t Database::Changes() const { return sqlite3_changes(db_); }
+
+int Database::UserVersion() {
+    Statement statement(*this, "PRAGMA user_version");
+    return statement.Step() ? static_cast<int>(statement.Int(0)) : 0;
+}
+
+void Database::SetUserVersion(int version) { Exec("PRAGMA user_version=" + std::to_string(version)); }
+
+Statement::Statement(Database& db, std::string_view sql) : db_(&db) {
+    if (sqlite3_prepare_v2(db.handle(), sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
+        db.Fail("cannot prepare a storage statement");
+}
+
+Statement::~Statement() { sqlite3_finalize(statement_); }
+
+Statement::Statement(Statement&& other) noexcept : db_(other.db_), statement_(other.statement_) {
+    other.statement_ = nullptr;
+}
+
+Statement& Statement::Bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) db_->Fail("bind");
+    return *this;
+}
+
+Statement& Statement::Bind(int index, double value) {
+    if (sqlite3_bind_double(statement_, index, value) != SQLITE_OK) db_->Fail("bind");
+    return *this;
+}
+
+Statement& Statement::Bind(int index, std::string_view value) {
+    if (sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        db_->Fail("bind");
+    return *this;
+}
+
+Statement& Statement::BindNull(int index) {
+    if (sqlite3_bind_null(statement_, index) != SQLITE_OK) db_->Fail("bind");
+    return *this;
+}
+
+bool Statement::Step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    db_->Fail("storage step failed");
+}
+
+void Statement::Run() {
+    while (Step()) {
+    }
+}
+
+void Statement::Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
+int Statement::ColumnCount() const { return sqlite3_column_count(statement_); }
+bool Statement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+std::string Statement::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    if (!text) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+}
+
+Transaction::Transaction(Database& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        db_.Exec("ROLLBACK");
+    } catch (...) {
+        // A failed rollback leaves SQLite to roll back when the connection closes.
+    }
+}
+
+void Transaction::Commit() {
+    db_.Exec("COMMIT");
+    open_ = false;
+}
+
+}  // namespace platform::backend::service
