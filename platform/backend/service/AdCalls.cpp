@@ -11,6 +11,7 @@
 #include "platform/backend/service/PlayerRecords.h"
 #include "platform/backend/service/RequestFields.h"
 #include "platform/backend/service/ServiceError.h"
+#include "platform/backend/service/ServiceTime.h"
 #include "platform/backend/service/seed/SeedContent.h"
 #include "platform/backend/service/seed/SeedRules.h"
 
@@ -241,24 +242,7 @@ const AdPlacement& RequirePlacement(CallContext& ctx, const Json& body) {
     return *placement;
 }
 
-// A calendar record of a UTC moment, filled as the client's SetDateTime fills it (the hour in single
-// precision, added in this order).
-Json CalendarOf(std::int64_t ms) {
-    using namespace std::chrono;
-    const sys_time<milliseconds> moment{milliseconds(ms)};
-    const sys_days day = floor<days>(moment);
-    const year_month_day date(day);
-    const hh_mm_ss<milliseconds> time(moment - day);
-    float hour = static_cast<float>(time.hours().count()) + static_cast<float>(time.minutes().count()) / 60.0f;
-    hour = hour + static_cast<float>(time.seconds().count()) / 3600.0f;
-    hour = hour + static_cast<float>(time.subseconds().count()) / 3600000.0f;
-    return {{"Hour", static_cast<double>(hour)},
-            {"Day", static_cast<int>(static_cast<unsigned>(date.day()))},
-            {"Month", static_cast<int>(static_cast<unsigned>(date.month()))},
-            {"Year", static_cast<int>(date.year())}};
-}
 
-Json ZeroCalendar() { return {{"Hour", 0.0}, {"Day", 0}, {"Month", 0}, {"Year", 0}}; }
 
 void RecordView(CallContext& ctx, const AdPlacement& placement, const AdReward& reward) {
     // One row per moment and placement: a second reward in the same millisecond takes the next one.
@@ -364,14 +348,14 @@ Json DeriveProfileAd(CallContext& ctx) {
     const Ladder ladder = ReadLadder(ctx, rules);
     Json watch;
     if (ladder.roundOver)
-        watch = {{"AvailableIndex", 0}, {"LastRewardedPlacementName", ""}, {"LastRewardedTime", ZeroCalendar()}};
+        watch = {{"AvailableIndex", 0}, {"LastRewardedPlacementName", ""}, {"LastRewardedTime", ZeroJovTime()}};
     else
         watch = {{"AvailableIndex", ladder.index + 1 >= ladder.rungs ? kLadderComplete : ladder.index + 1},
                  {"LastRewardedPlacementName", ladder.placementName},
-                 {"LastRewardedTime", CalendarOf(ladder.at)}};
+                 {"LastRewardedTime", JovTimeOf(ladder.at)}};
     const auto wheelAt = LastWheelRewardAt(ctx, rules);
     return {{"profileWatchToEarn", std::move(watch)},
-            {"profileLuckyWheel", {{"LastRewardedTime", wheelAt ? CalendarOf(*wheelAt) : ZeroCalendar()}}}};
+            {"profileLuckyWheel", {{"LastRewardedTime", wheelAt ? JovTimeOf(*wheelAt) : ZeroJovTime()}}}};
 }
 
 Json StoreProfileAd(CallContext& ctx) {

@@ -211,7 +211,12 @@ std::optional<std::string> BackendService::VerifyHubToken(std::string_view token
     if (!json.contains("exp") || !json["exp"].is_number_integer() || json["exp"].get<std::int64_t>() * 1000 <= Now())
         return std::nullopt;
     if (!json.contains("sub") || !json["sub"].is_string()) return std::nullopt;
-    return json["sub"].get<std::string>();
+    // A token outlives nothing: once its player is deleted it is refused.
+    const std::string playerId = json["sub"].get<std::string>();
+    auto player = db_->Prepare("SELECT 1 FROM players WHERE player_id = ?");
+    player.Bind(1, playerId);
+    if (!player.Step()) return std::nullopt;
+    return playerId;
 }
 
 }  // namespace platform::backend::service

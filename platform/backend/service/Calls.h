@@ -13,6 +13,13 @@ void RegisterReceiptCalls(BackendService& service);
 void RegisterAdCalls(BackendService& service);
 void RegisterFunctionCalls(BackendService& service);   // ExecuteFunction and the cloud functions
 
+// The cloud functions, by family.
+void RegisterProfileFunctions(BackendService& service);      // login, profile creation, mail, follow-us, deletion
+void RegisterProgressionFunctions(BackendService& service);  // currency, experience, events, fines, daily login, VIP
+void RegisterTruckFunctions(BackendService& service);        // upgrades, stance, customisation, truck set-up
+void RegisterLuckyWheelFunctions(BackendService& service);   // spins, drop tables, grants, usage, pro pack
+void RegisterOnlineFunctions(BackendService& service);       // online players' looks, hub connection
+
 inline void RegisterAllCalls(BackendService& service) {
     RegisterAccountCalls(service);
     RegisterDataCalls(service);

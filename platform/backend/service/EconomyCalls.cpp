@@ -10,6 +10,7 @@
 #include "platform/backend/service/PlayerRecords.h"
 #include "platform/backend/service/RequestFields.h"
 #include "platform/backend/service/ServiceError.h"
+#include "platform/backend/service/ServiceTime.h"
 #include "platform/backend/service/seed/SeedContent.h"
 #include "platform/backend/service/seed/SeedRules.h"
 #include "platform/crypto/Crypto.h"
@@ -59,56 +60,6 @@ const StoreItem& RequireStoreItem(const Store& store, const std::string& itemId)
     return *item;
 }
 
-// UTC milliseconds of a calendar record {Hour, Day, Month, Year}, converted as the client converts it: from
-// 0001-01-01 add Year - 1 years, Month - 1 months, Day - 1 days and Hour hours, skipping fields that are 0 or
-// less, with carries (Month 13 is January of the next year, Hour 24 the next midnight). Moments past the
-// calendar's end are held there.
-std::int64_t CalendarMs(const Json& time) {
-    using namespace std::chrono;
-    auto field = [&](const char* key) -> const Json* {
-        if (!time.is_object()) return nullptr;
-        const auto it = time.find(key);
-        return it != time.end() && it->is_number() ? &*it : nullptr;
-    };
-    auto whole = [&](const char* key) -> std::int64_t {
-        const Json* value = field(key);
-        if (value == nullptr) return 0;
-        const double number = value->get<double>();
-        return static_cast<std::int64_t>(std::clamp(number, -2147483648.0, 2147483647.0));
-    };
-    auto msOf = [](sys_days day) { return duration_cast<milliseconds>(day.time_since_epoch()).count(); };
-    const std::int64_t first = msOf(sys_days(year(1) / January / 1));
-    const std::int64_t latest = msOf(sys_days(year(9999) / December / 31) + days(1)) - 1;
-
-    std::int64_t months = 0;
-    if (const std::int64_t y = whole("Year"); y > 0) months += (y - 1) * 12;
-    if (const std::int64_t m = whole("Month"); m > 0) months += m - 1;
-    const std::int64_t yearNumber = 1 + months / 12;
-    if (yearNumber > 9999) return latest;
-    std::int64_t result =
-        msOf(sys_days(year(static_cast<int>(yearNumber)) / month(static_cast<unsigned>(months % 12 + 1)) / 1));
-    if (const std::int64_t d = whole("Day"); d > 0) result += (d - 1) * 86400000;
-    if (result > latest) return latest;
-    // The hour is a single-precision field.
-    const Json* hourField = field("Hour");
-    const float hour = hourField ? static_cast<float>(hourField->get<double>()) : 0.0f;
-    if (hour > 0) {
-        const double millis = static_cast<double>(hour) * 3600000.0;
-        if (millis > static_cast<double>(latest - first)) return latest;
-        result += static_cast<std::int64_t>(std::llround(millis));
-    }
-    return std::min(result, latest);
-}
-
-bool IsZeroCalendar(const Json& time) {
-    if (!time.is_object()) return true;
-    for (const char* key : {"Hour", "Day", "Month", "Year"}) {
-        const auto it = time.find(key);
-        if (it != time.end() && it->is_number() && it->get<double>() != 0) return false;
-    }
-    return true;
-}
-
 // A timed offer (an offer whose custom data runs out by time) sells for game currency only before its last
 // date and, when the player was given a window at login, before that window ends. Receipts ignore this: a
 // player who paid real money always gets the offer.
@@ -116,8 +67,8 @@ bool TimedOfferIsOver(CallContext& ctx, const CatalogueItem& item) {
     const Json& data = item.customData;
     if (!data.is_object() || !data.contains("ConsumableType")) return false;
     if (seed_rules::EnumIs(data["ConsumableType"], "None", 0)) return false;
-    if (const auto last = data.find("LastConsumeDate"); last != data.end() && !IsZeroCalendar(*last))
-        if (ctx.now >= CalendarMs(*last)) return true;
+    if (const auto last = data.find("LastConsumeDate"); last != data.end() && !IsZeroJovTime(*last))
+        if (ctx.now >= JovTimeMs(*last)) return true;
 
     const Json profile = GetReadOnlyRecord(ctx.db, ctx.playerId, "ProfileBundle");
     if (!profile.contains("profileBundleDataList")) return false;
@@ -126,7 +77,7 @@ bool TimedOfferIsOver(CallContext& ctx, const CatalogueItem& item) {
     for (const Json& window : windows) {
         if (!window.is_object() || window.value("BundleId", Json()) != item.itemId) continue;
         const auto until = window.find("AvailableTime");
-        return until != window.end() && !IsZeroCalendar(*until) && ctx.now >= CalendarMs(*until);
+        return until != window.end() && !IsZeroJovTime(*until) && ctx.now >= JovTimeMs(*until);
     }
     return false;
 }

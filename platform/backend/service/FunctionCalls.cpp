@@ -102,6 +102,13 @@ Json ExecuteFunction(CallContext& ctx, const Json& body) {
 
 }  // namespace
 
-void RegisterFunctionCalls(BackendService& service) { service.Register("ExecuteFunction", {ExecuteFunction}); }
+void RegisterFunctionCalls(BackendService& service) {
+    service.Register("ExecuteFunction", {ExecuteFunction});
+    RegisterProfileFunctions(service);
+    RegisterProgressionFunctions(service);
+    RegisterTruckFunctions(service);
+    RegisterLuckyWheelFunctions(service);
+    RegisterOnlineFunctions(service);
+}
 
 }  // namespace platform::backend::service

@@ -151,6 +151,21 @@ CREATE TABLE player_events (
   at INTEGER NOT NULL
 );
 )sql",
+    // Each lucky-wheel draw leaves its own acknowledgement, so two draws on one ticket before their follow-ups
+    // are both acknowledged.
+    R"sql(
+CREATE TABLE usage_acks_by_draw (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id TEXT NOT NULL REFERENCES players(player_id) ON DELETE CASCADE,
+  instance_id TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+INSERT INTO usage_acks_by_draw(player_id, instance_id, created_at)
+  SELECT player_id, instance_id, created_at FROM usage_acks ORDER BY created_at;
+DROP TABLE usage_acks;
+ALTER TABLE usage_acks_by_draw RENAME TO usage_acks;
+CREATE INDEX usage_acks_by_player ON usage_acks(player_id, created_at, id);
+)sql",
 };
 
 }  // namespace

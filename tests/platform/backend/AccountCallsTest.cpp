@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/service/Database.h"
-#include "platform/backend/support/BackendFixture.h"
+#include "support/backend/BackendFixture.h"
 #include "platform/signin/ServerAuthCodeSigner.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/backend/service/Database.h"
 #include "platform/backend/service/PlayerRecords.h"
 #include "platform/backend/service/ServiceTime.h"
-#include "platform/backend/support/BackendFixture.h"
+#include "support/backend/BackendFixture.h"
 
 namespace {
 

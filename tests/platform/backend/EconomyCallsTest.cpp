@@ -5,7 +5,7 @@
 #include "platform/backend/service/Database.h"
 #include "platform/backend/service/Inventory.h"
 #include "platform/backend/service/PlayerRecords.h"
-#include "platform/backend/support/BackendFixture.h"
+#include "support/backend/BackendFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/backend/embedded/EmbeddedBackend.h"
 #include "platform/backend/sdk/PlayFabApi.h"
-#include "platform/backend/support/BackendFixture.h"
+#include "support/backend/BackendFixture.h"
 #include "support/EngineTest.h"
 
 namespace {

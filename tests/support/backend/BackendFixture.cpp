@@ -1,4 +1,4 @@
-#include "platform/backend/support/BackendFixture.h"
+#include "support/backend/BackendFixture.h"
 
 #include "platform/backend/service/Database.h"
 
