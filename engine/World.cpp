@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -242,8 +243,14 @@ void World::EndScene(Scene* scene) { std::erase(building_, scene); }
 void World::MakeLive(Scene* scene) {
     if (scene->live_) return;
     scene->live_ = true;
-    // Creation and enable calls of the whole scene run now, roots in order, each tree parent first.
-    for (std::size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshActive();
+    // Creation and enable calls of the whole scene run now, roots in order, each tree parent first. The roots
+    // are taken first: a creation call may move its own root out of the scene (kept across loads), which
+    // must not make the loop skip the root after it.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(scene->roots_.size());
+    for (auto& root : scene->roots_) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (root) root->RefreshActive();
 }
 
 void World::Unload(Scene* scene) {

@@ -1,4 +1,5 @@
-// The game, headless: boots the engine with the start-up scene and runs it at 60 frames a second.
+// The game, headless: boots the engine with the start-up scene and runs it at 60 frames a second, then tells
+// where the start-up routine stands.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "core/managers/GameManager.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 
@@ -48,5 +50,16 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(next);
     }
     std::cout << "Stopped after " << runtime.TimeData().frameCount << " frames\n";
+
+    // The start-up routine switches the engine log off first thing, so its progress is told here.
+    const Jov::GameManager* game = Jov::GameManager::Instance.get();
+    if (!game) {
+        std::cout << "Start-up: the start-up scene has no game manager\n";
+        return 1;
+    }
+    std::cout << "Start-up: " << game->StartupWait() << "\n";
+    if (game->StartupStep() == 0 || game->StartupStep() == 2)
+        std::cout << "Start-up: the backend client is still a stand-in that does not report ready, so the "
+                     "routine waits there\n";
     return 0;
 }

@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "backend/AccountManager.h"
+#include "backend/LoginPanel.h"
 #include "backend/PlayFabManager.h"
 #include "content/LocalizationTables.h"
-#include "content/scenes/StartupBeacon.h"
 #include "core/assets/AssetManager.h"
+#include "core/gameplay/GameplayManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/managers/GameManager.h"
 #include "core/managers/PrefManager.h"
 #include "core/splash/CheckInternetPanel.h"
 #include "core/splash/ConnectionManager.h"
 #include "core/splash/SplashAnimation.h"
 #include "core/splash/SplashManager.h"
 #include "core/splash/SplashShinyEffect.h"
+#include "core/time/TimeManager.h"
 #include "core/version/AppVersionManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -24,9 +28,34 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
+#include "gameplay/AchievementManager.h"
+#include "gameplay/CharacterManager.h"
+#include "gameplay/MissionManager.h"
+#include "gameplay/NavigationManager.h"
+#include "liveops/AppTrackingManager.h"
+#include "liveops/IAPManager.h"
+#include "liveops/MaintenancePanel.h"
+#include "liveops/MediationManager.h"
+#include "liveops/NotificationManager.h"
+#include "liveops/ReviewManager.h"
+#include "platform/postfx/Blur.h"
+#include "platform/rendering/Camera.h"
 #include "platform/uieffects/UIShiny.h"
+#include "presentation/CameraManager.h"
+#include "presentation/EnvironmentManager.h"
 #include "presentation/QualityManager.h"
+#include "presentation/RimRenderManager.h"
+#include "presentation/SoundManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/framework/RedDotUIManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "world/AppStateManager.h"
+#include "world/BaseSceneManager.h"
+#include "world/GridLoadManager.h"
+#include "world/JovSceneManager.h"
+#include "world/MapLoadingManager.h"
+#include "world/SpawnManager.h"
 
 namespace content {
 namespace {
@@ -86,6 +115,81 @@ void BuildErrorUi(GameObject* canvas) {
     retry->circleImage->gameObject().SetActive(false);
 }
 
+// A screen that starts hidden: its group fully off, its object active so it keeps listening.
+engine::PanelGroup* HiddenGroup(GameObject* screen) {
+    auto* group = screen->Add<engine::PanelGroup>();
+    group->setOpacity(0);
+    group->setInteractable(false);
+    group->setBlocksInput(false);
+    return group;
+}
+
+void BuildMaintenanceScreen(GameObject* canvas) {
+    GameObject* screen = GameObject::Create("MaintenancePanel", canvas);
+    HiddenGroup(screen);
+    auto* panel = screen->Add<Jov::MaintenancePanel>();
+    panel->okButton = Child<engine::Button>(screen, "OkButton");
+}
+
+void BuildLoginScreen(GameObject* canvas) {
+    GameObject* screen = GameObject::Create("LoginPanel", canvas);
+    auto* panel = screen->Add<Jov::LoginPanel>();
+    panel->canvasGroup = HiddenGroup(screen);
+    panel->backgroundImage = Child<engine::Image>(screen, "BackgroundImage");
+    panel->loginFacebook = Child<engine::Button>(screen, "FacebookButton");
+    panel->loginGoogle = Child<engine::Button>(screen, "GoogleButton");
+    panel->loginApple = Child<engine::Button>(screen, "AppleButton");
+    panel->loginGuest = Child<engine::Button>(screen, "GuestButton");
+}
+
+// The persistent root: the game manager first, so that a copy from a reload is switched off before any
+// manager beside it is created, then every manager it refers to.
+void BuildGameManager(engine::Scene& scene) {
+    GameObject* root = scene.CreateRoot("GameManager");
+    auto* game = root->Add<Jov::GameManager>();
+    game->playFabManager = root->Add<Jov::PlayFabManager>();
+    game->mapLoadingManager = root->Add<Jov::MapLoadingManager>();
+    game->jovSceneManager = root->Add<Jov::JovSceneManager>();
+    game->assetManager = root->Add<Jov::AssetManager>();
+    game->spawnManager = root->Add<Jov::SpawnManager>();
+    game->environmentManager = root->Add<Jov::EnvironmentManager>();
+    game->cameraManager = root->Add<Jov::CameraManager>();
+    game->missionManager = root->Add<Jov::MissionManager>();
+    game->navigationManager = root->Add<Jov::NavigationManager>();
+    game->characterManager = root->Add<Jov::CharacterManager>();
+    game->gameplayManager = root->Add<Jov::GameplayManager>();
+    game->iapManager = root->Add<Jov::IAPManager>();
+    game->accountManager = root->Add<Jov::AccountManager>();
+    game->notificationManager = root->Add<Jov::NotificationManager>();
+    game->mediationManager = root->Add<Jov::MediationManager>();
+    game->appTrackingManager = root->Add<Jov::AppTrackingManager>();
+    game->appVersionManager = root->Add<Jov::AppVersionManager>();
+    auto* localization = root->Add<Jov::LocalizationManager>();
+    localization->tableReference = kStringTable;
+    game->localizationManager = localization;
+    game->achievementManager = root->Add<Jov::AchievementManager>();
+    game->timeManager = root->Add<Jov::TimeManager>();
+    game->rimRenderManager = root->Add<Jov::RimRenderManager>();
+    game->soundManager = root->Add<Jov::SoundManager>();
+    game->splashManager = root->Add<Jov::SplashManager>();
+    game->uiManager = root->Add<Jov::UIManager>();
+    game->qualityManager = root->Add<Jov::QualityManager>();
+    game->tutorialManager = root->Add<Jov::TutorialManager>();
+    game->reviewManager = root->Add<Jov::ReviewManager>();
+    game->redDotUIManager = root->Add<Jov::RedDotUIManager>();
+    game->prefManager = root->Add<Jov::PrefManager>();
+    game->baseSceneManager = root->Add<Jov::BaseSceneManager>();
+    game->appStateManager = root->Add<Jov::AppStateManager>();
+    game->gridLoadManager = root->Add<Jov::GridLoadManager>();
+    root->Add<Jov::ConnectionManager>();
+
+    // The cameras live with their manager, across every scene load.
+    GameObject* mainCamera = GameObject::Create("MainCamera", root);
+    game->cameraManager->mainCamera = mainCamera->Add<platform::rendering::Camera>();
+    mainCamera->Add<platform::postfx::Blur>();
+    game->cameraManager->connectorCamera = Child<platform::rendering::Camera>(root, "ConnectorCamera");
+}
+
 }  // namespace
 
 void RegisterInitializeAssets() {
@@ -100,20 +204,15 @@ void RegisterInitializeAssets() {
 }
 
 void BuildInitializeScene(engine::Scene& scene) {
-    GameObject* root = scene.CreateRoot("GameManager");
-    root->Add<StartupBeacon>();
-    root->Add<Jov::PrefManager>();
-    root->Add<Jov::QualityManager>();
-    root->Add<Jov::PlayFabManager>();
-    root->Add<Jov::AppVersionManager>();
-    root->Add<Jov::SplashManager>();
-    root->Add<Jov::ConnectionManager>();
-    root->Add<Jov::AssetManager>();
-    root->Add<Jov::LocalizationManager>()->tableReference = kStringTable;
-
     GameObject* canvas = scene.CreateRoot("InitializeCanvas");
     BuildSplash(canvas);
     BuildErrorUi(canvas);
+    BuildMaintenanceScreen(canvas);
+    BuildLoginScreen(canvas);
+
+    // Last among the roots: the game manager moves its root into the persistent set while the scene goes
+    // live, and roots after it would be passed over.
+    BuildGameManager(scene);
 }
 
 }  // namespace content

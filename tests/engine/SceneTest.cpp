@@ -42,6 +42,27 @@ TEST_F(SceneTest, AsyncLoadCompletesAtTheEndOfALaterFrameAndSingleModeReplacesSc
     EXPECT_EQ(Scenes::Active(), load.scene());
 }
 
+// A root that keeps itself across loads while it is created.
+struct KeepsItself : engine::Component {
+    using Component::Component;
+    void OnCreated() override { engine::World::KeepAcrossLoads(&gameObject()); }
+};
+struct CountsCreation : engine::Component {
+    using Component::Component;
+    static inline int created = 0;
+    void OnCreated() override { ++created; }
+};
+
+TEST_F(SceneTest, ARootKeptAcrossLoadsWhileCreatedDoesNotHideTheNextRoot) {
+    CountsCreation::created = 0;
+    LoadScene("Boot", [](engine::Scene& s) {
+        s.CreateRoot("Keeper")->Add<KeepsItself>();
+        s.CreateRoot("Next")->Add<CountsCreation>();
+    });
+    Step();
+    EXPECT_EQ(CountsCreation::created, 1);
+}
+
 TEST_F(SceneTest, AdditiveLoadsKeepTheActiveSceneAndUnloadByName) {
     LoadScene("Game", [](engine::Scene& s) { s.CreateRoot("GameRoot"); });
     engine::SceneLoad area = Scenes::LoadAsync("Area", LoadSceneMode::Additive);

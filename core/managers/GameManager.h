@@ -1,0 +1,209 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/math/Color.h"
+#include "world/JovSceneType.h"
+
+namespace platform::rendering {
+class Material;
+}
+
+namespace MAVO3::Server::Domain::Models {
+enum class MissionType : int;
+}
+
+namespace Jov {
+
+class AccountManager;
+class AchievementManager;
+class AppStateManager;
+class AppTrackingManager;
+class AppVersionManager;
+class AssetManager;
+class BaseSceneManager;
+class CameraManager;
+class CarCollision;
+class CharacterManager;
+class EnvironmentManager;
+class GameplayManager;
+class GridLoadManager;
+class IAPManager;
+class JovSceneManager;
+class LocalizationManager;
+class MapLoadingManager;
+class MediationManager;
+class MissionManager;
+class NavigationManager;
+class NotificationManager;
+class PlayFabManager;
+class PrefManager;
+class QualityManager;
+class RedDotUIManager;
+class ReviewManager;
+class RimRenderManager;
+class SoundManager;
+class SpawnManager;
+class SplashManager;
+class TimeManager;
+class TutorialManager;
+class UIManager;
+class VehicleController;
+
+// The persistent root of the game. It holds the other managers, runs the one start-up routine that brings the
+// game from process start to the main menu, watches the sign-in with the maintenance watchdog, switches
+// between the menu and the game scene on menu and gameplay events, and opens and closes the showroom.
+//
+// The first instance stays for the whole run; a copy (from reloading the start-up scene) removes its object
+// before anything on it starts, so the managers beside it never replace the live ones.
+class GameManager : public engine::Component {
+public:
+    static inline engine::Ref<GameManager> Instance;
+
+    // Real seconds after a sign-in begins before the watchdog shows the maintenance screen.
+    static constexpr double kMaintenanceWaitSeconds = 60;
+    // Real seconds between the last start-up step and the banner.
+    static constexpr float kBannerDelaySeconds = 0.2f;
+    // Game seconds between a skipped tutorial and the rate-us offer.
+    static constexpr double kRateUsDelaySeconds = 7;
+    // The built-in template of the showroom, and where it stands.
+    static constexpr const char* kShowroomTemplate = "Showroom";
+    static constexpr float kShowroomY = -100.f;
+    static constexpr float kShowroomScale = 0.9f;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnStarted() override;
+    void OnDisabled() override;
+
+    // Starts a maintenance watchdog and remembers it in `playfabInit` (an earlier one keeps running). Called
+    // when a sign-in begins.
+    void MaintenanceCheck();
+    // Runs the app-version gate. Called by the backend start-up once the title content is loaded.
+    void GameUpdateCheck();
+    // Places the showroom template under the current scene; a showroom already open is replaced.
+    void OpenShowroom();
+    void CloseShowroom();
+    // Offers the rate-us dialog 7 s of game time later (the wait stands still while the game is paused).
+    void OpenSkippedDialog();
+
+    // Where the start-up routine stands: -1 before it starts, 0 to 4 while the step of that number waits, 5
+    // once it has ended.
+    int StartupStep() const { return _startupStep; }
+    // What the current step waits for, in words.
+    std::string_view StartupWait() const;
+
+    // The managers, set by the start-up scene. They live as long as this component.
+    engine::Ref<PlayFabManager> playFabManager;
+    engine::Ref<MapLoadingManager> mapLoadingManager;
+    engine::Ref<JovSceneManager> jovSceneManager;
+    engine::Ref<AssetManager> assetManager;
+    engine::Ref<SpawnManager> spawnManager;
+    engine::Ref<EnvironmentManager> environmentManager;
+    engine::Ref<CameraManager> cameraManager;
+    engine::Ref<MissionManager> missionManager;
+    engine::Ref<NavigationManager> navigationManager;
+    engine::Ref<CharacterManager> characterManager;
+    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<IAPManager> iapManager;
+    engine::Ref<AccountManager> accountManager;
+    engine::Ref<NotificationManager> notificationManager;
+    engine::Ref<MediationManager> mediationManager;
+    engine::Ref<AppTrackingManager> appTrackingManager;
+    engine::Ref<AppVersionManager> appVersionManager;
+    engine::Ref<LocalizationManager> localizationManager;
+    engine::Ref<AchievementManager> achievementManager;
+    engine::Ref<TimeManager> timeManager;
+    engine::Ref<RimRenderManager> rimRenderManager;
+    engine::Ref<SoundManager> soundManager;
+    engine::Ref<SplashManager> splashManager;
+    engine::Ref<UIManager> uiManager;
+    engine::Ref<QualityManager> qualityManager;
+    engine::Ref<TutorialManager> tutorialManager;
+    engine::Ref<ReviewManager> reviewManager;
+    engine::Ref<RedDotUIManager> redDotUIManager;
+    engine::Ref<PrefManager> prefManager;
+    engine::Ref<BaseSceneManager> baseSceneManager;
+    engine::Ref<AppStateManager> appStateManager;
+    engine::Ref<GridLoadManager> gridLoadManager;
+
+    // The type of the last completed scene load; None until the first.
+    JovSceneType currentJovSceneType = JovSceneType::None;
+    // The maintenance watchdog started last; empty until one is started.
+    engine::RoutineHandle playfabInit;
+    // Set by the backend client once the catalogue and its stores are loaded.
+    bool IsPfEconomyInitialized = false;
+    // The open showroom; none while closed.
+    engine::Ref<engine::GameObject> showroomObject;
+
+    // Real seconds the start-up gives the platform store, counted from its initialisation. A store that has
+    // not answered by then is left behind: the game goes on without real-money purchases.
+    double storeInitializeTimeout = 20;
+
+    // Fields of the truck, paint, street-light and online features, which their own subsystems build.
+    engine::Ref<VehicleController> rccController;
+    engine::Ref<CarCollision> carCollision;
+    engine::Color snowyFogColor;
+    engine::Color rainyFogColor;
+    engine::Color sunnyFogColor;
+    engine::Color dustyFogColor;
+    engine::Color foggyFogColor;
+    engine::Ref<platform::rendering::Material> dirtRoadMaterial;
+    float currentHour = 12;
+    bool onlineMode = false;
+    engine::Ref<engine::GameObject> carToEnter;
+    int engineLevel = 0;
+    int turboLevel = 0;
+    int gearboxLevel = 0;
+    int tireLevel = 0;
+    int gearLevel = 0;
+    int suspensionLevel = 0;
+    int nitroLevel = 0;
+    float extraTorque = 0;
+    float extraSpeed = 0;
+    float extraOffroad = 0;
+    float maxComfort = 0;
+    std::vector<engine::Ref<platform::rendering::Material>> materialArrayBody;
+    std::vector<engine::Ref<platform::rendering::Material>> materialArrayHood;
+    std::vector<engine::Ref<platform::rendering::Material>> materialArrayRoof;
+    std::vector<engine::Ref<platform::rendering::Material>> materialListRim;
+    static inline bool driftMode = false;
+    static inline bool driftExtremeMode = false;
+    static inline bool burnedTires = false;
+    static inline float mileMultiplier = 1;
+    static inline float maxSpeed = 600;
+    static inline float maxHandling = 1;
+    static inline float maxOffroad = 20;
+
+private:
+    void AddEvents();
+    void RemoveEvents();
+
+    engine::Routine StartupRoutine();
+    engine::Routine MaintenanceWatchdog();
+    engine::Routine RateUsAfterSkip();
+    void ReportMissingReferences() const;
+    void InitManagers();
+    void LoadScene(JovSceneType type);
+
+    void OnSceneLoadCompleted(JovSceneType type);
+    void OnSceneGridCurrentActivated();
+    void OnStartFreeDrive();
+    void OnStartQuickMission();
+    void OnStartMissionIWillDrive();
+    void OnFastTravel();
+    void OnBackMenuScene();
+    void OnMissionCompletedAccept(MAVO3::Server::Domain::Models::MissionType type);
+    void OnDeleteAccount();
+    // The menu's quit: back to the start-up scene. (Not the engine's quit call, which shares the event's name.)
+    void OnMenuAppQuit();
+
+    int _startupStep = -1;
+};
+
+}  // namespace Jov

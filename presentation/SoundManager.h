@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace Jov {
+
+// Music and sound effects. For now it only reports ready when the start-up initialises it; playing sounds
+// comes with the presentation layer.
+class SoundManager : public engine::Component {
+public:
+    static inline engine::Ref<SoundManager> Instance;
+
+    void OnCreated() override { Instance = this; }
+
+    void Init() { _isInitialized = true; }
+    bool IsInitialized() const { return _isInitialized; }
+
+private:
+    bool _isInitialized = false;
+};
+
+}  // namespace Jov

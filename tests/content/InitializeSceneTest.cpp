@@ -1,0 +1,274 @@
+#include <string>
+#include <vector>
+
+#include "backend/AccountManager.h"
+#include "backend/LoginPanel.h"
+#include "backend/PlayFabManager.h"
+#include "content/Content.h"
+#include "core/assets/AssetManager.h"
+#include "core/events/groups/JovScene.h"
+#include "core/events/groups/UIInitialize.h"
+#include "core/events/groups/UIMenu.h"
+#include "core/gameplay/GameplayManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/PrefManager.h"
+#include "core/splash/SplashManager.h"
+#include "core/time/TimeManager.h"
+#include "core/version/AppVersionManager.h"
+#include "engine/App.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/resources/AssetCatalogue.h"
+#include "engine/resources/Streaming.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PanelGroup.h"
+#include "gameplay/AchievementManager.h"
+#include "gameplay/CharacterManager.h"
+#include "gameplay/MissionManager.h"
+#include "liveops/AppTrackingManager.h"
+#include "liveops/IAPManager.h"
+#include "liveops/MaintenancePanel.h"
+#include "liveops/MediationManager.h"
+#include "liveops/NotificationManager.h"
+#include "liveops/ReviewManager.h"
+#include "presentation/CameraManager.h"
+#include "presentation/EnvironmentManager.h"
+#include "presentation/QualityManager.h"
+#include "presentation/SoundManager.h"
+#include "support/EngineTest.h"
+#include "ui/framework/RedDotUIManager.h"
+#include "ui/framework/UIManager.h"
+#include "world/AppStateManager.h"
+#include "world/BaseSceneManager.h"
+#include "world/JovSceneManager.h"
+#include "world/SpawnManager.h"
+
+namespace {
+
+using Jov::GameManager;
+
+// What the start-up scene's screens hear of the start-up, kept across scene loads.
+class StartupEvents : public engine::Component {
+public:
+    std::vector<bool> maintenance;
+    std::vector<Jov::JovSceneType> completed;
+    void OnEnabled() override {
+        Jov::Events::UIInitialize::ShowMaintenancePanel += {this, &StartupEvents::OnMaintenance};
+        Jov::Events::JovScene::SceneLoadCompleted += {this, &StartupEvents::OnCompleted};
+    }
+    void OnDisabled() override {
+        Jov::Events::UIInitialize::ShowMaintenancePanel -= {this, &StartupEvents::OnMaintenance};
+        Jov::Events::JovScene::SceneLoadCompleted -= {this, &StartupEvents::OnCompleted};
+    }
+
+private:
+    void OnMaintenance(bool show) { maintenance.push_back(show); }
+    void OnCompleted(Jov::JovSceneType type) { completed.push_back(type); }
+};
+
+class InitializeSceneTest : public testing_support::EngineTest {
+protected:
+    InitializeSceneTest() {
+        content::RegisterAll();
+        // The menu scene is a later piece of content; an empty one stands in so the load can complete.
+        if (!engine::Scenes::IsRegistered("MenuScene"))
+            engine::Scenes::Register("MenuScene", [](engine::Scene& scene) { scene.CreateRoot("Menu"); });
+        if (!engine::AssetCatalogue::Find("MenuScene")) engine::AssetCatalogue::RegisterScene("MenuScene", "MenuScene");
+    }
+
+    void Boot() {
+        engine::GameObject* listener = NewObject("Listener");
+        events = listener->Add<StartupEvents>();
+        engine::World::KeepAcrossLoads(listener);
+        engine::Scenes::Load(content::kStartupScene);
+        Step();
+        game = GameManager::Instance.get();
+        ASSERT_NE(game, nullptr);
+    }
+
+    // The 23 managers the start-up initialises, in its order.
+    std::vector<std::pair<std::string, bool>> InitFlags() const {
+        return {
+            {"PrefManager", game->prefManager->IsInitialized()},
+            {"QualityManager", game->qualityManager->IsInitialized()},
+            {"SpawnManager", game->spawnManager->IsInitialized()},
+            {"AppTrackingManager", game->appTrackingManager->IsInitialized()},
+            {"AccountManager", game->accountManager->IsInitialized()},
+            {"JovSceneManager", game->jovSceneManager->IsInitialized()},
+            {"BaseSceneManager", game->baseSceneManager->IsInitialized()},
+            {"AppStateManager", game->appStateManager->IsInitialized()},
+            {"AssetManager", game->assetManager->IsInitialized()},
+            {"EnvironmentManager", game->environmentManager->IsInitialized()},
+            {"MissionManager", game->missionManager->IsInitialized()},
+            {"CharacterManager", game->characterManager->IsInitialized()},
+            {"GameplayManager", game->gameplayManager->IsInitialized()},
+            {"MediationManager", game->mediationManager->IsInitialized()},
+            {"NotificationManager", game->notificationManager->IsInitialized()},
+            {"SoundManager", game->soundManager->IsInitialized()},
+            {"LocalizationManager", game->localizationManager->IsInitialized()},
+            {"AchievementManager", game->achievementManager->IsInitialized()},
+            {"TimeManager", game->timeManager->IsInitialized()},
+            {"UIManager", game->uiManager->IsInitialized()},
+            {"ReviewManager", game->reviewManager->IsInitialized()},
+            {"RedDotUIManager", game->redDotUIManager->IsInitialized()},
+            {"CameraManager", game->cameraManager->IsInitialized()},
+        };
+    }
+    int InitializedCount() const {
+        int count = 0;
+        for (const auto& [name, ready] : InitFlags()) count += ready;
+        return count;
+    }
+    std::vector<std::string> Initialized() const {
+        std::vector<std::string> names;
+        for (const auto& [name, ready] : InitFlags())
+            if (ready) names.push_back(name);
+        return names;
+    }
+
+    // Brings the routine to the store wait with the backend stand-in reporting ready.
+    void RunToStoreWait() {
+        game->playFabManager->standInCatalogueLoaded = true;
+        game->playFabManager->standInStartupFinished = true;
+        ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 3; }, 1200));
+    }
+
+    StartupEvents* events = nullptr;
+    GameManager* game = nullptr;
+};
+
+TEST_F(InitializeSceneTest, EveryScreenGoesLiveAndTheRootHoldsEveryManager) {
+    Boot();
+    engine::GameObject* canvas = engine::World::FindNamed("InitializeCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->activeInHierarchy());
+    for (const char* screen : {"SplashAnimation", "UIManagerErrorInfo", "MaintenancePanel", "LoginPanel"})
+        EXPECT_NE(canvas->ChildNamed(screen), nullptr) << screen;
+    EXPECT_EQ(game->gameObject().scene(), &engine::World::Current().PersistentScene());
+    EXPECT_EQ(engine::App::SleepTimeout(), engine::App::SleepTimeout::NeverSleep);
+    EXPECT_EQ(engine::App::BackgroundLoadingPriority(), engine::App::ThreadPriority::High);
+
+    log().Clear();
+    Step();  // the routine starts and checks its references
+    EXPECT_EQ(log().Count("is not set", engine::LogType::Error), 0);
+    EXPECT_TRUE(game->cameraManager->mainCamera);
+    EXPECT_TRUE(game->cameraManager->connectorCamera);
+
+    auto* login = canvas->ChildNamed("LoginPanel")->Get<Jov::LoginPanel>();
+    EXPECT_TRUE(login->canvasGroup);
+    EXPECT_EQ(login->canvasGroup->opacity(), 0.f);
+    EXPECT_TRUE(login->loginGuest && login->loginGoogle && login->loginApple && login->loginFacebook);
+}
+
+TEST_F(InitializeSceneTest, WithTheStandInsReadyInTurnTheStartUpReachesTheMenu) {
+    Boot();
+    Step();
+    EXPECT_EQ(game->StartupStep(), 0);
+    EXPECT_FALSE(engine::Log::Enabled());
+
+    game->playFabManager->standInCatalogueLoaded = true;
+    ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 1; }));
+    EXPECT_TRUE(game->IsPfEconomyInitialized);
+    ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 2; }, 1200));  // the splash plays out
+    Step(5);
+    EXPECT_EQ(game->StartupStep(), 2);
+
+    game->playFabManager->standInStartupFinished = true;
+    ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 3; }));
+    Step(5);
+    EXPECT_EQ(game->StartupStep(), 3);
+    // The localisation reports ready by itself once its tables are up; the others wait for their Init().
+    EXPECT_EQ(Initialized(), std::vector<std::string>{"LocalizationManager"});
+    EXPECT_TRUE(events->maintenance.empty());
+
+    // The order is seen from inside the one frame: when the account manager reports its Init, exactly the
+    // managers listed before it are initialised.
+    std::vector<std::string> readyAtAccountInit;
+    const int sink = engine::Log::AddSink([&](const std::string& message, const std::string&, engine::LogType) {
+        if (message == "[AccountManager] - Init") readyAtAccountInit = Initialized();
+    });
+    game->iapManager->standInStoreInitializes = true;
+    ASSERT_TRUE(StepUntil([&] { return game->accountManager->IsInitialized(); }));
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(InitializedCount(), 23) << "every Init() runs in the same frame";
+    EXPECT_EQ(readyAtAccountInit,
+              (std::vector<std::string>{"PrefManager", "QualityManager", "SpawnManager", "AppTrackingManager",
+                                        "LocalizationManager"}));
+    EXPECT_EQ(events->maintenance, std::vector<bool>{false});
+    EXPECT_EQ(engine::Streaming::Test::LoadCount("MenuScene"), 0);
+
+    // The routine ends at the next frame's test; the banner follows 0.2 s of real time later, paused or not.
+    engine::Time::setTimeScale(0);
+    Step();
+    EXPECT_EQ(game->StartupStep(), 5);
+    EXPECT_EQ(engine::Streaming::Test::LoadCount("MenuScene"), 1);
+    const double endedAt = engine::Time::realTime();
+    ASSERT_TRUE(StepUntil([&] { return game->mediationManager->IsBannerShowing(); }));
+    EXPECT_GE(engine::Time::realTime() - endedAt, GameManager::kBannerDelaySeconds - 1e-6);
+    EXPECT_LT(engine::Time::realTime() - endedAt, GameManager::kBannerDelaySeconds + 2 * kFrame);
+
+    // The root and its managers stay as the menu replaces the start-up scene.
+    ASSERT_TRUE(StepUntil([&] { return !events->completed.empty(); }));
+    EXPECT_EQ(events->completed, std::vector<Jov::JovSceneType>{Jov::JovSceneType::MenuScene});
+    EXPECT_EQ(game->currentJovSceneType, Jov::JovSceneType::MenuScene);
+    EXPECT_EQ(engine::World::FindNamed("InitializeCanvas"), nullptr);
+    EXPECT_EQ(GameManager::Instance.get(), game);
+    EXPECT_TRUE(game->mediationManager->IsBannerShowing());
+}
+
+TEST_F(InitializeSceneTest, AStoreThatNeverInitialisesDoesNotKeepThePlayerFromTheMenu) {
+    Boot();
+    RunToStoreWait();
+    const double storeStartedAt = engine::Time::realTime();  // at most the store's time-out after its start
+    ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 5; },
+                          static_cast<int>((game->storeInitializeTimeout + 1) / kFrame)));
+    EXPECT_LE(engine::Time::realTime() - storeStartedAt, game->storeInitializeTimeout + kFrame);
+    EXPECT_FALSE(game->iapManager->IsInitialized());
+    EXPECT_EQ(log().Count("the store did not initialise", engine::LogType::Warning), 1);
+    EXPECT_EQ(InitializedCount(), 23);
+    EXPECT_EQ(engine::Streaming::Test::LoadCount("MenuScene"), 1);
+}
+
+TEST_F(InitializeSceneTest, ReloadingTheStartUpSceneKeepsTheFirstRootAndItsManagers) {
+    Boot();
+    RunToStoreWait();
+    const engine::Ref<Jov::PlayFabManager> backend = Jov::PlayFabManager::Instance;
+    const engine::Ref<Jov::PrefManager> prefs = Jov::PrefManager::Instance;
+    const engine::Ref<Jov::SplashManager> splash = Jov::SplashManager::Instance;
+    const engine::Ref<Jov::AssetManager> assets = Jov::AssetManager::Instance;
+    const engine::Ref<Jov::JovSceneManager> scenes = Jov::JovSceneManager::Instance;
+
+    Jov::Events::UIMenu::OnAppQuit.Call();
+    Step(3);
+    ASSERT_NE(engine::World::FindNamed("InitializeCanvas"), nullptr) << "the start-up scene was loaded again";
+    EXPECT_EQ(GameManager::Instance.get(), game);
+    EXPECT_EQ(engine::World::FindAll<GameManager>(true).size(), 1u);
+    EXPECT_EQ(game->StartupStep(), 3) << "the first routine goes on";
+    // Every manager still reaches the live one, not a destroyed copy.
+    EXPECT_TRUE(backend && Jov::PlayFabManager::Instance == backend);
+    EXPECT_TRUE(prefs && Jov::PrefManager::Instance == prefs);
+    EXPECT_TRUE(splash && Jov::SplashManager::Instance == splash);
+    EXPECT_TRUE(assets && Jov::AssetManager::Instance == assets);
+    EXPECT_TRUE(scenes && Jov::JovSceneManager::Instance == scenes);
+
+    game->iapManager->standInStoreInitializes = true;
+    EXPECT_TRUE(StepUntil([&] { return game->StartupStep() == 5; }));
+}
+
+TEST_F(InitializeSceneTest, TheMaintenanceScreenShowsOnTheWatchdogAndItsButtonQuits) {
+    Boot();
+    Step();
+    auto* screen = engine::World::FindNamed("InitializeCanvas")->ChildNamed("MaintenancePanel");
+    auto* group = screen->Get<engine::PanelGroup>();
+    game->MaintenanceCheck();
+    StepSeconds(GameManager::kMaintenanceWaitSeconds + 0.1);
+    EXPECT_EQ(events->maintenance, std::vector<bool>{true});
+    EXPECT_EQ(group->opacity(), 1.f);
+    EXPECT_TRUE(group->interactable() && group->blocksInput());
+
+    screen->Get<Jov::MaintenancePanel>()->okButton->Fire();
+    EXPECT_TRUE(engine::App::QuitRequested());
+}
+
+}  // namespace
