@@ -8,16 +8,22 @@
 namespace Jov {
 
 // The login screen of the start-up. Its group is wired by the scene rather than taken from its own object.
-// For now it holds its buttons and background; the sign-in choices come with the backend client.
 class LoginPanel : public JovPanel {
 public:
     void OnCreated() override {}
+    void OnStarted() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     engine::Ref<engine::Button> loginFacebook;
     engine::Ref<engine::Button> loginGoogle;
     engine::Ref<engine::Button> loginApple;
     engine::Ref<engine::Button> loginGuest;
     engine::Ref<engine::Image> backgroundImage;
+
+private:
+    void AddListeners();
+    bool _listening = false;
 };
 
 }  // namespace Jov

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "backend/PF_Part.h"
+
 namespace Jov {
 
-// The catalogue and its stores as the backend client read them at start-up. For now it carries only the
-// ready flag; the catalogue lists and purchases come with the backend client itself.
-class PF_Economy {
+// The catalogue and its stores. Until the catalogue reads are built the part reports ready as soon as it is
+// started, with what a finished catalogue load announces: the economy event and the root game manager's flag.
+class PF_Economy : public PF_Part {
 public:
-    bool IsInitialized = false;
+    void Init(PlayFabManager* pm);
 };
 
 }  // namespace Jov

@@ -1,45 +1,93 @@
 #pragma once
 
+#include <string>
+
+#include "backend/PF_Achievement.h"
 #include "backend/PF_Authentication.h"
+#include "backend/PF_Azure.h"
 #include "backend/PF_Content.h"
 #include "backend/PF_Economy.h"
+#include "backend/PF_Notification.h"
 #include "backend/PF_Profile.h"
+#include "backend/PF_ReadyParts.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "world/JovSceneType.h"
 
 namespace Jov {
 
-// The backend client: the game's copy of the player's backend state, reached through `Instance`. For now it
-// carries the title content that the start-up gates read and stands in for the backend start-up; sign-in and
-// the rest of the parts come with the backend client itself.
+// The backend client: the game's copy of the player's backend state, reached through `Instance`. Its parts
+// are created with it and live as long as it; its bus handlers stay for the life of the process.
 class PlayFabManager : public engine::Component {
 public:
     static inline engine::Ref<PlayFabManager> Instance;
 
-    void OnCreated() override { Instance = this; }
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override {}
+    void OnStarted() override { currentSceneType = JovSceneType::Initialize; }
 
-    // Starts the backend start-up. The stand-in follows its two settings below: the catalogue counts as loaded
-    // once `standInCatalogueLoaded` is set (which releases the root game manager's first start-up wait, as the
-    // catalogue part does), and the whole start-up as finished once `standInStartupFinished` is set after it.
+    // Starts the backend start-up. Its first step, the automatic sign-in, runs inside this call.
     void Init();
     // True once the backend start-up has finished.
     bool IsInitialized() const { return _isInitialized; }
+    // Which step of the start-up routine is running (-1 before Init, 8 once it has ended).
+    int StartupStep() const { return _startupStep; }
+
+    // Runs a part's own reading routine on this component.
+    engine::RoutineHandle Host(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+
+    PF_Authentication* GetPfAuthentication() { return &pfAuthentication; }
+    PF_Settings* GetPfSettings() { return &pfSettings; }
+    PF_Profile* GetPfProfile() { return &pfProfile; }
+    PF_Inventory* GetPfInventory() { return &pfInventory; }
+    PF_Friends* GetPfFriends() { return &pfFriends; }
+    PF_Economy* GetPfEconomy() { return &pfEconomy; }
+    PF_Content* GetPfContent() { return &pfContent; }
+    PF_Azure* GetPfAzure() { return &pfAzure; }
+    PF_SignalR* GetPfSignalR() { return &pfSignalR; }
+    PF_Ad* GetPfAd() { return &pfAd; }
+    PF_Achievement* GetPfAchievement() { return &pfAchievement; }
+    PF_Leaderboard* GetPfLeaderboard() { return &pfLeaderboard; }
 
     PF_Authentication pfAuthentication;
     PF_Economy pfEconomy;
     PF_Content pfContent;
+    PF_Azure pfAzure;
+    PF_SignalR pfSignalR;
+    PF_Notification pfNotification;
+    PF_Achievement pfAchievement;
+    PF_IAP pfIAP;
+    PF_Ad pfAd;
     PF_Profile pfProfile;
+    PF_Inventory pfInventory;
+    PF_Friends pfFriends;
+    PF_Settings pfSettings;
+    PF_Leaderboard pfLeaderboard;
+    JovSceneType currentSceneType = JovSceneType::None;
 
-    // Stand-in settings until the backend client is built; each is tested once per frame after Init().
-    bool standInCatalogueLoaded = false;
-    bool standInStartupFinished = false;
+    // For tests of the start-up's callers that run without a backend: the catalogue counts as loaded (with
+    // what a real load announces), and the whole backend start-up as finished.
+    void TestMarkCatalogueLoaded();
+    void TestMarkStartupFinished() { _isInitialized = true; }
 
 private:
     engine::Routine InitAllRoutine();
 
+    void OnLoginWithGuest() { pfAuthentication.LoginWithGuest(); }
+    void OnGoogleLoggedIn(const std::string& code) { pfAuthentication.LoginWithGoogle(code); }
+    void OnFacebookLoggedIn(const std::string& token) { pfAuthentication.LoginWithFacebook(token); }
+    void OnGoogleLink(const std::string& code) { pfAuthentication.LinkGoogleAccount(code); }
+    void OnContactEMail(const std::string& email) { pfAuthentication.AddOrUpdateContactEmail(email); }
+    void OnCreateProfile();
+    void OnAndroidDeviceToken(const std::string& token) { pfNotification.AndroidDevicePushNotificationRegistration(token); }
+    void OnAppleDeviceToken(const std::string& token) { pfNotification.RegisterForIOSPushNotification(token); }
+
     bool _isInitialized = false;
     bool _isStarted = false;
+    bool _eventsAdded = false;
+    int _startupStep = -1;
 };
 
 }  // namespace Jov

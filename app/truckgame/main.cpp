@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "backend/PlayFabManager.h"
 #include "core/managers/GameManager.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
@@ -58,8 +59,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "Start-up: " << game->StartupWait() << "\n";
-    if (game->StartupStep() == 0 || game->StartupStep() == 2)
-        std::cout << "Start-up: the backend client is still a stand-in that does not report ready, so the "
-                     "routine waits there\n";
+    if (const Jov::PlayFabManager* backend = Jov::PlayFabManager::Instance.get())
+        std::cout << "Backend start-up: step " << backend->StartupStep() << " of 8"
+                  << (backend->StartupStep() == 0 ? " (waiting for a sign-in)" : "") << "\n";
     return 0;
 }

@@ -254,7 +254,7 @@ void GameManager::MaintenanceCheck() { playfabInit = StartRoutine(MaintenanceWat
 
 engine::Routine GameManager::MaintenanceWatchdog() {
     co_await engine::Wait::RealSeconds(kMaintenanceWaitSeconds);
-    const bool catalogueLoaded = PlayFabManager::Instance && PlayFabManager::Instance->pfEconomy.IsInitialized;
+    const bool catalogueLoaded = PlayFabManager::Instance && PlayFabManager::Instance->pfEconomy.IsInitialized();
     if (!catalogueLoaded) Events::UIInitialize::ShowMaintenancePanel.Call(true);
 }
 

@@ -129,8 +129,8 @@ protected:
 
     // Brings the routine to the store wait with the backend stand-in reporting ready.
     void RunToStoreWait() {
-        game->playFabManager->standInCatalogueLoaded = true;
-        game->playFabManager->standInStartupFinished = true;
+        game->playFabManager->TestMarkCatalogueLoaded();
+        game->playFabManager->TestMarkStartupFinished();
         ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 3; }, 1200));
     }
 
@@ -167,14 +167,14 @@ TEST_F(InitializeSceneTest, WithTheStandInsReadyInTurnTheStartUpReachesTheMenu) 
     EXPECT_EQ(game->StartupStep(), 0);
     EXPECT_FALSE(engine::Log::Enabled());
 
-    game->playFabManager->standInCatalogueLoaded = true;
+    game->playFabManager->TestMarkCatalogueLoaded();
     ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 1; }));
     EXPECT_TRUE(game->IsPfEconomyInitialized);
     ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 2; }, 1200));  // the splash plays out
     Step(5);
     EXPECT_EQ(game->StartupStep(), 2);
 
-    game->playFabManager->standInStartupFinished = true;
+    game->playFabManager->TestMarkStartupFinished();
     ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 3; }));
     Step(5);
     EXPECT_EQ(game->StartupStep(), 3);

@@ -163,8 +163,8 @@ protected:
     void EndSplash() { Jov::Events::Splash::SplashAnimationCompleted.Call(); }
     // Every stand-in ready, so the routine runs to its end.
     void MakeReady() {
-        game->playFabManager->standInCatalogueLoaded = true;
-        game->playFabManager->standInStartupFinished = true;
+        game->playFabManager->TestMarkCatalogueLoaded();
+        game->playFabManager->TestMarkStartupFinished();
         game->iapManager->standInStoreInitializes = true;
         EndSplash();
     }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "backend/PF_Part.h"
+#include "engine/Routine.h"
+#include "models/profile/AchievementStatistics.h"
+
+namespace platform::backend {
+struct StatisticValue;
+}
+
+namespace Jov {
+
+// The six achievement counters the backend keeps as player statistics, read once at start-up.
+class PF_Achievement : public PF_Part {
+public:
+    void Init(PlayFabManager* pm);
+
+    void GetStatisticsOtherData();
+    // Copies the counters named in the list; a later entry of the same name wins, other names are skipped.
+    void MapStatisticsOther(const std::vector<platform::backend::StatisticValue>& statistics);
+
+    MAVO3::Server::Domain::Models::AchievementStatistics achievementStatistics;
+    bool statisticsOtherReady = false;
+
+private:
+    engine::Routine InitAll();
+};
+
+}  // namespace Jov

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "backend/PF_Part.h"
+#include "core/events/groups/PlayFab.h"
+#include "engine/Log.h"
+#include "models/functions/AzureFunctionError.h"
+#include "models/functions/FunctionReply.h"
+#include "models/json/ModelJson.h"
+#include "platform/backend/sdk/PlayFabApi.h"
+
+namespace Jov {
+
+// The call-and-reply frame every cloud-function wrapper follows: one execute call for the signed-in player,
+// then exactly one of three outcomes — the payload applied, a function failure reported, or the SDK's error.
+namespace PF::Frame {
+
+struct Call {
+    std::string functionName;
+    // The reply envelope's name in the log ("" for the wrappers that keep it out of the log).
+    std::string envelopeName;
+};
+
+platform::backend::ExecuteFunctionRequest MakeRequest(const std::string& functionName, const std::string& parameterJson);
+
+// The function ran and failed: the overlay closes and the execution error is reported.
+void RaiseExecutionError(const platform::backend::FunctionExecutionError& error);
+void RaiseContextError(const MAVO3::Server::Domain::Models::AzureFunctionError& error);
+void RaiseServiceError(const platform::backend::PlayFabError& error);
+
+// Runs `functionName` with the request record and applies a successful envelope's payload with `apply`.
+// A reply that is not an envelope counts as a failed function: the overlay closes and the context error is
+// raised with the kind unknown. No handler lets an error escape into the SDK's delivery.
+template <class Request, class Response>
+void Execute(const Call& call, const Request& request, std::function<void(const Response&)> apply) {
+    namespace M = MAVO3::Server::Domain::Models;
+    auto execute = MakeRequest(call.functionName, M::ModelJson::Write(request));
+    platform::backend::PlayFabCloudScriptAPI::ExecuteFunction(
+        execute,
+        [call, apply = std::move(apply)](const platform::backend::ExecuteFunctionResult& result) {
+            if (result.ExecutionError) {
+                RaiseExecutionError(*result.ExecutionError);
+                return;
+            }
+            auto reply = M::FunctionReply<Response>::Read(result.Result.dump());
+            if (!call.envelopeName.empty())
+                engine::Log::Info("functionResponseContext: FunctionResponseContext<" + call.envelopeName + ">");
+            if (!reply.Ok()) {
+                if (!reply.FromFunction()) {
+                    engine::Log::Warning(call.functionName + ": " + reply.Error()->Message.value_or(""));
+                    Events::PlayFab::WaitingProcessClose.Call(false);
+                }
+                RaiseContextError(*reply.Error());
+                return;
+            }
+            if (apply) apply(*reply.Argument());
+        },
+        [](const platform::backend::PlayFabError& error) { RaiseServiceError(error); });
+}
+
+}  // namespace PF::Frame
+
+// Cloud functions of the sign-in.
+namespace PF::Azure_Authentication {
+
+// "OnLoginFunction", run after every sign-in: brings the daily-login state.
+class OnLoginData {
+public:
+    static constexpr const char* kFunctionName = "OnLoginFunction";
+    static void Run();
+};
+
+}  // namespace PF::Azure_Authentication
+
+// The cloud-function part: one operation per function. It keeps no backend data; answers are written into the
+// other parts.
+class PF_Azure {
+public:
+    void Init(PlayFabManager* pm) {
+        playFabManager = pm;
+        isInitialized = true;
+    }
+    bool IsInitialized() const { return isInitialized; }
+
+    void OnLogin();
+    // Calls no function: the mission records live in the profile part already.
+    void ProfileMissionData();
+
+    PlayFabManager* playFabManager = nullptr;
+    bool isInitialized = false;
+};
+
+}  // namespace Jov
