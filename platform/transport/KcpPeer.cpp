@@ -1,0 +1,269 @@
+#include "platform/transport/KcpPeer.h"
+
+#include <algorithm>
+
+#include "platform/transport/Log.h"
+
+namespace platform::transport {
+
+namespace {
+
+constexpr int kMinMtu = 64;
+constexpr int kMaxMtu = 65507;  // the largest UDP payload over IPv4
+constexpr int kByeCopies = 3;   // the goodbye is unreliable: send it more than once
+
+std::uint32_t Read32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+}
+
+int Since(std::uint32_t now, std::uint32_t then) { return static_cast<std::int32_t>(now - then); }
+
+}  // namespace
+
+KcpPeer::KcpPeer(Role role, const KcpConfig& config, std::uint32_t cookie, RawSend send, Events events,
+                 std::uint32_t nowMs)
+    : role_(role),
+      config_(config),
+      cookie_(cookie),
+      send_(std::move(send)),
+      events_(std::move(events)),
+      kcp_(0, [this](std::span<const std::uint8_t> segments) { SendDatagram(KcpChannel::Reliable, segments); }),
+      now_(nowMs),
+      lastReceive_(nowMs),
+      lastPing_(nowMs) {
+    const int mtu = std::clamp(config_.Mtu, kMinMtu, kMaxMtu);
+    config_.Mtu = mtu;
+    kcp_.SetMtu(mtu - kHeader);
+    kcp_.SetNoDelay(config_.NoDelay ? 1 : 0, config_.Interval, config_.FastResend, !config_.CongestionWindow);
+    kcp_.SetWindowSize(config_.SendWindowSize, config_.ReceiveWindowSize);
+    kcp_.SetDeadLink(config_.MaxRetransmits > 0 ? config_.MaxRetransmits : 20);
+    if (config_.Timeout <= 0) config_.Timeout = KcpConfig{}.Timeout;
+    receiveBuffer_.resize(kcp_.MaxMessageSize());
+    // The client opens the handshake at once; the hello is the first reliable message either way.
+    if (role_ == Role::Client) SendReliable(Hello, {});
+}
+
+std::size_t KcpPeer::MaxReliableMessage() const { return kcp_.MaxMessageSize() - 1; }
+std::size_t KcpPeer::MaxUnreliableMessage() const { return std::size_t(config_.Mtu) - kHeader - 1; }
+
+void KcpPeer::SendDatagram(KcpChannel channel, std::span<const std::uint8_t> body) {
+    scratch_.clear();
+    scratch_.push_back(static_cast<std::uint8_t>(channel));
+    for (int i = 0; i < 4; ++i) scratch_.push_back(static_cast<std::uint8_t>(cookie_ >> (8 * i)));
+    scratch_.insert(scratch_.end(), body.begin(), body.end());
+    send_(scratch_);
+}
+
+void KcpPeer::SendReliable(Kind kind, std::span<const std::uint8_t> payload) {
+    std::vector<std::uint8_t> message;
+    message.reserve(payload.size() + 1);
+    message.push_back(kind);
+    message.insert(message.end(), payload.begin(), payload.end());
+    if (kcp_.Send(message) < 0) Fail(ErrorCode::InvalidSend, "Failed to queue a reliable message of " +
+                                                                 std::to_string(message.size()) + " bytes.");
+}
+
+void KcpPeer::SendUnreliable(Kind kind, std::span<const std::uint8_t> payload) {
+    std::vector<std::uint8_t> body;
+    body.reserve(payload.size() + 1);
+    body.push_back(kind);
+    body.insert(body.end(), payload.begin(), payload.end());
+    SendDatagram(KcpChannel::Unreliable, body);
+}
+
+void KcpPeer::Send(std::span<const std::uint8_t> message, KcpChannel channel) {
+    if (state_ == State::Disconnected) {
+        events_.error(ErrorCode::InvalidSend, "Cannot send: not connected.");
+        return;
+    }
+    if (message.empty()) {
+        events_.error(ErrorCode::InvalidSend, "Cannot send an empty message.");
+        return;
+    }
+    const bool reliable = channel == KcpChannel::Reliable;
+    if (!reliable && channel != KcpChannel::Unreliable) {
+        events_.error(ErrorCode::InvalidSend, "Cannot send on an unknown channel.");
+        return;
+    }
+    const std::size_t limit = reliable ? MaxReliableMessage() : MaxUnreliableMessage();
+    if (message.size() > limit) {
+        events_.error(ErrorCode::InvalidSend, "Message of " + std::to_string(message.size()) + " bytes exceeds the " +
+                                                  (reliable ? "reliable" : "unreliable") + " limit of " +
+                                                  std::to_string(limit) + " bytes.");
+        return;
+    }
+    if (state_ == State::Handshake) {
+        pending_.emplace_back(std::vector<std::uint8_t>(message.begin(), message.end()), channel);
+        return;
+    }
+    if (reliable) SendReliable(Data, message);
+    else SendUnreliable(Data, message);
+}
+
+bool KcpPeer::Input(std::span<const std::uint8_t> datagram, std::uint32_t nowMs) {
+    now_ = nowMs;
+    if (state_ == State::Disconnected || datagram.size() < std::size_t(kHeader)) return false;
+    const std::uint8_t channel = datagram[0];
+    if (channel != std::uint8_t(KcpChannel::Reliable) && channel != std::uint8_t(KcpChannel::Unreliable)) return false;
+    const std::uint32_t cookie = Read32(datagram.data() + 1);
+    if (role_ == Role::Server) {
+        if (cookie == cookie_ && cookie_ != 0) peerUsesCookie_ = true;
+        else if (cookie != 0 || peerUsesCookie_) return false;
+    } else if (state_ == State::Connected) {
+        if (cookie != cookie_) return false;
+    } else if (channel != std::uint8_t(KcpChannel::Reliable)) {
+        return false;  // before the server's hello only the handshake can arrive
+    }
+
+    const auto body = datagram.subspan(kHeader);
+    if (channel == std::uint8_t(KcpChannel::Reliable)) {
+        if (kcp_.Input(body) < 0) {
+            // Before the handshake this may be anyone's noise: drop it without a word.
+            if (state_ == State::Handshake) return false;
+            Fail(ErrorCode::InvalidReceive, "Received malformed reliable data.");
+            return false;
+        }
+        lastReceive_ = nowMs;
+        DrainReliable();
+    } else {
+        lastReceive_ = nowMs;
+        HandleUnreliable(body);
+    }
+    return true;
+}
+
+void KcpPeer::DrainReliable() {
+    while (state_ != State::Disconnected) {
+        const int size = kcp_.PeekSize();
+        if (size == -1) return;
+        if (size < 0 || std::size_t(size) > receiveBuffer_.size()) {
+            Fail(ErrorCode::InvalidReceive, "Received a reliable message that breaks the protocol.");
+            return;
+        }
+        const int got = kcp_.Receive(receiveBuffer_);
+        if (got < 0) {
+            Fail(ErrorCode::InvalidReceive, "Received a reliable message that could not be read.");
+            return;
+        }
+        HandleReliable(std::span<const std::uint8_t>(receiveBuffer_.data(), std::size_t(got)));
+    }
+}
+
+void KcpPeer::HandleReliable(std::span<const std::uint8_t> message) {
+    if (message.empty()) {
+        Fail(ErrorCode::InvalidReceive, "Received an empty reliable message.");
+        return;
+    }
+    const auto payload = message.subspan(1);
+    switch (message[0]) {
+        case Hello:
+            if (state_ != State::Handshake) {
+                Fail(ErrorCode::InvalidReceive, "Received a second hello.");
+                return;
+            }
+            if (role_ == Role::Client) {
+                if (payload.size() != 4 || Read32(payload.data()) == 0) {
+                    Fail(ErrorCode::InvalidReceive, "Received a hello without a valid cookie.");
+                    return;
+                }
+                cookie_ = Read32(payload.data());
+            } else {
+                std::uint8_t cookie[4];
+                for (int i = 0; i < 4; ++i) cookie[i] = static_cast<std::uint8_t>(cookie_ >> (8 * i));
+                SendReliable(Hello, cookie);
+            }
+            BecomeConnected();
+            return;
+        case Ping:
+            return;
+        case Data:
+            if (state_ != State::Connected) {
+                Fail(ErrorCode::InvalidReceive, "Received data before the handshake.");
+                return;
+            }
+            events_.data(payload, KcpChannel::Reliable);
+            return;
+        case Bye:
+            Disconnect();
+            return;
+        default:
+            Fail(ErrorCode::InvalidReceive, "Received a reliable message of unknown kind " + std::to_string(message[0]) + ".");
+    }
+}
+
+void KcpPeer::HandleUnreliable(std::span<const std::uint8_t> message) {
+    // A lost or stray datagram is normal on this channel: drop what cannot be used, keep the connection.
+    if (message.empty() || state_ != State::Connected) return;
+    switch (message[0]) {
+        case Data:
+            events_.data(message.subspan(1), KcpChannel::Unreliable);
+            return;
+        case Bye:
+            Disconnect();
+            return;
+        default:
+            return;
+    }
+}
+
+void KcpPeer::BecomeConnected() {
+    state_ = State::Connected;
+    events_.connected();
+    // What the user queued before the handshake leaves now, in order.
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& [message, channel] : pending) {
+        if (state_ != State::Connected) return;
+        Send(message, channel);
+    }
+}
+
+void KcpPeer::Fail(ErrorCode code, const std::string& text) {
+    if (state_ == State::Disconnected) return;
+    events_.error(code, text);
+    Disconnect();
+}
+
+void KcpPeer::Tick(std::uint32_t nowMs) {
+    now_ = nowMs;
+    if (state_ == State::Disconnected) return;
+    if (Since(nowMs, lastReceive_) >= config_.Timeout) {
+        Fail(ErrorCode::Timeout, "Connection timed out after not receiving any message for " +
+                                     std::to_string(config_.Timeout) + "ms.");
+        return;
+    }
+    if (kcp_.Dead()) {
+        Fail(ErrorCode::Timeout, "Connection dead: a segment was retransmitted " +
+                                     std::to_string(config_.MaxRetransmits) + " times without an acknowledgement.");
+        return;
+    }
+    const std::size_t queueLimit = std::max<std::size_t>(10000, std::size_t(config_.SendWindowSize) * 64);
+    if (kcp_.WaitSend() > queueLimit) {
+        Fail(ErrorCode::Congestion, "Disconnecting: " + std::to_string(kcp_.WaitSend()) +
+                                        " segments are waiting to be sent or acknowledged.");
+        return;
+    }
+    if (state_ == State::Connected && Since(nowMs, lastPing_) >= int(kPingIntervalMs)) {
+        lastPing_ = nowMs;
+        SendReliable(Ping, {});
+    }
+    kcp_.Update(nowMs);
+    // Acks and fresh messages leave at once rather than at the next interval, which keeps round trips short.
+    if (kcp_.HasPendingOutput()) kcp_.Flush();
+}
+
+void KcpPeer::Disconnect() {
+    if (state_ == State::Disconnected) return;
+    const bool wasConnected = state_ == State::Connected;
+    state_ = State::Disconnected;
+    pending_.clear();
+    if (wasConnected) {
+        // Flush what is queued as far as the window allows, then say goodbye.
+        kcp_.Flush();
+        const std::uint8_t bye[1] = {Bye};
+        for (int i = 0; i < kByeCopies; ++i) SendDatagram(KcpChannel::Unreliable, bye);
+    }
+    events_.disconnected();
+}
+
+}  // namespace platform::transport

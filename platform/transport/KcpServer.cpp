@@ -1,0 +1,187 @@
+#include "platform/transport/KcpServer.h"
+
+#include <random>
+
+#include "platform/crypto/SecureRandom.h"
+#include "platform/transport/KcpPeer.h"
+#include "platform/transport/Log.h"
+#include "platform/transport/UdpNetwork.h"
+
+namespace platform::transport {
+
+namespace {
+
+// A cookie nobody can guess, never 0 (0 means "no cookie yet").
+std::uint32_t NewCookie() {
+    std::uint32_t cookie = 0;
+    while (cookie == 0) {
+        try {
+            const std::string bytes = crypto::SecureRandomBytes(4);
+            for (int i = 0; i < 4; ++i) cookie |= std::uint32_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
+        } catch (const std::exception&) {
+            std::random_device device;
+            cookie = device();
+        }
+    }
+    return cookie;
+}
+
+}  // namespace
+
+struct KcpServer::Connection {
+    int id = 0;
+    Endpoint address;
+    std::unique_ptr<KcpPeer> peer;
+    bool reported = false;  // the connected callback has run
+};
+
+KcpServer::KcpServer(ConnectedHandler onConnected, DataHandler onData, DisconnectedHandler onDisconnected, ErrorHandler onError, KcpConfig config,
+                     std::shared_ptr<DatagramNetwork> network, KcpServerLimits limits)
+    : onConnected_(std::move(onConnected)),
+      onData_(std::move(onData)),
+      onDisconnected_(std::move(onDisconnected)),
+      onError_(std::move(onError)),
+      config_(config),
+      limits_(limits),
+      network_(network ? std::move(network) : std::make_shared<UdpNetwork>()) {}
+
+KcpServer::~KcpServer() {
+    // Tell the peers, but the owner is going away: no callbacks.
+    onConnected_ = [](int) {};
+    onData_ = [](int, std::span<const std::uint8_t>, KcpChannel) {};
+    onDisconnected_ = [](int) {};
+    onError_ = [](int, ErrorCode, const std::string&) {};
+    Stop();
+}
+
+bool KcpServer::Start(std::uint16_t port) {
+    if (socket_) {
+        Log::Warning("KcpServer: already started.");
+        return false;
+    }
+    socket_ = network_->Open(port, config_);
+    if (!socket_) {
+        Log::Error("KcpServer: failed to bind port " + std::to_string(port));
+        return false;
+    }
+    Log::Info("KcpServer: listening on port " + std::to_string(socket_->LocalPort()));
+    return true;
+}
+
+void KcpServer::Stop() {
+    std::vector<int> ids;
+    for (const auto& [id, connection] : connections_) ids.push_back(id);
+    for (int id : ids) Disconnect(id);
+    RemoveClosed();
+    socket_.reset();
+}
+
+std::uint16_t KcpServer::LocalPort() const { return socket_ ? socket_->LocalPort() : 0; }
+
+std::size_t KcpServer::ConnectionCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, connection] : connections_)
+        if (connection->reported && connection->peer->GetState() == KcpPeer::State::Connected) ++count;
+    return count;
+}
+
+std::string KcpServer::Address(int connectionId) const {
+    const auto it = connections_.find(connectionId);
+    return it == connections_.end() ? std::string() : it->second->address.ToString();
+}
+
+void KcpServer::Accept(const Endpoint& from, std::span<const std::uint8_t> datagram) {
+    // Only a client's opening datagram may create a connection: reliable channel, no cookie yet.
+    if (datagram.size() < std::size_t(KcpPeer::kHeader) || datagram[0] != std::uint8_t(KcpChannel::Reliable)) return;
+    if (datagram[1] | datagram[2] | datagram[3] | datagram[4]) return;
+    std::size_t handshakes = 0;
+    for (const auto& [id, connection] : connections_)
+        if (connection->peer->GetState() == KcpPeer::State::Handshake) ++handshakes;
+    if (handshakes >= limits_.MaxHandshakes || connections_.size() >= limits_.MaxConnections) return;
+
+    auto connection = std::make_unique<Connection>();
+    Connection* raw = connection.get();
+    raw->id = nextId_++;
+    if (nextId_ <= 0) nextId_ = 1;
+    raw->address = from;
+    KcpPeer::Events events;
+    events.connected = [this, raw] {
+        raw->reported = true;
+        Log::Info("KcpServer: connection " + std::to_string(raw->id) + " from " + raw->address.ToString());
+        onConnected_(raw->id);
+    };
+    events.data = [this, raw](std::span<const std::uint8_t> message, KcpChannel channel) {
+        onData_(raw->id, message, channel);
+    };
+    events.disconnected = [this, raw] {
+        if (raw->reported) onDisconnected_(raw->id);
+    };
+    events.error = [this, raw](ErrorCode code, const std::string& text) {
+        if (raw->reported) onError_(raw->id, code, text);
+    };
+    raw->peer = std::make_unique<KcpPeer>(
+        KcpPeer::Role::Server, config_, NewCookie(),
+        [this, raw](std::span<const std::uint8_t> bytes) {
+            if (socket_) socket_->SendTo(raw->address, bytes);
+        },
+        std::move(events), network_->NowMs());
+    connections_[raw->id] = std::move(connection);
+    byAddress_[from] = raw->id;
+    if (!raw->peer->Input(datagram, network_->NowMs())) raw->peer->Disconnect();  // noise: forget it silently
+}
+
+void KcpServer::Receive(const Endpoint& from, std::span<const std::uint8_t> datagram) {
+    const auto known = byAddress_.find(from);
+    if (known == byAddress_.end()) {
+        Accept(from, datagram);
+        return;
+    }
+    const auto it = connections_.find(known->second);
+    if (it == connections_.end()) return;
+    it->second->peer->Input(datagram, network_->NowMs());
+}
+
+void KcpServer::Tick() {
+    closed_.clear();  // no callback of theirs can be running now
+    if (!socket_) return;
+    std::vector<std::uint8_t>& buffer = receiveBuffer_;
+    Endpoint from;
+    for (std::size_t n = 0; n < limits_.MaxDatagramsPerTick && socket_; ++n) {
+        const auto size = socket_->ReceiveFrom(from, buffer);
+        if (!size) break;
+        Receive(from, std::span<const std::uint8_t>(buffer.data(), *size));
+    }
+    const std::uint32_t now = network_->NowMs();
+    for (auto& [id, connection] : connections_) connection->peer->Tick(now);
+    RemoveClosed();
+}
+
+void KcpServer::RemoveClosed() {
+    for (auto it = connections_.begin(); it != connections_.end();) {
+        if (it->second->peer->GetState() == KcpPeer::State::Disconnected) {
+            byAddress_.erase(it->second->address);
+            // A callback of this connection may be running: keep the object until the next tick.
+            closed_.push_back(std::move(it->second));
+            it = connections_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void KcpServer::Send(int connectionId, std::span<const std::uint8_t> message, KcpChannel channel) {
+    const auto it = connections_.find(connectionId);
+    if (it == connections_.end() || !it->second->reported) {
+        Log::Warning("KcpServer: Send to unknown connection " + std::to_string(connectionId));
+        return;
+    }
+    it->second->peer->Send(message, channel);
+}
+
+void KcpServer::Disconnect(int connectionId) {
+    const auto it = connections_.find(connectionId);
+    if (it == connections_.end()) return;
+    it->second->peer->Disconnect();
+}
+
+}  // namespace platform::transport

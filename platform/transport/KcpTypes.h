@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform::transport {
+
+// The two channels multiplexed on one socket: ordered and lossless, or one datagram per message (each
+// message arrives whole or not at all, in any order).
+enum class KcpChannel : std::uint8_t { Reliable = 1, Unreliable = 2 };
+
+// Why the transport reported an error. The names are what the error log shows.
+enum class ErrorCode {
+    DnsResolve = 0,        // the host name did not resolve
+    Timeout = 1,           // nothing received for too long, or the link died from retransmissions
+    Congestion = 2,        // more queued for sending than the link can carry
+    InvalidReceive = 3,    // the peer sent something this protocol cannot read
+    InvalidSend = 4,       // a message that cannot be sent (empty, too large, not connected)
+    ConnectionClosed = 5,  // the socket could not be opened or was closed
+    Unexpected = 6,
+};
+
+const char* ErrorCodeName(ErrorCode code);
+
+// The connection's configuration, handed over unchanged by its users.
+struct KcpConfig {
+    bool DualMode = true;                    // one IPv6 socket that also carries IPv4
+    int RecvBufferSize = 1024 * 1024 * 7;    // socket buffer sizes (the system may grant less)
+    int SendBufferSize = 1024 * 1024 * 7;
+    int Mtu = 1200;                          // largest datagram sent, headers included
+    bool NoDelay = true;                     // fast retransmission time-outs
+    std::uint32_t Interval = 10;             // ms between internal updates
+    int FastResend = 2;                      // resend after this many later acks (0: off)
+    bool CongestionWindow = false;           // false switches the congestion window off
+    std::uint32_t SendWindowSize = 128;      // segments
+    std::uint32_t ReceiveWindowSize = 128;   // segments
+    int Timeout = 10000;                     // ms without any datagram before the connection is given up
+    std::uint32_t MaxRetransmits = 20;       // sends of one segment before the link counts as dead
+};
+
+}  // namespace platform::transport
