@@ -14,7 +14,6 @@ public:
     }
 };
 
-class PF_Inventory : public PF_ReadyOnInit {};
 class PF_Friends : public PF_ReadyOnInit {};
 class PF_Settings : public PF_ReadyOnInit {};
 class PF_Leaderboard : public PF_ReadyOnInit {};

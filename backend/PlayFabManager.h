@@ -7,6 +7,7 @@
 #include "backend/PF_Azure.h"
 #include "backend/PF_Content.h"
 #include "backend/PF_Economy.h"
+#include "backend/PF_Inventory.h"
 #include "backend/PF_Notification.h"
 #include "backend/PF_Profile.h"
 #include "backend/PF_ReadyParts.h"
