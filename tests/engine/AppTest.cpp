@@ -8,6 +8,7 @@
 
 #include "engine/App.h"
 #include "engine/LogCapture.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -15,27 +16,19 @@ namespace fs = std::filesystem;
 using engine::App;
 using engine::LogCapture;
 using engine::LogType;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadText;
 
 class AppTest : public ::testing::Test {
 protected:
     AppTest() {
-        std::string pattern = (fs::temp_directory_path() / "app-test-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
         App::Reset();
     }
     ~AppTest() override {
         App::Reset();
-        fs::remove_all(folder_);
     }
 
-    fs::path folder_;
+    testing_support::ScratchFolder scratch_{"app-test"};
+    const fs::path folder_ = scratch_.path();
     LogCapture log_;
 };
 

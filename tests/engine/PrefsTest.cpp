@@ -12,6 +12,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -19,29 +20,16 @@ namespace fs = std::filesystem;
 using engine::LogCapture;
 using engine::LogType;
 using engine::Prefs;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 class PrefsTest : public ::testing::Test {
 protected:
     PrefsTest() {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
         Prefs::Close();
     }
     ~PrefsTest() override {
         Prefs::Close();
-        fs::remove_all(folder_);
     }
 
     fs::path File() const { return folder_ / "prefs.json"; }
@@ -50,7 +38,8 @@ protected:
         Prefs::Open(folder_);
     }
 
-    fs::path folder_;
+    testing_support::ScratchFolder scratch_{"prefs-test"};
+    const fs::path folder_ = scratch_.path();
     LogCapture log_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Prefs.h"
 #include "engine/Task.h"
 #include "support/EngineTest.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ TEST_F(SceneTest, ATaskCanAwaitASceneLoad) {
 }
 
 TEST_F(SceneTest, PreferencesSurviveARestartOfTheRuntime) {
-    const auto folder = std::filesystem::temp_directory_path() / ("prefs-restart-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const testing_support::ScratchFolder scratch("prefs-restart");
+    const auto& folder = scratch.path();
     UseDataFolder(folder);
     engine::Prefs::SetString("AutoLoginType", "Guest");
     engine::Prefs::SetInt("IsFirstLogin", 1);
@@ -120,7 +121,6 @@ TEST_F(SceneTest, PreferencesSurviveARestartOfTheRuntime) {
     EXPECT_EQ(engine::Prefs::GetInt("IsFirstLogin"), 1);
     EXPECT_EQ(engine::App::DataFolder(), folder);
     UseDataFolder({});
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SceneTest, QuitEndsTheRunAfterQuitCallsAndDestroysEverything) {

@@ -59,6 +59,7 @@
 #include "world/JovSceneManager.h"
 #include "world/MapLoadingManager.h"
 #include "world/SpawnManager.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -341,14 +342,11 @@ TEST_F(GameManagerTest, TheRateUsOfferWaitsSevenSecondsOfPlayedTime) {
 class GameManagerDeleteAccountTest : public GameManagerTest {
 protected:
     GameManagerDeleteAccountTest() {
-        std::string pattern = (fs::temp_directory_path() / "delete-account-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
         UseDataFolder(folder_);
         Boot();
     }
-    ~GameManagerDeleteAccountTest() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
+    testing_support::ScratchFolder scratch_{"delete-account"};
+    const fs::path folder_ = scratch_.path();
 };
 
 TEST_F(GameManagerDeleteAccountTest, DeletingTheAccountLeavesNoPreferenceOrCredentialAndQuits) {

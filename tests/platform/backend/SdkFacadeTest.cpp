@@ -8,6 +8,7 @@
 #include "platform/backend/sdk/PlayFabApi.h"
 #include "support/backend/BackendFixture.h"
 #include "support/EngineTest.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -241,9 +242,8 @@ TEST_F(SdkFacadeTest, TheWorkerDeliversOnTheMainThreadInOrder) {
 }
 
 TEST_F(SdkFacadeTest, TheDatabaseSurvivesARestart) {
-    const auto folder = std::filesystem::temp_directory_path() / ("backend-restart-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const testing_support::ScratchFolder scratch("backend-restart");
+    const auto& folder = scratch.path();
     auto options = [&] {
         auto o = backend_testing::TestServiceOptions(backend_testing::MinimalSeed(), keys_, clock_);
         o.databasePath = (folder / "backend.sqlite3").string();
@@ -269,7 +269,6 @@ TEST_F(SdkFacadeTest, TheDatabaseSurvivesARestart) {
     EXPECT_EQ(read, R"({"Hour":9})");
     service_.reset();
     RestartRuntime();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -10,39 +10,20 @@
 
 #include "platform/credentials/CredentialStore.h"
 #include "support/EngineTest.h"
+#include "support/Files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::credentials::CredentialStore;
+using testing_support::ReadText;
+using testing_support::WriteText;
+using testing_support::FileMode;
 
 constexpr char kSecret[] = "tok.secret-token-value";
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-unsigned ModeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 0777;
-}
-
 class CredentialStoreTest : public testing_support::EngineTest {
 protected:
-    CredentialStoreTest() {
-        std::string pattern = (fs::temp_directory_path() / "credentials-test-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-    }
-    ~CredentialStoreTest() override { fs::remove_all(folder_); }
 
     CredentialStore& store() { return runtime().System<CredentialStore>(); }
     fs::path File() const { return folder_ / "credentials.json"; }
@@ -53,7 +34,8 @@ protected:
         return false;
     }
 
-    fs::path folder_;
+    testing_support::ScratchFolder scratch_{"credentials-test"};
+    const fs::path folder_ = scratch_.path();
 };
 
 TEST_F(CredentialStoreTest, InMemoryWithoutADataFolder) {
@@ -82,7 +64,7 @@ TEST_F(CredentialStoreTest, PersistsOwnerOnlyAcrossRestarts) {
     EXPECT_TRUE(store().Set("GoogleToken", kSecret));
     EXPECT_TRUE(store().Set("GuestToken", "guest"));
     ::umask(previousMask);
-    EXPECT_EQ(ModeOf(File()), 0600u);
+    EXPECT_EQ(FileMode(File()), 0600u);
 
     RestartRuntime();
     EXPECT_EQ(store().Get("GoogleToken"), kSecret);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/crypto/Crypto.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -34,37 +35,10 @@ std::string ToHex(std::string_view bytes) {
     return hex;
 }
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-unsigned ModeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 0777;
-}
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "crypto-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using TempFolder = testing_support::ScratchFolder;
+using testing_support::FileMode;
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 // Sets the process umask for one test.
 class ScopedUmask {
@@ -288,8 +262,8 @@ TEST(CryptoKeyFiles, WritesThePairWithOwnerOnlyPrivateFile) {
     const Ed25519PrivateKey key = Ed25519PrivateKey::Generate();
     WriteKeyPair(key, privatePath, publicPath);
 
-    EXPECT_EQ(ModeOf(privatePath), 0600u);
-    EXPECT_EQ(ModeOf(publicPath), 0644u);
+    EXPECT_EQ(FileMode(privatePath), 0600u);
+    EXPECT_EQ(FileMode(publicPath), 0644u);
     EXPECT_EQ(ReadText(privatePath), key.PrivatePem());
     EXPECT_EQ(ReadText(publicPath), key.PublicPem());
     const auto loaded = Ed25519PrivateKey::Load(privatePath);
@@ -302,7 +276,7 @@ TEST(CryptoKeyFiles, WritesThePairWithOwnerOnlyPrivateFile) {
     {
         const ScopedUmask strictUmask(0077);
         WriteKeyPair(key, privatePath, publicPath);
-        EXPECT_EQ(ModeOf(publicPath), 0644u);
+        EXPECT_EQ(FileMode(publicPath), 0644u);
     }
     EXPECT_THROW(WriteKeyPair(key, folder.path() / "missing" / "a.pem", folder.path() / "missing" / "b.pem"),
                  std::runtime_error);
@@ -326,7 +300,7 @@ TEST(CryptoKeyFiles, EnsureKeyPairMakesThePairOnceAndKeepsIt) {
     const KeyPairPaths paths = EnsureKeyPair(folder, "signin");
     EXPECT_EQ(paths.privateKey, folder / "signin_private.pem");
     EXPECT_EQ(paths.publicKey, folder / "signin_public.pem");
-    EXPECT_EQ(ModeOf(paths.privateKey), 0600u);
+    EXPECT_EQ(FileMode(paths.privateKey), 0600u);
     const std::string privateText = ReadText(paths.privateKey);
     const std::string publicText = ReadText(paths.publicKey);
     ASSERT_TRUE(Ed25519PrivateKey::Load(paths.privateKey).has_value());

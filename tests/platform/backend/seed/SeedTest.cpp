@@ -16,6 +16,7 @@
 
 #include "platform/backend/service/seed/EventLevels.h"
 #include "platform/backend/service/seed/SeedContent.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -32,37 +33,9 @@ bool Mentions(const std::vector<std::string>& errors, const std::string& part) {
     return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-// A folder of its own under the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("seed_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using TempFolder = testing_support::ScratchFolder;
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 // ------------------------------------------------------------------ the shipped seed
 
@@ -78,7 +51,7 @@ TEST(SeedTest, ShippedSeedLoadsWithoutErrors) {
     EXPECT_TRUE(std::is_sorted(seed.titleData.begin(), seed.titleData.end()));
     // Title data is served exactly as the file holds it.
     ASSERT_TRUE(seed.FindTitleData("VipData"));
-    EXPECT_EQ(*seed.FindTitleData("VipData"), ReadFile(DefaultSeedFolder() / "title_data" / "VipData.json"));
+    EXPECT_EQ(*seed.FindTitleData("VipData"), ReadText(DefaultSeedFolder() / "title_data" / "VipData.json"));
     EXPECT_EQ(seed.config.starterTruckItemId, seed.FindStore("store_truck")->items.front().itemId);
     EXPECT_TRUE(seed.config.hubEnabled);
     EXPECT_TRUE(seed.IsUniqueClass("House"));
@@ -93,7 +66,7 @@ TEST(SeedTest, ShippedSeedLoadsWithoutErrors) {
 
 // The street-event rows are generated, never edited by hand.
 TEST(SeedTest, ShippedEventLevelsAreTheGeneratedOnes) {
-    EXPECT_EQ(ReadFile(DefaultSeedFolder() / "title_data" / "EventLevelData.json"), EventLevelDataText());
+    EXPECT_EQ(ReadText(DefaultSeedFolder() / "title_data" / "EventLevelData.json"), EventLevelDataText());
 
     const Json rows = Json::parse(EventLevelDataText())["eventLevelDBList"];
     ASSERT_EQ(rows.size(), 280u);
@@ -115,9 +88,9 @@ TEST(SeedTest, ShippedEventLevelsAreTheGeneratedOnes) {
 
 TEST(SeedTest, WritingEventLevelsReplacesTheFileWhole) {
     TempFolder folder;
-    WriteFile(folder.path() / "EventLevelData.json", "{\"old\": true}");
+    WriteText(folder.path() / "EventLevelData.json", "{\"old\": true}");
     EXPECT_EQ(WriteEventLevelData(folder.path()), std::nullopt);
-    EXPECT_EQ(ReadFile(folder.path() / "EventLevelData.json"), EventLevelDataText());
+    EXPECT_EQ(ReadText(folder.path() / "EventLevelData.json"), EventLevelDataText());
     EXPECT_FALSE(fs::exists(folder.path() / "EventLevelData.json.tmp"));
 
     const auto error = WriteEventLevelData(folder.path() / "absent");
@@ -383,9 +356,9 @@ public:
     void SetUp() override { fs::copy(DefaultSeedFolder(), folder_.path(), fs::copy_options::recursive); }
     fs::path File(const std::string& name) const { return folder_.path() / name; }
     void Edit(const std::string& name, const std::function<void(Json&)>& edit) {
-        Json json = Json::parse(ReadFile(File(name)));
+        Json json = Json::parse(ReadText(File(name)));
         edit(json);
-        WriteFile(File(name), json.dump(2));
+        WriteText(File(name), json.dump(2));
     }
     SeedLoadResult Load() const { return LoadSeed(folder_.path()); }
 
@@ -411,10 +384,10 @@ TEST_P(SeedFileFaultTest, RefusesTheSeedAndNamesTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SeedFileFaultTest,
     testing::Values(
-        FileFault{"BrokenJson", [](SeedFilesTest& t) { WriteFile(t.File("stores.json"), "{\"store_truck\": [}"); },
+        FileFault{"BrokenJson", [](SeedFilesTest& t) { WriteText(t.File("stores.json"), "{\"store_truck\": [}"); },
                   "stores.json: not valid JSON"},
         FileFault{"DuplicateKey",
-                  [](SeedFilesTest& t) { WriteFile(t.File("config.json"), "{\"titleId\": \"A\", \"titleId\": \"B\"}"); },
+                  [](SeedFilesTest& t) { WriteText(t.File("config.json"), "{\"titleId\": \"A\", \"titleId\": \"B\"}"); },
                   "config.json: key \"titleId\" appears twice in one object"},
         FileFault{"MissingFile", [](SeedFilesTest& t) { fs::remove(t.File("drop_tables.json")); }, "drop_tables.json: missing"},
         FileFault{"MistypedConfigKey",
@@ -432,10 +405,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "stores.json: store_paint: paint_ffffff_solid_015: Prices CM must be a whole number"},
         FileFault{"TitleDataNotAnObject",
-                  [](SeedFilesTest& t) { WriteFile(t.File("title_data/VipData.json"), "[]"); },
+                  [](SeedFilesTest& t) { WriteText(t.File("title_data/VipData.json"), "[]"); },
                   "title_data/VipData.json: must be a JSON object"},
         FileFault{"StrayFileInTitleData",
-                  [](SeedFilesTest& t) { WriteFile(t.File("title_data/VipData.txt"), "{}"); },
+                  [](SeedFilesTest& t) { WriteText(t.File("title_data/VipData.txt"), "{}"); },
                   "title_data/VipData.txt: not a .json file"},
         FileFault{"TitleKeyMissing", [](SeedFilesTest& t) { fs::remove(t.File("title_data/AdRule.json")); },
                   "title_data/AdRule.json: missing; the game reads this key"},
@@ -459,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A missing file is reported once, not again for every reference into it; other files are still checked.
 TEST_F(SeedFilesTest, AMissingFileIsReportedWithoutEchoes) {
     fs::remove(File("catalog_main.json"));
-    WriteFile(File("title_data/AdRule.json"), "{");
+    WriteText(File("title_data/AdRule.json"), "{");
     const SeedLoadResult result = Load();
     EXPECT_FALSE(result.seed);
     EXPECT_EQ(result.errors,
@@ -467,7 +440,7 @@ TEST_F(SeedFilesTest, AMissingFileIsReportedWithoutEchoes) {
 }
 
 TEST_F(SeedFilesTest, ConfigKeysLeftOutTakeTheirDefaults) {
-    WriteFile(File("config.json"), "{}");
+    WriteText(File("config.json"), "{}");
     const SeedLoadResult result = Load();
     ASSERT_TRUE(result.seed) << Joined(result.errors);
     const BackendConfig& config = result.seed->config;
@@ -483,7 +456,7 @@ TEST_F(SeedFilesTest, ConfigKeysLeftOutTakeTheirDefaults) {
 TEST_F(SeedFilesTest, FaultsInSeveralFilesAreAllListed) {
     Edit("title_data/VipData.json", [](Json& j) { j["MaxLevel"] = 11; });
     Edit("stores.json", [](Json& j) { j["store_led"].push_back({{"ItemId", "led_999"}, {"Prices", {{"CM", 1}}}}); });
-    WriteFile(File("title_news.json"), "{}");
+    WriteText(File("title_news.json"), "{}");
     const SeedLoadResult result = Load();
     EXPECT_FALSE(result.seed);
     EXPECT_EQ(result.errors.size(), 3u) << Joined(result.errors);
