@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "backend/PF_AzureEconomy.h"
+#include "backend/PF_AzureProfile.h"
 #include "backend/PF_Part.h"
 #include "core/events/groups/PlayFab.h"
 #include "engine/Log.h"
@@ -75,9 +77,9 @@ public:
 
 }  // namespace PF::Azure_Authentication
 
-// The cloud-function part: one operation per function. It keeps no backend data; answers are written into the
-// other parts.
-class PF_Azure {
+// The cloud-function part: one operation per function, grouped by family. It keeps no backend data; answers
+// are written into the other parts.
+class PF_Azure : public PF_AzureEconomy, public PF_AzureProfile {
 public:
     void Init(PlayFabManager* pm) {
         playFabManager = pm;

@@ -1,15 +1,8 @@
-#include <memory>
-
 #include "backend/PF_Achievement.h"
-#include "backend/PF_Economy.h"
 #include "backend/PF_Notification.h"
-#include "backend/PF_Profile.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
-#include "core/managers/GameManager.h"
 #include "engine/Log.h"
-#include "models/profile/ProfileDailyLogin.h"
-#include "models/profile/ProfileGeneral.h"
 #include "platform/backend/sdk/PlayFabApi.h"
 
 namespace Jov {
@@ -24,31 +17,6 @@ void RaiseError(const PlayFabError& error) {
 }
 
 }  // namespace
-
-// ---- catalogue ----
-
-void PF_Economy::Init(PlayFabManager* pm) {
-    playFabManager = pm;
-    _isInitialized = true;
-    Events::PlayFab::OnInitializedEconomy.Call();
-    if (GameManager::Instance) GameManager::Instance->IsPfEconomyInitialized = true;
-}
-
-// ---- profile ----
-
-PF_Profile::PF_Profile()
-    : profileGeneral(std::make_shared<MAVO3::Server::Domain::Models::ProfileGeneral>()),
-      profileDailyLogin(std::make_shared<MAVO3::Server::Domain::Models::ProfileDailyLogin>()) {}
-
-void PF_Profile::Init(PlayFabManager* pm) {
-    playFabManager = pm;
-    _isInitialized = true;
-}
-
-void PF_Profile::ProfileStateChange(MAVO3::Server::Domain::Models::ProfileState state) {
-    if (!profileGeneral) profileGeneral = std::make_shared<MAVO3::Server::Domain::Models::ProfileGeneral>();
-    profileGeneral->ProfileState = state;
-}
 
 // ---- achievement counters ----
 

@@ -15,10 +15,7 @@ public:
 };
 
 class PF_Friends : public PF_ReadyOnInit {};
-class PF_Settings : public PF_ReadyOnInit {};
-class PF_Leaderboard : public PF_ReadyOnInit {};
 class PF_Ad : public PF_ReadyOnInit {};
-class PF_IAP : public PF_ReadyOnInit {};
 class PF_SignalR : public PF_ReadyOnInit {};
 
 }  // namespace Jov
