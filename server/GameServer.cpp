@@ -38,6 +38,7 @@
 #include "net/data/message/response/lobby/RoomListResponse.h"
 #include "net/data/types/ByteString.h"
 #include "net/data/types/ClientDataList.h"
+#include "net/data/types/NetworkEntityData.h"
 #include "net/data/types/lobby/RoomList.h"
 
 namespace TorvenNet::Server {
@@ -192,6 +193,19 @@ void GameServer::Handle(int connectionId, Connection& connection, Channel channe
         return;
     }
 
+    // Entity states come fifty times a second from every player: read in place to check them, with no
+    // decoded object made, and passed on.
+    if (type == static_cast<std::uint8_t>(MessageType::NetworkEntity)) {
+        try {
+            (void)Types::NetworkEntityData(frame.subspan(1), 0);
+        } catch (const Data::WireFormatError& error) {
+            BadInput(connectionId, fmt::format("a malformed message {0}: {1}", type, error.what()));
+            return;
+        }
+        Relay(connectionId, connection, frame, Channel::Unreliable);
+        return;
+    }
+
     const Data::DecodedFrame decoded = Data::Converter::ConvertToObject(frame);
     if (!decoded.Ok()) {
         BadInput(connectionId, fmt::format("a malformed message {0}: {1}", type, decoded.Error->Message));
@@ -239,8 +253,7 @@ void GameServer::Handle(int connectionId, Connection& connection, Channel channe
         case MessageType::PlayerNotReadyRequest: HandleReady(connectionId, connection, false); return;
         case MessageType::GetClientDataRequest: HandleGetClientData(connectionId, connection, *message); return;
         case MessageType::StartRoomMessage: HandleStartRoom(connectionId, connection, *message); return;
-        // Entity states go out as they came, on the unreliable channel; the rest keeps its order.
-        case MessageType::NetworkEntity: Relay(connectionId, connection, frame, Channel::Unreliable); return;
+        // Entity states (read above) go out on the unreliable channel; the rest keeps its order.
         case MessageType::AnimatorData:
         case MessageType::EnableCharacter:
         case MessageType::DisableCharacter: Relay(connectionId, connection, frame, Channel::Reliable); return;
@@ -469,8 +482,10 @@ void GameServer::Relay(int connectionId, Connection& connection, std::span<const
     Room* room = RoomOf(connection);
     if (room == nullptr) return BadInput(connectionId, fmt::format("room traffic (type {0}) from a client in no room", frame[0]));
 
-    // The ids in the payload are the sender's claim; the real ones are written over them.
-    std::vector<std::uint8_t> out(frame.begin(), frame.end());
+    // The ids in the payload are the sender's claim; the real ones are written over them. One buffer serves
+    // every relay: the transport copies what it sends.
+    std::vector<std::uint8_t>& out = relayFrame_;
+    out.assign(frame.begin(), frame.end());
     switch (static_cast<MessageType>(frame[0])) {
         case MessageType::NetworkEntity:
             Patch(out, 4, connectionId);

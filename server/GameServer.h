@@ -114,6 +114,7 @@ private:
     std::map<int, Connection> connections_;
     std::map<std::int32_t, Room> rooms_;
     std::int32_t nextRoomId_ = 1;
+    std::vector<std::uint8_t> relayFrame_;
 };
 
 }  // namespace TorvenNet::Server

@@ -539,6 +539,9 @@ TEST_F(GameServerTest, GarbageIsDroppedAndTheOthersAreStillServed) {
     };
     for (int round = 0; round < 20; ++round)
         for (const Bytes& frame : garbage) SendRaw(3, frame);
+    // A room member's entity state cut short inside its ids is not passed on.
+    SendRaw(2, Bytes{0x0B, 0x02, 0x00, 0x00, 0x00, 0x07});
+    EXPECT_TRUE(Types(1).empty());
     // Still serving: the others' room traffic and answers, and the sender's own well-formed requests.
     auto state = Entity(0, 0);
     Send(1, state, Channel::Unreliable);
