@@ -31,6 +31,8 @@ public:
     // False when the datagram could not be handed to the network (it is then simply lost).
     virtual bool SendTo(const Endpoint& to, std::span<const std::uint8_t> datagram) = 0;
     // The next waiting datagram copied into `buffer` (cut at its size), or nothing when none waits.
+    // Callers read until nothing is left, once per tick: a socket that reads in batches says "nothing"
+    // once when its last read emptied the queue, and what arrived since comes at the next tick.
     virtual std::optional<std::size_t> ReceiveFrom(Endpoint& from, std::span<std::uint8_t> buffer) = 0;
     virtual std::uint16_t LocalPort() const = 0;
 };

@@ -20,8 +20,8 @@ constexpr std::uint32_t kMaxFragments = 255;  // the fragment field is one byte
 // Sequence numbers and timestamps wrap; compare them by signed distance.
 std::int32_t Diff(std::uint32_t later, std::uint32_t earlier) { return static_cast<std::int32_t>(later - earlier); }
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+void Store32(std::uint8_t* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 std::uint32_t Get32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
@@ -235,15 +235,19 @@ std::uint16_t Kcp::UnusedWindow() const {
 }
 
 void Kcp::Encode(const Segment& s, std::uint32_t length) {
-    Put32(buffer_, s.conv);
-    buffer_.push_back(s.cmd);
-    buffer_.push_back(s.frg);
-    buffer_.push_back(static_cast<std::uint8_t>(s.wnd));
-    buffer_.push_back(static_cast<std::uint8_t>(s.wnd >> 8));
-    Put32(buffer_, s.ts);
-    Put32(buffer_, s.sn);
-    Put32(buffer_, s.una);
-    Put32(buffer_, length);
+    // Written in place: this runs for every segment and ack of every flush.
+    const std::size_t at = buffer_.size();
+    buffer_.resize(at + kOverhead);
+    std::uint8_t* p = buffer_.data() + at;
+    Store32(p, s.conv);
+    p[4] = s.cmd;
+    p[5] = s.frg;
+    p[6] = static_cast<std::uint8_t>(s.wnd);
+    p[7] = static_cast<std::uint8_t>(s.wnd >> 8);
+    Store32(p + 8, s.ts);
+    Store32(p + 12, s.sn);
+    Store32(p + 16, s.una);
+    Store32(p + 20, length);
 }
 
 void Kcp::EmitBuffer() {
@@ -415,6 +419,10 @@ void Kcp::SetNoDelay(int nodelay, std::uint32_t interval, int resend, bool noCwn
     interval_ = std::clamp<std::uint32_t>(interval, 1, 5000);
     fastResend_ = resend;
     noCwnd_ = noCwnd;
+}
+
+void Kcp::SetMinRto(std::uint32_t minRtoMs) {
+    minRto_ = std::clamp<std::uint32_t>(minRtoMs, 1, kRtoMax);
 }
 
 void Kcp::SetWindowSize(std::uint32_t sendWindow, std::uint32_t receiveWindow) {

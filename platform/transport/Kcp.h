@@ -45,13 +45,17 @@ public:
     void Update(std::uint32_t nowMs);
     // Sends acks, probes, new segments within the window and due retransmissions now.
     void Flush();
-    // Whether Flush would have acks or new segments to send.
-    bool HasPendingOutput() const { return !acks_.empty() || !sendQueue_.empty() || probe_ != 0; }
+    // Whether Flush would have new segments or window messages to send. Acks alone do not count: they
+    // wait for the next interval's flush or ride along with the next data, as with any delayed ack, and
+    // the round-trip estimate and so the time-out already allow for one interval of that wait.
+    bool HasPendingOutput() const { return !sendQueue_.empty() || probe_ != 0; }
 
     bool SetMtu(int mtu);
     // nodelay 0 off, 1 on, 2 on with the gentlest back-off; interval in ms; resend 0 off; noCwnd true
-    // switches the congestion window off.
+    // switches the congestion window off. Resets the time-out floor to the mode's own (30 ms on, 100 off).
     void SetNoDelay(int nodelay, std::uint32_t interval, int resend, bool noCwnd);
+    // The lowest retransmission time-out in ms (kept within 1 and 60000); call after SetNoDelay.
+    void SetMinRto(std::uint32_t minRtoMs);
     void SetWindowSize(std::uint32_t sendWindow, std::uint32_t receiveWindow);
     void SetDeadLink(std::uint32_t transmissions) { deadLink_ = transmissions; }
 

@@ -1,6 +1,7 @@
 #include "platform/transport/KcpPeer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/transport/Log.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kMinMtu = 64;
 constexpr int kMaxMtu = 65507;  // the largest UDP payload over IPv4
 constexpr int kByeCopies = 3;   // the goodbye is unreliable: send it more than once
+constexpr std::size_t kKeptFrameBytes = 64 * 1024;
 
 std::uint32_t Read32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
@@ -35,6 +37,7 @@ KcpPeer::KcpPeer(Role role, const KcpConfig& config, std::uint32_t cookie, RawSe
     config_.Mtu = mtu;
     kcp_.SetMtu(mtu - kHeader);
     kcp_.SetNoDelay(config_.NoDelay ? 1 : 0, config_.Interval, config_.FastResend, !config_.CongestionWindow);
+    if (config_.MinRto > 0) kcp_.SetMinRto(config_.MinRto);
     kcp_.SetWindowSize(config_.SendWindowSize, config_.ReceiveWindowSize);
     kcp_.SetDeadLink(config_.MaxRetransmits > 0 ? config_.MaxRetransmits : 20);
     if (config_.Timeout <= 0) config_.Timeout = KcpConfig{}.Timeout;
@@ -47,28 +50,33 @@ std::size_t KcpPeer::MaxReliableMessage() const { return kcp_.MaxMessageSize() -
 std::size_t KcpPeer::MaxUnreliableMessage() const { return std::size_t(config_.Mtu) - kHeader - 1; }
 
 void KcpPeer::SendDatagram(KcpChannel channel, std::span<const std::uint8_t> body) {
-    scratch_.clear();
-    scratch_.push_back(static_cast<std::uint8_t>(channel));
-    for (int i = 0; i < 4; ++i) scratch_.push_back(static_cast<std::uint8_t>(cookie_ >> (8 * i)));
-    scratch_.insert(scratch_.end(), body.begin(), body.end());
+    scratch_.resize(kHeader + body.size());
+    scratch_[0] = static_cast<std::uint8_t>(channel);
+    for (int i = 0; i < 4; ++i) scratch_[std::size_t(1 + i)] = static_cast<std::uint8_t>(cookie_ >> (8 * i));
+    if (!body.empty()) std::memcpy(scratch_.data() + kHeader, body.data(), body.size());
     send_(scratch_);
 }
 
+std::span<const std::uint8_t> KcpPeer::Frame(Kind kind, std::span<const std::uint8_t> payload) {
+    // One buffer serves every send (KCP and the socket copy what they keep); a rare large message does
+    // not keep its size allocated for the rest of the connection.
+    if (outgoing_.capacity() > kKeptFrameBytes && payload.size() < kKeptFrameBytes)
+        std::vector<std::uint8_t>().swap(outgoing_);
+    outgoing_.resize(payload.size() + 1);
+    outgoing_[0] = kind;
+    if (!payload.empty()) std::memcpy(outgoing_.data() + 1, payload.data(), payload.size());
+    return outgoing_;
+}
+
 void KcpPeer::SendReliable(Kind kind, std::span<const std::uint8_t> payload) {
-    std::vector<std::uint8_t> message;
-    message.reserve(payload.size() + 1);
-    message.push_back(kind);
-    message.insert(message.end(), payload.begin(), payload.end());
-    if (kcp_.Send(message) < 0) Fail(ErrorCode::InvalidSend, "Failed to queue a reliable message of " +
-                                                                 std::to_string(message.size()) + " bytes.");
+    const auto message = Frame(kind, payload);
+    if (kcp_.Send(message) < 0)
+        Fail(ErrorCode::InvalidSend,
+             "Failed to queue a reliable message of " + std::to_string(message.size()) + " bytes.");
 }
 
 void KcpPeer::SendUnreliable(Kind kind, std::span<const std::uint8_t> payload) {
-    std::vector<std::uint8_t> body;
-    body.reserve(payload.size() + 1);
-    body.push_back(kind);
-    body.insert(body.end(), payload.begin(), payload.end());
-    SendDatagram(KcpChannel::Unreliable, body);
+    SendDatagram(KcpChannel::Unreliable, Frame(kind, payload));
 }
 
 void KcpPeer::Send(std::span<const std::uint8_t> message, KcpChannel channel) {
@@ -248,7 +256,9 @@ void KcpPeer::Tick(std::uint32_t nowMs) {
         SendReliable(Ping, {});
     }
     kcp_.Update(nowMs);
-    // Acks and fresh messages leave at once rather than at the next interval, which keeps round trips short.
+    // Fresh messages leave at once rather than at the next interval, which keeps round trips short; the
+    // acks due go with them. A pure ack waits for the interval, so a reply sent soon after carries it and
+    // a request and its answer cost one datagram each way.
     if (kcp_.HasPendingOutput()) kcp_.Flush();
 }
 

@@ -59,6 +59,7 @@ public:
 private:
     enum Kind : std::uint8_t { Hello = 1, Ping = 2, Data = 3, Bye = 4 };
 
+    std::span<const std::uint8_t> Frame(Kind kind, std::span<const std::uint8_t> payload);
     void SendReliable(Kind kind, std::span<const std::uint8_t> payload);
     void SendUnreliable(Kind kind, std::span<const std::uint8_t> payload);
     void SendDatagram(KcpChannel channel, std::span<const std::uint8_t> body);
@@ -79,7 +80,8 @@ private:
     std::uint32_t now_;
     std::uint32_t lastReceive_;
     std::uint32_t lastPing_;
-    std::vector<std::uint8_t> scratch_;
+    std::vector<std::uint8_t> scratch_;   // the datagram being sent
+    std::vector<std::uint8_t> outgoing_;  // the message being handed to KCP or the unreliable channel
     std::vector<std::uint8_t> receiveBuffer_;
     std::vector<std::pair<std::vector<std::uint8_t>, KcpChannel>> pending_;
 };

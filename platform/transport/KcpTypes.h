@@ -35,6 +35,10 @@ struct KcpConfig {
     std::uint32_t ReceiveWindowSize = 128;   // segments
     int Timeout = 10000;                     // ms without any datagram before the connection is given up
     std::uint32_t MaxRetransmits = 20;       // sends of one segment before the link counts as dead
+    // Lowest retransmission time-out in ms, whatever the round-trip estimate says. 0 keeps the mode's own
+    // floor: 30 ms with NoDelay, 100 ms without. On a short, lossy path a floor of a few ms (with a short
+    // Interval) resends a lost segment far sooner; on a long path the estimate is above the floor anyway.
+    std::uint32_t MinRto = 0;
 };
 
 }  // namespace platform::transport

@@ -4,11 +4,15 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <sys/uio.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace platform::transport {
 
@@ -48,37 +52,106 @@ public:
         return sent == static_cast<ssize_t>(datagram.size());
     }
 
+    // Reads in batches: one system call takes every datagram waiting (up to kBatch), the first straight
+    // into the caller's buffer and the rest into this socket's own slots, handed out by the calls that
+    // follow. A batch that came back short emptied the system's queue, so the next call reports nothing
+    // without asking again: callers read until nothing is left, once per tick, and a datagram that arrived
+    // meanwhile is read at the next tick. That saves the system call which would only say "nothing more"
+    // after nearly every datagram.
     std::optional<std::size_t> ReceiveFrom(Endpoint& from, std::span<std::uint8_t> buffer) override {
-        for (;;) {
-            sockaddr_storage address{};
-            socklen_t size = sizeof address;
-            const ssize_t got = recvfrom(fd_, buffer.data(), buffer.size(), MSG_DONTWAIT,
-                                         reinterpret_cast<sockaddr*>(&address), &size);
-            if (got < 0) {
-                // A port-unreachable report from an earlier send says nothing about this datagram; go on.
-                if (errno == ECONNREFUSED || errno == EINTR) continue;
-                return std::nullopt;
-            }
-            if (address.ss_family == AF_INET6) {
-                const auto* a = reinterpret_cast<const sockaddr_in6*>(&address);
-                std::memcpy(from.Address.data(), &a->sin6_addr, 16);
-                from.Port = ntohs(a->sin6_port);
-            } else if (address.ss_family == AF_INET) {
-                const auto* a = reinterpret_cast<const sockaddr_in*>(&address);
-                from = Endpoint::Ipv4(ntohl(a->sin_addr.s_addr), ntohs(a->sin_port));
-            } else {
-                continue;
-            }
-            return static_cast<std::size_t>(got);
+        while (next_ < count_) {
+            const Slot& slot = slots_[next_++];
+            if (!slot.valid) continue;
+            const std::size_t size = std::min(buffer.size(), slot.size);
+            if (size) std::memcpy(buffer.data(), slot.bytes.data(), size);
+            from = slot.from;
+            return size;
         }
+        if (drained_) {
+            drained_ = false;
+            return std::nullopt;
+        }
+        if (slots_.empty()) Prepare();
+        // Slot 0 is the caller's buffer; the lengths of the names are in and out parameters.
+        vectors_[0] = {buffer.data(), buffer.size()};
+        for (std::size_t i = 0; i < kBatch; ++i) {
+            addresses_[i].ss_family = AF_UNSPEC;
+            headers_[i].msg_hdr.msg_namelen = sizeof addresses_[i];
+            headers_[i].msg_hdr.msg_flags = 0;
+        }
+        int got = -1;
+        for (;;) {
+            got = recvmmsg(fd_, headers_.data(), kBatch, MSG_DONTWAIT, nullptr);
+            // A port-unreachable report from an earlier send says nothing about the datagrams; go on.
+            if (got < 0 && (errno == ECONNREFUSED || errno == EINTR)) continue;
+            break;
+        }
+        if (got <= 0) return std::nullopt;
+        const std::size_t received = static_cast<std::size_t>(got);
+        drained_ = received < kBatch;
+        count_ = received - 1;
+        next_ = 0;
+        for (std::size_t i = 1; i < received; ++i) {
+            Slot& slot = slots_[i - 1];
+            slot.size = headers_[i].msg_len;
+            slot.valid = ToEndpoint(addresses_[i], slot.from);
+        }
+        if (ToEndpoint(addresses_[0], from)) return std::min<std::size_t>(headers_[0].msg_len, buffer.size());
+        return ReceiveFrom(from, buffer);  // not an internet address (never seen on a UDP socket): skip it
     }
 
     std::uint16_t LocalPort() const override { return port_; }
 
 private:
+    static constexpr std::size_t kBatch = 8;
+    static constexpr std::size_t kSlotSize = 65536;  // the largest datagram, so none is ever cut
+
+    struct Slot {
+        std::vector<std::uint8_t> bytes;
+        std::size_t size = 0;
+        Endpoint from;
+        bool valid = false;
+    };
+
+    // Allocated at the first read: a socket that only sends never needs them.
+    void Prepare() {
+        slots_.resize(kBatch - 1);
+        for (std::size_t i = 0; i < kBatch; ++i) {
+            if (i > 0) {
+                std::vector<std::uint8_t>& bytes = slots_[i - 1].bytes;
+                bytes.resize(kSlotSize);
+                vectors_[i] = {bytes.data(), bytes.size()};
+            }
+            headers_[i].msg_hdr.msg_iov = &vectors_[i];
+            headers_[i].msg_hdr.msg_iovlen = 1;
+            headers_[i].msg_hdr.msg_name = &addresses_[i];
+        }
+    }
+
+    static bool ToEndpoint(const sockaddr_storage& address, Endpoint& to) {
+        if (address.ss_family == AF_INET6) {
+            const auto* a = reinterpret_cast<const sockaddr_in6*>(&address);
+            std::memcpy(to.Address.data(), &a->sin6_addr, 16);
+            to.Port = ntohs(a->sin6_port);
+            return true;
+        }
+        if (address.ss_family == AF_INET) {
+            const auto* a = reinterpret_cast<const sockaddr_in*>(&address);
+            to = Endpoint::Ipv4(ntohl(a->sin_addr.s_addr), ntohs(a->sin_port));
+            return true;
+        }
+        return false;
+    }
+
     int fd_;
     bool ipv6_;
     std::uint16_t port_ = 0;
+    std::vector<Slot> slots_;  // the rest of the last batch
+    std::array<mmsghdr, kBatch> headers_{};
+    std::array<iovec, kBatch> vectors_{};
+    std::array<sockaddr_storage, kBatch> addresses_{};
+    std::size_t count_ = 0, next_ = 0;
+    bool drained_ = false;
 };
 
 void SetBuffers(int fd, const KcpConfig& config) {

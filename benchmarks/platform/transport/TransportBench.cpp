@@ -1,6 +1,39 @@
 // The transport against TCP on the loopback: throughput of reliable 1 KB messages one way, and the round
 // trip of a small message (50th and 99th percentile, as counters p50_us / p99_us). The lossy runs use the
 // in-memory link with 1 ms each way on a simulated clock; their counters are simulated milliseconds.
+//
+// Goals: with no loss, the round trip within 1.5 times TCP's; with 10 % loss, the 99th percentile round
+// trip under 4 times the no-loss figure.
+//
+// Figures (Release, g++ 12, a 15-core EPYC virtual machine shared with other builds; 9 runs, medians,
+// 2026-12-26). The loopback here drifts between a fast and a slow state for seconds at a time, plain UDP
+// and TCP alike (35-45 % apart), so each separately timed benchmark may land in either; the interleaved
+// one compares both in the same state and gives the ratio to hold against the goal.
+//
+//   127.0.0.1, no loss, round trip p50 / p99   KCP             TCP             KCP / TCP at p50
+//   interleaved (BM_KcpAgainstTcpRoundTrip)    13.7 / 29.0 us  11.7 / 26.6 us  1.19 (1.16 to 1.24)
+//   timed separately, fast state (4 runs)      13.1 to 13.7    11.3 to 11.8    1.16 to 1.18
+//   timed separately, slow state               18.7 to 20.3    15.5 to 16.8    1.1 to 1.3
+//   low-latency configuration (.../3)          the same as the default within the noise
+//   1 KB one way                               82 MB/s (78 to 104)  112 MB/s
+//
+//   in-memory link, 1 ms each way              p50    p99
+//   no loss (either configuration)             3 ms   3 ms
+//   10 % loss, default configuration           3 ms   88 ms   (29x: the no-delay floor of 30 ms)
+//   10 % loss, low-latency configuration       3 ms   10 ms   (3.3x)
+//
+// Before this tuning, timed the same interleaved way (7 runs each, old and new alternating): 19.0 us at
+// p50 against TCP's 11.3 in the fast state, ratio 1.69 (1.67 to 1.74); after it 1.21 (1.17 to 1.25). Every
+// exchange cost a third datagram (the immediate pure ack of the echo) and an empty receive call after
+// each datagram read: three sends and seven receive calls, where TCP makes two writes and two reads. Acks
+// now wait for the interval or ride with the next data, and the socket reads in batches and knows when it
+// has emptied the queue, so a round trip is two sends and four receive calls. Over a bare UDP ping-pong
+// (about 9.5 us in the fast state, quicker than TCP's) that leaves the two calls that find nothing (the
+// client looks before it sends; the server's next tick finds no more) and about 8000 instructions of
+// protocol work.
+//
+// The low-latency configuration (Interval 1 ms, MinRto 3 ms) is what the lossy goal needs: the default
+// floor of 30 ms holds a lost segment back ten times this path's round trip.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +60,23 @@ using namespace platform::transport;
 using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
 
+// The default configuration with windows wide enough that the one-way stream never waits on them.
+KcpConfig BenchConfig() {
+    KcpConfig config;
+    config.SendWindowSize = 1024;
+    config.ReceiveWindowSize = 1024;
+    return config;
+}
+
+// For a short, lossy path: updates every millisecond and a time-out floor of a few, so a lost segment is
+// resent after a few ms instead of the default floor's 30.
+KcpConfig LowLatencyConfig(std::uint32_t minRto) {
+    KcpConfig config = BenchConfig();
+    config.Interval = 1;
+    config.MinRto = minRto;
+    return config;
+}
+
 // A client and an echoing (or counting) server over the given network, connected.
 struct Link {
     std::shared_ptr<DatagramNetwork> network;
@@ -35,11 +85,10 @@ struct Link {
     bool echo = true;
     std::size_t serverBytes = 0, clientMessages = 0;
 
-    explicit Link(std::shared_ptr<DatagramNetwork> net, std::function<void()> advance = {}) : network(std::move(net)) {
+    explicit Link(std::shared_ptr<DatagramNetwork> net, std::function<void()> advance = {},
+                  KcpConfig config = BenchConfig())
+        : network(std::move(net)) {
         Log::Info = [](std::string_view) {};
-        KcpConfig config;
-        config.SendWindowSize = 1024;
-        config.ReceiveWindowSize = 1024;
         server = std::make_unique<KcpServer>(
             [](int) {},
             [this](int id, std::span<const std::uint8_t> m, KcpChannel c) {
@@ -84,8 +133,10 @@ void BM_KcpUdpThroughput1KB(benchmark::State& state) {
 }
 BENCHMARK(BM_KcpUdpThroughput1KB)->Iterations(20000);
 
+// The argument is the time-out floor of the low-latency configuration, 0 for the defaults.
 void BM_KcpUdpRoundTrip(benchmark::State& state) {
-    Link link(std::make_shared<UdpNetwork>());
+    const auto minRto = static_cast<std::uint32_t>(state.range(0));
+    Link link(std::make_shared<UdpNetwork>(), {}, minRto ? LowLatencyConfig(minRto) : BenchConfig());
     const Bytes message(16, 1);
     std::vector<double> samples;
     for (auto _ : state) {
@@ -97,7 +148,7 @@ void BM_KcpUdpRoundTrip(benchmark::State& state) {
     }
     Percentiles(state, samples, "us");
 }
-BENCHMARK(BM_KcpUdpRoundTrip)->Iterations(5000);
+BENCHMARK(BM_KcpUdpRoundTrip)->Arg(0)->Arg(3)->Iterations(5000);
 
 // Two ends of a TCP connection on the loopback, Nagle off.
 struct TcpPair {
@@ -160,12 +211,54 @@ void BM_TcpRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_TcpRoundTrip)->Iterations(5000);
 
-// Round trip on the in-memory link, 1 ms each way, with the given loss (percent), stepped 1 ms at a time.
+// The two round trips above, taken in alternating blocks of 100 over one KCP link and one TCP pair. This
+// machine's loopback drifts between a fast and a slow state for seconds at a time (plain UDP and TCP alike,
+// by up to 40 %), so two benchmarks run one after the other can land in different states; interleaved,
+// both see the same, and ratio_p50 is the figure to hold against the goal.
+void BM_KcpAgainstTcpRoundTrip(benchmark::State& state) {
+    Link link(std::make_shared<UdpNetwork>());
+    TcpPair tcp;
+    const Bytes message(16, 1);
+    Bytes sink(16);
+    std::vector<double> kcp, tcpSamples;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            const auto start = Clock::now();
+            const std::size_t before = link.clientMessages;
+            link.client->Send(message, KcpChannel::Reliable);
+            while (link.clientMessages == before) link.Tick();
+            kcp.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+        for (int i = 0; i < 100; ++i) {
+            const auto start = Clock::now();
+            if (write(tcp.a, message.data(), 16) != 16) state.SkipWithError("write");
+            TcpPair::ReadAll(tcp.b, sink.data(), 16);
+            if (write(tcp.b, sink.data(), 16) != 16) state.SkipWithError("write");
+            TcpPair::ReadAll(tcp.a, sink.data(), 16);
+            tcpSamples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+    }
+    std::sort(kcp.begin(), kcp.end());
+    std::sort(tcpSamples.begin(), tcpSamples.end());
+    const auto at = [](const std::vector<double>& sorted, std::size_t percent) {
+        return sorted[std::min(sorted.size() - 1, sorted.size() * percent / 100)];
+    };
+    state.counters["kcp_p50_us"] = at(kcp, 50);
+    state.counters["kcp_p99_us"] = at(kcp, 99);
+    state.counters["tcp_p50_us"] = at(tcpSamples, 50);
+    state.counters["tcp_p99_us"] = at(tcpSamples, 99);
+    state.counters["ratio_p50"] = at(kcp, 50) / at(tcpSamples, 50);
+}
+BENCHMARK(BM_KcpAgainstTcpRoundTrip)->Iterations(50);
+
+// Round trip on the in-memory link, 1 ms each way, with the given loss (percent), stepped 1 ms at a time;
+// the second argument is the time-out floor of the low-latency configuration, 0 for the defaults.
 void BM_KcpMemoryRoundTrip(benchmark::State& state) {
     auto clock = std::make_shared<engine::SimClock>();
     auto network = MemoryNetwork::Create(clock, 3);
     network->SetConditions({.DelayMs = 1});
-    Link link(network, [&] { clock->Advance(0.001); });
+    const auto minRto = static_cast<std::uint32_t>(state.range(1));
+    Link link(network, [&] { clock->Advance(0.001); }, minRto ? LowLatencyConfig(minRto) : BenchConfig());
     network->SetConditions({.Loss = double(state.range(0)) / 100.0, .DelayMs = 1});
     const Bytes message(16, 1);
     std::vector<double> samples;
@@ -181,6 +274,6 @@ void BM_KcpMemoryRoundTrip(benchmark::State& state) {
     }
     Percentiles(state, samples, "sim_ms");
 }
-BENCHMARK(BM_KcpMemoryRoundTrip)->Arg(0)->Arg(10)->Iterations(3000);
+BENCHMARK(BM_KcpMemoryRoundTrip)->ArgsProduct({{0, 10}, {0, 3}})->Iterations(3000);
 
 }  // namespace

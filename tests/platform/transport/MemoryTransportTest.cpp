@@ -230,4 +230,85 @@ TEST_F(MemoryTransportTest, MessagesThatCannotBeSentAreRefusedWithInvalidSend) {
     EXPECT_TRUE(client->Connected());
 }
 
+// The retransmission time-out floor is the configuration's: a lost segment is resent after about the floor
+// once the round-trip estimate has settled below it, not after the no-delay mode's own 30 ms.
+TEST(MemoryTransportFloorTest, LostSegmentIsResentAfterTheConfiguredFloor) {
+    struct Case {
+        std::uint32_t minRto;
+        std::uint32_t earliestMs, latestMs;  // from the send to the arrival, 1 ms of it the link's delay
+    };
+    for (const Case c : {Case{0, 30, 33}, Case{5, 5, 8}, Case{12, 12, 15}}) {
+        SCOPED_TRACE(c.minRto);
+        auto clock = std::make_shared<engine::SimClock>();
+        auto network = MemoryNetwork::Create(clock, 9);
+        network->SetConditions({.DelayMs = 1});
+        KcpConfig config;
+        config.Interval = 1;
+        config.MinRto = c.minRto;
+        ServerRecord server;
+        server.Make(config, network);
+        ASSERT_TRUE(server.server->Start(kPort));
+        ClientRecord record;
+        auto client = record.Make(config, network);
+        client->Connect("127.0.0.1", kPort);
+        const auto step = [&] {
+            clock->Advance(0.001);
+            client->Tick();
+            server.server->Tick();
+        };
+        const auto deliver = [&](std::uint8_t tag) {
+            const std::size_t before = server.reliable.size();
+            client->Send(Bytes{tag}, KcpChannel::Reliable);
+            const std::uint32_t sent = network->NowMs();
+            for (int i = 0; i < 1000 && server.reliable.size() == before; ++i) step();
+            EXPECT_EQ(server.reliable.size(), before + 1);
+            return network->NowMs() - sent;
+        };
+        // A clean exchange first, so the estimate settles at the 2 ms path.
+        for (int i = 0; i < 200 && !client->Connected(); ++i) step();
+        ASSERT_TRUE(client->Connected());
+        for (std::uint8_t i = 0; i < 20; ++i) ASSERT_LE(deliver(i), 3u);
+
+        network->SetConditions({.Loss = 1.0, .DelayMs = 1});
+        client->Send(Bytes{99}, KcpChannel::Reliable);
+        const std::uint32_t sent = network->NowMs();
+        step();  // the segment leaves and is lost
+        network->SetConditions({.DelayMs = 1});
+        for (int i = 0; i < 1000 && server.reliable.back().second != Bytes{99}; ++i) step();
+        ASSERT_EQ(server.reliable.back().second, Bytes{99});
+        const std::uint32_t took = network->NowMs() - sent;
+        EXPECT_GE(took, c.earliestMs);
+        EXPECT_LE(took, c.latestMs);
+    }
+}
+
+// Acks ride with the data that answers them: a request and its echo cost one datagram each way. An ack with
+// nothing to ride on still leaves within one interval, before the peer would resend.
+TEST_F(MemoryTransportTest, AcksRideWithRepliesAndOtherwiseLeaveWithinAnInterval) {
+    network->SetConditions({.DelayMs = 1});
+    server.echo = true;
+    Connect();
+    ASSERT_TRUE(StepUntil([&] { return client->Connected(); }));
+    const auto stepMs = [&](int ms) {
+        for (int i = 0; i < ms; ++i) {
+            clock->Advance(0.001);
+            client->Tick();
+            server.server->Tick();
+        }
+    };
+    stepMs(50);  // everything of the handshake acknowledged
+    const std::uint64_t quiet = network->Sent();
+    client->Send(Bytes{1}, KcpChannel::Reliable);
+    for (int i = 0; i < 100 && record.reliable.empty(); ++i) stepMs(1);
+    ASSERT_EQ(record.reliable.size(), 1u);
+    EXPECT_EQ(network->Sent() - quiet, 2u);  // the message, then the echo carrying the ack
+
+    const std::uint64_t echoed = network->Sent();
+    stepMs(int(config.Interval));
+    EXPECT_EQ(network->Sent() - echoed, 1u);  // the client's ack of the echo, on its own
+    stepMs(100);
+    EXPECT_EQ(network->Sent() - echoed, 1u);  // and nothing resent
+    EXPECT_EQ(record.reliable.size(), 1u);
+}
+
 }  // namespace

@@ -101,4 +101,32 @@ TEST_F(UdpTransportTest, DatagramsWithAWrongCookieChangeNothing) {
     EXPECT_TRUE(client->Connected());
 }
 
+// The socket reads several datagrams per system call; each must still come out whole, in order and with
+// its sender, however many were waiting and whatever their sizes.
+TEST(UdpTransportSocketTest, BurstOfDatagramsIsReadWholeAndInOrder) {
+    UdpNetwork network;
+    const KcpConfig config;
+    auto receiver = network.Open(0, config);
+    auto sender = network.Open(0, config);
+    ASSERT_TRUE(receiver && sender);
+    const Endpoint to = Endpoint::Ipv4(0x7F000001, receiver->LocalPort());
+    std::vector<Bytes> sent;
+    for (int i = 0; i < 21; ++i) {
+        sent.push_back(Pattern(i % 8 == 3 ? 60000 : std::size_t(1 + i * 97), std::uint8_t(i)));
+        ASSERT_TRUE(sender->SendTo(to, sent.back()));
+    }
+    std::vector<Bytes> got;
+    Bytes buffer(65536);
+    Endpoint from;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (got.size() < sent.size() && std::chrono::steady_clock::now() < end) {
+        while (const auto size = receiver->ReceiveFrom(from, buffer)) {
+            got.emplace_back(buffer.begin(), buffer.begin() + std::ptrdiff_t(*size));
+            EXPECT_EQ(from.Port, sender->LocalPort());
+        }
+    }
+    EXPECT_EQ(got, sent);
+    EXPECT_FALSE(receiver->ReceiveFrom(from, buffer));
+}
+
 }  // namespace
