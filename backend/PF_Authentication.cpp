@@ -21,11 +21,6 @@ using MAVO3::Server::Domain::Models::ProfileState;
 
 namespace {
 
-void RaiseError(const PlayFabError& error) {
-    PlayFabError copy = error;
-    Events::PlayFab::OnPlayFabError.Call(copy);
-}
-
 void ArmWatchdog() {
     if (GameManager::Instance) GameManager::Instance->MaintenanceCheck();
 }
@@ -120,7 +115,7 @@ void PF_Authentication::LoginWithAndroidDeviceID() {
     const std::string deviceId = request.AndroidDeviceId;
     PlayFabClientAPI::LoginWithAndroidDeviceID(
         request, [this, deviceId](const LoginResult& result) { SignedIn(AutoLoginType::Guest, kGuestTokenKey, deviceId, result); },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 void PF_Authentication::LoginWithGoogle(const std::string& serverAuthCode) {
@@ -131,7 +126,7 @@ void PF_Authentication::LoginWithGoogle(const std::string& serverAuthCode) {
     PlayFabClientAPI::LoginWithGoogleAccount(
         request,
         [this, serverAuthCode](const LoginResult& result) { SignedIn(AutoLoginType::Google, kGoogleTokenKey, serverAuthCode, result); },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 void PF_Authentication::LoginWithFacebook(const std::string& accessToken) {
@@ -142,7 +137,7 @@ void PF_Authentication::LoginWithFacebook(const std::string& accessToken) {
     PlayFabClientAPI::LoginWithFacebook(
         request,
         [this, accessToken](const LoginResult& result) { SignedIn(AutoLoginType::Facebook, kFacebookTokenKey, accessToken, result); },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 void PF_Authentication::SignedIn(AutoLoginType kind, const char* credentialKey, const std::string& credential,
@@ -169,7 +164,7 @@ void PF_Authentication::LinkGoogleAccount(const std::string& serverAuthCode) {
         },
         [](const PlayFabError& error) {
             engine::Log::Error("Failed to link Google account: " + error.ErrorMessage);
-            RaiseError(error);
+            PF::Frame::RaiseServiceError(error);
         });
 }
 
@@ -177,7 +172,7 @@ void PF_Authentication::SetDisplayName() {
     UpdateUserTitleDisplayNameRequest request;
     request.DisplayName = DisplayName;
     PlayFabClientAPI::UpdateUserTitleDisplayName(
-        request, [this](const UpdateUserTitleDisplayNameResult& result) { DisplayName = result.DisplayName; }, RaiseError);
+        request, [this](const UpdateUserTitleDisplayNameResult& result) { DisplayName = result.DisplayName; }, PF::Frame::RaiseServiceError);
 }
 
 void PF_Authentication::SetProfileLanguage() {
@@ -186,7 +181,7 @@ void PF_Authentication::SetProfileLanguage() {
     PlayFabProfilesAPI::SetProfileLanguage(
         request,
         [](const SetProfileLanguageResponse& result) { engine::Log::Info("SetProfileLanguage " + Json(result).dump()); },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 void PF_Authentication::AddOrUpdateContactEmail(const std::string& email) {
@@ -197,7 +192,7 @@ void PF_Authentication::AddOrUpdateContactEmail(const std::string& email) {
         [](const AddOrUpdateContactEmailResult& result) {
             engine::Log::Info("AddOrUpdateContactEmail: " + Json(result).dump());
         },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 void PF_Authentication::OnLoggedIn(const LoginResult& result) {
@@ -247,7 +242,7 @@ void PF_Authentication::GetProfile() {
             VersionNumber = result.VersionNumber;
             _isInitialized = true;
         },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 }  // namespace Jov

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "backend/PF_AzureAccount.h"
 #include "backend/PF_AzureEconomy.h"
 #include "backend/PF_AzureProfile.h"
 #include "backend/PF_Part.h"
@@ -79,7 +80,7 @@ public:
 
 // The cloud-function part: one operation per function, grouped by family. It keeps no backend data; answers
 // are written into the other parts.
-class PF_Azure : public PF_AzureEconomy, public PF_AzureProfile {
+class PF_Azure : public PF_AzureEconomy, public PF_AzureProfile, public PF_AzureAccount {
 public:
     void Init(PlayFabManager* pm) {
         playFabManager = pm;

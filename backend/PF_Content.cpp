@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "backend/PF_Azure.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
 #include "engine/Log.h"
@@ -32,11 +33,6 @@ namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
 
-void RaiseError(const PlayFabError& error) {
-    PlayFabError copy = error;
-    Events::PlayFab::OnPlayFabError.Call(copy);
-}
-
 // Reads one key's text into `field`. JSON null leaves the default: readers count on a record being there.
 template <class R>
 bool MapRecord(const std::string& key, const std::string& text, M::Shared<R>& field) {
@@ -48,7 +44,7 @@ bool MapRecord(const std::string& key, const std::string& text, M::Shared<R>& fi
         error.ErrorName = "InvalidTitleData";
         error.ErrorMessage = "The title data \"" + key + "\" could not be read.";
         error.CustomData = key;
-        RaiseError(error);
+        PF::Frame::RaiseServiceError(error);
         return false;
     }
     if (read.Value()) field = read.Value();
@@ -120,7 +116,7 @@ void PF_Content::GetTitleData() {
         [this](const GetTitleDataResult& result) {
             if (MapTitleData(&result.Data)) titleDataReady = true;
         },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 bool PF_Content::MapTitleData(const std::map<std::string, std::string>* table) {
@@ -177,7 +173,7 @@ void PF_Content::LoadRemoteConfigTitleData() {
 }
 
 void PF_Content::GetTitleNews() {
-    PlayFabClientAPI::GetTitleNews(GetTitleNewsRequest{}, [](const GetTitleNewsResult&) {}, RaiseError);
+    PlayFabClientAPI::GetTitleNews(GetTitleNewsRequest{}, [](const GetTitleNewsResult&) {}, PF::Frame::RaiseServiceError);
 }
 
 }  // namespace Jov

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "backend/PF_Azure.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
 #include "engine/Log.h"
@@ -47,6 +48,12 @@ int ClampToInt(std::int64_t amount) {
     return static_cast<int>(amount);
 }
 
+M::OrderedMap<int> BalancesOf(const GetUserInventoryResult& result) {
+    M::OrderedMap<int> balances;
+    for (const auto& [code, amount] : result.Balances.entries) balances.Set(code, ClampToInt(amount));
+    return balances;
+}
+
 bool LacksPartData(const M::InventoryTruck& truck) {
     const auto empty = [](const M::Text& id) { return !id || id->empty(); };
     return !truck.inventoryTruckData ||
@@ -66,17 +73,22 @@ void PF_Inventory::GetInventory() {
     PlayFabClientAPI::GetUserInventory(
         GetUserInventoryRequest{},
         [this](const GetUserInventoryResult& result) {
-            M::OrderedMap<int> balances;
-            for (const auto& [code, amount] : result.Balances.entries) balances.Set(code, ClampToInt(amount));
-            MapVirtualCurrency(balances);
+            MapVirtualCurrency(BalancesOf(result));
             MapInventory(result.Items);
             TruckControl();
             _isInitialized = true;
         },
-        [](const PlayFabError& error) {
-            PlayFabError copy = error;
-            Events::PlayFab::OnPlayFabError.Call(copy);
-        });
+        PF::Frame::RaiseServiceError);
+}
+
+void PF_Inventory::RefreshVirtualCurrency() {
+    PlayFabClientAPI::GetUserInventory(
+        GetUserInventoryRequest{},
+        [this](const GetUserInventoryResult& result) {
+            MapVirtualCurrency(BalancesOf(result));
+            Events::PlayFab::OnVirtualCurrencyChanged.Call();
+        },
+        [](const PlayFabError& error) { engine::Log::Warning("RefreshVirtualCurrency: " + error.Report()); });
 }
 
 void PF_Inventory::MapVirtualCurrency(const M::OrderedMap<int>& vc) {
@@ -123,6 +135,41 @@ void PF_Inventory::MapInventory(const std::vector<ItemInstance>& items) {
         else if (itemClass == "ProPack") named(inventoryProPackList);
         else if (itemClass == "House") named(houseList);
         else if (itemClass == "Weapon") named(weaponList);
+    }
+}
+
+void PF_Inventory::MapInventoryGranted(const std::vector<AdRewardItemGranted>& items) {
+    PlayFabManager* pm = playFabManager ? playFabManager : PlayFabManager::Instance.get();
+    for (const AdRewardItemGranted& item : items) {
+        const CatalogItem* catalogued = pm ? pm->pfEconomy.FindCatalogItem(item.ItemId) : nullptr;
+        if (!catalogued) {
+            // Without its catalogue item the grant cannot be classified; the backend still holds it.
+            engine::Log::Warning("MapInventoryGranted: " + item.ItemId + " is not in the catalogue");
+            continue;
+        }
+        const std::string& itemClass = catalogued->ItemClass;
+        const M::Text id = item.ItemId, instance = item.ItemInstanceId, name = item.DisplayName;
+        const auto withDefaults = [&]<class R>(List<R>& list) {
+            Keep(list, std::make_shared<R>(id, instance, name, M::OrderedMap<M::Text>{}));
+        };
+        if (itemClass == "Character") Keep(characterList, std::make_shared<M::InventoryCharacter>(id, instance));
+        else if (itemClass == "Truck") withDefaults(truckList);
+        else if (itemClass == "Paint") withDefaults(paintList);
+        else if (itemClass == "RimFrontLine") withDefaults(rimFrontLineList);
+        else if (itemClass == "AccessoryConsole") withDefaults(accessoryConsoleList);
+        else if (itemClass == "AccessoryWindow") withDefaults(accessoryWindowList);
+        else if (itemClass == "AccessoryLeftWindow") withDefaults(accessoryLeftWindowList);
+        else if (itemClass == "AccessoryWindshield") withDefaults(accessoryWindshieldList);
+        else if (itemClass == "AccessoryFan") withDefaults(accessoryFanList);
+        else if (itemClass == "AccessoryEmoji") withDefaults(accessoryEmojiList);
+        else if (itemClass == "WindowTint") withDefaults(windowTintList);
+        else if (itemClass == "Vinyl") withDefaults(vinylList);
+        else if (itemClass == "BarBull") withDefaults(barBullList);
+        else if (itemClass == "BodyKit") withDefaults(bodyKitList);
+        else if (itemClass == "Horn") withDefaults(hornList);
+        else if (itemClass == "Led") withDefaults(ledList);
+        else if (itemClass == "Interior") withDefaults(interiorList);
+        else if (itemClass == "LuckyWheelSpin") withDefaults(luckySpinList);
     }
 }
 

@@ -51,6 +51,9 @@ public:
     // Reads items and balances; the part is ready once the answer is mapped. A failure raises
     // PlayFab.OnPlayFabError and leaves the part not ready.
     void GetInventory();
+    // Reads the balances again and maps them alone, then raises PlayFab.OnVirtualCurrencyChanged; used after
+    // a purchase that granted currency the answer does not state. A failure is logged and keeps the balances.
+    void RefreshVirtualCurrency();
 
     // Replaces the balances with a new record built from a table of currency code ("CM", "DM", "TC") to
     // amount; a code missing from the table sets that balance to 0, other codes are ignored. Raises no event.
@@ -59,6 +62,10 @@ public:
     // skipped. An instance already held (same instance id) replaces the held record instead of adding a
     // second one, so a repeated answer never doubles an item.
     void MapInventory(const std::vector<platform::backend::ItemInstance>& items);
+    // Adds a record for each item an ad reward granted, classified by its catalogue item (the answer names
+    // no class); the records carry default data. Items missing from the catalogue, and classes an ad never
+    // grants as records, are skipped. A held instance is replaced, as in MapInventory.
+    void MapInventoryGranted(const std::vector<platform::backend::AdRewardItemGranted>& items);
     // Applies a truck-data answer: the named truck takes the new data and the parts it carries are added.
     // An answer for a truck that is not owned changes nothing.
     void InventoryTruckDataResponse(const MAVO3::Server::Domain::Models::TruckDataResponse& response);

@@ -1,4 +1,5 @@
 #include "backend/PF_Achievement.h"
+#include "backend/PF_Azure.h"
 #include "backend/PF_Notification.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
@@ -8,15 +9,6 @@
 namespace Jov {
 
 using namespace platform::backend;
-
-namespace {
-
-void RaiseError(const PlayFabError& error) {
-    PlayFabError copy = error;
-    Events::PlayFab::OnPlayFabError.Call(copy);
-}
-
-}  // namespace
 
 // ---- achievement counters ----
 
@@ -41,7 +33,7 @@ void PF_Achievement::GetStatisticsOtherData() {
             MapStatisticsOther(result.Statistics);
             statisticsOtherReady = true;
         },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 void PF_Achievement::MapStatisticsOther(const std::vector<StatisticValue>& statistics) {
@@ -67,7 +59,7 @@ void PF_Notification::AndroidDevicePushNotificationRegistration(const std::strin
     request.ConfirmationMessage = kConfirmationMessage;
     PlayFabClientAPI::AndroidDevicePushNotificationRegistration(
         request, [](const AndroidDevicePushNotificationRegistrationResult&) { engine::Log::Info("Push Registration Successful"); },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 void PF_Notification::RegisterForIOSPushNotification(const std::string& deviceToken) {
@@ -75,7 +67,7 @@ void PF_Notification::RegisterForIOSPushNotification(const std::string& deviceTo
     request.DeviceToken = deviceToken;
     PlayFabClientAPI::RegisterForIOSPushNotification(
         request, [](const RegisterForIOSPushNotificationResult&) { engine::Log::Info("Push Registration Successful"); },
-        RaiseError);
+        PF::Frame::RaiseServiceError);
 }
 
 }  // namespace Jov

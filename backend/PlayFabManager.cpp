@@ -1,15 +1,32 @@
 #include "backend/PlayFabManager.h"
 
 #include "core/events/groups/Account.h"
+#include "core/events/groups/Achievement.h"
+#include "core/events/groups/GamePlay.h"
+#include "core/events/groups/IAP.h"
+#include "core/events/groups/JovScene.h"
+#include "core/events/groups/Mediation.h"
+#include "core/events/groups/Multiplayer.h"
 #include "core/events/groups/Notification.h"
 #include "core/events/groups/PlayFab.h"
+#include "core/events/groups/Time.h"
+#include "core/events/groups/UICommon.h"
+#include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIInitialize.h"
+#include "core/events/groups/UIMenu.h"
 #include "core/managers/GameManager.h"
 #include "core/version/AppVersionManager.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "models/economy/JovCurrency.h"
+#include "models/profile/AdPlacementData.h"
+#include "models/profile/MissionData.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileState.h"
 
 namespace Jov {
+
+namespace M = MAVO3::Server::Domain::Models;
 
 void PlayFabManager::OnCreated() { Instance = this; }
 
@@ -17,21 +34,158 @@ void PlayFabManager::OnEnabled() {
     // Added once: the handlers stay in place for the life of the process, disabled or not.
     if (_eventsAdded) return;
     _eventsAdded = true;
+    // Accounts and profile creation.
+    Events::Account::FacebookLoggedIn += {this, &PlayFabManager::OnFacebookLoggedIn};
+    Events::Account::FacebookEMail += {this, &PlayFabManager::OnContactEMail};
+    Events::Account::GoogleLoggedIn += {this, &PlayFabManager::OnGoogleLoggedIn};
+    Events::Account::GoogleEMail += {this, &PlayFabManager::OnContactEMail};
+    Events::Account::GoogleLink += {this, &PlayFabManager::OnGoogleLink};
     Events::UIInitialize::LoginWithGuest += {this, &PlayFabManager::OnLoginWithGuest};
     Events::UIInitialize::CreateProfile += {this, &PlayFabManager::OnCreateProfile};
-    Events::Account::GoogleLoggedIn += {this, &PlayFabManager::OnGoogleLoggedIn};
-    Events::Account::FacebookLoggedIn += {this, &PlayFabManager::OnFacebookLoggedIn};
-    Events::Account::GoogleLink += {this, &PlayFabManager::OnGoogleLink};
-    Events::Account::GoogleEMail += {this, &PlayFabManager::OnContactEMail};
-    Events::Account::FacebookEMail += {this, &PlayFabManager::OnContactEMail};
+    Events::UIMenu::DeleteAccount += {this, &PlayFabManager::OnDeleteAccount};
+    // Profile records, missions and rewards.
+    Events::Achievement::Completed += {this, &PlayFabManager::OnAchievementCompleted};
+    Events::UIMenu::UpgradeProfileAchievement += {this, &PlayFabManager::OnUpgradeProfileAchievement};
+    Events::UIMenu::ProfileFavoriteTruckSelect += {this, &PlayFabManager::OnProfileFavoriteTruckSelect};
+    Events::UIMenu::SelectMyTrucksTruck += {this, &PlayFabManager::OnTruckSelected};
+    Events::UIMenu::SelectFastTravelTruck += {this, &PlayFabManager::OnTruckSelected};
+    Events::UIMenu::SelectOnlineTruck += {this, &PlayFabManager::OnTruckSelected};
+    Events::UIMenu::SelectFreeDrive += {this, &PlayFabManager::OnDriveSelected};
+    Events::UIMenu::SelectQuickMission += {this, &PlayFabManager::OnDriveSelected};
+    Events::UIMenu::StartFreeDrive += {this, &PlayFabManager::OnStartFreeDrive};
+    Events::UIMenu::FreeTravel += {this, &PlayFabManager::OnFreeTravel};
+    Events::PlayFab::OnFreeTravel += {this, &PlayFabManager::OnRefreshMissionData};
+    Events::PlayFab::OnFastTravel += {this, &PlayFabManager::OnRefreshMissionData};
+    Events::UICommon::RefreshMissionData += {this, &PlayFabManager::OnRefreshMissionData};
+    Events::UIGamePlay::BackMenuScene += {this, &PlayFabManager::OnBackMenuScene};
+    Events::GamePlay::AutoSaveGame += {this, &PlayFabManager::OnAutoSaveGame};
+    Events::Time::AutoSaveTime += {this, &PlayFabManager::OnAutoSaveTime};
+    Events::GamePlay::EnteredSmallTriggerArea += {this, &PlayFabManager::OnEnteredSmallTriggerArea};
+    Events::UIMenu::MailRead += {this, &PlayFabManager::OnMailRead};
+    Events::UIMenu::SocialMediaFollow += {this, &PlayFabManager::OnSocialMediaFollow};
+    // Purchases and store receipts.
+    Events::UIMenu::ShowroomTruckPurchase += {this, &PlayFabManager::OnPurchase};
+    Events::UICommon::PurchaseProPack += {this, &PlayFabManager::OnPurchase};
+    Events::UIMenu::ShopPurchaseDiamond += {this, &PlayFabManager::OnPurchase};
+    Events::UIMenu::ShopPurchaseCash += {this, &PlayFabManager::OnPurchase};
+    Events::UIMenu::ShopPurchaseBundle += {this, &PlayFabManager::OnPurchase};
+    Events::UIMenu::ShopPurchaseBoost += {this, &PlayFabManager::OnPurchase};
+    Events::UIMenu::ShopPurchaseCharacter += {this, &PlayFabManager::OnPurchase};
+    Events::IAP::ValidateGooglePlayPurchase += {this, &PlayFabManager::OnValidateGooglePlayPurchase};
+    Events::IAP::ValidateIOSReceipt += {this, &PlayFabManager::OnValidateIOSReceipt};
+    // Settings.
+    Events::UIMenu::UpdateGeneralSettings += {this, &PlayFabManager::OnUpdateGeneralSettings};
+    Events::UIGamePlay::UpdateGeneralSettings += {this, &PlayFabManager::OnUpdateGeneralSettings};
+    Events::UIMenu::UpdateSoundSettings += {this, &PlayFabManager::OnUpdateSoundSettings};
+    Events::UIGamePlay::UpdateSoundSettings += {this, &PlayFabManager::OnUpdateSoundSettings};
+    Events::UIMenu::UpdateControlSettings += {this, &PlayFabManager::OnUpdateControlSettings};
+    Events::UIGamePlay::UpdateControlSettings += {this, &PlayFabManager::OnUpdateControlSettings};
+    // Rewarded ads.
+    Events::Mediation::OnInitializationCompleted += {this, &PlayFabManager::OnMediationInitializationCompleted};
+    // Online play.
+    Events::Multiplayer::LocalPlayerJoinedRoom += {this, &PlayFabManager::OnLocalPlayerJoinedRoom};
+    // Scenes and push.
+    Events::JovScene::SceneLoadStarted += {this, &PlayFabManager::OnSceneLoadStarted};
+    Events::JovScene::SceneLoadCompleted += {this, &PlayFabManager::OnSceneLoadCompleted};
     Events::Notification::AndroidDeviceToken += {this, &PlayFabManager::OnAndroidDeviceToken};
     Events::Notification::AppleDeviceToken += {this, &PlayFabManager::OnAppleDeviceToken};
 }
 
+void PlayFabManager::ResetWatchToEarnData(const M::AdPlacementData& adPlacementData) { pfAzure.ProfileAd(adPlacementData); }
+
+// ---- accounts and profile creation ----
+
+// The name and language the creation screen put into the sign-in part go first; none of the writes waits for
+// another.
 void PlayFabManager::OnCreateProfile() {
-    // The profile, settings and profile-creation writes follow with their parts.
     pfAuthentication.SetDisplayName();
     pfAuthentication.SetProfileLanguage();
+    pfProfile.CreateProfile();
+    pfSettings.CreateProfile();
+    pfAzure.CreateProfile();
+}
+
+void PlayFabManager::OnDeleteAccount() { pfAzure.DeleteAccount(); }
+
+// ---- profile records, missions and rewards ----
+
+void PlayFabManager::OnAchievementCompleted(M::AchievementType type) { pfProfile.AchievementCompleted(type); }
+
+void PlayFabManager::OnUpgradeProfileAchievement() { pfProfile.UpdateAchievementProfile(); }
+
+void PlayFabManager::OnProfileFavoriteTruckSelect(const std::string& itemId) {
+    if (!pfProfile.profileGeneral) pfProfile.profileGeneral = std::make_shared<M::ProfileGeneral>();
+    pfProfile.profileGeneral->FavoriteTuckId = itemId;
+    pfProfile.UpdateGeneralProfile();
+}
+
+void PlayFabManager::OnTruckSelected(const std::string& truckInstanceId) { pfProfile.MyTrucksSelected(truckInstanceId); }
+
+// The selection is the profile's own copy: the screen's record may change or go after the event.
+void PlayFabManager::OnDriveSelected(M::MissionData& missionData) {
+    pfProfile.selectedMissionData = std::make_shared<M::MissionData>(missionData);
+}
+
+void PlayFabManager::OnStartFreeDrive() { pfProfile.StartFreeDrive(); }
+
+void PlayFabManager::OnFreeTravel(M::CityType cityType) { pfProfile.FreeTravel(cityType); }
+
+void PlayFabManager::OnRefreshMissionData() { pfAzure.ProfileMissionData(); }
+
+void PlayFabManager::OnBackMenuScene() { pfProfile.UpdateGameProfile("PlayFabManager.Events.UIGamePlay.BackMenuScene"); }
+
+void PlayFabManager::OnAutoSaveGame() { pfProfile.UpdateGameProfile("PlayFabManager.Events.GamePlay.AutoSaveGame"); }
+
+void PlayFabManager::OnAutoSaveTime() { pfProfile.UpdateTimeProfile(); }
+
+void PlayFabManager::OnEnteredSmallTriggerArea(bool entered, engine::Transform* area, int) {
+    if (!entered || !area) return;
+    pfProfile.ExploredMap(area->gameObject().name());
+}
+
+void PlayFabManager::OnMailRead(std::vector<std::string>& readList) { pfAzure.ProfileNewsRead(readList); }
+
+void PlayFabManager::OnSocialMediaFollow(M::SocialMediaType type) { pfAzure.ProfileSocialMediaFollow(type); }
+
+void PlayFabManager::OnLocalPlayerJoinedRoom() { pfProfile.OnJoinedRoom(); }
+
+// ---- purchases and store receipts ----
+
+// A price in real money belongs to the store purchase manager; every other code is a catalogue purchase.
+void PlayFabManager::OnPurchase(const std::string& purchaseItemId, M::JovCurrency& price) {
+    if (price.CurrencyCode == M::CurrencyCode::RM) return;
+    pfEconomy.PurchaseItem(purchaseItemId, price);
+}
+
+void PlayFabManager::OnValidateGooglePlayPurchase(GooglePurchase& receipt, const std::string& currencyCode,
+                                                  std::uint32_t purchasePrice) {
+    pfIAP.ValidateGooglePlayPurchase(receipt, currencyCode, purchasePrice);
+}
+
+void PlayFabManager::OnValidateIOSReceipt(const std::string& payload, const std::string& currencyCode, int purchasePrice) {
+    pfIAP.ValidateIOSReceipt(payload, currencyCode, purchasePrice);
+}
+
+// ---- settings ----
+
+void PlayFabManager::OnUpdateGeneralSettings() { pfSettings.UpdateGeneralSettings(); }
+
+void PlayFabManager::OnUpdateSoundSettings() { pfSettings.UpdateSoundSettings(); }
+
+void PlayFabManager::OnUpdateControlSettings() { pfSettings.UpdateControlSettings(); }
+
+// ---- scenes ----
+
+// Leaving a drive for the menu saves the game calendar; a menu load from the start-up scene does not.
+void PlayFabManager::OnSceneLoadStarted(JovSceneType type, engine::LoadHandle<engine::SceneInstance>) {
+    if (type == JovSceneType::MenuScene && currentSceneType == JovSceneType::GameScene) pfProfile.UpdateTimeProfile();
+}
+
+// The scene type is set first: the refreshes read it.
+void PlayFabManager::OnSceneLoadCompleted(JovSceneType type) {
+    currentSceneType = type;
+    pfProfile.RefreshBundleTime();
+    pfEconomy.RefreshBundle();
 }
 
 void PlayFabManager::Init() {
@@ -40,10 +194,9 @@ void PlayFabManager::Init() {
     StartRoutine(InitAllRoutine());
 }
 
-void PlayFabManager::TestMarkCatalogueLoaded() { pfEconomy.Init(this); }
+void PlayFabManager::TestMarkCatalogueLoaded() { pfEconomy.TestMarkLoaded(); }
 
 engine::Routine PlayFabManager::InitAllRoutine() {
-    namespace M = MAVO3::Server::Domain::Models;
     _startupStep = 0;
     pfAuthentication.Init(this);
     co_await engine::Wait::Until([this] { return pfAuthentication.IsInitialized(); });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "backend/PF_Achievement.h"
 #include "backend/PF_Authentication.h"
@@ -17,9 +19,25 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/resources/LoadHandle.h"
 #include "world/JovSceneType.h"
 
+namespace MAVO3::Server::Domain::Models {
+struct AdPlacementData;
+struct JovCurrency;
+struct MissionData;
+enum class AchievementType : int;
+enum class CityType : int;
+enum class SocialMediaType : int;
+}  // namespace MAVO3::Server::Domain::Models
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace Jov {
+
+struct GooglePurchase;
 
 // The backend client: the game's copy of the player's backend state, reached through `Instance`. Its parts
 // are created with it and live as long as it; its bus handlers stay for the life of the process.
@@ -38,6 +56,9 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     // Which step of the start-up routine is running (-1 before Init, 8 once it has ended).
     int StartupStep() const { return _startupStep; }
+
+    // Refreshes the profile's ad record of one placement (the watch-to-earn panel, after its ad).
+    void ResetWatchToEarnData(const MAVO3::Server::Domain::Models::AdPlacementData& adPlacementData);
 
     // Runs a part's own reading routine on this component.
     engine::RoutineHandle Host(engine::Routine routine) { return StartRoutine(std::move(routine)); }
@@ -79,12 +100,44 @@ public:
 private:
     engine::Routine InitAllRoutine();
 
+    // The bus command map: each handler only starts its part operation; answers come back as events.
+    // Accounts and profile creation.
     void OnLoginWithGuest() { pfAuthentication.LoginWithGuest(); }
     void OnGoogleLoggedIn(const std::string& code) { pfAuthentication.LoginWithGoogle(code); }
     void OnFacebookLoggedIn(const std::string& token) { pfAuthentication.LoginWithFacebook(token); }
     void OnGoogleLink(const std::string& code) { pfAuthentication.LinkGoogleAccount(code); }
     void OnContactEMail(const std::string& email) { pfAuthentication.AddOrUpdateContactEmail(email); }
     void OnCreateProfile();
+    void OnDeleteAccount();
+    // Profile records and drives.
+    void OnAchievementCompleted(MAVO3::Server::Domain::Models::AchievementType type);
+    void OnUpgradeProfileAchievement();
+    void OnProfileFavoriteTruckSelect(const std::string& itemId);
+    void OnTruckSelected(const std::string& truckInstanceId);
+    void OnDriveSelected(MAVO3::Server::Domain::Models::MissionData& missionData);
+    void OnStartFreeDrive();
+    void OnFreeTravel(MAVO3::Server::Domain::Models::CityType cityType);
+    void OnRefreshMissionData();
+    void OnBackMenuScene();
+    void OnAutoSaveGame();
+    void OnAutoSaveTime();
+    void OnEnteredSmallTriggerArea(bool entered, engine::Transform* area, int);
+    void OnMailRead(std::vector<std::string>& readList);
+    void OnSocialMediaFollow(MAVO3::Server::Domain::Models::SocialMediaType type);
+    void OnLocalPlayerJoinedRoom();
+    // Purchases with game currency and store receipts.
+    void OnPurchase(const std::string& purchaseItemId, MAVO3::Server::Domain::Models::JovCurrency& price);
+    void OnValidateGooglePlayPurchase(GooglePurchase& receipt, const std::string& currencyCode, std::uint32_t purchasePrice);
+    void OnValidateIOSReceipt(const std::string& payload, const std::string& currencyCode, int purchasePrice);
+    // Settings.
+    void OnUpdateGeneralSettings();
+    void OnUpdateSoundSettings();
+    void OnUpdateControlSettings();
+    // Ads: the mediation's start needs nothing from the backend.
+    void OnMediationInitializationCompleted() {}
+    // Scenes and push.
+    void OnSceneLoadStarted(JovSceneType type, engine::LoadHandle<engine::SceneInstance> handle);
+    void OnSceneLoadCompleted(JovSceneType type);
     void OnAndroidDeviceToken(const std::string& token) { pfNotification.AndroidDevicePushNotificationRegistration(token); }
     void OnAppleDeviceToken(const std::string& token) { pfNotification.RegisterForIOSPushNotification(token); }
 

@@ -2,9 +2,11 @@
 
 #include "content/LocalizationTables.h"
 #include "content/scenes/InitializeScene.h"
+#include "content/scenes/MenuScene.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
+#include "engine/resources/AssetCatalogue.h"
 #include "platform/backend/embedded/EmbeddedBackend.h"
 #include "platform/backend/service/seed/SeedContent.h"
 #include "platform/crypto/Crypto.h"
@@ -17,9 +19,12 @@ void RegisterAll() {
     RegisterInitializeAssets();
     RegisterLocalization();
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
+    // The menu streams in by key, as the scene loader asks for it.
+    if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);
+    engine::AssetCatalogue::RegisterScene(kMenuScene, kMenuScene);
 }
 
-void StartBackend(engine::Runtime& runtime) {
+void StartBackend(engine::Runtime& runtime, bool onWorkerThread) {
     using platform::backend::embedded::EmbeddedTransport;
     namespace crypto = platform::crypto;
     auto options = platform::backend::embedded::GameServiceOptions(runtime.DataFolder());
@@ -36,7 +41,8 @@ void StartBackend(engine::Runtime& runtime) {
     }
 
     auto service = platform::backend::embedded::InstallEmbeddedBackend(runtime, std::move(options),
-                                                                       EmbeddedTransport::Mode::Worker);
+                                                                       onWorkerThread ? EmbeddedTransport::Mode::Worker
+                                                                                      : EmbeddedTransport::Mode::Inline);
     if (!service->Available()) {
         engine::Log::Error("Backend service unavailable: its seed did not load");
         return;

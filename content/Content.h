@@ -11,8 +11,10 @@ namespace content {
 void RegisterAll();
 
 // Starts the local backend service for this run (its database and keys in the run's data folder; in memory
-// when the run has none) and connects the backend SDK to it.
-void StartBackend(engine::Runtime& runtime);
+// when the run has none) and connects the backend SDK to it. The game's service answers from a worker
+// thread; a test may have it answer on the main thread, so the frames its answers arrive in do not depend on
+// the machine's speed.
+void StartBackend(engine::Runtime& runtime, bool onWorkerThread = true);
 
 // The name of the scene the game opens first.
 inline constexpr const char* kStartupScene = "Initialize";

@@ -8,6 +8,14 @@ void IAPManager::Init() {
     StartRoutine(InitializeStore());
 }
 
+void IAPManager::CustomizePurchaseValidated() { isCustomizePurchaseReady = true; }
+
+void IAPManager::CustomizePurchaseFailed() {
+    customizeToBuyList.clear();
+    customizePurchaseFailed = true;
+    isCustomizePurchaseReady = true;
+}
+
 engine::Routine IAPManager::InitializeStore() {
     // The store answers in a later frame, never inside Init().
     co_await engine::Wait::NextFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,35 @@
 
 namespace Jov {
 
+// The signed purchase data of a Google Play receipt, as the store wrote it.
+struct GooglePurchaseJsonData {
+    std::string orderId;
+    std::string packageName;
+    std::string productId;
+    std::int64_t purchaseTime = 0;
+    int purchaseState = 0;
+    std::string purchaseToken;
+};
+
+// The receipt's payload: the purchase data text exactly as signed (`json`), read into `JsonData`, and the
+// store's signature of that text.
+struct GooglePurchasePayload {
+    GooglePurchaseJsonData JsonData;
+    std::string signature;
+    std::string json;
+};
+
+// A Google Play receipt as the store hands it over with a completed purchase.
+struct GooglePurchase {
+    GooglePurchasePayload PayloadData;
+    std::string Store;
+    std::string TransactionID;
+    std::string Payload;
+};
+
 // The store purchase manager: real-money purchases through the platform store. For now it stands in for the
-// store's initialisation only; the store configuration, purchases and receipts come with the shop.
+// store's initialisation and holds the customisation basket's state that the receipt hand-off reports to;
+// the store configuration and the purchases themselves come with the shop.
 //
 // Until IsInitialized the store cannot sell: a real-money purchase must then fail with the store's own
 // "unavailable" error, so a player whose store never answers still plays everything else.
@@ -29,6 +57,14 @@ public:
     bool isCustomizePurchaseReady = true;
     // Purchase item ids of the customisation parts priced in real money, in the order added.
     std::vector<std::string> customizeToBuyList;
+    // Set when the backend refused a receipt of the basket; whoever starts the next basket clears it.
+    bool customizePurchaseFailed = false;
+
+    // The backend granted the last store purchase: the basket's next purchase may start.
+    void CustomizePurchaseValidated();
+    // The backend refused the last store purchase: the basket ends with a failure instead of waiting for a
+    // grant that never comes, and the parts not yet bought stay unbought.
+    void CustomizePurchaseFailed();
 
     // Stand-in setting until the shop is built: whether the platform store reports success. Tested once per
     // frame after Init(); while it is off the store does not answer, as a device without a store would.

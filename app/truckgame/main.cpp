@@ -1,5 +1,6 @@
-// The game, headless: boots the engine with the start-up scene and runs it at 60 frames a second, then tells
-// where the start-up routine stands.
+// The game, headless: boots the engine with the start-up scene at 60 frames a second and plays a script of
+// player actions against its screens (none: the player only watches), printing what the player would see,
+// until the menu scene is loaded.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -8,18 +9,30 @@
 #include <thread>
 
 #include "content/Content.h"
-#include "backend/PlayFabManager.h"
-#include "core/managers/GameManager.h"
+#include "content/play/PlayScript.h"
+#include "content/play/Player.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Truck game (headless)"};
     std::string dataFolder = "data";
-    double seconds = 6;
+    std::string scriptFile;
+    double seconds = 120;
     cli.add_option("--data", dataFolder, "Folder for preferences and the local backend's database");
-    cli.add_option("--seconds", seconds, "How long to run")->check(CLI::PositiveNumber);
+    cli.add_option("--script", scriptFile, "Player actions to play, one a line (see content/play/PlayScript.h)");
+    cli.add_option("--seconds", seconds, "Longest wait for a screen or scene before giving up")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
+
+    content::play::Script script;
+    if (!scriptFile.empty()) {
+        script = content::play::LoadScript(scriptFile);
+        if (!script.Ok()) {
+            std::cerr << scriptFile << ": " << script.error << "\n";
+            return 2;
+        }
+    }
 
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
@@ -36,31 +49,25 @@ int main(int argc, char** argv) {
     content::RegisterAll();
     try {
         content::StartBackend(runtime);
-    } catch (const std::exception& error) {
-        std::cerr << "Cannot start the backend service: " << error.what() << "\n";
+    } catch (const std::exception& failure) {
+        std::cerr << "Cannot start the backend service: " << failure.what() << "\n";
         return 1;
     }
     engine::Scenes::Load(content::kStartupScene);
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     auto next = Clock::now();
-    while (Clock::now() < end && runtime.Step()) {
+    const auto frame = [&] {
+        const bool running = runtime.Step();
         next += kFrame;
         std::this_thread::sleep_until(next);
-    }
+        return running;
+    };
+    content::play::Player::Options playOptions;
+    playOptions.waitFrameLimit = static_cast<int>(seconds * 60);
+    content::play::Player player(std::cout, frame, playOptions);
+    const bool reached = player.Play(script.actions);
     std::cout << "Stopped after " << runtime.TimeData().frameCount << " frames\n";
-
-    // The start-up routine switches the engine log off first thing, so its progress is told here.
-    const Jov::GameManager* game = Jov::GameManager::Instance.get();
-    if (!game) {
-        std::cout << "Start-up: the start-up scene has no game manager\n";
-        return 1;
-    }
-    std::cout << "Start-up: " << game->StartupWait() << "\n";
-    if (const Jov::PlayFabManager* backend = Jov::PlayFabManager::Instance.get())
-        std::cout << "Backend start-up: step " << backend->StartupStep() << " of 8"
-                  << (backend->StartupStep() == 0 ? " (waiting for a sign-in)" : "") << "\n";
-    return 0;
+    return reached ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "backend/PlayFabManager.h"
 #include "content/LocalizationTables.h"
 #include "core/assets/AssetManager.h"
+#include "core/events/groups/UIInitialize.h"
 #include "core/gameplay/GameplayManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/managers/GameManager.h"
@@ -26,17 +27,20 @@
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "gameplay/AchievementManager.h"
 #include "gameplay/CharacterManager.h"
 #include "gameplay/MissionManager.h"
 #include "gameplay/NavigationManager.h"
+#include "liveops/AgeLimitPanel.h"
 #include "liveops/AppTrackingManager.h"
 #include "liveops/IAPManager.h"
 #include "liveops/MaintenancePanel.h"
 #include "liveops/MediationManager.h"
 #include "liveops/NotificationManager.h"
+#include "liveops/PrivacyPolicyPanel.h"
 #include "liveops/ReviewManager.h"
 #include "platform/postfx/Blur.h"
 #include "platform/rendering/Camera.h"
@@ -50,6 +54,10 @@
 #include "ui/framework/RedDotUIManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "ui/framework/UIManagerInitialize.h"
+#include "ui/menu/CharacterSelectionPanel.h"
+#include "ui/menu/CreateProfilePanel.h"
+#include "ui/menu/CreateProfileSelectionPanel.h"
 #include "world/AppStateManager.h"
 #include "world/BaseSceneManager.h"
 #include "world/GridLoadManager.h"
@@ -142,6 +150,63 @@ void BuildLoginScreen(GameObject* canvas) {
     panel->loginGuest = Child<engine::Button>(screen, "GuestButton");
 }
 
+void BuildPrivacyScreen(GameObject* canvas) {
+    GameObject* screen = GameObject::Create("PrivacyPolicyPanel", canvas);
+    HiddenGroup(screen);
+    auto* panel = screen->Add<Jov::PrivacyPolicyPanel>();
+    panel->privacyPolicyText = Child<engine::Text>(screen, "PrivacyPolicyText");
+    panel->agreeButton = Child<engine::Button>(screen, "AgreeButton");
+    panel->agreeImageActive = GameObject::Create("AgreeTick", screen);
+    panel->agreeImageActive->SetActive(false);
+}
+
+void BuildAgeLimitScreen(GameObject* canvas) {
+    GameObject* screen = GameObject::Create("AgeLimitPanel", canvas);
+    HiddenGroup(screen);
+    auto* panel = screen->Add<Jov::AgeLimitPanel>();
+    panel->errorText = GameObject::Create("ErrorText", screen);
+    panel->errorText->SetActive(false);
+    panel->confirmButton = Child<engine::Button>(screen, "ConfirmButton");
+}
+
+void BuildCreateProfileScreens(GameObject* canvas) {
+    GameObject* screen = GameObject::Create("CreateProfilePanel", canvas);
+    HiddenGroup(screen);
+    auto* panel = screen->Add<Jov::CreateProfilePanel>();
+    panel->displayNameInputFiled = Child<engine::InputField>(screen, "NameField");
+    panel->confirmButton = Child<engine::Button>(screen, "ConfirmButton");
+
+    GameObject* selection = GameObject::Create("CreateProfileSelectionPanel", canvas);
+    HiddenGroup(selection);
+    selection->Add<Jov::CreateProfileSelectionPanel>();
+    GameObject* characters = GameObject::Create("CharacterSelectionPanel", selection);
+    HiddenGroup(characters);
+    characters->Add<Jov::CharacterSelectionPanel>();
+}
+
+// The switcher between the start-up screens, and the two screens only it shows: the version update and the
+// fade after the profile is confirmed.
+void BuildScreenSwitcher(GameObject* canvas) {
+    GameObject* update = GameObject::Create("ForceUpdatePanel", canvas);
+    HiddenGroup(update);
+    Child<engine::Button>(update, "UpdateButton")->onClick.AddPersistentListener([] {
+        Jov::Events::UIInitialize::UpdateAppVersion.Call();
+    });
+    GameObject* fade = GameObject::Create("FadePanel", canvas);
+    HiddenGroup(fade);
+
+    auto* switcher = GameObject::Create("UIManagerInitialize", canvas)->Add<Jov::UIManagerInitialize>();
+    const auto group = [canvas](const char* name) { return canvas->ChildNamed(name)->Get<engine::PanelGroup>(); };
+    switcher->SplashPanel = group("SplashAnimation");
+    switcher->PrivacyPolicyPanel = group("PrivacyPolicyPanel");
+    switcher->AgeLimitPanel = group("AgeLimitPanel");
+    switcher->LoginPanel = group("LoginPanel");
+    switcher->CreateProfilePanel = group("CreateProfilePanel");
+    switcher->CreateProfileSelectionPanel = group("CreateProfileSelectionPanel");
+    switcher->ForceUpdatePanel = group("ForceUpdatePanel");
+    switcher->FadePanel = group("FadePanel");
+}
+
 // The persistent root: the game manager first, so that a copy from a reload is switched off before any
 // manager beside it is created, then every manager it refers to.
 void BuildGameManager(engine::Scene& scene) {
@@ -208,7 +273,11 @@ void BuildInitializeScene(engine::Scene& scene) {
     BuildSplash(canvas);
     BuildErrorUi(canvas);
     BuildMaintenanceScreen(canvas);
+    BuildPrivacyScreen(canvas);
+    BuildAgeLimitScreen(canvas);
     BuildLoginScreen(canvas);
+    BuildCreateProfileScreens(canvas);
+    BuildScreenSwitcher(canvas);
 
     // Last among the roots: the game manager moves its root into the persistent set while the scene goes
     // live, and roots after it would be passed over.

@@ -12,6 +12,16 @@ public:
     static inline engine::Ref<UIManagerMenu> Instance;
 
     void OnCreated() override { Instance = this; }
+    // Each start in the menu scene posts the player's leaderboard values and reads the lists again.
+    void OnStarted() override;
+
+    // Closes the special-offer screen; records the call until the offer screen exists.
+    void CloseSpecialOffer() { ++closeSpecialOfferCalls; }
+    int closeSpecialOfferCalls = 0;
+
+    // Refreshes the showroom's car panel after a purchase; records the call until the showroom exists.
+    void CarBoughtPanelState() { ++carBoughtPanelStateCalls; }
+    int carBoughtPanelStateCalls = 0;
 };
 
 }  // namespace Jov

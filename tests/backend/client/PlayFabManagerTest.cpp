@@ -146,10 +146,19 @@ TEST_F(PlayFabManagerTest, AGuestLoginSignsInReadsTheContentAndMovesTheStartUpOn
     ASSERT_TRUE(manager->pfContent.contentTruckSpec && manager->pfContent.contentTruckSpec->truckSpecList);
     EXPECT_FALSE(manager->pfContent.contentTruckSpec->truckSpecList->empty()) << "the seeded truck specs";
     EXPECT_TRUE(StepUntil([&] { return manager->pfAchievement.IsInitialized(); }));
-    EXPECT_TRUE(StepUntil([&] { return manager->StartupStep() == 6; }));
     EXPECT_TRUE(manager->pfProfile.profileDailyLogin) << "the OnLoginFunction answer";
     EXPECT_TRUE(StepUntil([&] { return manager->pfContent.LocalRemoteConfigData != nullptr; }));
-    EXPECT_FALSE(manager->IsInitialized()) << "profile creation has not set Tutorial or Done";
+
+    // The profile part holds the start-up until the new player has created the profile.
+    ASSERT_TRUE(StepUntil([&] { return manager->StartupStep() == 4 && heard->calls.back() == "initialized(2)"; }));
+    Step(30);
+    EXPECT_EQ(manager->StartupStep(), 4);
+    auth.DisplayName = "Alex";  // as the creation screen leaves them
+    auth.Language = "en";
+    Jov::Events::UIInitialize::CreateProfile.Call();
+    ASSERT_TRUE(StepUntil([&] { return manager->IsInitialized(); }));
+    EXPECT_EQ(std::count(heard->calls.begin(), heard->calls.end(), "initialized(2)"), 1);
+    EXPECT_EQ(heard->calls.back(), "initialized(3)") << "the creation answer's Tutorial, raised by the last step";
 
     // Neither the ticket nor the entity token reaches the log.
     const std::string& ticket = auth.AuthenticationContext.ClientSessionTicket;
@@ -159,7 +168,7 @@ TEST_F(PlayFabManagerTest, AGuestLoginSignsInReadsTheContentAndMovesTheStartUpOn
     if (!entityToken.empty()) {
         EXPECT_EQ(log().Count(entityToken), 0);
     }
-    EXPECT_EQ(std::count(heard->calls.begin(), heard->calls.end(), "error"), 0);
+    EXPECT_EQ(std::count(heard->calls.begin(), heard->calls.end(), "error"), 0) << testing::PrintToString(heard->calls);
 }
 
 TEST_F(PlayFabManagerTest, AStoredGuestKindSignsInAtTheNextStartWithoutAScreen) {

@@ -1,0 +1,99 @@
+#include "content/play/PlayScript.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace content::play {
+
+namespace {
+
+using Verb = Action::Verb;
+
+constexpr std::pair<std::string_view, Verb> kVerbs[] = {
+    {"wait-screen", Verb::WaitScreen},         {"press", Verb::Press},
+    {"enter-birthdate", Verb::EnterBirthDate}, {"enter-name", Verb::EnterName},
+    {"choose-character", Verb::ChooseCharacter}, {"wait-scene", Verb::WaitScene},
+    {"wait", Verb::Wait},
+};
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    std::istringstream in(text);
+    in >> seconds;
+    return in && in.eof() && seconds >= 0;
+}
+
+bool ParseDate(const std::string& text, Action& action) {
+    char extra = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    return std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &action.year, &action.month, &action.day, &extra) == 3;
+}
+
+}  // namespace
+
+std::string_view VerbName(Verb verb) {
+    for (const auto& [name, value] : kVerbs)
+        if (value == verb) return name;
+    return "";
+}
+
+Script ParseScript(std::string_view text) {
+    Script script;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = Trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+
+        const auto gap = line.find_first_of(" \t");
+        const std::string_view word = line.substr(0, gap);
+        const std::string argument(gap == std::string_view::npos ? std::string_view{} : Trim(line.substr(gap)));
+        const auto fail = [&](const std::string& what) {
+            script.actions.clear();
+            script.error = "line " + std::to_string(lineNumber) + ": " + what;
+            return script;
+        };
+
+        Action action;
+        action.line = lineNumber;
+        action.argument = argument;
+        bool known = false;
+        for (const auto& [name, verb] : kVerbs)
+            if (name == word) {
+                action.verb = verb;
+                known = true;
+            }
+        if (!known) return fail("unknown action \"" + std::string(word) + "\"");
+        if (argument.empty()) return fail(std::string(word) + " needs an argument");
+        if (action.verb == Verb::Wait && !ParseSeconds(argument, action.seconds))
+            return fail("wait needs a number of seconds, not \"" + argument + "\"");
+        if (action.verb == Verb::EnterBirthDate && !ParseDate(argument, action))
+            return fail("enter-birthdate needs a date as YYYY-MM-DD, not \"" + argument + "\"");
+        script.actions.push_back(std::move(action));
+    }
+    return script;
+}
+
+Script LoadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Script script;
+        script.error = "cannot read the script " + file.string();
+        return script;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str());
+}
+
+}  // namespace content::play

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content::play {
+
+// One player action of a script: a line "<verb> <argument>".
+//
+//   wait-screen <screen>     wait until the start-up screen is shown (Splash, PrivacyPolicy, AgeLimit, Login,
+//                            CreateProfile, Fade, ForceUpdate, Maintenance)
+//   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...)
+//   enter-birthdate <date>   choose a birth date on the age screen, as YYYY-MM-DD
+//   enter-name <name>        type a name into the shown screen's name field (the rest of the line)
+//   choose-character <id>    pick a driver character by its catalogue item id
+//   wait-scene <scene>       wait until a top-level scene is loaded (Menu, Game)
+//   wait <seconds>           let the game run for that long
+//
+// Blank lines and lines starting with '#' are ignored.
+struct Action {
+    enum class Verb { WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait };
+    Verb verb = Verb::Wait;
+    std::string argument;
+    int line = 0;
+    double seconds = 0;                   // wait
+    int year = 0, month = 0, day = 0;     // enter-birthdate
+};
+
+struct Script {
+    std::vector<Action> actions;
+    // Empty when the script reads; otherwise the first fault, with its line number.
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+
+Script ParseScript(std::string_view text);
+// Reads and parses a script file; a file that cannot be read is an error.
+Script LoadScript(const std::filesystem::path& file);
+
+// The verb as written in a script.
+std::string_view VerbName(Action::Verb verb);
+
+}  // namespace content::play

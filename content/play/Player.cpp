@@ -1,0 +1,293 @@
+#include "content/play/Player.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <ostream>
+#include <utility>
+
+#include "backend/PlayFabManager.h"
+#include "core/events/groups/PlayFab.h"
+#include "core/events/groups/UIInitialize.h"
+#include "core/managers/GameManager.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PanelGroup.h"
+#include "liveops/AgeLimitPanel.h"
+#include "liveops/IAPManager.h"
+#include "models/functions/AzureFunctionError.h"
+#include "models/inventory/InventoryVirtualCurrency.h"
+#include "models/json/ModelEnum.h"
+#include "models/profile/ProfileGeneral.h"
+#include "platform/backend/sdk/ClientModels.h"
+#include "platform/backend/sdk/PlayFabError.h"
+#include "ui/framework/UIManagerInitialize.h"
+#include "ui/menu/CharacterSelectionPanel.h"
+#include "world/JovSceneManager.h"
+
+namespace content::play {
+
+namespace M = MAVO3::Server::Domain::Models;
+
+// What the backend and the screens report on the bus that a player would see at once: errors, the
+// maintenance screen, a refused name.
+class PlayerEvents : public engine::Component {
+public:
+    std::vector<std::string> lines;
+
+    void OnEnabled() override {
+        Jov::Events::PlayFab::OnPlayFabError += {this, &PlayerEvents::OnError};
+        Jov::Events::PlayFab::OnPlayFabFunctionError += {this, &PlayerEvents::OnFunctionError};
+        Jov::Events::PlayFab::OnPlayFabFunctionContextError += {this, &PlayerEvents::OnContextError};
+        Jov::Events::PlayFab::OnProfileCreated += {this, &PlayerEvents::OnProfileCreated};
+        Jov::Events::UIInitialize::ShowMaintenancePanel += {this, &PlayerEvents::OnMaintenance};
+        Jov::Events::UIInitialize::ShowErrorCreateProfileName += {this, &PlayerEvents::OnNameRefused};
+    }
+    void OnDisabled() override {
+        Jov::Events::PlayFab::OnPlayFabError -= {this, &PlayerEvents::OnError};
+        Jov::Events::PlayFab::OnPlayFabFunctionError -= {this, &PlayerEvents::OnFunctionError};
+        Jov::Events::PlayFab::OnPlayFabFunctionContextError -= {this, &PlayerEvents::OnContextError};
+        Jov::Events::PlayFab::OnProfileCreated -= {this, &PlayerEvents::OnProfileCreated};
+        Jov::Events::UIInitialize::ShowMaintenancePanel -= {this, &PlayerEvents::OnMaintenance};
+        Jov::Events::UIInitialize::ShowErrorCreateProfileName -= {this, &PlayerEvents::OnNameRefused};
+    }
+
+private:
+    void OnError(platform::backend::PlayFabError& error) { lines.push_back("Backend error: " + error.Report()); }
+    void OnFunctionError(platform::backend::FunctionExecutionError& error) {
+        lines.push_back("Backend function failed: " + error.ErrorName + " " + error.Message);
+    }
+    void OnContextError(M::AzureFunctionError& error) {
+        lines.push_back("Backend function refused: " + std::string(M::ModelEnum::Name(error.ErrorType)) + " " +
+                        error.Message.value_or(""));
+    }
+    void OnProfileCreated() { lines.push_back("Profile created"); }
+    void OnMaintenance(bool show) {
+        if (show) lines.push_back("Screen: Maintenance");
+    }
+    void OnNameRefused() { lines.push_back("The name must have 2 to 15 characters"); }
+};
+
+namespace {
+
+bool SameWord(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string ShortName(std::string name) {
+    for (std::string_view suffix : {"Panel", "Animation"})
+        if (name.size() > suffix.size() && name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
+    return name;
+}
+
+engine::GameObject* ShownScreenObject() {
+    auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>();
+    if (!switcher || !switcher->activeCanvasGroup) return nullptr;
+    engine::PanelGroup* group = switcher->activeCanvasGroup.get();
+    if (group->opacity() <= 0) return nullptr;
+    return &group->gameObject();
+}
+
+std::string SceneName(Jov::JovSceneType type) {
+    switch (type) {
+        case Jov::JovSceneType::MenuScene: return "Menu";
+        case Jov::JovSceneType::GameScene: return "Game";
+        default: return "";
+    }
+}
+
+std::string Amount(int value) {
+    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return (value < 0 ? "-" : "") + digits;
+}
+
+}  // namespace
+
+Player::Player(std::ostream& out, StepFn step) : Player(out, std::move(step), Options{}) {}
+
+Player::Player(std::ostream& out, StepFn step, Options options)
+    : _out(out), _step(std::move(step)), _options(options) {
+    engine::GameObject* listener = engine::GameObject::Create("PlayerEvents");
+    engine::World::KeepAcrossLoads(listener);
+    _events = listener->Add<PlayerEvents>();
+    _listenerObject = listener;
+}
+
+Player::~Player() {
+    if (_listenerObject) engine::World::Destroy(_listenerObject.get());
+}
+
+std::string Player::ShownScreen() {
+    engine::GameObject* screen = ShownScreenObject();
+    return screen ? ShortName(screen->name()) : std::string();
+}
+
+bool Player::Fail(const std::string& why) {
+    _failure = why;
+    _out << "Stopped: " << why << "\n";
+    if (Jov::GameManager::Instance) _out << "Start-up: " << Jov::GameManager::Instance->StartupWait() << "\n";
+    if (Jov::PlayFabManager::Instance)
+        _out << "Backend start-up: step " << Jov::PlayFabManager::Instance->StartupStep() << " of 8\n";
+    return false;
+}
+
+bool Player::Frame() {
+    Observe();
+    const bool running = _step();
+    Observe();
+    return running;
+}
+
+bool Player::StepUntil(const std::function<bool()>& condition, const std::string& waitingFor) {
+    for (int frame = 0; frame < _options.waitFrameLimit; ++frame) {
+        Observe();
+        if (condition()) return true;
+        if (!Frame()) return Fail("the game quit while waiting for " + waitingFor);
+    }
+    if (condition()) return true;
+    return Fail("gave up waiting for " + waitingFor);
+}
+
+bool Player::Play(const std::vector<Action>& actions) {
+    _failure.clear();
+    for (const Action& action : actions) {
+        Observe();
+        _out << "> " << VerbName(action.verb) << " " << action.argument << "\n";
+        if (!Perform(action)) return false;
+        Observe();  // what the action changed at once, before the next one
+    }
+    const bool reached = StepUntil(
+        [] { return Jov::JovSceneManager::Instance && Jov::JovSceneManager::Instance->currentSceneType == Jov::JovSceneType::MenuScene; },
+        "the menu scene");
+    Observe();
+    return reached;
+}
+
+bool Player::Perform(const Action& action) {
+    using Verb = Action::Verb;
+    const std::string& what = action.argument;
+    switch (action.verb) {
+        case Verb::WaitScreen:
+            return StepUntil([&] { return SameWord(ShownScreen(), what); }, "the screen " + what);
+
+        case Verb::WaitScene:
+            return StepUntil(
+                [&] {
+                    if (!Jov::JovSceneManager::Instance) return false;
+                    const std::string loaded = SceneName(Jov::JovSceneManager::Instance->currentSceneType);
+                    return !loaded.empty() && (SameWord(loaded, what) || SameWord(loaded + "Scene", what));
+                },
+                "the scene " + what);
+
+        case Verb::Wait: {
+            const int frames = static_cast<int>(std::lround(action.seconds * 60));
+            for (int frame = 0; frame < frames; ++frame)
+                if (!Frame()) return Fail("the game quit during the wait");
+            return true;
+        }
+
+        case Verb::Press: {
+            engine::GameObject* screen = ShownScreenObject();
+            if (!screen) return Fail("line " + std::to_string(action.line) + ": no screen is shown to press " + what);
+            std::string offered;
+            for (engine::Button* button : screen->FindAllBelow<engine::Button>()) {
+                const std::string& name = button->gameObject().name();
+                if (SameWord(name, what) || SameWord(name, what + "Button")) {
+                    if (!button->Click())
+                        return Fail("line " + std::to_string(action.line) + ": the button " + what + " does not take the press");
+                    return true;
+                }
+                offered += (offered.empty() ? "" : ", ") + ShortName(name.ends_with("Button") ? name.substr(0, name.size() - 6) : name);
+            }
+            return Fail("line " + std::to_string(action.line) + ": the screen " + ShortName(screen->name()) +
+                        " has no button " + what + (offered.empty() ? "" : " (it has " + offered + ")"));
+        }
+
+        case Verb::EnterName: {
+            engine::GameObject* screen = ShownScreenObject();
+            engine::InputField* field = screen ? screen->FindBelow<engine::InputField>() : nullptr;
+            if (!field) return Fail("line " + std::to_string(action.line) + ": the shown screen has no name field");
+            field->setText(what);
+            return true;
+        }
+
+        case Verb::EnterBirthDate: {
+            engine::GameObject* screen = ShownScreenObject();
+            auto* panel = screen ? screen->Get<Jov::AgeLimitPanel>() : nullptr;
+            if (!panel) return Fail("line " + std::to_string(action.line) + ": the shown screen asks for no birth date");
+            if (!panel->SelectDate(action.year, action.month, action.day))
+                return Fail("line " + std::to_string(action.line) + ": the date " + what + " cannot be chosen");
+            return true;
+        }
+
+        case Verb::ChooseCharacter: {
+            auto* panel = engine::World::FindFirst<Jov::CharacterSelectionPanel>();
+            if (!panel || !SameWord(ShownScreen(), "CreateProfile"))
+                return Fail("line " + std::to_string(action.line) + ": characters are chosen on the CreateProfile screen");
+            panel->PickCharacter(what);
+            return true;
+        }
+    }
+    return true;
+}
+
+void Player::Observe() {
+    if (_listenerObject) {
+        for (const std::string& line : _events->lines) _out << line << "\n";
+        _events->lines.clear();
+    }
+
+    if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;
+
+    const std::string screen = ShownScreen();
+    if (!screen.empty() && screen != _screen) _out << "Screen: " << screen << "\n";
+    _screen = screen;
+
+    if (Jov::PlayFabManager* backend = Jov::PlayFabManager::Instance.get()) {
+        if (!_signedIn && backend->pfAuthentication.IsInitialized()) {
+            _signedIn = true;
+            const int kind = engine::Prefs::GetInt(Jov::PF_Authentication::kAutoLoginTypeKey, -1);
+            _out << "Signed in (" << (kind < 0 ? "?" : Jov::ToString(static_cast<Jov::AutoLoginType>(kind))) << ")"
+                 << (backend->pfAuthentication.DisplayName.empty() ? ", a new account"
+                                                                 : " as " + backend->pfAuthentication.DisplayName)
+                 << "\n";
+        }
+        if (const auto& general = backend->pfProfile.profileGeneral) {
+            const std::string state(M::ModelEnum::Name(general->ProfileState));
+            if (state != _profileState && general->ProfileState != M::ProfileState::None)
+                _out << "Profile state: " << state << "\n";
+            _profileState = state;
+        }
+        if (!_backendReady && backend->IsInitialized()) {
+            _backendReady = true;
+            _out << "Backend start-up finished\n";
+            const auto& general = backend->pfProfile.profileGeneral;
+            _out << "Profile: " << backend->pfAuthentication.DisplayName << ", character "
+                 << (general ? general->CharacterId.value_or("") : "") << ", tutorial "
+                 << (general ? M::ModelEnum::Name(general->TutorialState) : "None") << "\n";
+            if (const auto& balances = backend->pfInventory.virtualCurrency)
+                _out << "Balances: cash " << Amount(balances->CashCount) << ", diamonds " << Amount(balances->DiamondCount)
+                     << ", truck coins " << Amount(balances->TruckCoinCount) << "\n";
+            else
+                _out << "Balances: not read\n";
+        }
+    }
+    if (Jov::GameManager* game = Jov::GameManager::Instance.get(); game && !_managersReady && game->StartupStep() >= 5) {
+        _managersReady = true;
+        _out << "Managers initialised\n";
+    }
+    if (Jov::JovSceneManager::Instance) {
+        const std::string scene = SceneName(Jov::JovSceneManager::Instance->currentSceneType);
+        if (!scene.empty() && scene != _scene) _out << scene << " scene loaded\n";
+        _scene = scene;
+    }
+}
+
+}  // namespace content::play

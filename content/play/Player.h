@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "content/play/PlayScript.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+class PanelGroup;
+}  // namespace engine
+
+namespace content::play {
+
+class PlayerEvents;
+
+// Plays a script of player actions against the game's screens and prints what a player would see: the
+// screen shown, the sign-in, the profile, the balances, the scenes, the backend's errors. The game must be
+// booted (its start-up scene requested); each step call runs one frame.
+class Player {
+public:
+    // Runs one frame of the game; false once the game has quit.
+    using StepFn = std::function<bool()>;
+
+    struct Options {
+        // Frames a single wait may take before the run gives up (at 60 frames a second: two minutes).
+        int waitFrameLimit = 60 * 120;
+        // The headless device's platform store answers its initialisation, so the start-up does not wait out
+        // the store's time-out.
+        bool storeAnswers = true;
+    };
+
+    Player(std::ostream& out, StepFn step);
+    Player(std::ostream& out, StepFn step, Options options);
+    ~Player();
+
+    // Plays the actions in order, then lets the game run on until the menu scene is loaded. True when the
+    // menu was reached; otherwise `failure()` says what the road stopped at.
+    bool Play(const std::vector<Action>& actions);
+
+    const std::string& failure() const { return _failure; }
+
+    // The start-up screen shown now, by its short name ("Login"); empty when none is.
+    static std::string ShownScreen();
+
+private:
+    bool Perform(const Action& action);
+    bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);
+    bool Frame();
+    void Observe();
+    bool Fail(const std::string& why);
+
+    std::ostream& _out;
+    StepFn _step;
+    Options _options;
+    std::string _failure;
+    engine::Ref<engine::GameObject> _listenerObject;
+    PlayerEvents* _events = nullptr;
+
+    // What was printed last, so that only changes are told.
+    std::string _screen;
+    std::string _scene;
+    std::string _profileState;
+    bool _signedIn = false;
+    bool _backendReady = false;
+    bool _managersReady = false;
+};
+
+}  // namespace content::play

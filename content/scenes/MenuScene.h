@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+// The menu scene, the game's home once the start-up has ended. For now it holds the menu UI manager, which
+// the other subsystems reach through its instance; the menu screens come with the menu UI.
+void BuildMenuScene(engine::Scene& scene);
+
+// The streaming key of the menu scene, its scene type's member name.
+inline constexpr const char* kMenuScene = "MenuScene";
+
+}  // namespace content

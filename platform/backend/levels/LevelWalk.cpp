@@ -1,0 +1,76 @@
+#include "platform/backend/levels/LevelWalk.h"
+
+#include <algorithm>
+
+namespace platform::backend {
+namespace {
+
+// Whether passing k more levels, the i-th costing step + i * cost, stays within `total`. Every term is
+// non-negative, so it is checked term by term without overflow.
+bool CanPass(std::int64_t k, std::int64_t step, std::int64_t cost, std::int64_t total) {
+    if (k == 0) return true;
+    if (step > 0 && k > total / step) return false;
+    const std::int64_t fixed = k * step;
+    const std::int64_t triangle = k * (k + 1) / 2;  // k is at most about 2^31, so this fits
+    if (cost > 0 && triangle > (total - fixed) / cost) return false;
+    return fixed + triangle * cost <= total;
+}
+
+}  // namespace
+
+int LevelFromExperience(const std::vector<LevelRule>& rules, std::int64_t experience) {
+    // The walk starts at level 0, so rules for negative levels only are never reached.
+    std::int64_t highest = -1;
+    for (const LevelRule& rule : rules)
+        if (rule.CoversAny() && rule.max >= 0) highest = std::max(highest, rule.max);
+    if (highest < 0) return 0;
+
+    std::int64_t total = std::max<std::int64_t>(0, experience);
+    std::int64_t step = 0;
+    std::int64_t level = 0;
+    while (level <= highest) {
+        // The first rule in list order decides a level's price.
+        std::size_t first = rules.size();
+        for (std::size_t i = 0; i < rules.size(); ++i)
+            if (rules[i].Covers(level)) {
+                first = i;
+                break;
+            }
+        if (first == rules.size()) {
+            // Free levels up to the next one a rule covers (there is one, since level <= highest).
+            std::int64_t next = highest;
+            for (const LevelRule& rule : rules)
+                if (rule.CoversAny() && rule.max >= level) next = std::min(next, std::max(level, rule.min + 1));
+            level = next;
+            continue;
+        }
+        // The run of levels this rule prices first: it ends at its own top or where an earlier rule begins.
+        const LevelRule& rule = rules[first];
+        std::int64_t runEnd = rule.max;
+        for (std::size_t i = 0; i < first; ++i)
+            if (rules[i].CoversAny() && rules[i].min >= level) runEnd = std::min(runEnd, rules[i].min);
+        const std::int64_t runLength = runEnd - level + 1;
+
+        if (CanPass(runLength, step, rule.cost, total)) {
+            total -= runLength * step + runLength * (runLength + 1) / 2 * rule.cost;
+            step += runLength * rule.cost;
+            level = runEnd + 1;
+            continue;
+        }
+        // The walk ends inside this run: at the first level whose cost the remaining total does not cover.
+        std::int64_t passed = 0, low = 0, high = runLength - 1;
+        while (low <= high) {
+            const std::int64_t mid = low + (high - low) / 2;
+            if (CanPass(mid, step, rule.cost, total)) {
+                passed = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        return static_cast<int>(level + passed);
+    }
+    return static_cast<int>(highest);
+}
+
+}  // namespace platform::backend

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::backend {
+
+// The title content's level rules are one contract between the backend and the game: both turn a player's
+// total experience into a level, and both must read the rules alike, so they share this walk.
+
+// One level rule: it prices the levels L with min < L <= max, each costing `cost` more than the level before.
+struct LevelRule {
+    std::int64_t min = 0, max = 0, cost = 0;
+    bool Covers(std::int64_t level) const { return min < level && level <= max; }
+    bool CoversAny() const { return min < max; }
+};
+
+// The walk goes level by level from 0: a level under a rule costs the previous level's cost plus the rule's
+// experience, and it is passed when the remaining total covers that. Levels no rule prices are passed free.
+// Rather than stepping through every level, the walk takes whole runs of levels priced by one rule at once,
+// so content with wide ranges or gaps cannot stall it. Past the highest level any rule covers it stops there.
+// A negative total counts as 0; the caller keeps costs non-negative.
+int LevelFromExperience(const std::vector<LevelRule>& rules, std::int64_t experience);
+
+}  // namespace platform::backend

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/play/PlayScript.h"
+#include "support/Files.h"
+
+namespace {
+
+using content::play::Action;
+using content::play::ParseScript;
+
+TEST(PlayScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
+    const auto script = ParseScript(
+        "# first road\n"
+        "\n"
+        "wait-screen Login\r\n"
+        "  press   Guest  \n"
+        "enter-name Alex the Second\n"
+        "enter-birthdate 1990-05-17\n"
+        "choose-character character_female_001\n"
+        "wait 1.5\n"
+        "wait-scene Menu");
+    ASSERT_TRUE(script.Ok()) << script.error;
+    ASSERT_EQ(script.actions.size(), 7u);
+    EXPECT_EQ(script.actions[0].verb, Action::Verb::WaitScreen);
+    EXPECT_EQ(script.actions[0].argument, "Login");
+    EXPECT_EQ(script.actions[0].line, 3);
+    EXPECT_EQ(script.actions[1].argument, "Guest");
+    EXPECT_EQ(script.actions[2].argument, "Alex the Second") << "a name keeps its inner blanks";
+    EXPECT_EQ(script.actions[3].year, 1990);
+    EXPECT_EQ(script.actions[3].month, 5);
+    EXPECT_EQ(script.actions[3].day, 17);
+    EXPECT_EQ(script.actions[4].verb, Action::Verb::ChooseCharacter);
+    EXPECT_DOUBLE_EQ(script.actions[5].seconds, 1.5);
+    EXPECT_EQ(script.actions[6].verb, Action::Verb::WaitScene);
+}
+
+TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"press Guest\njump high", "line 2: unknown action \"jump\""},
+        {"press", "line 1: press needs an argument"},
+        {"wait-screen   \n", "line 1: wait-screen needs an argument"},
+        {"wait soon", "line 1: wait needs a number of seconds, not \"soon\""},
+        {"wait -1", "line 1: wait needs a number of seconds, not \"-1\""},
+        {"enter-birthdate 17.05.1990", "line 1: enter-birthdate needs a date as YYYY-MM-DD, not \"17.05.1990\""},
+        {"enter-birthdate 1990-5-17x", "line 1: enter-birthdate needs a date as YYYY-MM-DD, not \"1990-5-17x\""},
+        {"Press Guest", "line 1: unknown action \"Press\""},
+    };
+    for (const auto& c : cases) {
+        const auto script = ParseScript(c.text);
+        EXPECT_EQ(script.error, c.error) << c.text;
+        EXPECT_TRUE(script.actions.empty()) << c.text;
+    }
+}
+
+TEST(PlayScriptTest, AScriptFileThatCannotBeReadIsAnError) {
+    testing_support::ScratchFolder folder;
+    EXPECT_EQ(content::play::LoadScript(folder.path() / "missing.txt").error,
+              "cannot read the script " + (folder.path() / "missing.txt").string());
+    testing_support::WriteText(folder.path() / "road.txt", "press Guest\n");
+    EXPECT_EQ(content::play::LoadScript(folder.path() / "road.txt").actions.size(), 1u);
+}
+
+}  // namespace

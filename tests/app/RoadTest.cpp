@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "backend/PlayFabManager.h"
+#include "content/Content.h"
+#include "content/play/PlayScript.h"
+#include "content/play/Player.h"
+#include "engine/Scenes.h"
+#include "models/inventory/InventoryCharacter.h"
+#include "models/profile/ProfileGeneral.h"
+#include "support/EngineTest.h"
+#include "support/Files.h"
+
+namespace {
+
+namespace M = MAVO3::Server::Domain::Models;
+
+// A new player's first road, with a name the creation screen refuses before the one it takes.
+constexpr const char* kFirstRun = R"(
+wait-screen PrivacyPolicy
+press Agree
+wait-screen AgeLimit
+press Confirm
+enter-birthdate 1990-05-17
+press Confirm
+wait-screen Login
+press Guest
+wait-screen CreateProfile
+enter-name A
+press Confirm
+enter-name Alex
+choose-character character_female_000
+press Confirm
+wait-scene Menu
+)";
+
+// The game on one data folder, started again for each run as the player would start it.
+class RoadTest : public testing_support::EngineTest {
+protected:
+    RoadTest() { UseDataFolder(folder.path()); }
+
+    // Boots the game and plays the script; what the player saw is in `seen`.
+    bool Run(const char* scriptText) {
+        seen.str("");
+        content::RegisterAll();
+        content::StartBackend(runtime(), false);
+        engine::Scenes::Load(content::kStartupScene);
+        const auto script = content::play::ParseScript(scriptText);
+        EXPECT_TRUE(script.Ok()) << script.error;
+        content::play::Player::Options options;
+        options.waitFrameLimit = 60 * 90;
+        player = std::make_unique<content::play::Player>(seen, [this] { return runtime().Step(kFrame); }, options);
+        return player->Play(script.actions);
+    }
+
+    bool Saw(const std::string& line) const { return ("\n" + seen.str()).find("\n" + line + "\n") != std::string::npos; }
+
+    testing_support::ScratchFolder folder{"truck-road"};
+    std::ostringstream seen;
+    std::unique_ptr<content::play::Player> player;
+};
+
+TEST_F(RoadTest, ANewPlayerCreatesAProfileAndTheNextStartGoesStraightToTheMenu) {
+    ASSERT_TRUE(Run(kFirstRun)) << seen.str();
+    for (const char* line : {"Screen: Splash", "Screen: PrivacyPolicy", "Screen: AgeLimit", "Screen: Login",
+                             "Signed in (Guest), a new account", "Screen: CreateProfile",
+                             "The name must have 2 to 15 characters", "Screen: Fade", "Profile created",
+                             "Profile state: Tutorial", "Backend start-up finished", "Managers initialised",
+                             "Menu scene loaded"})
+        EXPECT_TRUE(Saw(line)) << line << "\n" << seen.str();
+    EXPECT_TRUE(seen.str().find("Balances: cash ") != std::string::npos) << seen.str();
+    // The age screen keeps the player until a date is chosen.
+    EXPECT_EQ(seen.str().find("Screen: Login"), seen.str().rfind("Screen: Login"));
+
+    const auto& backend = *Jov::PlayFabManager::Instance;
+    EXPECT_EQ(backend.pfAuthentication.DisplayName, "Alex");
+    const auto& characters = backend.pfInventory.characterList;
+    EXPECT_TRUE(std::any_of(characters.begin(), characters.end(),
+                            [](const auto& c) { return c && c->ItemId == "character_female_000"; }))
+        << "the chosen character was granted";
+
+    player.reset();
+    RestartRuntime();
+    ASSERT_TRUE(Run("")) << seen.str();
+    EXPECT_TRUE(Saw("Signed in (Guest) as Alex")) << seen.str();
+    EXPECT_TRUE(Saw("Menu scene loaded")) << seen.str();
+    for (const char* screen : {"Screen: PrivacyPolicy", "Screen: Login", "Screen: CreateProfile"})
+        EXPECT_FALSE(Saw(screen)) << screen << "\n" << seen.str();
+    EXPECT_FALSE(Saw("Profile created"));
+
+    // The menu's start posts the player's values and reads the leaderboards back.
+    for (int frame = 0; frame < 120; ++frame) runtime().Step(kFrame);
+    const auto& experience = Jov::PlayFabManager::Instance->pfLeaderboard.ExperienceList;
+    EXPECT_TRUE(std::any_of(experience.begin(), experience.end(), [](const auto& row) { return row.DisplayName == "Alex"; }))
+        << experience.size() << " rows";
+}
+
+TEST_F(RoadTest, AnActionTheShownScreenCannotTakeStopsTheRunAndSaysWhy) {
+    EXPECT_FALSE(Run("wait-screen PrivacyPolicy\npress Agree\nenter-birthdate 1990-05-17\npress Confirm\n"
+                     "wait-screen Login\npress Facebook\n"));
+    EXPECT_EQ(player->failure(), "line 6: the screen Login has no button Facebook (it has Google, Guest)");
+    EXPECT_TRUE(Saw("Stopped: " + player->failure())) << seen.str();
+}
+
+TEST_F(RoadTest, ADateThatDoesNotExistIsRefusedOnTheAgeScreen) {
+    EXPECT_FALSE(Run("wait-screen PrivacyPolicy\npress Agree\nwait-screen AgeLimit\nenter-birthdate 2001-02-29\n"));
+    EXPECT_EQ(player->failure(), "line 4: the date 2001-02-29 cannot be chosen");
+}
+
+}  // namespace

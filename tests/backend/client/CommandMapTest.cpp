@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backend/PlayFabManager.h"
+#include "backend/support/FunctionFixture.h"
+#include "core/events/groups/JovScene.h"
+#include "core/events/groups/PlayFab.h"
+#include "core/events/groups/UICommon.h"
+#include "core/events/groups/UIGamePlay.h"
+#include "core/events/groups/UIInitialize.h"
+#include "core/events/groups/UIMenu.h"
+#include "engine/GameObject.h"
+#include "models/economy/JovCurrency.h"
+#include "models/profile/MissionData.h"
+#include "models/profile/ProfileGeneral.h"
+
+namespace {
+
+namespace M = MAVO3::Server::Domain::Models;
+using platform::backend::PlayFabSdk;
+
+// The backend client on its own, signed in, with its bus handlers in place; the start-up is not run.
+class CommandMapTest : public backend_testing::FunctionFixture {
+protected:
+    CommandMapTest() {
+        backendObject = NewObject("Backend");
+        manager = backendObject->Add<Jov::PlayFabManager>();
+        Step();
+        SignIn("device-command-map");
+    }
+
+    // How many calls of that name one action sends, counted before any answer arrives.
+    int Sent(const std::string& call, const std::function<void()>& action) {
+        const int before = PlayFabSdk::Current().CallCount(call);
+        action();
+        return PlayFabSdk::Current().CallCount(call) - before;
+    }
+
+    engine::GameObject* backendObject = nullptr;
+    Jov::PlayFabManager* manager = nullptr;
+};
+
+TEST_F(CommandMapTest, PurchasesInGameCurrencyGoToTheCatalogueAndRealMoneyIsLeftToTheStore) {
+    using Purchase = std::function<void(const std::string&, M::JovCurrency&)>;
+    const std::vector<std::pair<const char*, Purchase>> events = {
+        {"ShowroomTruckPurchase", [](const std::string& id, M::JovCurrency& p) { Jov::Events::UIMenu::ShowroomTruckPurchase.Call(id, p); }},
+        {"PurchaseProPack", [](const std::string& id, M::JovCurrency& p) { Jov::Events::UICommon::PurchaseProPack.Call(id, p); }},
+        {"ShopPurchaseDiamond", [](const std::string& id, M::JovCurrency& p) { Jov::Events::UIMenu::ShopPurchaseDiamond.Call(id, p); }},
+        {"ShopPurchaseCash", [](const std::string& id, M::JovCurrency& p) { Jov::Events::UIMenu::ShopPurchaseCash.Call(id, p); }},
+        {"ShopPurchaseBundle", [](const std::string& id, M::JovCurrency& p) { Jov::Events::UIMenu::ShopPurchaseBundle.Call(id, p); }},
+        {"ShopPurchaseBoost", [](const std::string& id, M::JovCurrency& p) { Jov::Events::UIMenu::ShopPurchaseBoost.Call(id, p); }},
+        {"ShopPurchaseCharacter", [](const std::string& id, M::JovCurrency& p) { Jov::Events::UIMenu::ShopPurchaseCharacter.Call(id, p); }},
+    };
+    PlayFabSdk::Current().HoldAnswers(true);
+    for (const auto& [name, raise] : events)
+        for (const M::CurrencyCode code : {M::CurrencyCode::RM, M::CurrencyCode::CM, M::CurrencyCode::DM,
+                                           M::CurrencyCode::TC, M::CurrencyCode::None}) {
+            M::JovCurrency price;
+            price.CurrencyCode = code;
+            price.Amount = 100;
+            EXPECT_EQ(Sent("PurchaseItem", [&] { raise("some_item", price); }), code == M::CurrencyCode::RM ? 0 : 1)
+                << name << " in " << M::ModelEnum::Name(code);
+        }
+}
+
+TEST_F(CommandMapTest, ProfileCreationSendsEveryWriteAtOnceAndTheAnswerMovesTheProfileOn) {
+    manager->pfAuthentication.DisplayName = "Alex";
+    manager->pfAuthentication.Language = "en";
+    manager->pfProfile.profileGeneral->ProfileState = M::ProfileState::Create;
+    PlayFabSdk::Current().HoldAnswers(true);
+    auto& sdk = PlayFabSdk::Current();
+    const int names = sdk.CallCount("UpdateUserTitleDisplayName"), languages = sdk.CallCount("SetProfileLanguage");
+    const int writes = sdk.CallCount("UpdateUserData"), functions = sdk.CallCount("ExecuteFunction");
+    Jov::Events::UIInitialize::CreateProfile.Call();
+    EXPECT_EQ(sdk.CallCount("UpdateUserTitleDisplayName") - names, 1);
+    EXPECT_EQ(sdk.CallCount("SetProfileLanguage") - languages, 1);
+    EXPECT_EQ(sdk.CallCount("UpdateUserData") - writes, 5) << "two profile records and three settings records";
+    EXPECT_EQ(sdk.CallCount("ExecuteFunction") - functions, 1) << "the profile-creation function";
+
+    sdk.HoldAnswers(false);
+    ASSERT_TRUE(StepUntil([] { return PlayFabSdk::Current().PendingCount() == 0; }));
+    EXPECT_EQ(manager->pfAuthentication.DisplayName, "Alex");
+    const M::ProfileState state = manager->pfProfile.profileGeneral->ProfileState;
+    EXPECT_TRUE(state == M::ProfileState::Tutorial || state == M::ProfileState::Done) << M::ModelEnum::Name(state);
+}
+
+TEST_F(CommandMapTest, SettingsCommandsOfBothScenesEachWriteTheirRecord) {
+    const std::vector<std::pair<const char*, std::function<void()>>> events = {
+        {"UIMenu.UpdateGeneralSettings", [] { Jov::Events::UIMenu::UpdateGeneralSettings.Call(); }},
+        {"UIGamePlay.UpdateGeneralSettings", [] { Jov::Events::UIGamePlay::UpdateGeneralSettings.Call(); }},
+        {"UIMenu.UpdateSoundSettings", [] { Jov::Events::UIMenu::UpdateSoundSettings.Call(); }},
+        {"UIGamePlay.UpdateSoundSettings", [] { Jov::Events::UIGamePlay::UpdateSoundSettings.Call(); }},
+        {"UIMenu.UpdateControlSettings", [] { Jov::Events::UIMenu::UpdateControlSettings.Call(); }},
+        {"UIGamePlay.UpdateControlSettings", [] { Jov::Events::UIGamePlay::UpdateControlSettings.Call(); }},
+    };
+    for (const auto& [name, raise] : events) EXPECT_EQ(Sent("UpdateUserData", raise), 1) << name;
+}
+
+TEST_F(CommandMapTest, TheTimeProfileIsSavedOnlyWhenADriveIsLeftForTheMenu) {
+    PlayFabSdk::Current().HoldAnswers(true);
+    const auto startMenuLoad = [] { Jov::Events::JovScene::SceneLoadStarted.Call(Jov::JovSceneType::MenuScene, {}); };
+    EXPECT_EQ(manager->currentSceneType, Jov::JovSceneType::Initialize);
+    EXPECT_EQ(Sent("UpdateUserData", startMenuLoad), 0) << "from the start-up scene";
+
+    Jov::Events::JovScene::SceneLoadCompleted.Call(Jov::JovSceneType::GameScene);
+    EXPECT_EQ(manager->currentSceneType, Jov::JovSceneType::GameScene);
+    EXPECT_EQ(Sent("UpdateUserData", [] {
+                  Jov::Events::JovScene::SceneLoadStarted.Call(Jov::JovSceneType::GameScene, {});
+              }),
+              0) << "from one drive to another";
+    EXPECT_EQ(Sent("UpdateUserData", startMenuLoad), 1);
+
+    Jov::Events::JovScene::SceneLoadCompleted.Call(Jov::JovSceneType::MenuScene);
+    EXPECT_EQ(Sent("UpdateUserData", startMenuLoad), 0) << "from the menu";
+}
+
+TEST_F(CommandMapTest, ASelectedDriveIsTheProfilesOwnCopyAndTheHandlersOutliveDisabling) {
+    M::MissionData drive;
+    drive.MissionId = "free-drive";
+    Jov::Events::UIMenu::SelectFreeDrive.Call(drive);
+    ASSERT_TRUE(manager->pfProfile.selectedMissionData);
+    drive.MissionId = "changed by the screen";
+    EXPECT_EQ(manager->pfProfile.selectedMissionData->MissionId, "free-drive");
+
+    // Commands keep working for the life of the process, also while the client's object is switched off.
+    backendObject->SetActive(false);
+    EXPECT_EQ(Sent("UpdateUserData", [] { Jov::Events::UIMenu::ProfileFavoriteTruckSelect.Call("truck_daf_xf_018"); }), 1);
+    EXPECT_EQ(manager->pfProfile.profileGeneral->FavoriteTuckId, "truck_daf_xf_018");
+    M::MissionData quick;
+    EXPECT_EQ(Sent("UpdateUserData", [&] { Jov::Events::UIMenu::SelectQuickMission.Call(quick); }), 0);
+    EXPECT_EQ(manager->pfProfile.selectedMissionData->MissionId, "");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <string>
+
+#include "content/Content.h"
+#include "content/play/Player.h"
+#include "core/events/groups/PlayFab.h"
+#include "core/managers/GameManager.h"
+#include "core/splash/SplashManager.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "liveops/IAPManager.h"
+#include "models/profile/ProfileState.h"
+#include "support/EngineTest.h"
+#include "ui/framework/UIManagerInitialize.h"
+#include "ui/menu/CreateProfilePanel.h"
+
+namespace {
+
+namespace M = MAVO3::Server::Domain::Models;
+using content::play::Player;
+
+// The start-up scene without a backend service: with nothing stored the backend client asks for a login at
+// once, and the tests report the later profile states themselves.
+class StartupScreensTest : public testing_support::EngineTest {
+protected:
+    StartupScreensTest() {
+        content::RegisterAll();
+        engine::Scenes::Load(content::kStartupScene);
+        Step();
+        game = Jov::GameManager::Instance.get();
+    }
+
+    bool SplashEnded() const { return Jov::SplashManager::Instance && Jov::SplashManager::Instance->IsInitialized(); }
+
+    Jov::GameManager* game = nullptr;
+};
+
+TEST_F(StartupScreensTest, WithoutAStoredLoginThePrivacyNoticeFollowsTheSplash) {
+    ASSERT_NE(game, nullptr);
+    Step();
+    EXPECT_EQ(Player::ShownScreen(), "Splash");
+    ASSERT_TRUE(StepUntil([] { return Player::ShownScreen() != "Splash"; }, 1200));
+    EXPECT_EQ(Player::ShownScreen(), "PrivacyPolicy");
+    EXPECT_TRUE(SplashEnded());
+    EXPECT_GE(engine::Time::gameTime(), Jov::UIManagerInitialize::kPrivacyDelaySeconds);
+}
+
+TEST_F(StartupScreensTest, ALaterProfileStateIsShownOnceTheStoreAnswers) {
+    ASSERT_TRUE(StepUntil([&] { return SplashEnded(); }, 1200));
+    game->iapManager->standInStoreInitializes = true;
+    game->iapManager->Init();
+    Jov::Events::PlayFab::OnInitialized.Call(M::ProfileState::Login);
+    EXPECT_TRUE(StepUntil([] { return Player::ShownScreen() == "Login"; }, 5));
+}
+
+// A device without a store holds profile creation only for the store's time-out, as it holds the rest of the
+// start-up, instead of keeping the player from the game for ever.
+TEST_F(StartupScreensTest, AStoreThatNeverAnswersHoldsProfileCreationOnlyForItsTimeOut) {
+    ASSERT_TRUE(StepUntil([&] { return SplashEnded(); }, 1200));
+    const double reportedAt = engine::Time::realTime();
+    Jov::Events::PlayFab::OnInitialized.Call(M::ProfileState::Create);
+    ASSERT_TRUE(StepUntil([] { return Player::ShownScreen() == "CreateProfile"; },
+                          static_cast<int>((game->storeInitializeTimeout + 1) / kFrame)));
+    EXPECT_GE(engine::Time::realTime() - reportedAt, game->storeInitializeTimeout - kFrame);
+    EXPECT_FALSE(game->iapManager->IsInitialized());
+}
+
+TEST(CreateProfileNameTest, TheOwnerNameHasTwoToFifteenCharactersCountedAsCharacters) {
+    const struct {
+        const char* name;
+        bool valid;
+    } cases[] = {
+        {"", false},
+        {"A", false},
+        {"Al", true},
+        {"  ", true},  // nothing is trimmed
+        {"Fifteen-chars-1", true},
+        {"Sixteen-chars-12", false},
+        {"\xC3\x87" "a\xC4\x9F" "r\xC4\xB1", true},  // five letters in eight bytes
+        {"\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"
+         "\xC3\x9C\xC3\x9C",
+         true},  // fifteen letters in thirty bytes
+        {"\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"
+         "\xC3\x9C\xC3\x9C\xC3\x9C",
+         false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Jov::CreateProfilePanel::IsValidName(c.name), c.valid) << c.name;
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "ui/framework/UIManagerInitialize.h"
+
+#include <string>
+
+#include "core/events/groups/PlayFab.h"
+#include "core/events/groups/UIInitialize.h"
+#include "core/managers/GameManager.h"
+#include "core/splash/SplashManager.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/ui/PanelGroup.h"
+#include "liveops/IAPManager.h"
+#include "models/json/ModelEnum.h"
+#include "models/profile/ProfileState.h"
+
+namespace Jov {
+
+namespace M = MAVO3::Server::Domain::Models;
+
+namespace {
+
+void Show(engine::PanelGroup* group) {
+    if (!group) return;
+    group->setOpacity(1);
+    group->setInteractable(true);
+    group->setBlocksInput(true);
+}
+
+void Hide(engine::PanelGroup* group) {
+    if (!group) return;
+    group->setOpacity(0);
+    group->setInteractable(false);
+    group->setBlocksInput(false);
+}
+
+}  // namespace
+
+void UIManagerInitialize::OnEnabled() {
+    Events::PlayFab::OnInitialized += {this, &UIManagerInitialize::OnInitialized};
+    Events::PlayFab::OnInitializedEconomy += {this, &UIManagerInitialize::OnInitializedEconomy};
+    Events::UIInitialize::ShowPrivacyPanel += {this, &UIManagerInitialize::OnShowPrivacyPanel};
+    Events::UIInitialize::ShowAgeLimitPanel += {this, &UIManagerInitialize::OnShowAgeLimitPanel};
+    Events::UIInitialize::ShowAppVersionForcePanel += {this, &UIManagerInitialize::OnShowForceUpdatePanel};
+    Events::UIInitialize::ShowAppVersionOptionalPanel += {this, &UIManagerInitialize::OnShowForceUpdatePanel};
+    Events::UIInitialize::ShowLoginPanel += {this, &UIManagerInitialize::OnShowLoginPanel};
+    Events::UIInitialize::ShowCreateProfilePanel += {this, &UIManagerInitialize::OnShowCreateProfilePanel};
+    Events::UIInitialize::PrivacyPanelAgree += {this, &UIManagerInitialize::OnShowLoginPanel};
+    Events::UIInitialize::ShowCreateProfileSelectionPanel += {this, &UIManagerInitialize::OnShowCreateProfileSelectionPanel};
+    Events::UIInitialize::ShowFirstGarageMapPanel += {this, &UIManagerInitialize::OnShowFirstGarageMapPanel};
+    Events::UIInitialize::CreateProfile += {this, &UIManagerInitialize::OnCreateProfile};
+}
+
+void UIManagerInitialize::OnDisabled() {
+    Events::PlayFab::OnInitialized -= {this, &UIManagerInitialize::OnInitialized};
+    Events::PlayFab::OnInitializedEconomy -= {this, &UIManagerInitialize::OnInitializedEconomy};
+    Events::UIInitialize::ShowPrivacyPanel -= {this, &UIManagerInitialize::OnShowPrivacyPanel};
+    Events::UIInitialize::ShowAgeLimitPanel -= {this, &UIManagerInitialize::OnShowAgeLimitPanel};
+    Events::UIInitialize::ShowAppVersionForcePanel -= {this, &UIManagerInitialize::OnShowForceUpdatePanel};
+    Events::UIInitialize::ShowAppVersionOptionalPanel -= {this, &UIManagerInitialize::OnShowForceUpdatePanel};
+    Events::UIInitialize::ShowLoginPanel -= {this, &UIManagerInitialize::OnShowLoginPanel};
+    Events::UIInitialize::ShowCreateProfilePanel -= {this, &UIManagerInitialize::OnShowCreateProfilePanel};
+    Events::UIInitialize::PrivacyPanelAgree -= {this, &UIManagerInitialize::OnShowLoginPanel};
+    Events::UIInitialize::ShowCreateProfileSelectionPanel -= {this, &UIManagerInitialize::OnShowCreateProfileSelectionPanel};
+    Events::UIInitialize::ShowFirstGarageMapPanel -= {this, &UIManagerInitialize::OnShowFirstGarageMapPanel};
+    Events::UIInitialize::CreateProfile -= {this, &UIManagerInitialize::OnCreateProfile};
+}
+
+// The splash is the first screen the player sees.
+void UIManagerInitialize::OnStarted() {
+    activeCanvasGroup = SplashPanel;
+    Hide(activeCanvasGroup.get());
+    Show(activeCanvasGroup.get());
+}
+
+void UIManagerInitialize::ShowPanel(engine::PanelGroup* group) {
+    Hide(activeCanvasGroup.get());
+    activeCanvasGroup = group;
+    Show(group);
+}
+
+void UIManagerInitialize::HidePanel() { Hide(activeCanvasGroup.get()); }
+
+void UIManagerInitialize::HideAllPanel() {
+    for (const auto* group : {&LoginPanel, &CreateProfilePanel, &CreateProfileSelectionPanel, &PrivacyPolicyPanel,
+                              &AgeLimitPanel, &ForceUpdatePanel, &SplashPanel, &FirstGarageMapPanel})
+        Hide(group->get());
+}
+
+void UIManagerInitialize::OnInitialized(M::ProfileState state) { StartRoutine(FirstScreen(state)); }
+
+// One routine per report: a start without a stored login and a later profile report each end in their own
+// switch.
+engine::Routine UIManagerInitialize::FirstScreen(M::ProfileState state) {
+    if (state == M::ProfileState::None) {
+        co_await engine::Wait::GameSeconds(kPrivacyDelaySeconds);
+    } else {
+        // The store's answer is waited for no longer than the root game manager waits for it: a device whose
+        // store never answers must still reach the login and profile-creation screens.
+        const double startedAt = engine::Time::realTime();
+        co_await engine::Wait::Until([startedAt] {
+            const double timeout = GameManager::Instance ? GameManager::Instance->storeInitializeTimeout : 0;
+            return (IAPManager::Instance && IAPManager::Instance->IsInitialized()) ||
+                   engine::Time::realTime() - startedAt >= timeout;
+        });
+    }
+    co_await engine::Wait::Until([] { return SplashManager::Instance && SplashManager::Instance->IsInitialized(); });
+    engine::Log::Info(std::string("OnInitialized: ") + std::string(M::ModelEnum::Name(state)));
+    switch (state) {
+        case M::ProfileState::None: Events::UIInitialize::ShowPrivacyPanel.Call(); break;
+        case M::ProfileState::Login: Events::UIInitialize::ShowLoginPanel.Call(); break;
+        case M::ProfileState::Create: Events::UIInitialize::ShowCreateProfilePanel.Call(); break;
+        default: break;
+    }
+}
+
+}  // namespace Jov
