@@ -53,7 +53,7 @@ void BlockPool::Free(void* block, std::size_t size, Arena arena) noexcept {
     if (!block) return;
     const std::size_t c = ClassOf(size == 0 ? 1 : size);
     if (c >= kClasses) {
-        ::operator delete(block, size);
+        ::operator delete(block);  // unsized, so compilers without sized deallocation build it too
         return;
     }
     // The list has room: Refill reserved space for every block of every slab.

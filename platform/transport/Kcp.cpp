@@ -99,6 +99,9 @@ void Kcp::MoveReady() {
 }
 
 void Kcp::UpdateAck(std::int32_t rtt) {
+    // The timestamp an ack echoes comes from the peer: a round trip beyond the largest time-out is no
+    // measurement, and held there it keeps the estimate's arithmetic within range.
+    rtt = std::clamp<std::int32_t>(rtt, 0, std::int32_t(kRtoMax));
     if (srtt_ == 0) {
         srtt_ = rtt;
         rttval_ = rtt / 2;

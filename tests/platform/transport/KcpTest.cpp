@@ -209,6 +209,25 @@ TEST(KcpTest, RoundTripEstimateFollowsTheLinkDelay) {
     EXPECT_LE(pair.a.RetransmissionTimeout(), 60u);
 }
 
+TEST(KcpTest, AcksEchoingAbsurdTimestampsKeepTheEstimateBounded) {
+    Kcp kcp{0x11223344, [](std::span<const std::uint8_t>) {}};
+    const std::uint32_t now = 0x7ffffff0u;
+    kcp.Update(now);
+    for (const std::uint32_t ts : {1u, 2u, 0x40000000u, 3u}) {
+        Bytes ack(24, 0);
+        const auto put32 = [&ack](std::size_t at, std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) ack[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        };
+        put32(0, 0x11223344);
+        ack[4] = 82;  // ack
+        ack[6] = 32;  // window
+        put32(8, ts);
+        EXPECT_EQ(kcp.Input(ack), 0);
+    }
+    EXPECT_LE(kcp.RoundTripEstimate(), 60000u);
+    EXPECT_LE(kcp.RetransmissionTimeout(), 60000u);
+}
+
 TEST(KcpTest, LinkIsDeadAfterTooManyRetransmissions) {
     int datagrams = 0;
     Kcp kcp(1, [&](std::span<const std::uint8_t>) { ++datagrams; });
