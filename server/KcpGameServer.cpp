@@ -34,8 +34,13 @@ void KcpGameServer::Adapter::ApplyDisconnects() {
     for (const int id : pending) Server->Disconnect(id);
 }
 
+KcpGameServer::Settings KcpGameServer::Applied(Settings settings) {
+    settings.Transport.UnreliableBundleInterval = settings.UnreliableBundleInterval;
+    return settings;
+}
+
 KcpGameServer::KcpGameServer(ServerLog log, Settings settings, std::shared_ptr<transport::DatagramNetwork> network)
-    : log_(std::move(log)), settings_(settings) {
+    : log_(std::move(log)), settings_(Applied(std::move(settings))) {
     game_ = std::make_unique<GameServer>(adapter_, log_, settings_.Game);
     kcp_ = std::make_unique<transport::KcpServer>(
         [this](int id) { game_->OnConnected(id); },

@@ -34,6 +34,14 @@ struct KcpGameServerSettings {
     // How often Run() ticks. Datagrams wait in the socket between ticks, so it bounds the delay a relayed
     // state picks up on the server.
     std::chrono::microseconds TickInterval{1000};
+    // How long, in ms, the unreliable messages (entity states, the bulk of the traffic) sent to one
+    // connection may wait to leave together in one datagram; replaces Transport.UnreliableBundleInterval.
+    // Sending a datagram costs far more than filling it, so this lets one core serve many more full rooms:
+    // a state that would cost a datagram to each member now shares one with the others sent to that
+    // member in the same interval. The price is delay: a relayed state waits up to this long (plus up to
+    // one tick) on the server. 5 ms keeps room for the rest of the path under a 10 ms relay delay; a shorter
+    // interval costs more datagrams for little less delay. 0 sends every message on its own at once.
+    std::uint32_t UnreliableBundleInterval = 5;
 };
 
 // The game server served over the reliable-UDP transport: the transport's events drive the game server and
@@ -76,6 +84,8 @@ private:
     private:
         std::vector<int> pendingDisconnects_;
     };
+
+    static Settings Applied(Settings settings);
 
     ServerLog log_;
     Settings settings_;

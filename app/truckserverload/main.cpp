@@ -120,6 +120,7 @@ public:
         double Seconds = 10.0;
         int StepMs = 20;
         int ClientPauseUs = 200;
+        int BundleMs = static_cast<int>(TorvenNet::Server::KcpGameServerSettings{}.UnreliableBundleInterval);
     };
 
     explicit LoadRun(Options options) : options_(options) {}
@@ -319,6 +320,7 @@ bool LoadRun::Execute() {
     settings.Game.MaxConnections = static_cast<std::size_t>(options_.Clients) + 64;
     settings.Game.MaxRooms = static_cast<std::size_t>(options_.Clients);
     settings.Limits.MaxConnections = static_cast<std::size_t>(options_.Clients) + 64;
+    settings.UnreliableBundleInterval = static_cast<std::uint32_t>(options_.BundleMs);
     server_ = std::make_unique<TorvenNet::Server::KcpGameServer>(log, settings, network_);
     if (!server_->Start(0)) {
         std::cerr << "The server cannot listen\n";
@@ -379,11 +381,11 @@ bool LoadRun::Execute() {
         const int lost = static_cast<int>(std::count_if(clients_.begin(), clients_.end(), [](const auto& c) { return c->Lost; }));
         const double expected = static_cast<double>(total.Sent) * (options_.RoomSize - 1);
         const double relayed = static_cast<double>(total.Received) / wall;
-        std::printf("%5d clients %3d rooms: %8.0f states/s sent, %9.0f relayed/s (%5.1f%% of expected), "
+        std::printf("%5d clients %3d rooms, bundle %d ms: %8.0f states/s sent, %9.0f relayed/s (%5.1f%% of expected), "
                     "server CPU %5.1f%% of a core, %6.3f ms CPU per 1000 relayed, relay delay p50 %s ms p99 %s ms "
                     "p99.9 %s ms, %d connections lost, %d server warnings\n",
                     options_.Clients, (options_.Clients + options_.RoomSize - 1) / options_.RoomSize,
-                    static_cast<double>(total.Sent) / wall, relayed,
+                    options_.BundleMs, static_cast<double>(total.Sent) / wall, relayed,
                     expected > 0 ? 100.0 * static_cast<double>(total.Received) / expected : 0.0, 100.0 * cpu / wall,
                     total.Received > 0 ? 1000.0 * cpu / (static_cast<double>(total.Received) / 1000.0) : 0.0,
                     total.Delays.Percentile(0.50).c_str(), total.Delays.Percentile(0.99).c_str(),
@@ -413,6 +415,9 @@ int main(int argc, char** argv) {
     cli.add_option("--warmup", options.Warmup, "Seconds of traffic before measuring (default 2)")->check(CLI::Range(0.0, 60.0));
     cli.add_option("--step-ms", options.StepMs, "Milliseconds between two states of a client (default 20)")
         ->check(CLI::Range(1, 1000));
+    cli.add_option("--bundle-ms", options.BundleMs,
+                   "Server's unreliable bundling interval in ms, 0 for none (default: the server's own)")
+        ->check(CLI::Range(0, 100));
     CLI11_PARSE(cli, argc, argv);
 
     // The transport's per-connection lines would drown the figures.

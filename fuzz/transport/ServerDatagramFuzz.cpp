@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto network = MemoryNetwork::Create(clock);
     KcpConfig config;
     config.Timeout = 2000;
+    // Echoed unreliable messages are bundled, so the bundling send path runs beside the bundle reader.
+    config.UnreliableBundleInterval = 5;
     KcpServerLimits limits;
     limits.MaxConnections = 3;
     limits.MaxHandshakes = 2;

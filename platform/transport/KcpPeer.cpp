@@ -29,7 +29,9 @@ KcpPeer::KcpPeer(Role role, const KcpConfig& config, std::uint32_t cookie, RawSe
       cookie_(cookie),
       send_(std::move(send)),
       events_(std::move(events)),
-      kcp_(0, [this](std::span<const std::uint8_t> segments) { SendDatagram(KcpChannel::Reliable, segments); }),
+      kcp_(0, [this](std::span<const std::uint8_t> segments) {
+          SendDatagram(std::uint8_t(KcpChannel::Reliable), segments);
+      }),
       now_(nowMs),
       lastReceive_(nowMs),
       lastPing_(nowMs) {
@@ -49,9 +51,9 @@ KcpPeer::KcpPeer(Role role, const KcpConfig& config, std::uint32_t cookie, RawSe
 std::size_t KcpPeer::MaxReliableMessage() const { return kcp_.MaxMessageSize() - 1; }
 std::size_t KcpPeer::MaxUnreliableMessage() const { return std::size_t(config_.Mtu) - kHeader - 1; }
 
-void KcpPeer::SendDatagram(KcpChannel channel, std::span<const std::uint8_t> body) {
+void KcpPeer::SendDatagram(std::uint8_t channel, std::span<const std::uint8_t> body) {
     scratch_.resize(kHeader + body.size());
-    scratch_[0] = static_cast<std::uint8_t>(channel);
+    scratch_[0] = channel;
     for (int i = 0; i < 4; ++i) scratch_[std::size_t(1 + i)] = static_cast<std::uint8_t>(cookie_ >> (8 * i));
     if (!body.empty()) std::memcpy(scratch_.data() + kHeader, body.data(), body.size());
     send_(scratch_);
@@ -76,7 +78,41 @@ void KcpPeer::SendReliable(Kind kind, std::span<const std::uint8_t> payload) {
 }
 
 void KcpPeer::SendUnreliable(Kind kind, std::span<const std::uint8_t> payload) {
-    SendDatagram(KcpChannel::Unreliable, Frame(kind, payload));
+    if (kind == Data && config_.UnreliableBundleInterval > 0) {
+        Bundle(payload);
+        return;
+    }
+    SendDatagram(std::uint8_t(KcpChannel::Unreliable), Frame(kind, payload));
+}
+
+void KcpPeer::Bundle(std::span<const std::uint8_t> payload) {
+    const std::size_t room = std::size_t(config_.Mtu) - kHeader;
+    const std::size_t entry = kBundleEntryHeader + 1 + payload.size();
+    if (bundle_.size() + entry > room) FlushUnreliable();
+    if (entry > room) {
+        // Too large to share a datagram (its length would not fit beside it): it leaves alone, as it is.
+        SendDatagram(std::uint8_t(KcpChannel::Unreliable), Frame(Data, payload));
+        return;
+    }
+    if (bundled_ == 0) bundleSince_ = now_;
+    const std::size_t length = 1 + payload.size();
+    const std::size_t at = bundle_.size();
+    bundle_.resize(at + entry);
+    bundle_[at] = static_cast<std::uint8_t>(length);
+    bundle_[at + 1] = static_cast<std::uint8_t>(length >> 8);
+    bundle_[at + 2] = Data;
+    std::memcpy(bundle_.data() + at + 3, payload.data(), payload.size());
+    ++bundled_;
+}
+
+void KcpPeer::FlushUnreliable() {
+    if (bundled_ == 0) return;
+    const std::span<const std::uint8_t> entries(bundle_);
+    // A lone message keeps the plain form, which every peer reads.
+    if (bundled_ == 1) SendDatagram(std::uint8_t(KcpChannel::Unreliable), entries.subspan(kBundleEntryHeader));
+    else SendDatagram(kBundleChannel, entries);
+    bundle_.clear();
+    bundled_ = 0;
 }
 
 void KcpPeer::Send(std::span<const std::uint8_t> message, KcpChannel channel) {
@@ -112,7 +148,9 @@ bool KcpPeer::Input(std::span<const std::uint8_t> datagram, std::uint32_t nowMs)
     now_ = nowMs;
     if (state_ == State::Disconnected || datagram.size() < std::size_t(kHeader)) return false;
     const std::uint8_t channel = datagram[0];
-    if (channel != std::uint8_t(KcpChannel::Reliable) && channel != std::uint8_t(KcpChannel::Unreliable)) return false;
+    if (channel != std::uint8_t(KcpChannel::Reliable) && channel != std::uint8_t(KcpChannel::Unreliable) &&
+        channel != kBundleChannel)
+        return false;
     const std::uint32_t cookie = Read32(datagram.data() + 1);
     if (role_ == Role::Server) {
         if (cookie == cookie_ && cookie_ != 0) peerUsesCookie_ = true;
@@ -133,9 +171,33 @@ bool KcpPeer::Input(std::span<const std::uint8_t> datagram, std::uint32_t nowMs)
         }
         lastReceive_ = nowMs;
         DrainReliable();
-    } else {
+    } else if (channel == std::uint8_t(KcpChannel::Unreliable)) {
         lastReceive_ = nowMs;
         HandleUnreliable(body);
+    } else {
+        if (!HandleBundle(body)) return false;
+        lastReceive_ = nowMs;
+    }
+    return true;
+}
+
+bool KcpPeer::HandleBundle(std::span<const std::uint8_t> body) {
+    // Checked whole before anything is handed over: a bundle that breaks the form is dropped entirely
+    // (like any unusable unreliable datagram, the connection stays).
+    std::size_t at = 0;
+    while (at < body.size()) {
+        if (body.size() - at < std::size_t(kBundleEntryHeader)) return false;
+        const std::size_t length = std::size_t(body[at]) | (std::size_t(body[at + 1]) << 8);
+        at += kBundleEntryHeader;
+        if (length < 2 || length > body.size() - at || body[at] != Data) return false;
+        at += length;
+    }
+    if (body.empty()) return false;
+    if (state_ != State::Connected) return true;  // well formed, but data counts only once connected
+    for (at = 0; at < body.size() && state_ == State::Connected;) {
+        const std::size_t length = std::size_t(body[at]) | (std::size_t(body[at + 1]) << 8);
+        events_.data(body.subspan(at + kBundleEntryHeader + 1, length - 1), KcpChannel::Unreliable);
+        at += kBundleEntryHeader + length;
     }
     return true;
 }
@@ -260,6 +322,7 @@ void KcpPeer::Tick(std::uint32_t nowMs) {
     // acks due go with them. A pure ack waits for the interval, so a reply sent soon after carries it and
     // a request and its answer cost one datagram each way.
     if (kcp_.HasPendingOutput()) kcp_.Flush();
+    if (bundled_ > 0 && Since(nowMs, bundleSince_) >= int(config_.UnreliableBundleInterval)) FlushUnreliable();
 }
 
 void KcpPeer::Disconnect() {
@@ -270,8 +333,9 @@ void KcpPeer::Disconnect() {
     if (wasConnected) {
         // Flush what is queued as far as the window allows, then say goodbye.
         kcp_.Flush();
+        FlushUnreliable();
         const std::uint8_t bye[1] = {Bye};
-        for (int i = 0; i < kByeCopies; ++i) SendDatagram(KcpChannel::Unreliable, bye);
+        for (int i = 0; i < kByeCopies; ++i) SendDatagram(std::uint8_t(KcpChannel::Unreliable), bye);
     }
     events_.disconnected();
 }

@@ -16,8 +16,10 @@ namespace platform::transport {
 // One end of a connection, shared by the client and the server. It owns the KCP state and speaks the
 // connection layer on top of it.
 //
-// Datagram: channel u8 (1 reliable, 2 unreliable), cookie u32 little-endian, then KCP segments (reliable)
-// or one message (unreliable). Message: kind u8 (hello, ping, data, disconnect), then its payload.
+// Datagram: channel u8 (1 reliable, 2 unreliable, 3 unreliable bundle), cookie u32 little-endian, then KCP
+// segments (reliable), one message (unreliable) or, in a bundle, one or more entries of [length u16
+// little-endian][message] that fill the datagram exactly, each message a data message of at least one
+// payload byte. Message: kind u8 (hello, ping, data, disconnect), then its payload.
 //
 // Handshake: the client sends a hello on the reliable channel with cookie 0; the server answers with a
 // hello carrying the random cookie it chose for this connection. From then on each side drops datagrams
@@ -36,6 +38,8 @@ public:
     using RawSend = std::function<void(std::span<const std::uint8_t> datagram)>;
 
     static constexpr int kHeader = 5;
+    static constexpr std::uint8_t kBundleChannel = 3;
+    static constexpr int kBundleEntryHeader = 2;
     static constexpr std::uint32_t kPingIntervalMs = 1000;
 
     KcpPeer(Role role, const KcpConfig& config, std::uint32_t cookie, RawSend send, Events events, std::uint32_t nowMs);
@@ -49,6 +53,9 @@ public:
     void Send(std::span<const std::uint8_t> message, KcpChannel channel);
     // Tells the peer (best effort) and reports disconnected once.
     void Disconnect();
+    // Sends the unreliable messages waiting to be bundled now, whatever their age (none wait when
+    // UnreliableBundleInterval is 0).
+    void FlushUnreliable();
 
     State GetState() const { return state_; }
     std::uint32_t Cookie() const { return cookie_; }
@@ -62,7 +69,9 @@ private:
     std::span<const std::uint8_t> Frame(Kind kind, std::span<const std::uint8_t> payload);
     void SendReliable(Kind kind, std::span<const std::uint8_t> payload);
     void SendUnreliable(Kind kind, std::span<const std::uint8_t> payload);
-    void SendDatagram(KcpChannel channel, std::span<const std::uint8_t> body);
+    void SendDatagram(std::uint8_t channel, std::span<const std::uint8_t> body);
+    void Bundle(std::span<const std::uint8_t> payload);
+    bool HandleBundle(std::span<const std::uint8_t> body);
     void DrainReliable();
     void HandleReliable(std::span<const std::uint8_t> message);
     void HandleUnreliable(std::span<const std::uint8_t> message);
@@ -84,6 +93,9 @@ private:
     std::vector<std::uint8_t> outgoing_;  // the message being handed to KCP or the unreliable channel
     std::vector<std::uint8_t> receiveBuffer_;
     std::vector<std::pair<std::vector<std::uint8_t>, KcpChannel>> pending_;
+    std::vector<std::uint8_t> bundle_;  // unreliable data waiting to leave: [length u16][Data][payload]...
+    std::size_t bundled_ = 0;           // messages in bundle_
+    std::uint32_t bundleSince_ = 0;     // when the oldest of them was sent
 };
 
 }  // namespace platform::transport

@@ -114,6 +114,7 @@ void KcpServer::Accept(const Endpoint& from, std::span<const std::uint8_t> datag
         onData_(raw->id, message, channel);
     };
     events.disconnected = [this, raw] {
+        anyClosed_ = true;
         if (raw->reported) onDisconnected_(raw->id);
     };
     events.error = [this, raw](ErrorCode code, const std::string& text) {
@@ -126,6 +127,7 @@ void KcpServer::Accept(const Endpoint& from, std::span<const std::uint8_t> datag
         },
         std::move(events), network_->NowMs());
     connections_[raw->id] = std::move(connection);
+    byId_[raw->id] = raw;
     byAddress_[from] = raw->id;
     if (!raw->peer->Input(datagram, network_->NowMs())) raw->peer->Disconnect();  // noise: forget it silently
 }
@@ -136,8 +138,8 @@ void KcpServer::Receive(const Endpoint& from, std::span<const std::uint8_t> data
         Accept(from, datagram);
         return;
     }
-    const auto it = connections_.find(known->second);
-    if (it == connections_.end()) return;
+    const auto it = byId_.find(known->second);
+    if (it == byId_.end()) return;
     it->second->peer->Input(datagram, network_->NowMs());
 }
 
@@ -157,9 +159,12 @@ void KcpServer::Tick() {
 }
 
 void KcpServer::RemoveClosed() {
+    if (!anyClosed_) return;
+    anyClosed_ = false;
     for (auto it = connections_.begin(); it != connections_.end();) {
         if (it->second->peer->GetState() == KcpPeer::State::Disconnected) {
             byAddress_.erase(it->second->address);
+            byId_.erase(it->first);
             // A callback of this connection may be running: keep the object until the next tick.
             closed_.push_back(std::move(it->second));
             it = connections_.erase(it);
@@ -170,8 +175,8 @@ void KcpServer::RemoveClosed() {
 }
 
 void KcpServer::Send(int connectionId, std::span<const std::uint8_t> message, KcpChannel channel) {
-    const auto it = connections_.find(connectionId);
-    if (it == connections_.end() || !it->second->reported) {
+    const auto it = byId_.find(connectionId);
+    if (it == byId_.end() || !it->second->reported) {
         Log::Warning("KcpServer: Send to unknown connection " + std::to_string(connectionId));
         return;
     }

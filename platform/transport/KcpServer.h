@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,7 +73,10 @@ private:
     std::unique_ptr<DatagramSocket> socket_;
     std::vector<std::uint8_t> receiveBuffer_ = std::vector<std::uint8_t>(65536);
     std::map<int, std::unique_ptr<Connection>> connections_;
+    // The same connections by id without the ordering, for the per-message lookups of Send.
+    std::unordered_map<int, Connection*> byId_;
     std::map<Endpoint, int> byAddress_;
+    bool anyClosed_ = false;  // a connection has closed since the last RemoveClosed
     std::vector<std::unique_ptr<Connection>> closed_;
     int nextId_ = 1;
 };

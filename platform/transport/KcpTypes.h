@@ -39,6 +39,11 @@ struct KcpConfig {
     // floor: 30 ms with NoDelay, 100 ms without. On a short, lossy path a floor of a few ms (with a short
     // Interval) resends a lost segment far sooner; on a long path the estimate is above the floor anyway.
     std::uint32_t MinRto = 0;
+    // Unreliable bundling, in ms. 0 sends every unreliable message in a datagram of its own at once. Above
+    // 0, the unreliable messages sent to a connection wait and leave together, as few datagrams as the MTU
+    // allows, once the oldest has waited this long (checked on every tick): fewer, larger datagrams for at
+    // most this much more delay. Each message still arrives whole or not at all, as its own message.
+    std::uint32_t UnreliableBundleInterval = 0;
 };
 
 }  // namespace platform::transport

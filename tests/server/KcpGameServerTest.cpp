@@ -283,6 +283,34 @@ TEST_F(KcpGameServerTest, RoomsReadyStartAndStatesOverUdp) {
     for (const auto& state : master.Got<Types::NetworkEntityData>()) EXPECT_EQ(state->RoomId, room);
     EXPECT_TRUE(elsewhere.Got<Types::NetworkEntityData>().empty());
     EXPECT_TRUE(late.Got<Types::NetworkEntityData>().empty());
+
+    // A burst, which the server's bundling (on by default) packs several to a datagram: every state still
+    // reaches every other member whole, once, with its sender's id and its own contents.
+    ASSERT_GT(KcpGameServer::Settings{}.UnreliableBundleInterval, 0u);
+    ClearInboxes();
+    constexpr int Burst = 8;
+    for (int i = 0; i < Burst; ++i)
+        for (TestClient* sender : {&master, &second, &third}) {
+            Types::NetworkEntityData state(sender->Id, room, Types::EntityDataType::Car,
+                                           Types::TransformData({float(i), 2, 3}, {0, 0, 0, 1}, sender->Id * 100 + i));
+            sender->Send(state, Kcp::Unreliable);
+        }
+    ASSERT_TRUE(PumpUntil([&] {
+        return statesFrom(master).size() == 2 * Burst && statesFrom(second).size() == 2 * Burst &&
+               statesFrom(third).size() == 2 * Burst;
+    }));
+    Pump(std::chrono::milliseconds(50));
+    for (TestClient* member : {&master, &second, &third}) {
+        std::set<std::int64_t> seen;
+        for (const auto& state : member->Got<Types::NetworkEntityData>()) {
+            EXPECT_NE(state->ConnectionId, member->Id);
+            const auto& transform = state->TransformData;
+            EXPECT_EQ(transform.ServerTime, state->ConnectionId * 100 + std::int64_t(transform.Position.X));
+            seen.insert(transform.ServerTime);
+        }
+        EXPECT_EQ(seen.size(), std::size_t(2 * Burst));
+    }
+    EXPECT_TRUE(elsewhere.Got<Types::NetworkEntityData>().empty());
 }
 
 TEST_F(KcpGameServerTest, LeaveIsAnsweredAndASilentClientIsAnnouncedAsDropped) {
@@ -366,7 +394,10 @@ TEST_F(KcpGameServerTest, GarbageDatagramsLeaveTheOthersServed) {
 TEST(KcpGameServerTicks, ATickReadsABoundedNumberOfDatagrams) {
     auto clock = std::make_shared<engine::SimClock>();
     auto network = platform::transport::MemoryNetwork::Create(clock);
-    KcpGameServer server(TorvenNet::Server::ServerLog{}, {}, network);
+    // One datagram per relayed state, so that datagrams sent count relays.
+    KcpGameServer::Settings settings;
+    settings.UnreliableBundleInterval = 0;
+    KcpGameServer server(TorvenNet::Server::ServerLog{}, settings, network);
     ASSERT_TRUE(server.Start(0));
 
     struct Member {
