@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "backend/PF_Azure.h"
+#include "backend/StoredRecord.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
 #include "engine/Log.h"
@@ -33,23 +34,7 @@ namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
 
-// Reads one key's text into `field`. JSON null leaves the default: readers count on a record being there.
-template <class R>
-bool MapRecord(const std::string& key, const std::string& text, M::Shared<R>& field) {
-    auto read = M::ModelJson::Read<R>(text);
-    if (!read) {
-        engine::Log::Error("Title data \"" + key + "\" does not read as its record: " + read.Error());
-        PlayFabError error;
-        error.ErrorCode = PlayFabErrorCode::InvalidResponse;
-        error.ErrorName = "InvalidTitleData";
-        error.ErrorMessage = "The title data \"" + key + "\" could not be read.";
-        error.CustomData = key;
-        PF::Frame::RaiseServiceError(error);
-        return false;
-    }
-    if (read.Value()) field = read.Value();
-    return true;
-}
+constexpr PF::StoredText kTitleData{"Title data", "InvalidTitleData"};
 
 // Reads a remote-config text by field name; a field of another type leaves its default.
 std::shared_ptr<RemoteConfigData> ReadRemoteConfig(const std::string& text) {
@@ -124,24 +109,24 @@ bool PF_Content::MapTitleData(const std::map<std::string, std::string>* table) {
     bool allRead = true;
     for (const auto& [key, text] : *table) {
         bool ok = true;
-        if (key == "TruckUpgradeRule") ok = MapRecord(key, text, truckUpgradeRule);
-        else if (key == "ExperienceRule") ok = MapRecord(key, text, experienceRule);
-        else if (key == "Achievement") ok = MapRecord(key, text, contentAchievement);
-        else if (key == "AllCityData") ok = MapRecord(key, text, contentAllCity);
-        else if (key == "AllVillageData") ok = MapRecord(key, text, contentAllVillage);
-        else if (key == "TimeData") ok = MapRecord(key, text, contentTimeData);
-        else if (key == "VipData") ok = MapRecord(key, text, contentVip);
-        else if (key == "SocialMediaFollow") ok = MapRecord(key, text, contentSocialMediaFollow);
-        else if (key == "TruckSpec") ok = MapRecord(key, text, contentTruckSpec);
-        else if (key == "GamePlayData") ok = MapRecord(key, text, contentGamePlay);
-        else if (key == "VersionData") ok = MapRecord(key, text, contentVersion);
-        else if (key == "DailyLogin") ok = MapRecord(key, text, contentDailyLogin);
-        else if (key == "AdRule") ok = MapRecord(key, text, contentAdRule);
-        else if (key == "LuckyWheelReward") ok = MapRecord(key, text, contentLuckyWheelReward);
-        else if (key == "ExploredMapRule") ok = MapRecord(key, text, contentExploredMapRule);
-        else if (key == "ViolationData") ok = MapRecord(key, text, contentViolationData);
+        if (key == "TruckUpgradeRule") ok = PF::ReadRecord(kTitleData, key, text, truckUpgradeRule);
+        else if (key == "ExperienceRule") ok = PF::ReadRecord(kTitleData, key, text, experienceRule);
+        else if (key == "Achievement") ok = PF::ReadRecord(kTitleData, key, text, contentAchievement);
+        else if (key == "AllCityData") ok = PF::ReadRecord(kTitleData, key, text, contentAllCity);
+        else if (key == "AllVillageData") ok = PF::ReadRecord(kTitleData, key, text, contentAllVillage);
+        else if (key == "TimeData") ok = PF::ReadRecord(kTitleData, key, text, contentTimeData);
+        else if (key == "VipData") ok = PF::ReadRecord(kTitleData, key, text, contentVip);
+        else if (key == "SocialMediaFollow") ok = PF::ReadRecord(kTitleData, key, text, contentSocialMediaFollow);
+        else if (key == "TruckSpec") ok = PF::ReadRecord(kTitleData, key, text, contentTruckSpec);
+        else if (key == "GamePlayData") ok = PF::ReadRecord(kTitleData, key, text, contentGamePlay);
+        else if (key == "VersionData") ok = PF::ReadRecord(kTitleData, key, text, contentVersion);
+        else if (key == "DailyLogin") ok = PF::ReadRecord(kTitleData, key, text, contentDailyLogin);
+        else if (key == "AdRule") ok = PF::ReadRecord(kTitleData, key, text, contentAdRule);
+        else if (key == "LuckyWheelReward") ok = PF::ReadRecord(kTitleData, key, text, contentLuckyWheelReward);
+        else if (key == "ExploredMapRule") ok = PF::ReadRecord(kTitleData, key, text, contentExploredMapRule);
+        else if (key == "ViolationData") ok = PF::ReadRecord(kTitleData, key, text, contentViolationData);
         else if (key == "EventLevelData") {
-            ok = MapRecord(key, text, contentEventLevelData);
+            ok = PF::ReadRecord(kTitleData, key, text, contentEventLevelData);
             if (ok) engine::Log::Info(M::ModelJson::Write(contentEventLevelData));
         }
         allRead = allRead && ok;

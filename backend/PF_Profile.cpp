@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "backend/PF_Azure.h"
+#include "backend/StoredRecord.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UICommon.h"
@@ -58,34 +59,9 @@ constexpr double kFreeDriveGuardSeconds = 2.0;
 // The ad part offers this many watch-to-earn placements, taken in turn.
 constexpr int kWatchToEarnPlacements = 4;
 
-// A stored record that does not read is reported like a failed call, naming the key; its record keeps what it
-// held, and the read it came with does not count as answered.
-void RaiseUnreadable(const std::string& key, const std::string& why) {
-    engine::Log::Error("Player data \"" + key + "\" does not read as its record: " + why);
-    PlayFabError error;
-    error.ErrorCode = PlayFabErrorCode::InvalidResponse;
-    error.ErrorName = "InvalidPlayerData";
-    error.ErrorMessage = "The player data \"" + key + "\" could not be read.";
-    error.CustomData = key;
-    PF::Frame::RaiseServiceError(error);
-}
-
-// Reads the stored text of `key`, when the answer holds it, into `field`. JSON null keeps the record in place,
-// since readers count on the record being there. Returns false when the text does not read.
-template <class R>
-bool MapKey(const std::map<std::string, UserDataRecord>& data, const char* key, M::Shared<R>& field,
-            bool* present = nullptr) {
-    const auto it = data.find(key);
-    if (it == data.end()) return true;
-    if (present) *present = true;
-    auto read = M::ModelJson::Read<R>(it->second.Value);
-    if (!read) {
-        RaiseUnreadable(key, read.Error());
-        return false;
-    }
-    if (read.Value()) field = read.Value();
-    return true;
-}
+// A stored record that does not read is reported with its key; its record keeps what it held, and the read
+// it came with does not count as answered.
+constexpr PF::StoredText kPlayerData{"Player data", "InvalidPlayerData"};
 
 int StatisticAsInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -195,20 +171,20 @@ void PF_Profile::RefreshNews() {
 bool PF_Profile::MapProfileData(const std::map<std::string, UserDataRecord>& data) {
     bool ok = true;
     bool generalStored = false;
-    ok &= MapKey(data, kGeneralProfile, profileGeneral, &generalStored);
+    ok &= PF::ReadKey(kPlayerData, data, kGeneralProfile, profileGeneral, &generalStored);
     if (const auto it = data.find(kGameProfile); it != data.end()) {
         engine::Log::Info("MapProfileData " + it->second.Value);
-        if (MapKey(data, kGameProfile, profileGame)) {
+        if (PF::ReadKey(kPlayerData, data, kGameProfile, profileGame)) {
             CheckProfileGame();
         } else {
             ok = false;
         }
     }
-    ok &= MapKey(data, kTimeProfile, profileTime);
-    ok &= MapKey(data, kAchievementProfile, profileAchievement);
-    ok &= MapKey(data, kSocialMediaFollow, profileSocialMedia);
-    ok &= MapKey(data, kExploredMap, profileExploredMap);
-    ok &= MapKey(data, kCurrentLevelData, missionList);
+    ok &= PF::ReadKey(kPlayerData, data, kTimeProfile, profileTime);
+    ok &= PF::ReadKey(kPlayerData, data, kAchievementProfile, profileAchievement);
+    ok &= PF::ReadKey(kPlayerData, data, kSocialMediaFollow, profileSocialMedia);
+    ok &= PF::ReadKey(kPlayerData, data, kExploredMap, profileExploredMap);
+    ok &= PF::ReadKey(kPlayerData, data, kCurrentLevelData, missionList);
 
     if (_createRequested) {
         _createRequested = false;
@@ -228,13 +204,13 @@ bool PF_Profile::MapProfileData(const std::map<std::string, UserDataRecord>& dat
 
 bool PF_Profile::MapReadOnlyData(const std::map<std::string, UserDataRecord>& data) {
     bool ok = true;
-    ok &= MapKey(data, kDailyLoginProfile, profileDailyLogin);
-    ok &= MapKey(data, kVIPProfile, profileVIP);
-    ok &= MapKey(data, kProfileNews, profileNews);
-    ok &= MapKey(data, kSocialMediaFollow, profileSocialMedia);
-    ok &= MapKey(data, kProfileAd, profileAd);
+    ok &= PF::ReadKey(kPlayerData, data, kDailyLoginProfile, profileDailyLogin);
+    ok &= PF::ReadKey(kPlayerData, data, kVIPProfile, profileVIP);
+    ok &= PF::ReadKey(kPlayerData, data, kProfileNews, profileNews);
+    ok &= PF::ReadKey(kPlayerData, data, kSocialMediaFollow, profileSocialMedia);
+    ok &= PF::ReadKey(kPlayerData, data, kProfileAd, profileAd);
     bool bundlePresent = false;
-    const bool bundleOk = MapKey(data, kProfileBundle, profileBundle, &bundlePresent);
+    const bool bundleOk = PF::ReadKey(kPlayerData, data, kProfileBundle, profileBundle, &bundlePresent);
     ok &= bundleOk;
     if (bundlePresent && bundleOk && playFabManager) playFabManager->pfEconomy.RefreshBundleTime();
     return ok;

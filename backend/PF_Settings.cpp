@@ -1,6 +1,7 @@
 #include "backend/PF_Settings.h"
 
 #include "backend/PF_Azure.h"
+#include "backend/StoredRecord.h"
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,26 +21,7 @@ namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
 
-// Reads one stored settings value into `field`. A value that does not read is reported with its key and the
-// default stays; JSON null also leaves the default, since the screens count on a record being there.
-template <class R>
-bool MapRecord(const std::map<std::string, UserDataRecord>& data, const char* key, M::Shared<R>& field) {
-    const auto it = data.find(key);
-    if (it == data.end()) return true;
-    auto read = M::ModelJson::Read<R>(it->second.Value);
-    if (!read) {
-        engine::Log::Error(std::string("Settings \"") + key + "\" do not read as their record: " + read.Error());
-        PlayFabError error;
-        error.ErrorCode = PlayFabErrorCode::InvalidResponse;
-        error.ErrorName = "InvalidUserData";
-        error.ErrorMessage = std::string("The settings \"") + key + "\" could not be read.";
-        error.CustomData = key;
-        PF::Frame::RaiseServiceError(error);
-        return false;
-    }
-    if (read.Value()) field = read.Value();
-    return true;
-}
+constexpr PF::StoredText kSettings{"Settings", "InvalidUserData"};
 
 // Writes one record whole under its key; `onSaved` runs with the answer's text.
 template <class R>
@@ -72,10 +54,10 @@ void PF_Settings::GetSettingsData() {
         [this](const GetUserDataResult& result) {
             // Each key is read on its own, so one bad value costs only its own record. Any bad value keeps
             // the part not ready: the start-up holds rather than run on settings the player never chose.
-            bool allRead = MapRecord(result.Data, kGeneralSettingsKey, generalSettings);
-            allRead = MapRecord(result.Data, kDisplaySettingsKey, displaySettings) && allRead;
-            allRead = MapRecord(result.Data, kSoundSettingsKey, soundSettings) && allRead;
-            allRead = MapRecord(result.Data, kControlSettingsKey, controlSettings) && allRead;
+            bool allRead = PF::ReadKey(kSettings, result.Data, kGeneralSettingsKey, generalSettings);
+            allRead = PF::ReadKey(kSettings, result.Data, kDisplaySettingsKey, displaySettings) && allRead;
+            allRead = PF::ReadKey(kSettings, result.Data, kSoundSettingsKey, soundSettings) && allRead;
+            allRead = PF::ReadKey(kSettings, result.Data, kControlSettingsKey, controlSettings) && allRead;
             if (allRead) _isInitialized = true;
         },
         [](const PlayFabError& error) { PF::Frame::RaiseServiceError(error); });
