@@ -61,12 +61,12 @@ void PurchaseRoundTrip(benchmark::State& state) {
         runtime.StepUntil([&] { return signedIn; }, 10);
         service->db().Exec("UPDATE balances SET amount = 2000000000");
 
-        PurchaseItemRequest purchase;
-        purchase.ItemId = paint.itemId;
-        purchase.Currency = paint.prices.front().code;
-        purchase.Price = static_cast<std::uint32_t>(paint.prices.front().amount);
-        purchase.CatalogueVersion = "main";
-        purchase.StoreId = paints->storeId;
+        // Built whole: g++ 12 at -O2 takes member-by-member assignment here for a read of an unset text.
+        const PurchaseItemRequest purchase{.ItemId = paint.itemId,
+                                           .Currency = paint.prices.front().code,
+                                           .Price = static_cast<std::uint32_t>(paint.prices.front().amount),
+                                           .CatalogueVersion = "main",
+                                           .StoreId = paints->storeId};
         for (auto _ : state) {
             bool done = false;
             PlayFabClientAPI::PurchaseItem(purchase, [&](const PurchaseItemResult&) { done = true; },

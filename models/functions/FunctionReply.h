@@ -8,6 +8,7 @@
 #include "models/Nullable.h"
 #include "models/functions/AzureFunctionError.h"
 #include "models/functions/AzureFunctionErrorType.h"
+#include "models/json/JsonAccess.h"
 #include "models/json/JsonCodec.h"
 #include "models/json/JsonDocument.h"
 #include "models/json/JsonReadContext.h"
@@ -28,10 +29,10 @@ public:
         JsonDocument document;
         if (!document.Parse(text, context)) return NoEnvelope(context.Error());
         const JsonValue& root = document.Root();
-        if (!root.is_object()) return NoEnvelope("expected an object");
+        if (!JsonAccess::IsObject(root)) return NoEnvelope("expected an object");
 
-        const auto error = root.find("Error");
-        if (error != root.end() && !error->is_null()) {
+        const JsonValue* error = JsonAccess::Find(root, "Error");
+        if (error && !JsonAccess::IsNull(*error)) {
             Shared<AzureFunctionError> read;
             if (!JsonCodec::ReadValue(*error, read, context)) {
                 context.AddKey("Error");
@@ -40,8 +41,8 @@ public:
             return Failed(std::move(read), true);
         }
 
-        const auto argument = root.find("FunctionArgument");
-        if (argument == root.end() || argument->is_null()) return NoEnvelope("no \"Error\" and no \"FunctionArgument\"");
+        const JsonValue* argument = JsonAccess::Find(root, "FunctionArgument");
+        if (!argument || JsonAccess::IsNull(*argument)) return NoEnvelope("no \"Error\" and no \"FunctionArgument\"");
         Shared<T> read;
         if (!JsonCodec::ReadValue(*argument, read, context)) {
             context.AddKey("FunctionArgument");

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -14,6 +13,7 @@
 
 #include "models/Nullable.h"
 #include "models/OrderedMap.h"
+#include "models/json/JsonAccess.h"
 #include "models/json/FieldKinds.h"
 #include "models/json/JsonReadContext.h"
 #include "models/json/JsonSchema.h"
@@ -28,46 +28,49 @@ namespace MAVO3::Server::Domain::Models {
 // missing keys keep the default, and a nested record that is already there is filled in place, so the fields
 // its constructor set survive. A value of the wrong form makes the read return false with the reason in the
 // context; callers then drop the whole record.
+//
+// The codec touches JSON values only through JsonAccess, so a record source compiles its fields' code without
+// the JSON library's headers.
 class JsonCodec {
 public:
     template <class R>
     static bool ReadFields(const JsonValue& json, R& record, JsonReadContext& context) {
-        if (!json.is_object()) return context.Fail("expected an object");
+        if (!JsonAccess::IsObject(json)) return context.Fail("expected an object");
         return std::apply([&](const auto&... spec) { return (ReadSpec(json, record, context, spec) && ...); },
                           R::JsonFields());
     }
 
     template <class R>
     static void WriteFields(JsonValue& json, const R& record) {
-        if (!json.is_object()) json = JsonValue::object();
+        JsonAccess::EnsureObject(json);
         std::apply([&](const auto&... spec) { (WriteSpec(json, record, spec), ...); }, R::JsonFields());
     }
 
     template <class V>
     static bool ReadValue(const JsonValue& json, V& value, JsonReadContext& context) {
         if constexpr (std::is_same_v<V, bool>) {
-            if (!json.is_boolean()) return context.Fail("expected true or false");
-            value = json.get<bool>();
+            if (!JsonAccess::IsBoolean(json)) return context.Fail("expected true or false");
+            value = JsonAccess::Bool(json);
             return true;
         } else if constexpr (std::is_same_v<V, int>) {
             return ReadInteger(json, value, context);
         } else if constexpr (std::is_same_v<V, std::uint32_t>) {
             return ReadInteger(json, value, context);
         } else if constexpr (std::is_same_v<V, float>) {
-            if (!json.is_number()) return context.Fail("expected a number");
-            const double number = json.get<double>();
+            if (!JsonAccess::IsNumber(json)) return context.Fail("expected a number");
+            const double number = JsonAccess::Double(json);
             // Anything that would round to infinity does not fit a float.
             if (!(std::fabs(number) < 0x1.ffffffp127)) return context.Fail("number out of range of a float");
             value = static_cast<float>(number);
             return true;
         } else if constexpr (std::is_same_v<V, std::string>) {
-            if (!json.is_string()) return context.Fail("expected a text");
-            value = json.get<std::string>();
+            if (!JsonAccess::IsString(json)) return context.Fail("expected a text");
+            value = JsonAccess::String(json);
             return true;
         } else if constexpr (std::is_enum_v<V>) {
             return ReadEnum(json, value, context);
         } else if constexpr (IsOptional<V>::value) {
-            if (json.is_null()) {
+            if (JsonAccess::IsNull(json)) {
                 value.reset();
                 return true;
             }
@@ -76,19 +79,20 @@ public:
             value = std::move(present);
             return true;
         } else if constexpr (IsShared<V>::value) {
-            if (json.is_null()) {
+            if (JsonAccess::IsNull(json)) {
                 value.reset();
                 return true;
             }
             if (!value) value = std::make_shared<typename V::element_type>();
             return ReadRecord(json, *value, context);
         } else if constexpr (IsVector<V>::value) {
-            if (!json.is_array()) return context.Fail("expected a list");
+            if (!JsonAccess::IsArray(json)) return context.Fail("expected a list");
+            const std::size_t count = JsonAccess::Size(json);
             V list;
-            list.reserve(json.size());
-            for (const JsonValue& element : json) {
+            list.reserve(count);
+            for (std::size_t i = 0; i < count; ++i) {
                 typename V::value_type item{};
-                if (!ReadValue(element, item, context)) {
+                if (!ReadValue(JsonAccess::Element(json, i), item, context)) {
                     context.AddIndex(list.size());
                     return false;
                 }
@@ -97,11 +101,13 @@ public:
             value = std::move(list);
             return true;
         } else if constexpr (IsOrderedMap<V>::value) {
-            if (!json.is_object()) return context.Fail("expected an object");
+            if (!JsonAccess::IsObject(json)) return context.Fail("expected an object");
+            const std::size_t count = JsonAccess::Size(json);
             V map;
-            for (const auto& [key, element] : json.items()) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::string& key = JsonAccess::MemberKey(json, i);
                 typename V::Entry::second_type item{};
-                if (!ReadValue(element, item, context)) {
+                if (!ReadValue(JsonAccess::MemberValue(json, i), item, context)) {
                     context.AddKey(key);
                     return false;
                 }
@@ -117,42 +123,39 @@ public:
 
     template <class V>
     static void WriteValue(JsonValue& json, const V& value) {
-        if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, std::uint32_t> ||
-                      std::is_same_v<V, std::string>) {
-            json = value;
+        if constexpr (std::is_same_v<V, bool>) {
+            JsonAccess::SetBool(json, value);
+        } else if constexpr (std::is_same_v<V, int>) {
+            JsonAccess::SetInteger(json, value);
+        } else if constexpr (std::is_same_v<V, std::uint32_t>) {
+            JsonAccess::SetUnsigned(json, value);
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            JsonAccess::SetString(json, value);
         } else if constexpr (std::is_same_v<V, float>) {
-            json = static_cast<double>(FiniteFloat(value));
+            JsonAccess::SetDouble(json, static_cast<double>(FiniteFloat(value)));
         } else if constexpr (std::is_enum_v<V>) {
             const std::string_view name = ModelEnum::Name(value);
             // A value that is no member can only come from code; its number is all there is to write.
             if (name.empty())
-                json = static_cast<int>(value);
+                JsonAccess::SetInteger(json, static_cast<int>(value));
             else
-                json = std::string(name);
+                JsonAccess::SetString(json, std::string(name));
         } else if constexpr (IsOptional<V>::value) {
             if (value)
                 WriteValue(json, *value);
             else
-                json = nullptr;
+                JsonAccess::SetNull(json);
         } else if constexpr (IsShared<V>::value) {
             if (value)
                 WriteRecord(json, *value);
             else
-                json = nullptr;
+                JsonAccess::SetNull(json);
         } else if constexpr (IsVector<V>::value) {
-            json = JsonValue::array();
-            for (const auto& item : value) {
-                JsonValue element;
-                WriteValue(element, item);
-                json.push_back(std::move(element));
-            }
+            JsonAccess::SetArray(json);
+            for (const auto& item : value) WriteValue(JsonAccess::Append(json), item);
         } else if constexpr (IsOrderedMap<V>::value) {
-            json = JsonValue::object();
-            for (const auto& [key, item] : value) {
-                JsonValue element;
-                WriteValue(element, item);
-                json[key] = std::move(element);
-            }
+            JsonAccess::SetObject(json);
+            for (const auto& [key, item] : value) WriteValue(JsonAccess::Member(json, key), item);
         } else {
             WriteRecord(json, value);
         }
@@ -171,8 +174,8 @@ private:
     template <class R, class Owner, class V>
     static bool ReadSpec(const JsonValue& json, R& record, JsonReadContext& context,
                          const JsonField<Owner, V>& field) {
-        const auto found = json.find(field.key);
-        if (found == json.end()) return true;
+        const JsonValue* found = JsonAccess::Find(json, field.key);
+        if (!found) return true;
         if (ReadValue(*found, record.*field.member, context)) return true;
         context.AddKey(field.key);
         return false;
@@ -185,7 +188,7 @@ private:
 
     template <class R, class Owner, class V>
     static void WriteSpec(JsonValue& json, const R& record, const JsonField<Owner, V>& field) {
-        WriteValue(json[std::string(field.key)], record.*field.member);
+        WriteValue(JsonAccess::Member(json, field.key), record.*field.member);
     }
 
     template <class R, class B>
@@ -196,15 +199,15 @@ private:
     template <class I>
     static bool ReadInteger(const JsonValue& json, I& value, JsonReadContext& context) {
         // Whole numbers only: 1.0 or "1" in an integer field is a value of the wrong form.
-        if (!json.is_number_integer()) return context.Fail("expected a whole number");
-        if (json.is_number_unsigned()) {
-            const std::uint64_t number = json.get<std::uint64_t>();
+        if (!JsonAccess::IsInteger(json)) return context.Fail("expected a whole number");
+        if (JsonAccess::IsUnsigned(json)) {
+            const std::uint64_t number = JsonAccess::Unsigned(json);
             if (number > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
                 return context.Fail("number out of range");
             value = static_cast<I>(number);
             return true;
         }
-        const std::int64_t number = json.get<std::int64_t>();
+        const std::int64_t number = JsonAccess::Integer(json);
         if (number < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
             number > static_cast<std::int64_t>(std::numeric_limits<I>::max()))
             return context.Fail("number out of range");
@@ -215,20 +218,20 @@ private:
     template <class E>
     static bool ReadEnum(const JsonValue& json, E& value, JsonReadContext& context) {
         std::optional<E> member;
-        if (json.is_string()) {
-            const std::string& name = json.get_ref<const std::string&>();
+        if (JsonAccess::IsString(json)) {
+            const std::string& name = JsonAccess::String(json);
             member = ModelEnum::Parse<E>(name);
             if (!member) {
                 const std::string shown = name.size() > 40 ? name.substr(0, 40) + "..." : name;
                 return context.Fail("\"" + shown + "\" is no member of " + std::string(ModelEnum::TypeName<E>()));
             }
-        } else if (json.is_number_integer()) {
-            if (json.is_number_unsigned()) {
-                const std::uint64_t number = json.get<std::uint64_t>();
+        } else if (JsonAccess::IsInteger(json)) {
+            if (JsonAccess::IsUnsigned(json)) {
+                const std::uint64_t number = JsonAccess::Unsigned(json);
                 if (number <= static_cast<std::uint64_t>(std::numeric_limits<long long>::max()))
                     member = ModelEnum::FromValue<E>(static_cast<long long>(number));
             } else {
-                member = ModelEnum::FromValue<E>(json.get<std::int64_t>());
+                member = ModelEnum::FromValue<E>(JsonAccess::Integer(json));
             }
             if (!member)
                 return context.Fail("number is no member of " + std::string(ModelEnum::TypeName<E>()));
