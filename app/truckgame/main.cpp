@@ -1,14 +1,14 @@
 // The game, headless: boots the engine with the start-up scene at 60 frames a second and plays a script of
 // player actions against its screens (none: the player only watches), printing what the player would see,
-// until the menu scene is loaded.
+// until the menu scene is loaded. With --fast the frames run back to back on a simulated clock and the
+// backend answers on the main thread, so a script plays the same way every time.
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 #include "content/Content.h"
+#include "content/play/FrameLoop.h"
 #include "content/play/PlayScript.h"
 #include "content/play/Player.h"
 #include "engine/Runtime.h"
@@ -19,10 +19,15 @@ int main(int argc, char** argv) {
     std::string dataFolder = "data";
     std::string scriptFile;
     double seconds = 120;
+    bool fast = false;
     cli.add_option("--data", dataFolder, "Folder for preferences and the local backend's database");
     cli.add_option("--script", scriptFile, "Player actions to play, one a line (see content/play/PlayScript.h)");
-    cli.add_option("--seconds", seconds, "Longest wait for a screen or scene before giving up")
+    cli.add_option("--seconds", seconds,
+                   "Longest wait for a screen or scene before giving up (simulated seconds under --fast)")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--fast", fast,
+                 "Frames back to back on a simulated clock, 1/60 s each, with the backend answering on the main "
+                 "thread: every run plays the same frames, as fast as the machine allows");
     CLI11_PARSE(cli, argc, argv);
 
     content::play::Script script;
@@ -41,32 +46,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    using content::play::FrameLoop;
+    const auto pace = fast ? FrameLoop::Pace::Fast : FrameLoop::Pace::WallClock;
     engine::Runtime::Options options;
-    options.clock = std::make_unique<engine::WallClock>();
+    options.clock = FrameLoop::ClockFor(pace);
     options.dataFolder = dataFolder;
     engine::Runtime runtime(std::move(options));
 
     content::RegisterAll();
     try {
-        content::StartBackend(runtime);
+        // A worker thread's answers land in whichever frame is running when they are ready; on the main
+        // thread they land in the same frame every run.
+        content::StartBackend(runtime, !fast);
     } catch (const std::exception& failure) {
         std::cerr << "Cannot start the backend service: " << failure.what() << "\n";
         return 1;
     }
     engine::Scenes::Load(content::kStartupScene);
 
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(16667);
-    auto next = Clock::now();
-    const auto frame = [&] {
-        const bool running = runtime.Step();
-        next += kFrame;
-        std::this_thread::sleep_until(next);
-        return running;
-    };
+    FrameLoop loop(runtime, pace);
     content::play::Player::Options playOptions;
+    // Both paces run 60 frames a second of their own clock.
     playOptions.waitFrameLimit = static_cast<int>(seconds * 60);
-    content::play::Player player(std::cout, frame, playOptions);
+    content::play::Player player(std::cout, [&loop] { return loop.Frame(); }, playOptions);
     const bool reached = player.Play(script.actions);
     std::cout << "Stopped after " << runtime.TimeData().frameCount << " frames\n";
     return reached ? 0 : 1;
