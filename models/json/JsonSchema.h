@@ -26,8 +26,8 @@ namespace MAVO3::Server::Domain::Models {
 //
 //   MODELS_JSON_CODEC(InventoryPaint);           // in its source file, which includes "models/json/JsonCodec.h"
 //
-// A new record also joins the type list of tests/models/RecordRoundTripTest.cpp, whose tests find a member
-// missing from JsonFields() or a field that does not survive a write and a read.
+// A new record also joins the type list of its folder's tests/models/RecordRoundTrip*Test.cpp, whose tests find a
+// member missing from JsonFields() or a field that does not survive a write and a read.
 //
 // The key strings are the JSON keys letter for letter, irregular spellings included; they live apart from the
 // member names. The reader and the writer both come from JsonFields(), so a field cannot be written under one
