@@ -9,7 +9,8 @@
 # file. A batch is a generated source that includes its members by their include path, never by an absolute
 # one, so it compiles the same in every checkout and the compiler cache serves other clones. A member with an
 # anonymous namespace, file-level statics or a using-directive compiles on its own, since its private names
-# could clash with a neighbour's.
+# could clash with a neighbour's. Membership is decided when CMake runs: a member that gains such names later
+# compiles on its own from the next configure; until then a clash shows as a compile error, never silently.
 set(TRUCK_BATCH_SIZE 32)
 
 function(truck_batch_sources target folder sub sources_var)
