@@ -55,11 +55,6 @@ constexpr const char* kOffWheelTable = "test_off_wheel";
 constexpr std::uint32_t kTicketPrice = 10, kProPackPrice = 50;  // DM
 constexpr std::int64_t kAckLifetimeMs = 10 * 60 * 1000;
 
-template <class R>
-Json Wire(const R& record) {
-    return Json::parse(m::ModelJson::Write(record));
-}
-
 CatalogueItem& ItemIn(SeedContent& seed, const std::string& id) {
     return *std::find_if(seed.catalogue.begin(), seed.catalogue.end(), [&](const CatalogueItem& i) { return i.itemId == id; });
 }

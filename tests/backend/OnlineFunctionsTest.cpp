@@ -36,17 +36,11 @@ using platform::backend::UpdateUserTitleDisplayNameResult;
 
 // Shipped trucks; the second's factory parts are a white solid paint, steel rims in C0C0C0, "horn_000" and
 // "vinyl_000" (FFFFFF).
-constexpr const char* kTruck = "truck_daf_xf_018";
 constexpr const char* kTrago = "truck_hyundai_trago_003";
 constexpr const char* kCharacter = "character_male_001";
 constexpr const char* kMetallicPaint = "paint_b3b6b7_metallic_009";
 constexpr const char* kBullBar = "bar_bull_001";
 constexpr const char* kUnknownPlayer = "00000000000000AA";
-
-template <class R>
-Json Wire(const R& record) {
-    return Json::parse(m::ModelJson::Write(record));
-}
 
 class OnlineFunctionsTest : public FunctionFixture {
 protected:

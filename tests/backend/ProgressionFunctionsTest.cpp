@@ -52,11 +52,6 @@ constexpr std::int64_t kMax = 2147483647;
 constexpr std::int64_t kHour = 3600000;
 constexpr std::int64_t kDay = 24 * kHour;
 
-template <class R>
-Json Wire(const R& record) {
-    return Json::parse(m::ModelJson::Write(record));
-}
-
 std::string Text(const m::Text& text) { return text.value_or(""); }
 
 std::int64_t TimeMs(const m::Shared<m::JovTimeData>& time) {

@@ -50,15 +50,9 @@ using platform::backend::GetUserInventoryResult;
 using platform::backend::PurchaseItemRequest;
 using platform::backend::PurchaseItemResult;
 
-constexpr const char* kTruck = "truck_daf_xf_018";  // CM 20000 in "store_truck"
 constexpr const char* kOtherTruck = "truck_hyundai_trago_003";  // CM 25000
 
 // A request as the game writes it.
-template <class R>
-Json Wire(const R& record) {
-    return Json::parse(m::ModelJson::Write(record));
-}
-
 m::Shared<m::JovCurrency> Price(m::CurrencyCode code, std::uint32_t amount) {
     auto price = std::make_shared<m::JovCurrency>();
     price->CurrencyCode = code;

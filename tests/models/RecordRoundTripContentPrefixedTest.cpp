@@ -42,7 +42,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kContentPrefixedRegistered = RegisterRecords<
     ContentAchievement, ContentAllCity, ContentAllVillage, ContentDailyLogin, ContentEventLevelData, ContentGamePlay,
     ContentLuckyWheelReward, ContentSocialMediaFollow, ContentTimeData, ContentTruckSpec, ContentVersion,
     ContentViolationData, ContentVIP, ContentAdRule, ContentExploredMapRule>(__FILE__, __LINE__);

@@ -34,7 +34,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kContentRegistered = RegisterRecords<
     AchievementData, DailyLoginPrize, DailyLoginData, DailyLogin, EventLevelDB, LuckyWheelReward, SocialMediaFollowRule,
     TruckSpecData, TruckSpec, VersionCode, VersionData, ViolationPenalty, Violation, VIPPrize, VIPRuleData,
     WatchToEarnRuleData, LuckyWheelRuleData, SkillPointRule, LevelRule, ExperienceRule, MultiplierRule, UpgradePrice,

@@ -34,7 +34,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kCustomizeRegistered = RegisterRecords<
     CustomizeAccessoryData, CustomizeBarData, CustomizeBodyKitData, CustomizeDataRequest, CustomizeHornData,
     CustomizeInteriorData, CustomizeInventoryAccessoryData, CustomizeInventoryBarData, CustomizeInventoryBodyKitData,
     CustomizeInventoryDataRequest, CustomizeInventoryHornData, CustomizeInventoryInteriorData,

@@ -36,7 +36,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kEconomyDataRegistered = RegisterRecords<
     EconomyBundleData, EconomyLuckyData, EconomyAccessoryConsoleData, EconomyAccessoryEmojiData,
     EconomyAccessoryFanData, EconomyAccessoryLeftWindowData, EconomyAccessoryWindshieldData, EconomyBarBullData,
     EconomyBodyKitData, EconomyHornData, EconomyAccessoryWindowData, EconomyInteriorData, EconomyLedData,

@@ -60,7 +60,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kEconomyRegistered = RegisterRecords<
     JovCurrency, Item, EconomyDropTable, CharacterSkill, EconomyCharacter, EconomyLuckySpin, EconomyNoAds, EconomyCash,
     EconomyDiamond, EconomyHouse, EconomyTruckCoin, EconomyWeapon, EconomyTruck, EconomyAccessoryConsole,
     EconomyAccessoryEmoji, EconomyAccessoryFan, EconomyAccessoryLeftWindow, EconomyAccessoryWindow,

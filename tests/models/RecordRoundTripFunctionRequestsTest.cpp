@@ -41,7 +41,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kFunctionRequestsRegistered = RegisterRecords<
     DailyLoginClaimDataRequest, DailyLoginDataRequest, DeleteAccountDataRequest, EditCurrencyRequest,
     EditExperienceRequest, FollowUsDataRequest, GrantLuckyItemDataRequest, LuckyDropTableListDataRequest,
     LuckyWheelSpinRequest, ModifyItemUsageDataRequest, NewsDataReadRequest, NewsDataRequest, OnLoginDataRequest,

@@ -83,7 +83,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kFunctionsRegistered = RegisterRecords<
     AddFriendResponse, AzureFunctionError, AzureResponse, DailyLoginClaimDataResponse, DailyLoginClaimDataTruckResponse,
     DeleteAccountDataResponse, EditCurrencyResponse, EditExperienceResponse, FollowUsDataResponse,
     GrantLuckyItemDataResponse, LuckyDropTableListDataResponse, LuckyItemDataTruckResponse, LuckyWheelSpinResponse,

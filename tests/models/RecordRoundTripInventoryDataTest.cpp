@@ -28,7 +28,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kInventoryDataRegistered = RegisterRecords<
     InventoryAccessoryConsoleData, InventoryAccessoryEmojiData, InventoryAccessoryFanData,
     InventoryAccessoryLeftWindowData, InventoryAccessoryWindshieldData, InventoryBarBullData, InventoryBodyKitData,
     InventoryHornData, InventoryAccessoryWindowData, InventoryInteriorData, InventoryLedData, InventoryRimFrontLineData,

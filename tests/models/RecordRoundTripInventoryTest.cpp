@@ -55,7 +55,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kInventoryRegistered = RegisterRecords<
     InventoryItem, InventoryVirtualCurrency, InventoryAccessoryConsole, InventoryAccessoryEmoji, InventoryAccessoryFan,
     InventoryAccessoryLeftWindow, InventoryAccessoryWindshield, InventoryBoostNoAds, InventoryCharacter, InventoryHouse,
     InventoryLuckySpin, InventoryProPack, InventorySpecialOffer, InventoryAccessoryWindow, InventoryBarBull,

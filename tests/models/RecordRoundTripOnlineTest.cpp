@@ -23,7 +23,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kOnlineRegistered = RegisterRecords<
     MultiplayerCharacter, MultiplayerTruck, MultiplayerTruckCharacterRequest, MultiplayerTruckCharacterResponse,
     PlayerOnlineInstance, PlayerTruckBarBullData, PlayerTruckBodyKitData, PlayerTruckPaintData, PlayerTruckRimData,
     PlayerTruckVinylData, PlayerTruckWindowTintData, RandomPlayer, RandomPlayerAIRequest, RandomPlayerAIResponse>(__FILE__, __LINE__);

@@ -38,7 +38,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kProfileRegistered = RegisterRecords<
     ProfileGeneral, ViolationCount, PlayerPrefsData, ProfileGame, ProfileTime, ProfileAchievementData,
     ProfileAchievement, LevelList, MissionList, ExploredArea, ExploredGrid, ProfileExploredMap, ProfileWatchToEarn,
     ProfileLuckyWheel, ProfileAd, ProfileBundleData, ProfileBundle, ProfileDailyLogin, JovNews, ProfileNews,

@@ -12,7 +12,7 @@
 
 namespace record_round_trip {
 
-const bool kRegistered = RegisterRecords<
+const bool kSettingsAndValuesRegistered = RegisterRecords<
     JovTimeData, SerializeVector3, SerializeVector2Int, SoundSettings, ControlSettings, GeneralSettings,
     GeneralSettings::CameraSettings, DisplaySettings, DisplaySettings::GeneralSettings,
     DisplaySettings::PerformanceSettings, DisplaySettings::LanguageSettings, DisplaySettings::OtherSettings>(__FILE__, __LINE__);

@@ -25,12 +25,12 @@ namespace {
 namespace M = MAVO3::Server::Domain::Models;
 using backend_testing::SeedContent;
 
-constexpr const char* kTicket = "zanvo_lucky_spin_20";
+constexpr const char* kWheelTicket = "zanvo_lucky_spin_20";
 constexpr const char* kMainTable = "lucky_wheel_table_main";
 constexpr const char* kBigTruck = "truck_mercedes_axor_classic_009";
 constexpr const char* kBigTruckSlice = "truck_mercedes_axor_classic_009_bundle";
 constexpr const char* kTruckOnlyTable = "test_wheel_truck_only";
-constexpr std::uint32_t kTicketPrice = 10;  // DM, in the test seed
+constexpr std::uint32_t kWheelTicketPrice = 10;  // DM, in the test seed
 
 // What the lucky-wheel screen and the overlay are told, in order.
 class WheelHeard : public engine::Component {
@@ -77,9 +77,9 @@ protected:
         // Tickets of two uses, sold for diamonds so the test can buy them.
         Install([](SeedContent& seed) {
             for (auto& item : seed.catalogue)
-                if (item.itemId == kTicket) item.customData["UsageCount"] = 2;
+                if (item.itemId == kWheelTicket) item.customData["UsageCount"] = 2;
             for (auto& store : seed.stores)
-                if (store.storeId == "store_lucky_spin") store.items.front().prices = {{"DM", kTicketPrice}};
+                if (store.storeId == "store_lucky_spin") store.items.front().prices = {{"DM", kWheelTicketPrice}};
             // A second wheel whose only prize is the big truck.
             seed.dropTables.push_back({kTruckOnlyTable, kBigTruck, {{kBigTruckSlice, 1}}});
             platform::backend::service::CatalogueItem wheel;
@@ -114,7 +114,7 @@ protected:
     }
 
     std::string BuyTicket() {
-        platform::backend::PurchaseItemRequest request{kTicket, "DM", kTicketPrice, "main", "store_lucky_spin"};
+        platform::backend::PurchaseItemRequest request{kWheelTicket, "DM", kWheelTicketPrice, "main", "store_lucky_spin"};
         auto bought = Sdk<platform::backend::PurchaseItemRequest, platform::backend::PurchaseItemResult>("PurchaseItem", request);
         return bought.Items.empty() ? std::string() : bought.Items.front().ItemInstanceId;
     }
@@ -232,7 +232,7 @@ TEST_F(LuckyWheelClientTest, ADrawThatCannotBeMadeOrIsRefusedWinsNothingAndUsesN
         SCOPED_TRACE(c.what);
         Install([](SeedContent& seed) {
             for (auto& store : seed.stores)
-                if (store.storeId == "store_lucky_spin") store.items.front().prices = {{"DM", kTicketPrice}};
+                if (store.storeId == "store_lucky_spin") store.items.front().prices = {{"DM", kWheelTicketPrice}};
         });
         SignIn(std::string("refused-") + c.what);
         SetBalance("DM", 1000);

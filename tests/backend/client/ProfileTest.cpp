@@ -41,34 +41,34 @@ std::string Name(M::ProfileState state) { return std::to_string(static_cast<int>
 std::string Name(M::TutorialState state) { return std::to_string(static_cast<int>(state)); }
 
 // What the profile part tells the screens, in order.
-class Heard : public engine::Component {
+class ProfileHeard : public engine::Component {
 public:
     std::vector<std::string> calls;
     std::vector<std::string> errorData;
 
     void OnEnabled() override {
-        Jov::Events::PlayFab::OnInitialized += {this, &Heard::OnInitialized};
-        Jov::Events::PlayFab::OnProfileTutorialStateChanged += {this, &Heard::OnTutorial};
-        Jov::Events::PlayFab::OnProfileCreated += {this, &Heard::OnProfileCreated};
-        Jov::Events::PlayFab::OnProfileNewsRead += {this, &Heard::OnNewsRead};
-        Jov::Events::PlayFab::OnExperienceEarn += {this, &Heard::OnExperience};
-        Jov::Events::PlayFab::OnVirtualCurrencyChanged += {this, &Heard::OnBalances};
-        Jov::Events::PlayFab::WaitingProcessClose += {this, &Heard::OnClose};
-        Jov::Events::PlayFab::OnPlayFabError += {this, &Heard::OnError};
-        Jov::Events::PlayFab::OnPlayFabFunctionError += {this, &Heard::OnFunctionError};
-        Jov::Events::PlayFab::OnPlayFabFunctionContextError += {this, &Heard::OnContextError};
+        Jov::Events::PlayFab::OnInitialized += {this, &ProfileHeard::OnInitialized};
+        Jov::Events::PlayFab::OnProfileTutorialStateChanged += {this, &ProfileHeard::OnTutorial};
+        Jov::Events::PlayFab::OnProfileCreated += {this, &ProfileHeard::OnProfileCreated};
+        Jov::Events::PlayFab::OnProfileNewsRead += {this, &ProfileHeard::OnNewsRead};
+        Jov::Events::PlayFab::OnExperienceEarn += {this, &ProfileHeard::OnExperience};
+        Jov::Events::PlayFab::OnVirtualCurrencyChanged += {this, &ProfileHeard::OnBalances};
+        Jov::Events::PlayFab::WaitingProcessClose += {this, &ProfileHeard::OnClose};
+        Jov::Events::PlayFab::OnPlayFabError += {this, &ProfileHeard::OnError};
+        Jov::Events::PlayFab::OnPlayFabFunctionError += {this, &ProfileHeard::OnFunctionError};
+        Jov::Events::PlayFab::OnPlayFabFunctionContextError += {this, &ProfileHeard::OnContextError};
     }
     void OnDisabled() override {
-        Jov::Events::PlayFab::OnInitialized -= {this, &Heard::OnInitialized};
-        Jov::Events::PlayFab::OnProfileTutorialStateChanged -= {this, &Heard::OnTutorial};
-        Jov::Events::PlayFab::OnProfileCreated -= {this, &Heard::OnProfileCreated};
-        Jov::Events::PlayFab::OnProfileNewsRead -= {this, &Heard::OnNewsRead};
-        Jov::Events::PlayFab::OnExperienceEarn -= {this, &Heard::OnExperience};
-        Jov::Events::PlayFab::OnVirtualCurrencyChanged -= {this, &Heard::OnBalances};
-        Jov::Events::PlayFab::WaitingProcessClose -= {this, &Heard::OnClose};
-        Jov::Events::PlayFab::OnPlayFabError -= {this, &Heard::OnError};
-        Jov::Events::PlayFab::OnPlayFabFunctionError -= {this, &Heard::OnFunctionError};
-        Jov::Events::PlayFab::OnPlayFabFunctionContextError -= {this, &Heard::OnContextError};
+        Jov::Events::PlayFab::OnInitialized -= {this, &ProfileHeard::OnInitialized};
+        Jov::Events::PlayFab::OnProfileTutorialStateChanged -= {this, &ProfileHeard::OnTutorial};
+        Jov::Events::PlayFab::OnProfileCreated -= {this, &ProfileHeard::OnProfileCreated};
+        Jov::Events::PlayFab::OnProfileNewsRead -= {this, &ProfileHeard::OnNewsRead};
+        Jov::Events::PlayFab::OnExperienceEarn -= {this, &ProfileHeard::OnExperience};
+        Jov::Events::PlayFab::OnVirtualCurrencyChanged -= {this, &ProfileHeard::OnBalances};
+        Jov::Events::PlayFab::WaitingProcessClose -= {this, &ProfileHeard::OnClose};
+        Jov::Events::PlayFab::OnPlayFabError -= {this, &ProfileHeard::OnError};
+        Jov::Events::PlayFab::OnPlayFabFunctionError -= {this, &ProfileHeard::OnFunctionError};
+        Jov::Events::PlayFab::OnPlayFabFunctionContextError -= {this, &ProfileHeard::OnContextError};
     }
 
     void OnInitialized(M::ProfileState state) { calls.push_back("initialized(" + Name(state) + ")"); }
@@ -122,7 +122,7 @@ protected:
         engine::GameObject& root = *NewObject("Backend");
         versions = root.Add<Jov::AppVersionManager>();
         root.Add<Jov::AccountManager>();
-        heard = root.Add<Heard>();
+        heard = root.Add<ProfileHeard>();
         manager = root.Add<Jov::PlayFabManager>();
         Step();
     }
@@ -184,7 +184,7 @@ protected:
 
     Jov::PlayFabManager* manager = nullptr;
     Jov::AppVersionManager* versions = nullptr;
-    Heard* heard = nullptr;
+    ProfileHeard* heard = nullptr;
 
 private:
     std::filesystem::path folder_;
@@ -239,7 +239,7 @@ TEST_F(ProfileStartupTest, ARestartWithoutADisplayNameKeepsTheStoredProfile) {
 class ProfilePartTest : public backend_testing::FunctionFixture {
 protected:
     ProfilePartTest() {
-        heard = NewObject("Heard")->Add<Heard>();
+        heard = NewObject("Heard")->Add<ProfileHeard>();
         Step();
         SignIn("device-profile");
     }
@@ -260,7 +260,7 @@ protected:
     static int Saves() { return PlayFabSdk::Current().CallCount("UpdateUserData"); }
 
     Jov::PF_Profile profile;
-    Heard* heard = nullptr;
+    ProfileHeard* heard = nullptr;
 };
 
 TEST_F(ProfilePartTest, AFreeDriveStartsOnceWithinTwoRealSecondsAlsoWhilePaused) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "models/functions/FunctionReply.h"
+#include "models/json/ModelJson.h"
 #include "platform/backend/sdk/PlayFabApi.h"
 #include "platform/backend/service/BackendService.h"
 #include "platform/backend/service/seed/SeedContent.h"
@@ -17,6 +18,15 @@ namespace backend_testing {
 
 // The shipped seed (content/backend/), read once per test program.
 const SeedContent& ShippedSeed();
+
+// A shipped truck: CM 20000 in "store_truck".
+inline constexpr const char* kTruck = "truck_daf_xf_018";
+
+// A game record in its wire form, as a cloud function's parameter.
+template <class R>
+Json Wire(const R& record) {
+    return Json::parse(MAVO3::Server::Domain::Models::ModelJson::Write(record));
+}
 
 // The game's side of the cloud functions: the SDK over the inline transport to an in-memory service with the
 // shipped seed, frames pumped by the engine. Answers are read with the game's own records.

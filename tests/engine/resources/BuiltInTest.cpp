@@ -20,16 +20,16 @@ using engine::Template;
 using engine::Vector3;
 using engine::World;
 
-std::vector<std::string> calls;
+std::vector<std::string> builtInCalls;
 
-class Recorder : public engine::Component {
+class BuiltInRecorder : public engine::Component {
 public:
     void OnCreated() override { Write("created"); }
     void OnEnabled() override { Write("enabled"); }
     void OnStarted() override { Write("started"); }
 
 private:
-    void Write(const std::string& what) { calls.push_back(gameObject().name() + "." + what); }
+    void Write(const std::string& what) { builtInCalls.push_back(gameObject().name() + "." + what); }
 };
 
 // A reference the builder wires inside the tree.
@@ -39,7 +39,7 @@ public:
 };
 
 // Makes a root object of its own when created, as spawners do.
-class Spawner : public engine::Component {
+class BuiltInSpawner : public engine::Component {
 public:
     void OnCreated() override { GameObject::Create("Spawned"); }
 };
@@ -47,9 +47,9 @@ public:
 GameObject* BuildTruck() {
     GameObject* root = GameObject::Create("Truck");
     root->transform().setLocalPosition({1, 2, 3});
-    root->Add<Recorder>();
+    root->Add<BuiltInRecorder>();
     GameObject* wheel = GameObject::Create("Wheel", root);
-    wheel->Add<Recorder>();
+    wheel->Add<BuiltInRecorder>();
     root->Add<Link>()->target = wheel;
     return root;
 }
@@ -57,7 +57,7 @@ GameObject* BuildTruck() {
 class BuiltInTest : public testing_support::EngineTest {
 protected:
     BuiltInTest() {
-        calls.clear();
+        builtInCalls.clear();
         BuiltIn::RegisterTemplate("Vehicles/Truck", BuildTruck);
         BuiltIn::Register<engine::Texture>("Textures/road",
                                            [] { return std::make_unique<engine::Texture>("road", 64, 32); });
@@ -112,7 +112,7 @@ TEST_F(BuiltInTest, LoadFolderGivesTheTemplatesDirectlyInItSortedByPath) {
 
 TEST_F(BuiltInTest, CopiesAreCreatedInsideTheCallWithTheTemplatesNamesAndStartNextFrame) {
     GameObject* first = BuiltIn::Instantiate(truck);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Truck.created", "Truck.enabled", "Wheel.created", "Wheel.enabled"}));
+    EXPECT_EQ(builtInCalls, (std::vector<std::string>{"Truck.created", "Truck.enabled", "Wheel.created", "Wheel.enabled"}));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name(), "Truck");
     ASSERT_EQ(first->ChildCount(), 1u);
@@ -123,9 +123,9 @@ TEST_F(BuiltInTest, CopiesAreCreatedInsideTheCallWithTheTemplatesNamesAndStartNe
     EXPECT_EQ(first->Get<Link>()->target.get(), first->Child(0));
     EXPECT_EQ(second->Get<Link>()->target.get(), second->Child(0));
 
-    calls.clear();
+    builtInCalls.clear();
     Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"Truck.started", "Wheel.started", "Truck.started", "Wheel.started"}));
+    EXPECT_EQ(builtInCalls, (std::vector<std::string>{"Truck.started", "Wheel.started", "Truck.started", "Wheel.started"}));
 }
 
 TEST_F(BuiltInTest, PoseAndParentOfACopy) {
@@ -161,7 +161,7 @@ TEST_F(BuiltInTest, PoseAndParentOfACopy) {
 TEST_F(BuiltInTest, ObjectsMadeByACopysCreationCallsStay) {
     BuiltIn::RegisterTemplate("Spawner", [] {
         GameObject* root = GameObject::Create("SpawnerRoot");
-        root->Add<Spawner>();
+        root->Add<BuiltInSpawner>();
         return root;
     });
     ASSERT_NE(BuiltIn::Instantiate(BuiltIn::Load("Spawner")), nullptr);
@@ -211,12 +211,12 @@ TEST_F(BuiltInTest, BrokenTemplatesGiveNoneAndLeaveNothingBehind) {
 TEST_F(BuiltInTest, CopyMadeWhileASceneIsBuiltGoesLiveWithTheScene) {
     engine::Scene* scene = LoadScene("BuiltInTestScene", [this](engine::Scene&) {
         BuiltIn::Instantiate(truck);
-        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(builtInCalls.empty());
     });
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->RootCount(), 1u);
     EXPECT_EQ(scene->RootObjects()[0]->name(), "Truck");
-    EXPECT_EQ(calls, (std::vector<std::string>{"Truck.created", "Truck.enabled", "Wheel.created", "Wheel.enabled"}));
+    EXPECT_EQ(builtInCalls, (std::vector<std::string>{"Truck.created", "Truck.enabled", "Wheel.created", "Wheel.enabled"}));
 }
 
 }  // namespace

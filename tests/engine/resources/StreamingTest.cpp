@@ -25,11 +25,11 @@ using engine::Streaming;
 using engine::World;
 
 int spritesMade = 0;
-std::vector<std::string> calls;
+std::vector<std::string> streamingCalls;
 
-class Recorder : public engine::Component {
+class StreamingRecorder : public engine::Component {
 public:
-    void OnCreated() override { calls.push_back(gameObject().name() + ".created"); }
+    void OnCreated() override { streamingCalls.push_back(gameObject().name() + ".created"); }
 };
 
 // Awaits a load in a routine, as game components do.
@@ -59,7 +59,7 @@ class StreamingTest : public testing_support::EngineTest {
 protected:
     StreamingTest() {
         spritesMade = 0;
-        calls.clear();
+        streamingCalls.clear();
         AssetCatalogue::Register<Sprite>("icon", [] {
             ++spritesMade;
             return std::make_unique<Sprite>("icon", Ref<engine::Texture>(), engine::Rect{0, 0, 8, 8});
@@ -68,7 +68,7 @@ protected:
         AssetCatalogue::Register<engine::AudioClip>("horn", [] { return std::make_unique<engine::AudioClip>("h", 1); });
         AssetCatalogue::RegisterTemplate("TireChain_001", [] {
             GameObject* root = GameObject::Create("TireChain");
-            root->Add<Recorder>();
+            root->Add<StreamingRecorder>();
             return root;
         });
         engine::Scenes::Register("StreamingGarage", [](engine::Scene& scene) { scene.CreateRoot("Lift"); });
@@ -222,14 +222,14 @@ TEST_F(StreamingTest, CopiesByKeyAreTrackedAndReleasedWithTheirReference) {
     GameObject* yard = NewObject("Yard");
     auto handle = Streaming::Instantiate("TireChain_001", {4, 0, 0}, {}, yard);
     EXPECT_FALSE(handle.IsDone());
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(streamingCalls.empty());
     Step();
     GameObject* copy = handle.Result();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), "TireChain");
     EXPECT_EQ(copy->parent(), yard);
     EXPECT_EQ(copy->transform().position(), (engine::Vector3{4, 0, 0}));
-    EXPECT_EQ(calls, std::vector<std::string>{"TireChain.created"});
+    EXPECT_EQ(streamingCalls, std::vector<std::string>{"TireChain.created"});
     EXPECT_EQ(Streaming::Test::LiveReferenceCount("TireChain_001"), 1);
 
     EXPECT_FALSE(Streaming::ReleaseCopy(yard));

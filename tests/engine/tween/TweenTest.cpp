@@ -27,7 +27,7 @@ public:
 };
 
 // Runs a piece of work once, in its per-frame or after-frame call.
-class Stage : public engine::Component {
+class TweenStage : public engine::Component {
 public:
     std::function<void()> inFrame;
     std::function<void()> afterFrame;
@@ -182,7 +182,7 @@ TEST_F(TweenTest, DestroyedTargetOrLinkedObjectEndsTheTweenQuietly) {
 }
 
 TEST_F(TweenTest, ZeroLengthTweenCompletesInTheTweenStageOfItsFrame) {
-    Stage* stage = NewObject("stage")->Add<Stage>();
+    TweenStage* stage = NewObject("stage")->Add<TweenStage>();
     Step();  // the stage component starts
     struct Case {
         const char* made;

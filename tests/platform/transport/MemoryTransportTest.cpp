@@ -13,7 +13,7 @@ using platform::transport::Endpoint;
 using platform::transport::KcpConfig;
 using platform::transport::MemoryNetwork;
 
-constexpr std::uint16_t kPort = 25555;
+constexpr std::uint16_t kMemoryPort = 25555;
 
 // Client and server on the in-memory link, stepped 5 ms at a time on a simulated clock.
 class MemoryTransportTest : public ::testing::Test {
@@ -21,7 +21,7 @@ protected:
     MemoryTransportTest() {
         config.Timeout = 2000;
         server.Make(config, network);
-        EXPECT_TRUE(server.server->Start(kPort));
+        EXPECT_TRUE(server.server->Start(kMemoryPort));
     }
 
     void Step(int steps = 1) {
@@ -39,7 +39,7 @@ protected:
         }
         return done();
     }
-    void Connect(const std::string& host = "127.0.0.1", std::uint16_t port = kPort) {
+    void Connect(const std::string& host = "127.0.0.1", std::uint16_t port = kMemoryPort) {
         client = record.Make(config, network);
         client->Connect(host, port);
     }
@@ -134,7 +134,7 @@ TEST_F(MemoryTransportTest, FailedConnectsEndInDisconnected) {
         std::vector<std::string> events;
     };
     for (const Case& c : {Case{"127.0.0.1", 4000, {"error:Timeout", "disconnected"}},
-                          Case{"no-such-host.invalid", kPort, {"error:DnsResolve", "disconnected"}}}) {
+                          Case{"no-such-host.invalid", kMemoryPort, {"error:DnsResolve", "disconnected"}}}) {
         SCOPED_TRACE(c.host);
         record = {};
         Connect(c.host, c.port);
@@ -150,7 +150,7 @@ TEST_F(MemoryTransportTest, DatagramWithAWrongCookieChangesNothing) {
     Connect();
     ASSERT_TRUE(StepUntil([&] { return client->Connected(); }));
     const Endpoint from = Endpoint::Ipv4(0x7F000001, client->LocalPort());
-    const Endpoint to = Endpoint::Ipv4(0x7F000001, kPort);
+    const Endpoint to = Endpoint::Ipv4(0x7F000001, kMemoryPort);
     // A goodbye and a data message from the client's own address, with cookies it never had.
     for (std::uint32_t cookie : {0u, 1u, 0xDEADBEEFu}) {
         const Bytes bye{2, std::uint8_t(cookie), std::uint8_t(cookie >> 8), std::uint8_t(cookie >> 16),
@@ -194,7 +194,7 @@ TEST_F(MemoryTransportTest, ServerKeepsManyConnectionsApartOnOnePort) {
     std::vector<std::unique_ptr<platform::transport::KcpClient>> clients;
     for (auto& r : records) {
         clients.push_back(r.Make(config, network));
-        clients.back()->Connect("localhost", kPort);
+        clients.back()->Connect("localhost", kMemoryPort);
     }
     for (int i = 0; i < 400; ++i) {
         clock->Advance(0.005);
@@ -247,10 +247,10 @@ TEST(MemoryTransportFloorTest, LostSegmentIsResentAfterTheConfiguredFloor) {
         config.MinRto = c.minRto;
         ServerRecord server;
         server.Make(config, network);
-        ASSERT_TRUE(server.server->Start(kPort));
+        ASSERT_TRUE(server.server->Start(kMemoryPort));
         ClientRecord record;
         auto client = record.Make(config, network);
-        client->Connect("127.0.0.1", kPort);
+        client->Connect("127.0.0.1", kMemoryPort);
         const auto step = [&] {
             clock->Advance(0.001);
             client->Tick();
