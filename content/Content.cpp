@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/LocalizationTables.h"
+#include "content/PlayerFolder.h"
 #include "content/scenes/InitializeScene.h"
 #include "content/scenes/MenuScene.h"
 #include "engine/Log.h"
@@ -28,6 +29,11 @@ void StartBackend(engine::Runtime& runtime, bool onWorkerThread) {
     using platform::backend::embedded::EmbeddedTransport;
     namespace crypto = platform::crypto;
     auto options = platform::backend::embedded::GameServiceOptions(runtime.DataFolder());
+    if (!runtime.DataFolder().empty()) {
+        PlayerFolder folder(runtime);
+        folder.SecureDeviceId();
+        options.requireStoredData = folder.SignInRemembered();
+    }
 
     // The phone's sign-in signs its auth codes with a key the service trusts: the pair kept in the data
     // folder, or one made for this run when there is none.

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kDeviceIdFile = "device-id";
+constexpr const char* kDeviceIdFile = App::kDeviceIdFile;
 constexpr std::size_t kDeviceIdLength = 32;  // 128 random bits
 // Longer than any id we make, short enough that a stray large file is not taken for one.
 constexpr std::size_t kDeviceIdMaxLength = 128;
@@ -60,34 +60,48 @@ std::string Trimmed(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
-bool IsHexId(const std::string& text) {
-    return !text.empty() && text.size() <= kDeviceIdMaxLength &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
-}
+// The id is the guest account's only key, so the file is private to the user like the other secrets.
+constexpr unsigned kOwnerOnly = 0600;
 
-// Reads the stored id, or makes and stores a new one. A file that exists but cannot be read is left alone
-// (it may hold the real id); this run then uses a fresh id without saving it.
-std::string LoadOrCreateDeviceId(const std::filesystem::path& folder) {
-    const std::filesystem::path path = folder / kDeviceIdFile;
-    std::string error;
-    const std::optional<std::string> stored = detail::AtomicFile::Read(path, error);
-    if (stored) {
-        std::string id = Trimmed(*stored);
-        if (IsHexId(id)) return id;
-        Log::Warning(fmt::format("App: {} does not hold a device id; making a new one", path.string()));
-    } else if (!error.empty()) {
-        Log::Error(fmt::format("App: {}; using a device id for this run only", error));
-        return RandomHexId();
-    }
-    std::string id = RandomHexId();
+bool SaveDeviceId(const std::filesystem::path& folder, const std::string& id, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         error = fmt::format("cannot create {}: {}", folder.string(), ec.message());
-    } else if (detail::AtomicFile::Replace(path, id + "\n", error)) {
-        return id;
+        return false;
     }
-    Log::Error(fmt::format("App: could not save the device id ({}); it will change next run", error));
+    return detail::AtomicFile::ReplaceWithMode(folder / kDeviceIdFile, id + "\n", kOwnerOnly, error);
+}
+
+App::StoredDeviceId ReadDeviceIdFile(const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / kDeviceIdFile;
+    std::string error;
+    const std::optional<std::string> stored = detail::AtomicFile::Read(path, error);
+    if (!stored) return {std::nullopt, error.empty() ? "is missing" : error};
+    std::string id = Trimmed(*stored);
+    if (id.empty()) return {std::nullopt, "is empty"};
+    if (!App::IsDeviceId(id)) return {std::nullopt, "does not hold a device id"};
+    return {std::move(id), ""};
+}
+
+// Reads the stored id, or makes and stores a new one. A file that exists but cannot be read is left alone
+// (it may hold the real id); this run then uses a fresh id without saving it. The game checks the folder
+// before it signs in (a damaged id in a folder that signed in before stops it), so what is replaced here is
+// an id no account depends on.
+std::string LoadOrCreateDeviceId(const std::filesystem::path& folder) {
+    const auto stored = ReadDeviceIdFile(folder);
+    if (stored.id) return *stored.id;
+    const std::filesystem::path path = folder / kDeviceIdFile;
+    if (stored.problem == "is empty" || stored.problem == "does not hold a device id") {
+        Log::Warning(fmt::format("App: {} does not hold a device id; making a new one", path.string()));
+    } else if (stored.problem != "is missing") {
+        Log::Error(fmt::format("App: {}; using a device id for this run only", stored.problem));
+        return RandomHexId();
+    }
+    std::string id = RandomHexId();
+    std::string error;
+    if (!SaveDeviceId(folder, id, error))
+        Log::Error(fmt::format("App: could not save the device id ({}); it will change next run", error));
     return id;
 }
 
@@ -131,6 +145,32 @@ const std::string& App::DeviceUniqueId() {
     AppState& s = State();
     if (s.deviceId.empty()) s.deviceId = s.dataFolder.empty() ? RandomHexId() : LoadOrCreateDeviceId(s.dataFolder);
     return s.deviceId;
+}
+
+bool App::IsDeviceId(const std::string& text) {
+    return !text.empty() && text.size() <= kDeviceIdMaxLength &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+App::StoredDeviceId App::ReadStoredDeviceId() {
+    const AppState& s = State();
+    if (s.dataFolder.empty()) return {std::nullopt, "is not kept (no data folder)"};
+    return ReadDeviceIdFile(s.dataFolder);
+}
+
+bool App::RestoreDeviceId(const std::string& id, std::string& error) {
+    AppState& s = State();
+    if (!IsDeviceId(id)) {
+        error = "not a device id";
+        return false;
+    }
+    if (s.dataFolder.empty()) {
+        error = "no data folder";
+        return false;
+    }
+    if (!SaveDeviceId(s.dataFolder, id, error)) return false;
+    s.deviceId = id;
+    return true;
 }
 
 bool App::IsDeveloperBuild() { return State().developerBuild; }

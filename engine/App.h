@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,22 @@ public:
     static const std::filesystem::path& DataFolder();
     static void SetDataFolder(const std::filesystem::path& folder);
 
-    // A random hex id made once per data folder and kept there in "device-id", so it stays the same across
-    // runs. Without a data folder it lives in memory until Reset.
+    // A random hex id made once per data folder and kept there in "device-id" (readable by the user only), so
+    // it stays the same across runs. Without a data folder it lives in memory until Reset.
     static const std::string& DeviceUniqueId();
+
+    static constexpr const char* kDeviceIdFile = "device-id";
+    // What the data folder's "device-id" holds, read without making an id: the id, or why there is none
+    // ("is missing", "is empty", "does not hold a device id", or why it cannot be read).
+    struct StoredDeviceId {
+        std::optional<std::string> id;
+        std::string problem;
+    };
+    static StoredDeviceId ReadStoredDeviceId();
+    // Puts back an id this data folder used before (kept elsewhere by the game) as its device id. False, with
+    // `error` set and the file unchanged, when `id` is not a device id or cannot be saved.
+    static bool RestoreDeviceId(const std::string& id, std::string& error);
+    static bool IsDeviceId(const std::string& text);
 
     static bool IsDeveloperBuild();
     static void SetDeveloperBuild(bool developer);

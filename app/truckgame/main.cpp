@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "content/Content.h"
+#include "content/PlayerFolder.h"
 #include "content/play/FrameLoop.h"
 #include "content/play/PlayScript.h"
 #include "content/play/Player.h"
@@ -22,9 +23,12 @@ int main(int argc, char** argv) {
     bool fast = false;
     cli.add_option("--data", dataFolder, "Folder for preferences and the local backend's database");
     cli.add_option("--script", scriptFile, "Player actions to play, one a line (see content/play/PlayScript.h)");
+    // A day is far beyond any wait a road has; the bound also keeps the frame count a frame loop can hold.
+    constexpr double kLongestWait = 24 * 60 * 60;
     cli.add_option("--seconds", seconds,
-                   "Longest wait for a screen or scene before giving up (simulated seconds under --fast)")
-        ->check(CLI::PositiveNumber);
+                   "Longest wait for a screen or scene before giving up, at most a day (simulated seconds "
+                   "under --fast)")
+        ->check(CLI::PositiveNumber & CLI::Range(0.0, kLongestWait));
     cli.add_flag("--fast", fast,
                  "Frames back to back on a simulated clock, 1/60 s each, with the backend answering on the main "
                  "thread: every run plays the same frames, as fast as the machine allows");
@@ -58,6 +62,9 @@ int main(int argc, char** argv) {
         // A worker thread's answers land in whichever frame is running when they are ready; on the main
         // thread they land in the same frame every run.
         content::StartBackend(runtime, !fast);
+    } catch (const content::PlayerFolderError& failure) {
+        std::cerr << "Cannot use the data folder: " << failure.what() << "\n";
+        return 1;
     } catch (const std::exception& failure) {
         std::cerr << "Cannot start the backend service: " << failure.what() << "\n";
         return 1;

@@ -29,24 +29,26 @@ void CredentialStore::Load() {
         if (!error.empty()) engine::Log::Error("CredentialStore: " + error + "; starting with no credentials");
         return;
     }
-    // The parser's own message quotes the text it stopped at, which may be a secret: report the file only.
+    // The parser's own message quotes the text it stopped at, which may be a secret: report the file and the
+    // names of what was lost only.
     const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    Entries loaded;
-    bool valid = json.is_object();
-    if (valid) {
-        for (const auto& [key, value] : json.items()) {
-            if (!value.is_string()) {
-                valid = false;
-                break;
-            }
-            loaded.emplace(key, value.get<std::string>());
-        }
-    }
-    if (!valid) {
-        engine::Log::Error("CredentialStore: " + file_.string() + " is corrupt; starting with no credentials");
+    if (!json.is_object()) {
+        engine::Log::Error("CredentialStore: " + file_.string() +
+                           " is corrupt; starting with no credentials (lost: every entry; the file is rewritten "
+                           "on the next change)");
         return;
     }
-    entries_ = std::move(loaded);
+    std::string lost;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) {
+            entries_.emplace(key, value.get<std::string>());
+        } else {
+            lost += (lost.empty() ? "" : ", ") + key;
+        }
+    }
+    if (!lost.empty())
+        engine::Log::Error("CredentialStore: " + file_.string() + " is corrupt; starting without " + lost +
+                           " (the file is rewritten on the next change)");
 }
 
 bool CredentialStore::Commit(Entries entries) {

@@ -1,70 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
+#include "app/GameRun.h"
 #include "backend/PlayFabManager.h"
-#include "content/Content.h"
-#include "content/play/PlayScript.h"
-#include "content/play/Player.h"
-#include "engine/Scenes.h"
 #include "models/inventory/InventoryCharacter.h"
 #include "models/profile/ProfileGeneral.h"
-#include "support/EngineTest.h"
-#include "support/Files.h"
 
 namespace {
 
 namespace M = MAVO3::Server::Domain::Models;
 
-// A new player's first road, with a name the creation screen refuses before the one it takes.
-constexpr const char* kFirstRun = R"(
-wait-screen PrivacyPolicy
-press Agree
-wait-screen AgeLimit
-press Confirm
-enter-birthdate 1990-05-17
-press Confirm
-wait-screen Login
-press Guest
-wait-screen CreateProfile
-enter-name A
-press Confirm
-enter-name Alex
-choose-character character_female_000
-press Confirm
-wait-scene Menu
-)";
+using app_testing::kFirstRun;
 
-// The game on one data folder, started again for each run as the player would start it.
-class RoadTest : public testing_support::EngineTest {
-protected:
-    RoadTest() { UseDataFolder(folder.path()); }
-
-    // Boots the game and plays the script; what the player saw is in `seen`.
-    bool Run(const char* scriptText) {
-        seen.str("");
-        content::RegisterAll();
-        content::StartBackend(runtime(), false);
-        engine::Scenes::Load(content::kStartupScene);
-        const auto script = content::play::ParseScript(scriptText);
-        EXPECT_TRUE(script.Ok()) << script.error;
-        content::play::Player::Options options;
-        options.waitFrameLimit = 60 * 90;
-        player = std::make_unique<content::play::Player>(seen, [this] { return runtime().Step(kFrame); }, options);
-        return player->Play(script.actions);
-    }
-
-    bool Saw(const std::string& line) const { return ("\n" + seen.str()).find("\n" + line + "\n") != std::string::npos; }
-
-    testing_support::ScratchFolder folder{"truck-road"};
-    std::ostringstream seen;
-    std::unique_ptr<content::play::Player> player;
-};
+class RoadTest : public app_testing::GameRun {};
 
 TEST_F(RoadTest, ANewPlayerCreatesAProfileAndTheNextStartGoesStraightToTheMenu) {
-    ASSERT_TRUE(Run(kFirstRun)) << seen.str();
+    ASSERT_TRUE(Run(kFirstRun)) << startFailure << seen.str();
     for (const char* line : {"Screen: Splash", "Screen: PrivacyPolicy", "Screen: AgeLimit", "Screen: Login",
                              "Signed in (Guest), a new account", "Screen: CreateProfile",
                              "The name must have 2 to 15 characters", "Screen: Fade", "Profile created",
@@ -82,8 +35,7 @@ TEST_F(RoadTest, ANewPlayerCreatesAProfileAndTheNextStartGoesStraightToTheMenu) 
                             [](const auto& c) { return c && c->ItemId == "character_female_000"; }))
         << "the chosen character was granted";
 
-    player.reset();
-    RestartRuntime();
+    Restart();
     ASSERT_TRUE(Run("")) << seen.str();
     EXPECT_TRUE(Saw("Signed in (Guest) as Alex")) << seen.str();
     EXPECT_TRUE(Saw("Menu scene loaded")) << seen.str();

@@ -67,12 +67,32 @@ ServiceAnswer ErrorAnswer(ErrorCode code, const std::string& message) {
 }
 }  // namespace
 
+namespace {
+
+// Checked before the database is opened, since opening a missing or empty file makes a new database in it.
+void RequireStoredDatabase(const std::string& path) {
+    if (path == ":memory:") return;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0) return;
+    const std::string state = !ec                                               ? "is empty"
+                              : ec == std::errc::no_such_file_or_directory ? "is missing"
+                                                                              : "cannot be read (" + ec.message() + ")";
+    throw StorageError("the backend database " + path + " " + state + ", but this data folder has signed in before");
+}
+
+}  // namespace
+
 BackendService::BackendService(ServiceOptions options)
     : options_(std::move(options)),
       clock_(options_.clock ? options_.clock : std::function<std::int64_t()>(SystemNowMs)),
       draws_(options_.drawSeed ? *options_.drawSeed : RandomDrawSeed()) {
     if (!options_.dataFolder.empty()) std::filesystem::create_directories(options_.dataFolder);
+    if (options_.requireStoredData) RequireStoredDatabase(options_.databasePath);
     db_ = std::make_unique<Database>(options_.databasePath);
+    if (options_.requireStoredData && db_->UserVersion() == 0)
+        throw StorageError("the backend database " + options_.databasePath +
+                           " holds no accounts, but this data folder has signed in before");
     MigrateSchema(*db_);
     LoadSeed();
     if (seed_) {

@@ -28,6 +28,10 @@ class BackendService;
 struct ServiceOptions {
     // The database file, or ":memory:" (tests).
     std::string databasePath = ":memory:";
+    // The game has signed in from this data folder before, so the database must hold its accounts: a missing,
+    // empty or schema-less database file is refused as damaged instead of being started anew (which would
+    // sign the player into a new, empty account).
+    bool requireStoredData = false;
     // Where the seed is read from at start; empty means the shipped content.
     std::filesystem::path seedFolder;
     // A seed built in code (tests); used instead of reading seedFolder.

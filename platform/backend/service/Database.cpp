@@ -1,12 +1,39 @@
 #include "platform/backend/service/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <string>
 
 namespace platform::backend::service {
 
+namespace {
+
+constexpr mode_t kOwnerOnly = 0600;
+
+// SQLite would create the file with the process's default mode; the database holds every account.
+void CreateOwnerOnly(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    if (fd < 0) {
+        if (errno == EEXIST) return;
+        throw StorageError("cannot create the backend database " + path + ": " + std::strerror(errno));
+    }
+    const bool ok = ::fchmod(fd, kOwnerOnly) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!ok) throw StorageError("cannot set the permissions of " + path + ": " + std::strerror(error));
+}
+
+}  // namespace
+
 Database::Database(const std::string& path) {
+    const bool inMemory = path == ":memory:";
+    if (!inMemory) CreateOwnerOnly(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -14,11 +41,25 @@ Database::Database(const std::string& path) {
         db_ = nullptr;
         throw StorageError("cannot open the backend database: " + message);
     }
-    sqlite3_busy_timeout(db_, 5000);
-    Exec("PRAGMA foreign_keys=ON");
-    if (path != ":memory:") {
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=FULL");
+    try {
+        sqlite3_busy_timeout(db_, 5000);
+        Exec("PRAGMA foreign_keys=ON");
+        if (!inMemory) {
+            // Reading the header and every page before anything is written: a damaged file (cut short,
+            // overwritten) is refused here, untouched, rather than failing calls one by one later.
+            std::string verdict = "no answer";
+            {
+                Statement check(*this, "PRAGMA quick_check");
+                if (check.Step()) verdict = check.Text(0);
+            }
+            if (verdict != "ok") throw StorageError(verdict);
+            Exec("PRAGMA journal_mode=WAL");
+            Exec("PRAGMA synchronous=FULL");
+        }
+    } catch (const StorageError& failure) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StorageError("the backend database " + path + " is damaged (" + failure.what() + ")");
     }
 }
 

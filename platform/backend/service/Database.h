@@ -65,7 +65,9 @@ private:
 // The service's SQLite connection (one thread at a time).
 class Database {
 public:
-    // ":memory:" for an in-memory database.
+    // ":memory:" for an in-memory database. A new database file is created readable by the user only (SQLite
+    // gives its journal files the same mode). A file that is not a sound database is refused with a
+    // StorageError naming it, and left as it is.
     explicit Database(const std::string& path);
     ~Database();
     Database(const Database&) = delete;

@@ -1,6 +1,9 @@
+#include <vector>
+
 #include "core/events/groups/Connection.h"
 #include "core/events/groups/Splash.h"
 #include "core/splash/CheckInternetPanel.h"
+#include "core/splash/ConnectionStatus.h"
 #include "core/splash/ConnectionManager.h"
 #include "core/splash/SplashAnimation.h"
 #include "core/splash/SplashManager.h"
@@ -35,6 +38,21 @@ public:
 private:
     void OnStart() { ++starts; }
     void OnCompleted() { ++completions; }
+};
+
+// Every result the connection screen's retry reports.
+class RetryReports : public engine::Component {
+public:
+    std::vector<Jov::ConnectionStatus> reports;
+    void OnEnabled() override {
+        Jov::Events::Connection::OnFakeConnectionCheckCompleted += {this, &RetryReports::OnReport};
+    }
+    void OnDisabled() override {
+        Jov::Events::Connection::OnFakeConnectionCheckCompleted -= {this, &RetryReports::OnReport};
+    }
+
+private:
+    void OnReport(Jov::ConnectionStatus status) { reports.push_back(status); }
 };
 
 class SplashTest : public testing_support::EngineTest {
@@ -134,16 +152,21 @@ TEST_F(SplashTest, NoNetworkShowsTheConnectionScreenAndRetryWorksOnceTheNetworkI
     auto* spinner = engine::GameObject::Create("Spinner", screen)->Add<engine::Image>();
     retry->retryButton = button;
     retry->circleImage = spinner;
+    auto* heard = root->Add<RetryReports>();
+    using Jov::ConnectionStatus;
     AddMonitor();
     gate->Init();
     Step(2);
     EXPECT_TRUE(screen->activeSelf());
     EXPECT_EQ(signals->starts, 0);
 
-    // A retry without network only shows the button again.
+    // A retry without network spins for five seconds, reports NotReachable and shows the button again.
     button->Click();
     EXPECT_FALSE(button->gameObject().activeSelf());
-    StepSeconds(5.1);
+    StepSeconds(4.9);
+    EXPECT_TRUE(heard->reports.empty());
+    StepSeconds(0.2);
+    EXPECT_EQ(heard->reports, std::vector<ConnectionStatus>{ConnectionStatus::NotReachable});
     EXPECT_TRUE(button->gameObject().activeSelf());
     EXPECT_EQ(signals->starts, 0);
 
@@ -151,6 +174,7 @@ TEST_F(SplashTest, NoNetworkShowsTheConnectionScreenAndRetryWorksOnceTheNetworkI
     engine::App::Test::SetReachability(Reachability::ViaLocalAreaNetwork);
     button->Click();
     StepSeconds(5.1);
+    EXPECT_EQ(heard->reports, (std::vector<ConnectionStatus>{ConnectionStatus::NotReachable, ConnectionStatus::Reachable}));
     EXPECT_EQ(signals->starts, 1);
     EXPECT_FALSE(screen->activeSelf());  // the monitor's report hid the screen as well
 }

@@ -88,26 +88,32 @@ TEST_F(CredentialStoreTest, PersistsOwnerOnlyAcrossRestarts) {
     EXPECT_FALSE(LogHasSecret());
 }
 
-TEST_F(CredentialStoreTest, CorruptFileIsLoggedWithoutItsValuesAndTreatedAsEmpty) {
-    const std::string corrupt[] = {
-        "not json secret",
-        R"({"GoogleToken": "tok.secret-token-val)",
-        R"(["secret"])",
-        R"({"GoogleToken": 5, "GuestToken": "secret"})",
-        "",
+TEST_F(CredentialStoreTest, CorruptFileIsLoggedWithoutItsValuesNamingWhatWasLost) {
+    const struct {
+        std::string text;
+        std::vector<std::string> kept;
+        std::string lost;
+    } cases[] = {
+        {"not json secret", {}, "lost: every entry"},
+        {R"({"GoogleToken": "tok.secret-token-val)", {}, "lost: every entry"},
+        {R"(["secret"])", {}, "lost: every entry"},
+        {R"({"GoogleToken": 5, "FacebookAccessToken": [], "GuestToken": "secret"})", {"GuestToken"},
+         "starting without FacebookAccessToken, GoogleToken"},
+        {"", {}, "lost: every entry"},
     };
-    for (const std::string& text : corrupt) {
-        SCOPED_TRACE(text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         log().Clear();
-        WriteText(File(), text);
+        WriteText(File(), c.text);
         UseFolder();
-        EXPECT_TRUE(store().Keys().empty());
+        EXPECT_EQ(store().Keys(), c.kept);
         EXPECT_TRUE(log().Contains("credentials.json is corrupt"));
+        EXPECT_TRUE(log().Contains(c.lost)) << c.lost;
         EXPECT_FALSE(LogHasSecret());
         // The store is usable and its next save replaces the damaged file.
-        ASSERT_TRUE(store().Set("GuestToken", "g"));
+        ASSERT_TRUE(store().Set("GoogleToken", "g"));
         RestartRuntime();
-        EXPECT_EQ(store().Get("GuestToken"), "g");
+        EXPECT_EQ(store().Get("GoogleToken"), "g");
     }
 }
 

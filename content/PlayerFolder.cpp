@@ -1,0 +1,79 @@
+#include "content/PlayerFolder.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "backend/PF_Authentication.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Runtime.h"
+#include "platform/backend/embedded/EmbeddedBackend.h"
+#include "platform/credentials/CredentialStore.h"
+
+namespace content {
+namespace {
+
+using Jov::PF_Authentication;
+
+platform::credentials::CredentialStore& Credentials() {
+    return engine::Runtime::Current().System<platform::credentials::CredentialStore>();
+}
+
+}  // namespace
+
+PlayerFolder::PlayerFolder(engine::Runtime& runtime) : runtime_(runtime) {}
+
+bool PlayerFolder::SignInRemembered() const {
+    if (engine::Prefs::Has(PF_Authentication::kAutoLoginTypeKey)) return true;
+    const auto& credentials = Credentials();
+    for (const char* key : {PF_Authentication::kGuestTokenKey, PF_Authentication::kGoogleTokenKey,
+                            PF_Authentication::kFacebookTokenKey})
+        if (credentials.Get(key)) return true;
+    return false;
+}
+
+bool PlayerFolder::DatabaseInUse() const {
+    const auto path = platform::backend::embedded::GameServiceOptions(runtime_.DataFolder()).databasePath;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec ? std::filesystem::exists(path, ec) : size > 0;
+}
+
+// A player who signs in with a social account reaches it without the device id; anyone else (a guest, a
+// login kind this build does not know, or no login kind beside other traces) may depend on it.
+bool PlayerFolder::MayHoldGuestAccount() const {
+    if (engine::Prefs::Has(PF_Authentication::kAutoLoginTypeKey)) {
+        const int kind = engine::Prefs::GetInt(PF_Authentication::kAutoLoginTypeKey);
+        return kind != static_cast<int>(Jov::AutoLoginType::Facebook) &&
+               kind != static_cast<int>(Jov::AutoLoginType::Apple) &&
+               kind != static_cast<int>(Jov::AutoLoginType::Google);
+    }
+    return SignInRemembered() || DatabaseInUse();
+}
+
+void PlayerFolder::SecureDeviceId() {
+    if (runtime_.DataFolder().empty()) return;
+    const auto stored = engine::App::ReadStoredDeviceId();
+    if (stored.id) return;
+    const std::string file = (runtime_.DataFolder() / engine::App::kDeviceIdFile).string();
+
+    const auto copy = Credentials().Get(PF_Authentication::kGuestTokenKey);
+    if (copy && engine::App::IsDeviceId(*copy)) {
+        std::string error;
+        if (!engine::App::RestoreDeviceId(*copy, error))
+            throw PlayerFolderError(fmt::format("{} {}, and the guest sign-in's copy of it cannot be put back ({})",
+                                                file, stored.problem, error));
+        engine::Log::Warning(fmt::format("{} {}; put back from the guest sign-in's copy", file, stored.problem));
+        return;
+    }
+    if (!MayHoldGuestAccount()) return;  // a new id is made when the sign-in first asks for one
+    throw PlayerFolderError(fmt::format(
+        "{} {}, and this data folder has signed in before: its guest account cannot be found without the "
+        "device id. Put the file back, or use a new data folder to start a new account.",
+        file, stored.problem));
+}
+
+}  // namespace content

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace content {
+
+// The data folder cannot be used as it is; the message names the file and what to do.
+class PlayerFolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What a data folder says about the player who used it before. The device id is the guest account's only
+// key and the backend database holds every account: when either is lost in a folder that has signed in
+// before, starting anew would sign the player into a new, empty account and leave the old one out of reach.
+// So a lost device id is put back from the copy the guest sign-in keeps in the credential store, or the start
+// stops with a message naming the file, before anything in the folder is changed.
+class PlayerFolder {
+public:
+    explicit PlayerFolder(engine::Runtime& runtime);
+
+    // A login kind or a sign-in credential is stored: the backend database must hold this player's account.
+    bool SignInRemembered() const;
+
+    // Makes sure the device id is the one this folder's guest account uses. Throws PlayerFolderError when it
+    // is lost and cannot be put back while the folder may hold a guest account.
+    void SecureDeviceId();
+
+private:
+    bool MayHoldGuestAccount() const;
+    bool DatabaseInUse() const;
+
+    engine::Runtime& runtime_;
+};
+
+}  // namespace content
