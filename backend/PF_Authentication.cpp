@@ -86,7 +86,12 @@ void PF_Authentication::AutoLogin() {
         }
         case AutoLoginType::Apple: break;  // never stored by this game: no sign-in
     }
-    engine::Log::Info(std::string("AutoLogin: ") + (stored >= 0 && stored <= 3 ? ToString(kind) : std::to_string(stored).c_str()));
+    if (stored < static_cast<int>(AutoLoginType::Facebook) || stored > static_cast<int>(AutoLoginType::Guest)) {
+        // A damaged or foreign preference: nothing signs in and the start-up waits for the watchdog, so say why.
+        engine::Log::Warning("AutoLogin: unknown login kind " + std::to_string(stored) + ", no sign-in");
+        return;
+    }
+    engine::Log::Info(std::string("AutoLogin: ") + ToString(kind));
 }
 
 void PF_Authentication::AuthenticateGoogleForAutoLogin() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "backend/PF_Azure.h"
+#include "backend/PublicFieldReader.h"
 #include "backend/StoredRecord.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
@@ -38,15 +39,14 @@ constexpr PF::StoredText kTitleData{"Title data", "InvalidTitleData"};
 
 // Reads a remote-config text by field name; a field of another type leaves its default.
 std::shared_ptr<RemoteConfigData> ReadRemoteConfig(const std::string& text) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return nullptr;
+    const auto reader = PublicFieldReader::Parse(text);
+    if (!reader) return nullptr;
     auto config = std::make_shared<RemoteConfigData>();
-    if (auto it = json.find("testInt"); it != json.end() && it->is_number_integer()) config->testInt = it->get<int>();
-    if (auto it = json.find("testString"); it != json.end() && it->is_string()) config->testString = it->get<std::string>();
-    if (auto it = json.find("testBool"); it != json.end() && it->is_boolean()) config->testBool = it->get<bool>();
-    if (auto it = json.find("testFloat"); it != json.end() && it->is_number()) config->testFloat = it->get<float>();
-    if (auto it = json.find("onlineButtonEnabled"); it != json.end() && it->is_boolean())
-        config->onlineButtonEnabled = it->get<bool>();
+    reader->Read("testInt", config->testInt);
+    reader->Read("testString", config->testString);
+    reader->Read("testBool", config->testBool);
+    reader->Read("testFloat", config->testFloat);
+    reader->Read("onlineButtonEnabled", config->onlineButtonEnabled);
     return config;
 }
 

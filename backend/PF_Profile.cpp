@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "backend/LocalTime.h"
 #include "backend/PF_Azure.h"
 #include "backend/StoredRecord.h"
 #include "backend/PlayFabManager.h"
@@ -438,9 +439,11 @@ void PF_Profile::OnRewardAd(const M::AdPlacementData& adPlacementData) {
     auto watchToEarn = std::make_shared<M::ProfileWatchToEarn>();
     watchToEarn->AvailableIndex = ((adPlacementData.Index + 1) % kWatchToEarnPlacements + kWatchToEarnPlacements) % kWatchToEarnPlacements;
     watchToEarn->LastRewardedPlacementName = adPlacementData.PlacementName;
-    // The backend's ad records are in UTC; this one stands in for them until the ad function answers.
+    // Stamped on the device's local clock; the ad function's answer later replaces the record with the backend's.
+    const auto now =
+        utcNow ? utcNow() : std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     auto time = std::make_shared<M::JovTimeData>();
-    time->SetDateTime(std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+    time->SetDateTime(ToLocalTime(now));
     watchToEarn->LastRewardedTime = std::move(time);
     profileAd->profileWatchToEarn = std::move(watchToEarn);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -122,6 +123,9 @@ public:
     bool readOnlyDataReady = false;
     // The drive chosen in the menu, waiting to be started; empty once a start consumed it.
     MAVO3::Server::Domain::Models::Shared<MAVO3::Server::Domain::Models::MissionData> selectedMissionData;
+
+    // The current UTC time, which the watch-to-earn reward stamps in local time; tests set their own.
+    std::function<std::chrono::sys_time<std::chrono::milliseconds>()> utcNow;
 
 private:
     engine::Routine InitAll();

@@ -1,5 +1,6 @@
 #include "backend/PlayFabManager.h"
 
+#include "core/constants/GameConst.h"
 #include "core/events/groups/Account.h"
 #include "core/events/groups/Achievement.h"
 #include "core/events/groups/GamePlay.h"
@@ -23,12 +24,16 @@
 #include "models/profile/MissionData.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileState.h"
+#include "platform/backend/sdk/PlayFabSdk.h"
 
 namespace Jov {
 
 namespace M = MAVO3::Server::Domain::Models;
 
-void PlayFabManager::OnCreated() { Instance = this; }
+void PlayFabManager::OnCreated() {
+    Instance = this;
+    platform::backend::PlayFabSdk::Current().Settings().TitleId = GameConst::PLAYFAB_TITLEID_LIVE;
+}
 
 void PlayFabManager::OnEnabled() {
     // Added once: the handlers stay in place for the life of the process, disabled or not.

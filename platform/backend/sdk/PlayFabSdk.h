@@ -12,6 +12,7 @@
 
 #include "platform/backend/sdk/AuthenticationContext.h"
 #include "platform/backend/sdk/PlayFabError.h"
+#include "platform/backend/sdk/PlayFabSettings.h"
 #include "platform/backend/sdk/SdkJson.h"
 #include "platform/backend/sdk/Transport.h"
 
@@ -45,6 +46,9 @@ public:
     void Pump();
     // No handler runs afterwards; pending calls are dropped.
     void Shutdown();
+
+    PlayFabSettings& Settings() { return settings_; }
+    const PlayFabSettings& Settings() const { return settings_; }
 
     const PlayFabAuthenticationContext& AuthenticationContext() const { return context_; }
     bool IsClientLoggedIn() const { return context_.IsClientLoggedIn(); }
@@ -101,6 +105,7 @@ private:
     engine::Runtime& runtime_;
     int hookId_ = 0;
     std::shared_ptr<Transport> transport_;
+    PlayFabSettings settings_;
     PlayFabAuthenticationContext context_;
     std::uint64_t nextId_ = 1;
     std::uint64_t nextSeq_ = 1;

@@ -11,6 +11,7 @@
 #include "core/events/groups/Account.h"
 #include "core/events/groups/Notification.h"
 #include "core/events/groups/PlayFab.h"
+#include "core/constants/GameConst.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/version/AppVersionManager.h"
 #include "engine/App.h"
@@ -30,12 +31,14 @@
 #include "models/json/ModelEnum.h"
 #include <algorithm>
 #include <functional>
+#include "platform/backend/sdk/Transport.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/signin/GoogleSignIn.h"
 
 namespace {
 
 namespace M = MAVO3::Server::Domain::Models;
+using platform::backend::Json;
 using platform::backend::PlayFabSdk;
 
 // What the backend client tells the screens, in order.
@@ -80,6 +83,25 @@ public:
     void OnGoogleLink() { calls.push_back("googleLinked"); }
 
     std::string idSeenAtLogin = "unset";
+};
+
+// Keeps every call as it went on the wire and answers each with an empty success.
+class WireRecorder : public platform::backend::Transport {
+public:
+    std::vector<platform::backend::WireCall> calls;
+
+    void Submit(platform::backend::WireCall call) override {
+        waiting_.push_back(call.id);
+        calls.push_back(std::move(call));
+    }
+    void Drain(std::uint64_t, const std::function<void(platform::backend::WireAnswer)>& sink) override {
+        for (std::uint64_t id : waiting_) sink({id, {{"code", 200}, {"status", "OK"}, {"data", Json::object()}}});
+        waiting_.clear();
+    }
+    void Shutdown() override { waiting_.clear(); }
+
+private:
+    std::vector<std::uint64_t> waiting_;
 };
 
 class PlayFabManagerTest : public backend_testing::FunctionFixture {
@@ -237,6 +259,67 @@ TEST_F(PlayFabManagerTest, PushTokensAreRegisteredAndARefusalIsReported) {
     ASSERT_TRUE(StepUntil([] { return PlayFabSdk::Current().PendingCount() == 0; }));
     EXPECT_EQ(log().Count("Push Registration Successful"), 2);
     EXPECT_EQ(heard->calls, std::vector<std::string>{"error"});
+}
+
+TEST_F(PlayFabManagerTest, CreatingTheClientBindsTheSdkToTheLiveTitle) {
+    EXPECT_EQ(PlayFabSdk::Current().Settings().TitleId, "");
+    Build();
+    EXPECT_EQ(PlayFabSdk::Current().Settings().TitleId, Jov::GameConst::PLAYFAB_TITLEID_LIVE);
+}
+
+// A stored kind that no sign-in answers to leaves the start-up waiting; the log must say why, once.
+TEST_F(PlayFabManagerTest, AStoredLoginKindWithoutASignInIsLoggedOnceWhenItIsUnknown) {
+    struct Case {
+        int stored;
+        bool unknown;
+    };
+    for (const Case c : {Case{4, true}, Case{-1, true}, Case{99, true}, Case{static_cast<int>(Jov::AutoLoginType::Apple), false}}) {
+        SCOPED_TRACE(c.stored);
+        engine::Prefs::SetInt("AutoLoginType", c.stored);
+        log().Clear();
+        Jov::PF_Authentication auth;
+        auth.Init(nullptr);
+        Step(30);
+        EXPECT_EQ(PlayFabSdk::Current().PendingCount(), 0) << "no sign-in";
+        EXPECT_FALSE(auth.IsInitialized());
+        EXPECT_EQ(log().Count("AutoLogin: unknown login kind " + std::to_string(c.stored), engine::LogType::Warning),
+                  c.unknown ? 1 : 0);
+        EXPECT_EQ(log().Count("AutoLogin: Apple"), c.unknown ? 0 : 1);
+    }
+    for (const char* call : {"LoginWithAndroidDeviceID", "LoginWithGoogleAccount", "LoginWithFacebook"})
+        EXPECT_EQ(PlayFabSdk::Current().CallCount(call), 0) << call;
+}
+
+TEST_F(PlayFabManagerTest, OnlyTheAndroidRegistrationAsksForAConfirmationPush) {
+    Build();
+    auto recorder = std::make_shared<WireRecorder>();
+    PlayFabSdk::Current().SetTransport(recorder);
+    struct Case {
+        const char* platform;
+        std::function<void()> raise;
+        const char* call;
+        Json body;
+    };
+    const Case cases[] = {
+        {"Android", [] { Jov::Events::Notification::AndroidDeviceToken.Call("android-token"); },
+         "AndroidDevicePushNotificationRegistration",
+         {{"DeviceToken", "android-token"},
+          {"SendPushNotificationConfirmation", true},
+          {"ConfirmationMessage", "Push notifications registered successfully"}}},
+        {"iOS", [] { Jov::Events::Notification::AppleDeviceToken.Call("apple-token"); }, "RegisterForIOSPushNotification",
+         {{"DeviceToken", "apple-token"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.platform);
+        recorder->calls.clear();
+        log().Clear();
+        c.raise();
+        ASSERT_TRUE(StepUntil([] { return PlayFabSdk::Current().PendingCount() == 0; }));
+        ASSERT_EQ(recorder->calls.size(), 1u);
+        EXPECT_EQ(recorder->calls[0].call, c.call);
+        EXPECT_EQ(recorder->calls[0].body, c.body);
+        EXPECT_EQ(log().Count("Push Registration Successful"), 1);
+    }
 }
 
 TEST_F(PlayFabManagerTest, FunctionFailuresEndInTheirErrorEvents) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,22 +18,29 @@
 #include "backend/PlayFabManager.h"
 #include "backend/support/FunctionFixture.h"
 #include "core/events/groups/PlayFab.h"
+#include "core/events/groups/UICommon.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/version/AppVersionManager.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "models/json/ModelEnum.h"
 #include "models/json/ModelJson.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/AdPlacementData.h"
 #include "models/profile/JovNews.h"
 #include "models/profile/MissionData.h"
+#include "models/profile/ProfileAchievement.h"
+#include "models/profile/ProfileAchievementData.h"
+#include "models/profile/ProfileAd.h"
 #include "models/profile/ProfileGame.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileNews.h"
 #include "models/profile/ProfileStatistics.h"
 #include "models/profile/ProfileTime.h"
+#include "models/profile/ProfileWatchToEarn.h"
+#include "models/values/JovTimeData.h"
 #include "platform/backend/embedded/EmbeddedBackend.h"
 
 namespace {
@@ -57,6 +68,7 @@ public:
         Jov::Events::PlayFab::OnPlayFabError += {this, &ProfileHeard::OnError};
         Jov::Events::PlayFab::OnPlayFabFunctionError += {this, &ProfileHeard::OnFunctionError};
         Jov::Events::PlayFab::OnPlayFabFunctionContextError += {this, &ProfileHeard::OnContextError};
+        Jov::Events::UICommon::CloseProPackPanel += {this, &ProfileHeard::OnCloseProPack};
     }
     void OnDisabled() override {
         Jov::Events::PlayFab::OnInitialized -= {this, &ProfileHeard::OnInitialized};
@@ -69,6 +81,7 @@ public:
         Jov::Events::PlayFab::OnPlayFabError -= {this, &ProfileHeard::OnError};
         Jov::Events::PlayFab::OnPlayFabFunctionError -= {this, &ProfileHeard::OnFunctionError};
         Jov::Events::PlayFab::OnPlayFabFunctionContextError -= {this, &ProfileHeard::OnContextError};
+        Jov::Events::UICommon::CloseProPackPanel -= {this, &ProfileHeard::OnCloseProPack};
     }
 
     void OnInitialized(M::ProfileState state) { calls.push_back("initialized(" + Name(state) + ")"); }
@@ -84,6 +97,7 @@ public:
     }
     void OnFunctionError(platform::backend::FunctionExecutionError&) { calls.push_back("functionError"); }
     void OnContextError(M::AzureFunctionError&) { calls.push_back("contextError"); }
+    void OnCloseProPack() { calls.push_back("closeProPack"); }
 
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
     int Failures() const { return Count("error") + Count("functionError") + Count("contextError"); }
@@ -373,6 +387,85 @@ TEST_F(ProfilePartTest, BoughtTrucksAreSelectedInTurnWithATutorialStepEachDuring
     EXPECT_EQ(Saves(), 6);
     EXPECT_EQ(profile.profileGeneral->SelectedTruckInstanceId, "truck-c");
     EXPECT_EQ(profile.profileGeneral->ProfileState, M::ProfileState::Done);
+}
+
+// The device's time zone for one test, put back afterwards.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) previous_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (previous_)
+            setenv("TZ", previous_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+TEST_F(ProfilePartTest, AWatchToEarnRewardMovesToTheNextPlacementStampedInLocalTimeAndOtherRewardsCloseTheProPack) {
+    const TimeZone zone("<+0530>-5:30");
+    const auto utc = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{22};
+    profile.utcNow = [utc] { return std::chrono::time_point_cast<std::chrono::milliseconds>(utc); };
+    struct Case {
+        M::AdType type;
+        int index;
+        int availableIndex;  // -1: the watch-to-earn record is left alone
+    };
+    const Case cases[] = {
+        {M::AdType::WatchToEarn, 1, 2},
+        {M::AdType::WatchToEarn, 3, 0},
+        {M::AdType::LuckyWheel, 2, -1},
+        {M::AdType::ProPack, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(M::ModelEnum::Name(c.type)) + " " + std::to_string(c.index));
+        heard->calls.clear();
+        const auto before = profile.profileAd->profileWatchToEarn;
+        profile.OnRewardAd(M::AdPlacementData(c.index, "watch_earn_android", "id", "reward", "name", c.type));
+        if (c.availableIndex < 0) {
+            EXPECT_EQ(heard->calls, std::vector<std::string>{"closeProPack"});
+            EXPECT_EQ(profile.profileAd->profileWatchToEarn, before);
+            continue;
+        }
+        EXPECT_TRUE(heard->calls.empty());
+        const auto& reward = profile.profileAd->profileWatchToEarn;
+        ASSERT_TRUE(reward && reward->LastRewardedTime);
+        EXPECT_EQ(reward->AvailableIndex, c.availableIndex);
+        EXPECT_EQ(reward->LastRewardedPlacementName, "watch_earn_android");
+        // 22:00 UTC is 03:30 of the next day five and a half hours east.
+        const M::JovTimeData& time = *reward->LastRewardedTime;
+        EXPECT_EQ(time.Year, 2026);
+        EXPECT_EQ(time.Month, 3);
+        EXPECT_EQ(time.Day, 3);
+        EXPECT_FLOAT_EQ(time.Hour, 3.5f);
+    }
+    Settle();
+    EXPECT_EQ(Saves(), 0) << "the ad function's answer brings the stored record";
+}
+
+TEST_F(ProfilePartTest, EachCompletedAchievementIsAppendedUnseenAndSaved) {
+    profile.AchievementCompleted(M::AchievementType::TruckDriver);
+    profile.AchievementCompleted(M::AchievementType::TruckDriver);
+    profile.AchievementCompleted(M::AchievementType::LuckyDriver);
+    Settle();
+    EXPECT_EQ(Saves(), 3);
+    auto stored = M::ModelJson::Read<M::ProfileAchievement>(Stored("AchievementProfile"));
+    ASSERT_TRUE(stored && stored.Value() && stored.Value()->profileAchievementDataList);
+    std::vector<std::pair<M::AchievementType, bool>> entries;
+    for (const auto& entry : *stored.Value()->profileAchievementDataList) entries.emplace_back(entry->achievementType, entry->Showed);
+    using Entries = decltype(entries);
+    EXPECT_EQ(entries, (Entries{{M::AchievementType::TruckDriver, false},
+                                {M::AchievementType::TruckDriver, false},
+                                {M::AchievementType::LuckyDriver, false}}));
+    EXPECT_EQ(profile.profileAchievement->profileAchievementDataList->size(), 3u);
+    EXPECT_EQ(heard->Failures(), 0);
 }
 
 // The profile functions reach the part through the backend client's instance.
