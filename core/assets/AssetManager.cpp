@@ -30,7 +30,10 @@ GameObject* ParentObject(engine::Transform* parent) { return parent ? &parent->g
 }  // namespace
 
 void AssetManager::OnCreated() {
-    // A reloaded start-up scene brings copies; the first live manager stays the one everybody reaches.
+    // The first live manager keeps Instance. A later one is a copy from a reload of the start-up scene,
+    // destroyed with the copy of its root and never initialised: were it to take over, every caller would
+    // reach a half-made manager and then none at all once the copy is gone, while the live one, still
+    // following the scene loads, went unused. So a copy never replaces it.
     if (!Instance) Instance = this;
 }
 

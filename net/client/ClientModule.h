@@ -50,6 +50,12 @@ private:
     bool TakeOldest(std::pair<std::vector<std::uint8_t>, Channel>& out);
 
     std::unique_ptr<platform::transport::KcpClient> _client;
+    // The send queue is a deque under a mutex rather than a lock-free ring. A frame that is queued must
+    // leave (a reliable frame may be a room request or a ready flag), and an unbounded lock-free queue needs
+    // a memory-reclamation scheme; a bounded ring would have to refuse frames when full. The lock is
+    // uncontended in practice (the main thread queues nearly everything) and is held only for one push or
+    // one pop, never across the transport's send, so senders on other threads are never held up by
+    // the network.
     std::mutex queueMutex_;
     std::deque<std::pair<std::vector<std::uint8_t>, Channel>> _clientActionQueue;
     bool sending_ = false;      // inside the transport's send, during SendTick

@@ -227,19 +227,66 @@ TEST(AnimatorParameterTest, EntriesAreTypeNameAndValue) {
     all.AddParameter("jump", AnimatorParameterType::Trigger, false, 0, 0);
     const auto read = Types::AnimatorParameter::Deserialize(Encode(all), 0);
     ASSERT_EQ(read.Parameters.size(), 4u);
-    EXPECT_EQ(read.Parameters[0].m_DefaultFloat, 1.5f);
-    EXPECT_EQ(read.Parameters[1].m_DefaultInt, -2);
-    EXPECT_TRUE(read.Parameters[2].m_DefaultBool);
-    EXPECT_EQ(read.Parameters[3].m_Type, AnimatorParameterType::Trigger);
-    EXPECT_EQ(read.Parameters[3].m_Name, "jump");
+    EXPECT_EQ(read.Parameters[0].defaultFloat(), 1.5f);
+    EXPECT_EQ(read.Parameters[1].defaultInt(), -2);
+    EXPECT_TRUE(read.Parameters[2].defaultBool());
+    EXPECT_EQ(read.Parameters[3].type(), AnimatorParameterType::Trigger);
+    EXPECT_EQ(read.Parameters[3].name(), "jump");
 
     // An entry of an unknown type is skipped: its name is consumed, the next entry is read. A Bool value
     // other than 1 is false.
     const auto skipped = Types::AnimatorParameter::Deserialize(
         Hex("02") + Text("odd") + Hex("04") + Text("on") + I32(2), 0);
     ASSERT_EQ(skipped.Parameters.size(), 1u);
-    EXPECT_EQ(skipped.Parameters[0].m_Name, "on");
-    EXPECT_FALSE(skipped.Parameters[0].m_DefaultBool);
+    EXPECT_EQ(skipped.Parameters[0].name(), "on");
+    EXPECT_FALSE(skipped.Parameters[0].defaultBool());
+}
+
+// A character's state as the animator replication writes it: entries filled through their properties, sent
+// as one frame and read back by the converter. Each entry carries only the value of its own type.
+TEST(AnimatorParameterTest, PropertiesSurviveAFrameRoundTripWithOnlyTheTypedValue) {
+    auto entry = [](const char* name, AnimatorParameterType type) {
+        Types::NetworkAnimatorParameter parameter;
+        parameter.setName(name);
+        parameter.setType(type);
+        parameter.setDefaultFloat(0.75f);
+        parameter.setDefaultInt(-3);
+        parameter.setDefaultBool(true);
+        return parameter;
+    };
+    Data::Message::AnimatorData sent;
+    sent.ConnectionId = 5;
+    sent.RoomId = 7;
+    for (const auto type : {AnimatorParameterType::Float, AnimatorParameterType::Int, AnimatorParameterType::Bool,
+                            AnimatorParameterType::Trigger})
+        sent.Parameter.Parameters.push_back(entry("p", type));
+    const Bytes frame = Data::Converter::ConvertToMessage(sent);
+    EXPECT_EQ(frame, Hex("1B") + I32(5) + I32(7) + Hex("01") + Text("p") + F32(0.75f) + Hex("03") + Text("p") + I32(-3) +
+                         Hex("04") + Text("p") + I32(1) + Hex("09") + Text("p"));
+
+    const Data::DecodedFrame decoded = Data::Converter::ConvertToObject(frame);
+    ASSERT_TRUE(decoded.Ok());
+    const auto* read = dynamic_cast<const Data::Message::AnimatorData*>(decoded.Message.get());
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->Parameter.Parameters.size(), 4u);
+    struct Expected {
+        AnimatorParameterType type;
+        float defaultFloat;
+        std::int32_t defaultInt;
+        bool defaultBool;
+    };
+    const Expected expected[] = {{AnimatorParameterType::Float, 0.75f, 0, false},
+                                 {AnimatorParameterType::Int, 0, -3, false},
+                                 {AnimatorParameterType::Bool, 0, 0, true},
+                                 {AnimatorParameterType::Trigger, 0, 0, false}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Types::NetworkAnimatorParameter& got = read->Parameter.Parameters[i];
+        EXPECT_EQ(got.name(), "p") << i;
+        EXPECT_EQ(got.type(), expected[i].type) << i;
+        EXPECT_EQ(got.defaultFloat(), expected[i].defaultFloat) << i;
+        EXPECT_EQ(got.defaultInt(), expected[i].defaultInt) << i;
+        EXPECT_EQ(got.defaultBool(), expected[i].defaultBool) << i;
+    }
 }
 
 TEST(AnimatorParameterTest, SeparatelyBuiltStatesNeverCompareEqualUnlessEmpty) {

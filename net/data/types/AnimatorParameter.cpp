@@ -10,7 +10,7 @@ namespace TorvenNet::Data::DataTypes {
 
 void AnimatorParameter::AddParameter(std::string_view name, AnimatorParameterType type, bool defaultBool,
                                      float defaultFloat, std::int32_t defaultInt) {
-    Parameters.push_back({std::string(name), type, defaultFloat, defaultInt, defaultBool});
+    Parameters.emplace_back(std::string(name), type, defaultFloat, defaultInt, defaultBool);
 }
 
 AnimatorParameter AnimatorParameter::Deserialize(std::span<const std::uint8_t> data, std::size_t offset) {
@@ -44,12 +44,12 @@ AnimatorParameter AnimatorParameter::Deserialize(std::span<const std::uint8_t> d
 void AnimatorParameter::AppendPayload(std::vector<std::uint8_t>& out) {
     WireWriter writer(out);
     for (const NetworkAnimatorParameter& entry : Parameters) {
-        writer.WriteByte(static_cast<std::uint8_t>(entry.m_Type));
-        ByteString(entry.m_Name).AppendPayload(out);
-        switch (entry.m_Type) {
-            case AnimatorParameterType::Float: writer.WriteFloat(entry.m_DefaultFloat); break;
-            case AnimatorParameterType::Int: writer.WriteInt32(entry.m_DefaultInt); break;
-            case AnimatorParameterType::Bool: writer.WriteBoolInt(entry.m_DefaultBool); break;
+        writer.WriteByte(static_cast<std::uint8_t>(entry.type()));
+        ByteString(entry.name()).AppendPayload(out);
+        switch (entry.type()) {
+            case AnimatorParameterType::Float: writer.WriteFloat(entry.defaultFloat()); break;
+            case AnimatorParameterType::Int: writer.WriteInt32(entry.defaultInt()); break;
+            case AnimatorParameterType::Bool: writer.WriteBoolInt(entry.defaultBool()); break;
             default: break;
         }
     }

@@ -91,6 +91,16 @@ TEST_F(AssetManagerTest, UnparentedInstancesFollowTheSceneType) {
     EXPECT_EQ(orphan->transform().position(), (Vector3{5, 0, 0}));
 }
 
+TEST_F(AssetManagerTest, ACopyFromAReloadNeverReplacesTheLiveManager) {
+    GameObject* copyRoot = NewObject("GameManager");
+    copyRoot->Add<Jov::AssetManager>();
+    EXPECT_EQ(Jov::AssetManager::Instance.get(), assets);
+
+    engine::World::Destroy(copyRoot);
+    Step();
+    EXPECT_EQ(Jov::AssetManager::Instance.get(), assets) << "the live manager is still the one reached";
+}
+
 TEST_F(AssetManagerTest, SceneTypeIsReadAfterTheInstanceArrives) {
     Jov::Events::JovScene::SceneLoadStarted.Call(JovSceneType::GameScene, {});
     auto task = assets->InstantiateAsync("Crate", {}, Quaternion::identity(), nullptr);
