@@ -18,9 +18,10 @@ template <class... Args>
 using Handler = engine::Delegate<Args...>;
 
 // A named event with no argument (Event<>) or one to three. Raising runs every handler at once, inside Call:
-// the one added last runs first. The walk reads the live list, so a handler added during a raise first runs
-// in the next one, and one removed during a raise is not reached if the walk has not passed it yet. Nothing
-// is caught: a throwing handler ends the raise and the exception reaches the publisher.
+// the one added last runs first. One raise calls each entry at most once, in the order of the list as it was
+// when the raise began: a handler added during a raise first runs in the next one, and one removed during a
+// raise is not called if its turn has not come yet. Nothing is caught: a throwing handler ends the raise and
+// the exception reaches the publisher.
 //
 // Subscribe with `event += {this, &Component::OnEvent};` and unsubscribe with the same expression and `-=`.
 template <class... Args>
@@ -38,19 +39,17 @@ public:
         // Whether anyone would see the lines of a one-argument event is asked once per raise.
         bool logCalls = false;
         if constexpr (sizeof...(Args) == 1) logCalls = EventCallWanted();
-        // The walk reads the live list; its view of the list is refreshed whenever a handler changed it.
-        View view = CurrentView();
-        std::size_t position = view.size;
+        // While any raise is under way entries only ever get appended or emptied, never moved to another
+        // position, so the positions below the size taken here are the list as it stood. The list's storage
+        // may move when handlers add others, so each entry is read from the list afresh.
+        std::size_t position = subscribers_.size();
         while (position > 0) {
-            --position;
-            if (view.changes != changes_) [[unlikely]] {
-                if (!Refresh(view, position)) return;
-            }
-            const Handler& handler = *view.entries[position];
-            if (handler.IsEmpty()) continue;  // also a handler whose object has been destroyed
-            handler(args...);
+            const Handler* handler = subscribers_[--position].get();
+            // No entry: removed during this raise. Empty: bound to nothing, or its object is destroyed.
+            if (!handler || handler->IsEmpty()) continue;
+            (*handler)(args...);
             if (logCalls) [[unlikely]]
-                WriteEventCall(handler.Describe());
+                WriteEventCall(handler->Describe());
         }
     }
 
@@ -58,50 +57,35 @@ public:
     Event& operator+=(Handler handler) {
         DoubleSubscriptionCheck(handler);
         subscribers_.push_back(std::make_unique<Handler>(std::move(handler)));
-        ++changes_;
         return *this;
     }
 
     // Removes the oldest equal entry; does nothing when there is none.
     Event& operator-=(const Handler& handler) {
         const auto found = std::find_if(subscribers_.begin(), subscribers_.end(),
-                                        [&handler](const auto& entry) { return *entry == handler; });
+                                        [&handler](const auto& entry) { return entry && *entry == handler; });
         if (found == subscribers_.end()) return *this;
-        // The removed handler may be the one running (or one further out in a nested raise): keep it alive
-        // until the outermost raise is over.
-        if (raising_ > 0) removedDuringRaise_.push_back(std::move(*found));
-        subscribers_.erase(found);
-        ++changes_;
+        if (raising_ == 0) {
+            subscribers_.erase(found);
+            return *this;
+        }
+        // A raise is walking the list: its positions must not move, so the entry is emptied and the list closed
+        // up when the outermost raise is over. The removed handler may be the one running (or one further out
+        // in a nested raise), so it is kept alive until then too.
+        removedDuringRaise_.push_back(std::move(*found));
         return *this;
     }
 
 private:
-    struct View {
-        const std::unique_ptr<Handler>* entries;
-        std::size_t size;
-        unsigned changes;
-    };
-    View CurrentView() const { return {subscribers_.data(), subscribers_.size(), changes_}; }
-
-    // Takes a new view after handlers changed the list. Handlers that removed others can leave the walk beyond
-    // the end: it goes on from the new last entry. False when the list is empty.
-    [[gnu::noinline]] bool Refresh(View& view, std::size_t& position) const {
-        view = CurrentView();
-        if (position < view.size) return true;
-        if (view.size == 0) return false;
-        position = view.size - 1;
-        return true;
-    }
-
-    // Counts the raises under way, so that removal knows when to keep a handler alive. The depth to go back
-    // to is kept rather than counted down, which keeps back-to-back raises from waiting on each other.
+    // Counts the raises under way, so that removal knows when to leave a gap. The depth to go back to is kept
+    // rather than counted down, which keeps back-to-back raises from waiting on each other.
     class RaiseScope {
     public:
         explicit RaiseScope(Event& event) : event_(event), outer_(event.raising_) { event_.raising_ = outer_ + 1; }
         ~RaiseScope() {
             event_.raising_ = outer_;
             if (outer_ == 0 && !event_.removedDuringRaise_.empty()) [[unlikely]]
-                event_.ReleaseRemoved();
+                event_.CloseGaps();
         }
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
@@ -111,19 +95,22 @@ private:
         const int outer_;
     };
 
-    [[gnu::noinline]] void ReleaseRemoved() { removedDuringRaise_.clear(); }
+    // Drops the entries removed during the raises that just ended.
+    [[gnu::noinline]] void CloseGaps() {
+        std::erase(subscribers_, nullptr);
+        removedDuringRaise_.clear();
+    }
 
     void DoubleSubscriptionCheck(const Handler& handler) const {
         if (std::any_of(subscribers_.begin(), subscribers_.end(),
-                        [&handler](const auto& entry) { return *entry == handler; }))
+                        [&handler](const auto& entry) { return entry && *entry == handler; }))
             ThrowSubscribeException();
     }
 
-    // Entries are held by pointer so that a running handler stays where it is while the list changes.
+    // Entries are held by pointer so that a running handler stays where it is while the list grows.
     std::vector<std::unique_ptr<Handler>> subscribers_;
     std::vector<std::unique_ptr<Handler>> removedDuringRaise_;
     int raising_ = 0;
-    unsigned changes_ = 0;  // counts additions and removals, so a raise sees when its view is stale
 };
 
 }  // namespace Jov

@@ -228,7 +228,8 @@ TEST_F(TaskTest, ARoutineCanAwaitATaskAndATaskWaitingForeverIsFreedWithTheRuntim
     auto* awaiter = NewObject("a")->Add<Awaiter>();
     awaiter->StartRoutine(awaiter->Run(Twice(op, trace)));
     op.Complete();
-    StepUntil([&] { return awaiter->got == 42; }, 10);
+    ASSERT_TRUE(StepUntil([&] { return awaiter->got == 42; }, 10));
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin@0", "resumed@1"}));
     // This one never completes; the runtime frees its frame at the end (the sanitizer build checks it).
     Twice(never, trace).Forget();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -174,22 +175,70 @@ TEST_F(EventTest, HandlerAddedDuringARaiseRunsFirstInTheNextOne) {
     EXPECT_EQ(trace[41], "a");
 }
 
-TEST_F(EventTest, HandlerRemovingOthersBeyondTheEndGoesOnFromTheNewLastEntry) {
-    // d runs first and removes b and c: the next position (2) is past the end of [a, d], so the walk goes on
-    // from the new last entry, d, and then a.
+TEST_F(EventTest, ARaiseCallsEachEntryAtMostOnceInTheOrderTheListStoodIn) {
+    // A handler that runs twice in one raise doubles its effect (a purchase, a grant): whatever the handlers
+    // do to the list, entries removed before their turn are passed over and none runs again.
+    const Jov::Handler<int> ha(&a, &Listener::OnValue);
     const Jov::Handler<int> hb(&b, &Listener::OnValue);
     const Jov::Handler<int> hc(&c, &Listener::OnValue);
-    event += {&a, &Listener::OnValue};
-    event += hb;
-    event += hc;
-    event += Jov::Handler<int>([&](int) {
-        event -= hb;
-        event -= hc;
-        trace.push_back("d");
-    });
-
-    event.Call(1);
-    EXPECT_EQ(trace, (Trace{"d", "d", "a"}));
+    Jov::Handler<int> twice;
+    struct Case {
+        const char* what;
+        std::function<void(Jov::Event<int>&)> fill;
+        Trace first;
+        Trace next;
+    };
+    const std::vector<Case> cases = {
+        {"removes the two entries below it",
+         [&](Jov::Event<int>& e) {
+             e += ha;
+             e += hb;
+             e += hc;
+             e += Jov::Handler<int>([&](int) {
+                 e -= hb;
+                 e -= hc;
+                 trace.push_back("d");
+             });
+         },
+         {"d", "a"},
+         {"d", "a"}},
+        {"removes the entry below it and adds one",
+         [&](Jov::Event<int>& e) {
+             e += ha;
+             e += hb;
+             e += Jov::Handler<int>([&, added = false](int) mutable {
+                 e -= hb;
+                 if (!added) e += Record("n");
+                 added = true;
+                 trace.push_back("x");
+             });
+         },
+         {"x", "a"},
+         {"n", "x", "a"}},
+        {"is in the list twice and removes its older entry",
+         [&](Jov::Event<int>& e) {
+             twice = Jov::Handler<int>([&e, &twice, this](int) {
+                 e -= twice;
+                 trace.push_back("h");
+             });
+             e += ha;
+             e += twice;
+             e += hb;
+             e += twice;
+         },
+         {"h", "b", "a"},
+         {"h", "b", "a"}},
+    };
+    for (const auto& each : cases) {
+        Jov::Event<int> e{"Case"};
+        trace.clear();
+        each.fill(e);
+        e.Call(1);
+        EXPECT_EQ(trace, each.first) << each.what;
+        trace.clear();
+        e.Call(1);
+        EXPECT_EQ(trace, each.next) << each.what;
+    }
 
     // Everything removed at once: the walk ends.
     trace.clear();
