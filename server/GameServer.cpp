@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -40,6 +44,7 @@
 #include "net/data/types/ClientDataList.h"
 #include "net/data/types/NetworkEntityData.h"
 #include "net/data/types/lobby/RoomList.h"
+#include "server/ClientText.h"
 
 namespace TorvenNet::Server {
 
@@ -90,17 +95,52 @@ const T* As(const Data::IConvertable* message) {
     return dynamic_cast<const T*>(message);
 }
 
+// The longest answers the server can build about one room under the config's bounds: a full room of players
+// whose names and ids are all as long as allowed, in the join answer (the room record) and in the member
+// list. The player broadcasts and a player's record are parts of these.
+std::size_t LongestRoomAnswerBytes(const GameServerConfig& config) {
+    auto room = std::make_shared<Types::Lobby::RoomData>(0, std::string(config.MaxRoomNameBytes, 'r'), "",
+                                                         GameServer::MaxRoomPlayers, true,
+                                                         Types::Lobby::RoomType::FreeRoam, 0, false, false);
+    for (std::int32_t i = 0; i < GameServer::MaxRoomPlayers; ++i)
+        room->Clients.Add(std::make_shared<Types::ClientData>(std::string(config.MaxDisplayNameBytes, 'n'), i,
+                                                              std::string(config.MaxPlayFabIdBytes, 'i'), i));
+    Msg::ConnectedClientsBroadcast members(room->Clients);
+    Res::Lobby::JoinRoomResponse joined(0, 0, room, true);
+    return std::max(Data::Converter::ConvertToMessage(members).size(), Data::Converter::ConvertToMessage(joined).size());
+}
+
+GameServerConfig Checked(GameServerConfig config) {
+    // Relayed room traffic is as long as the client's frame.
+    if (config.MaxFrameBytes > config.MaxReliableFrameBytes)
+        throw std::invalid_argument(fmt::format("frames of {0} bytes would be relayed, over the reliable limit of {1}",
+                                                config.MaxFrameBytes, config.MaxReliableFrameBytes));
+    if (const std::size_t longest = LongestRoomAnswerBytes(config); longest > config.MaxReliableFrameBytes)
+        throw std::invalid_argument(fmt::format("a full room's answer could be {0} bytes, over the reliable limit of {1}",
+                                                longest, config.MaxReliableFrameBytes));
+    return config;
+}
+
+// A room list frame: the type byte and the room count, then per room its length and its record.
+constexpr std::size_t RoomListFrameBytes = 1 + 4;
+constexpr std::size_t RoomListEntryPrefixBytes = 4;
+
 }  // namespace
 
 GameServer::GameServer(IServerTransport& transport, ServerLog log, GameServerConfig config, Clock::time_point now)
     : transport_(transport),
       log_(std::move(log)),
-      config_(config),
-      badInputLog_(log_, config.MaxBadInputLinesPerSecond),
+      config_(Checked(config)),
+      badInputLog_(log_, config.MaxBadInputLinesPerSecond, "bad input"),
+      clientTextLog_(log_, config.MaxClientTextLinesPerSecond, "names clients chose"),
       now_(now) {}
 
 void GameServer::Info(std::string_view line) const {
     if (log_.Info) log_.Info(line);
+}
+
+std::string GameServer::Logged(std::string_view clientText) const {
+    return ClientText::ForLog(clientText, config_.MaxLoggedTextBytes);
 }
 
 void GameServer::BadInput(int connectionId, std::string_view what) {
@@ -138,6 +178,8 @@ void GameServer::OnDisconnected(int connectionId) {
 
 void GameServer::Tick(Clock::time_point now) {
     if (now > now_) now_ = now;
+    badInputLog_.Tick(now_);
+    clientTextLog_.Tick(now_);
     std::vector<int> silent;
     for (const auto& [id, connection] : connections_)
         if (now_ - connection.LastHeard > config_.ClientTimeout) silent.push_back(id);
@@ -189,7 +231,7 @@ void GameServer::Handle(int connectionId, Connection& connection, Channel channe
     // The name answer has no reader in the frame decoder; it is read here.
     if (type == static_cast<std::uint8_t>(MessageType::PlayFabAndDisplayNameResponse)) {
         const auto answer = Res::PlayFabAndDisplayNameResponse::Deserialize(frame.subspan(1));
-        HandleIdentity(connection, answer.PlayFabId.Value(), answer.DisplayName.Value());
+        HandleIdentity(connectionId, connection, answer.PlayFabId.Value(), answer.DisplayName.Value());
         return;
     }
 
@@ -227,7 +269,7 @@ void GameServer::Handle(int connectionId, Connection& connection, Channel channe
         case MessageType::ConnectionSuccessMessage: {
             const auto* hello = As<Req::ConnectionSuccessMessage>(message);
             if (hello == nullptr) break;
-            HandleIdentity(connection, hello->PlayFabId.Value(), hello->DisplayName.Value());
+            if (!HandleIdentity(connectionId, connection, hello->PlayFabId.Value(), hello->DisplayName.Value())) return;
             Res::SuccessMessage welcome(Types::ByteString("Connected"));
             Send(connectionId, Channel::Reliable, welcome);
             return;
@@ -262,13 +304,24 @@ void GameServer::Handle(int connectionId, Connection& connection, Channel channe
     BadInput(connectionId, fmt::format("message type {0}, which clients do not send", type));
 }
 
-void GameServer::HandleIdentity(Connection& connection, std::string_view playFabId, std::string_view displayName) {
+bool GameServer::HandleIdentity(int connectionId, Connection& connection, std::string_view playFabId,
+                                std::string_view displayName) {
+    const auto refuse = [&](std::string_view what, std::size_t bytes, std::size_t limit) {
+        BadInput(connectionId, fmt::format("an identity with a {0} of {1} bytes, over the limit of {2}", what, bytes, limit));
+        SendError(connectionId, fmt::format("Identity refused: the {0} is longer than {1} bytes", what, limit));
+        return false;
+    };
+    if (displayName.size() > config_.MaxDisplayNameBytes)
+        return refuse("display name", displayName.size(), config_.MaxDisplayNameBytes);
+    if (playFabId.size() > config_.MaxPlayFabIdBytes) return refuse("backend id", playFabId.size(), config_.MaxPlayFabIdBytes);
+
     // The client's word is taken for who it is: the hand-shake carries no proof.
     connection.Record->PlayFabId = Types::ByteString(playFabId);
     connection.Record->DisplayName = Types::ByteString(displayName);
     connection.HasIdentity = true;
-    Info(fmt::format("Client {0} is {1} ({2})", connection.Record->ConnectionId, connection.Record->DisplayName.Value(),
-                     connection.Record->PlayFabId.Value()));
+    clientTextLog_.Info(now_, fmt::format("Client {0} is {1} ({2})", connectionId, Logged(connection.Record->DisplayName.Value()),
+                                          Logged(connection.Record->PlayFabId.Value())));
+    return true;
 }
 
 // ---- rooms ----
@@ -302,11 +355,37 @@ std::int32_t GameServer::FreeActorNumber(const Room& room) const {
 
 void GameServer::SendRoomList(int connectionId, std::string_view search) {
     const std::string needle = IsBlank(search) ? std::string() : Lower(search);
-    Types::Lobby::RoomList list;
-    for (const auto& [id, room] : rooms_) {
+    // Room ids only grow, so walking back from the highest takes the most recent rooms first: a list that
+    // would not fit in one reliable frame keeps the newest rooms, which are the likeliest to have places.
+    std::vector<Types::Lobby::RoomData> newestFirst;
+    std::size_t frameBytes = RoomListFrameBytes;
+    std::size_t matching = 0;
+    bool cut = false;
+    for (auto it = rooms_.rbegin(); it != rooms_.rend(); ++it) {
+        const Room& room = it->second;
         if (!needle.empty() && Lower(room.Name).find(needle) == std::string::npos) continue;
-        list.MutableRooms().push_back(*RoomRecord(room));
+        ++matching;
+        if (cut) continue;
+        auto record = RoomRecord(room);
+        const std::size_t entryBytes = RoomListEntryPrefixBytes + record->Serialize().size();
+        if (frameBytes + entryBytes > config_.MaxReliableFrameBytes) {
+            cut = true;
+            continue;
+        }
+        frameBytes += entryBytes;
+        newestFirst.push_back(std::move(*record));
     }
+    if (cut && !roomListCutLogged_) {
+        if (log_.Warning)
+            log_.Warning(fmt::format("The room list is cut to the {0} most recent of {1} rooms, to fit in {2} bytes",
+                                     newestFirst.size(), matching, config_.MaxReliableFrameBytes));
+    }
+    if (cut) roomListCutLogged_ = true;
+    else if (needle.empty()) roomListCutLogged_ = false;
+
+    // Listed in the order they were made, as a whole list is.
+    Types::Lobby::RoomList list;
+    list.MutableRooms().assign(std::make_move_iterator(newestFirst.rbegin()), std::make_move_iterator(newestFirst.rend()));
     Res::Lobby::RoomListResponse answer(std::move(list));
     Send(connectionId, Channel::Reliable, answer);
 }
@@ -339,8 +418,8 @@ void GameServer::HandleCreateRoom(int connectionId, Connection& connection, cons
     // The master is ready from the moment the room exists; its client sends no ready request.
     connection.Record->IsReady = true;
     const std::int32_t roomId = room.Id;
-    Info(fmt::format("Room {0} \"{1}\" created by {2} for {3} players{4}", roomId, room.Name, connectionId,
-                     room.MaxPlayers, room.Password.empty() ? "" : ", with a password"));
+    clientTextLog_.Info(now_, fmt::format("Room {0} \"{1}\" created by {2} for {3} players{4}", roomId, Logged(room.Name),
+                                          connectionId, room.MaxPlayers, room.Password.empty() ? "" : ", with a password"));
     rooms_.emplace(roomId, std::move(room));
 
     Res::Lobby::CreateRoomResponse answer(roomId, 0, true);
@@ -348,7 +427,8 @@ void GameServer::HandleCreateRoom(int connectionId, Connection& connection, cons
 }
 
 void GameServer::RefuseJoin(int connectionId, std::int32_t roomId, std::string_view reason) {
-    Info(fmt::format("Join of room {0} by {1} refused: {2}", roomId, connectionId, reason));
+    // A client may ask again and again (guessing a password): these lines share the bad-input budget.
+    badInputLog_.Info(now_, fmt::format("Join of room {0} by {1} refused: {2}", roomId, connectionId, reason));
     Res::Lobby::JoinRoomResponse answer(roomId, -1, nullptr, false);
     Send(connectionId, Channel::Reliable, answer);
     SendError(connectionId, fmt::format("Could not join the room: {0}", reason));
@@ -485,7 +565,12 @@ void GameServer::Relay(int connectionId, Connection& connection, std::span<const
     // The ids in the payload are the sender's claim; the real ones are written over them. One buffer serves
     // every relay: the transport copies what it sends.
     std::vector<std::uint8_t>& out = relayFrame_;
-    out.assign(frame.begin(), frame.end());
+    // An entity state goes out on the unreliable channel, one datagram per frame: what follows the record,
+    // which no reader reads, is not passed on, so the frame always fits in a datagram.
+    const std::size_t length = static_cast<MessageType>(frame[0]) == MessageType::NetworkEntity
+                                   ? std::min(frame.size(), 1 + Types::NetworkEntityData::FullSize)
+                                   : frame.size();
+    out.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(length));
     switch (static_cast<MessageType>(frame[0])) {
         case MessageType::NetworkEntity:
             Patch(out, 4, connectionId);

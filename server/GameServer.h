@@ -26,7 +26,10 @@ namespace TorvenNet::Server {
 // It is driven by transport events and answers through the transport it is given. The acting player of
 // every message is the connection the message came on; ids written in payloads are never trusted. Nothing
 // a client sends reaches another room. Input that cannot be read or is not allowed is logged (at a bounded
-// rate) and dropped, and the server carries on. Single-threaded: call everything from one thread.
+// rate) and dropped, and the server carries on. What a client says it is, and the rooms it makes, are bounded,
+// so every answer fits in one reliable frame; lines that carry text clients chose are rate-limited too, and
+// that text is cut and escaped, so one line of log is one line. Single-threaded: call everything from one
+// thread.
 class GameServer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -34,6 +37,8 @@ public:
     // A room holds at most this many players (the client refuses longer player lists).
     static constexpr std::int32_t MaxRoomPlayers = 32;
 
+    // Fails (std::invalid_argument) when, under the config's bounds, an answer could be longer than its
+    // largest reliable frame.
     GameServer(IServerTransport& transport, ServerLog log = {}, GameServerConfig config = {},
                Clock::time_point now = Clock::now());
     GameServer(const GameServer&) = delete;
@@ -78,7 +83,8 @@ private:
     enum class Departure { Left, Dropped };
 
     void Handle(int connectionId, Connection& connection, Channel channel, std::span<const std::uint8_t> frame);
-    void HandleIdentity(Connection& connection, std::string_view playFabId, std::string_view displayName);
+    // False, with the error status sent, when the identity is refused; the connection keeps the one it had.
+    bool HandleIdentity(int connectionId, Connection& connection, std::string_view playFabId, std::string_view displayName);
     void HandleCreateRoom(int connectionId, Connection& connection, const Data::IConvertable& message);
     void HandleJoinRoom(int connectionId, Connection& connection, const Data::IConvertable& message);
     void HandleLeaveRoom(int connectionId, Connection& connection, const Data::IConvertable& message);
@@ -103,6 +109,8 @@ private:
     void SendError(int connectionId, std::string_view text);
     void BadInput(int connectionId, std::string_view what);
     void Info(std::string_view line) const;
+    // Client text as it may appear in a log line.
+    std::string Logged(std::string_view clientText) const;
 
     static constexpr int NoConnection = -1;
 
@@ -110,6 +118,9 @@ private:
     ServerLog log_;
     GameServerConfig config_;
     RateLimitedLog badInputLog_;
+    RateLimitedLog clientTextLog_;
+    // Whether the log has been told that room lists are cut; told again once a whole list fits.
+    bool roomListCutLogged_ = false;
     Clock::time_point now_;
     std::map<int, Connection> connections_;
     std::map<std::int32_t, Room> rooms_;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,11 @@
 #include "net/data/message/request/lobby/PlayerNotReadyRequest.h"
 #include "net/data/message/request/lobby/PlayerReadyRequest.h"
 #include "net/data/message/response/DisconnectedBroadcast.h"
+#include "net/data/message/response/ErrorMessage.h"
 #include "net/data/message/response/GetClientDataResponse.h"
 #include "net/data/message/response/JoinedRoomBroadcast.h"
+#include "net/data/message/response/PlayFabAndDisplayNameResponse.h"
+#include "net/data/message/response/SuccessMessage.h"
 #include "net/data/message/response/lobby/CreateRoomResponse.h"
 #include "net/data/message/response/lobby/JoinLobbyResponse.h"
 #include "net/data/message/response/lobby/JoinRoomResponse.h"
@@ -87,7 +92,23 @@ protected:
             ++warnings;
         };
         log.Error = log.Warning;
+        Restart();
+    }
+
+    // A new server under `config` as it stands, with nothing sent or logged yet.
+    void Restart() {
         server = std::make_unique<GameServer>(transport, log, config, now);
+        transport.sent.clear();
+        lines.clear();
+        warnings = 0;
+    }
+    void Advance(Clock::duration by) {
+        now += by;
+        server->Tick(now);
+    }
+    std::size_t LogBytes() const {
+        return std::accumulate(lines.begin(), lines.end(), std::size_t{0},
+                               [](std::size_t sum, const std::string& line) { return sum + line.size(); });
     }
 
     // A client through the hand-shake and into the lobby, with everything it received so far cleared.
@@ -628,6 +649,210 @@ TEST_F(GameServerTest, RoomRequestsAreCheckedAndCapped) {
     Req::GetClientDataRequest foreign(2);
     Send(1, foreign);
     EXPECT_EQ(Received<Res::GetClientDataResponse>(1, MessageType::GetClientDataResponse).size(), 1u);
+}
+
+TEST_F(GameServerTest, IdentitiesPastTheLimitsAreRefusedAndTheEarlierOneKept) {
+    Connect(1, "Ayla");
+    Connect(2);
+    const std::int32_t room = CreateRoom(2, "Yard");
+    server->OnConnected(9);  // has not said who it is yet
+
+    const std::string euro = "\xE2\x82\xAC";  // three bytes
+    std::string euros;
+    for (std::size_t i = 0; i < config.MaxDisplayNameBytes / 3 + 1; ++i) euros += euro;
+    struct Case {
+        const char* what;
+        int client;
+        bool nameAnswer;  // message 17 rather than 13
+        std::string playFabId;
+        std::string name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a name at the limit", 9, false, "PF9", std::string(config.MaxDisplayNameBytes, 'n'), true},
+        {"a name one byte over", 1, false, "PF1", std::string(config.MaxDisplayNameBytes + 1, 'n'), false},
+        {"a name over the limit in bytes, not in characters", 1, false, "PF1", euros, false},
+        {"a 15 kB name in the name answer", 1, true, "PF1", std::string(15000, 'n'), false},
+        {"a backend id at the limit", 1, true, std::string(config.MaxPlayFabIdBytes, 'i'), "Ayla", true},
+        {"a backend id one byte over", 1, false, std::string(config.MaxPlayFabIdBytes + 1, 'i'), "Bram", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        Req::GetClientDataRequest own(c.client);
+        Send(c.client, own);
+        const auto before = Received<Res::GetClientDataResponse>(c.client, MessageType::GetClientDataResponse);
+        ASSERT_EQ(before.size(), 1u);
+        Clear();
+        if (c.nameAnswer) {
+            Res::PlayFabAndDisplayNameResponse answer{Types::ByteString(c.playFabId), Types::ByteString(c.name)};
+            Send(c.client, answer);
+        } else {
+            Req::ConnectionSuccessMessage hello(c.playFabId, c.name);
+            Send(c.client, hello);
+        }
+        EXPECT_EQ(Types(c.client).contains(MessageType::ErrorMessage), !c.accepted);
+        if (!c.nameAnswer) {
+            EXPECT_EQ(Types(c.client).contains(MessageType::SuccessMessage), c.accepted);
+        }
+        Send(c.client, own);
+        const auto after = Received<Res::GetClientDataResponse>(c.client, MessageType::GetClientDataResponse);
+        ASSERT_EQ(after.size(), 1u);
+        const auto& expected = c.accepted ? Types::ClientData(c.name, c.client, c.playFabId, -1) : *before[0].ClientData;
+        EXPECT_EQ(after[0].ClientData->DisplayName.Value(), expected.DisplayName.Value());
+        EXPECT_EQ(after[0].ClientData->PlayFabId.Value(), expected.PlayFabId.Value());
+    }
+    // A client refused from the start stays without an identity: it can neither make nor join rooms.
+    server->OnConnected(8);
+    Req::ConnectionSuccessMessage tooLong("PF8", std::string(15000, 'n'));
+    Send(8, tooLong);
+    Clear();
+    Req::Lobby::JoinRoomRequest join(room, 8, "");
+    Send(8, join);
+    EXPECT_FALSE(Received<Res::Lobby::JoinRoomResponse>(8, MessageType::JoinRoomResponse).at(0).Success);
+}
+
+TEST_F(GameServerTest, ARoomListThatWouldNotFitHoldsTheNewestRoomsAndSaysSoOnce) {
+    // A limit a few dozen long-named rooms pass (the smallest under which a full room's answers still fit).
+    config.MaxReliableFrameBytes = 20000;
+    Restart();
+    constexpr int Rooms = 80;
+    for (int id = 1; id <= Rooms; ++id) {
+        Connect(id, std::string(config.MaxDisplayNameBytes, 'd'));
+        CreateRoom(id, std::string(config.MaxRoomNameBytes - 3, 'r') + std::to_string(100 + id));
+    }
+    Connect(100);
+    lines.clear();
+
+    const auto listed = [&](Data::IConvertable& request) {
+        transport.sent[100].clear();
+        Send(100, request);
+        EXPECT_EQ(transport.sent[100].size(), 1u);
+        const Frame& frame = transport.sent[100].back();
+        EXPECT_LE(frame.bytes.size(), config.MaxReliableFrameBytes);
+        const auto decoded = Data::Converter::ConvertToObject(frame.bytes);
+        const auto& list = dynamic_cast<const Res::Lobby::RoomListResponse&>(*decoded.Message).RoomList;
+        std::vector<std::int32_t> ids;
+        for (const auto& room : list.Rooms()) ids.push_back(room.RoomId);
+        return std::make_pair(ids, frame.bytes.size());
+    };
+    Req::Lobby::GetRoomListRequest all;
+    const auto [ids, bytes] = listed(all);
+    ASSERT_FALSE(ids.empty());
+    ASSERT_LT(ids.size(), static_cast<std::size_t>(Rooms));
+    // The newest rooms, in the order they were made; one more would not have fitted.
+    std::vector<std::int32_t> newest(ids.size());
+    std::iota(newest.begin(), newest.end(), Rooms - static_cast<std::int32_t>(ids.size()) + 1);
+    EXPECT_EQ(ids, newest);
+    EXPECT_GT(bytes + (bytes - 5) / ids.size(), config.MaxReliableFrameBytes);
+
+    // A search is cut the same way; the log says it once.
+    Req::Lobby::FindRoomRequest find(Types::ByteString("rrr"));
+    EXPECT_EQ(listed(find).first, newest);
+    listed(all);
+    const auto cutLines = std::count_if(lines.begin(), lines.end(),
+                                        [](const std::string& line) { return line.find("room list is cut") != std::string::npos; });
+    EXPECT_EQ(cutLines, 1);
+
+    // Rooms close until the whole list fits: it is whole again.
+    for (int id = 1; id <= Rooms / 2; ++id) server->OnDisconnected(id);
+    EXPECT_EQ(listed(all).first.size(), static_cast<std::size_t>(Rooms / 2));
+}
+
+TEST_F(GameServerTest, BoundsUnderWhichAnAnswerCouldNotFitAreRefused) {
+    struct Case {
+        const char* what;
+        std::size_t reliable;
+        std::size_t frame;
+        std::size_t name;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"the defaults", GameServerConfig{}.MaxReliableFrameBytes, GameServerConfig{}.MaxFrameBytes,
+         GameServerConfig{}.MaxDisplayNameBytes, true},
+        {"relayed frames longer than a reliable frame", 8000, 9000, 128, false},
+        {"a full room of long names longer than a reliable frame", 20000, 16 * 1024, 1024, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameServerConfig bounds;
+        bounds.MaxReliableFrameBytes = c.reliable;
+        bounds.MaxFrameBytes = c.frame;
+        bounds.MaxDisplayNameBytes = c.name;
+        if (c.valid) {
+            EXPECT_NO_THROW(GameServer(transport, log, bounds, now));
+        } else {
+            EXPECT_THROW(GameServer(transport, log, bounds, now), std::invalid_argument);
+        }
+    }
+}
+
+TEST_F(GameServerTest, EntityStatesAreRelayedWithoutWhatFollowsTheRecord) {
+    Connect(1);
+    Connect(2);
+    const std::int32_t room = CreateRoom(1, "Tail");
+    ASSERT_TRUE(Join(2, room).Success);
+    Clear();
+    auto state = Entity(1, room);
+    Bytes frame = Data::Converter::ConvertToMessage(state);
+    const Bytes record = frame;
+    frame.resize(config.MaxFrameBytes, 0xAB);  // far beyond what one datagram carries
+    SendRaw(1, frame);
+    ASSERT_EQ(transport.sent[2].size(), 1u);
+    EXPECT_EQ(transport.sent[2][0].bytes, record);
+}
+
+TEST_F(GameServerTest, ClientTextIsLoggedOnOneLineCutAndEscaped) {
+    Connect(1, "Ayla\nFake: Room 1 started by 1");
+    CreateRoom(1, "Haul\r\nFake: Room 2 started by 1\xE2\x80\xA8" "Fake: Room 3 started by 1");
+    Connect(2, std::string(config.MaxDisplayNameBytes, 'x'));
+
+    int identityLines = 0;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+        EXPECT_EQ(line.find("\xE2\x80\xA8"), std::string::npos) << line;
+        EXPECT_NE(line.rfind("Fake", 0), 0u) << line;
+        EXPECT_LE(line.size(), 4 * config.MaxLoggedTextBytes + 100) << line;
+        if (line.rfind("Client 1 is ", 0) == 0) {
+            ++identityLines;
+            EXPECT_NE(line.find("Ayla\\nFake: Room 1"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(identityLines, 1);
+    const auto haul = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("Haul") != std::string::npos; });
+    ASSERT_NE(haul, lines.end());
+    EXPECT_NE(haul->find("Haul\\r\\nFake: Room 2"), std::string::npos) << *haul;
+    // The long name is cut to its first bytes.
+    const auto cut = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("Client 2 is ", 0) == 0; });
+    ASSERT_NE(cut, lines.end());
+    EXPECT_NE(cut->find(std::string(config.MaxLoggedTextBytes, 'x') + "..."), std::string::npos) << *cut;
+    EXPECT_EQ(cut->find(std::string(config.MaxLoggedTextBytes + 1, 'x')), std::string::npos) << *cut;
+}
+
+TEST_F(GameServerTest, AClientResendingItsIdentityWritesABoundedLog) {
+    Connect(1);
+    lines.clear();
+    // Five seconds at the message limit, alternating a 15 kB name (refused) and a long one with line breaks.
+    const int messages = 5 * config.MaxMessagesPerSecond;
+    const auto step = std::chrono::microseconds(std::chrono::seconds(5)) / messages;
+    std::string longName(config.MaxDisplayNameBytes, 'n');
+    for (std::size_t i = 0; i < longName.size(); i += 8) longName[i] = '\n';
+    for (int i = 0; i < messages; ++i) {
+        Req::ConnectionSuccessMessage hello("PF1", i % 2 == 0 ? std::string(15000, 'n') : longName);
+        Send(1, hello);
+        Advance(step);
+    }
+    Advance(std::chrono::seconds(1));  // what was held back is reported
+
+    // Per second, at most the two budgets' lines and one report of each.
+    const std::size_t seconds = 6;
+    const std::size_t maxLines = seconds * (config.MaxBadInputLinesPerSecond + config.MaxClientTextLinesPerSecond + 2);
+    EXPECT_LE(lines.size(), maxLines);
+    EXPECT_LE(LogBytes(), maxLines * (2 * (4 * config.MaxLoggedTextBytes + 3) + 80));
+    const auto reported = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("further lines about names clients chose were not logged") != std::string::npos;
+    });
+    EXPECT_GE(reported, 5);
 }
 
 }  // namespace
