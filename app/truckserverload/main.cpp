@@ -1,6 +1,7 @@
 // Load test of the game server: simulated clients on 127.0.0.1 in full rooms, each sending an entity state
 // every physics step, against the game server running on one thread of this process. Reports the states
-// relayed per second, the server thread's CPU per 1,000 relayed states and the relay delay percentiles.
+// relayed per second, the server thread's CPU per 1,000 relayed states and the relay delay percentiles,
+// and the server thread's CPU per datagram it sent beside a bare sender's, measured in the same run.
 //
 // A relayed state is one entity state delivered by the server to one room member. The relay delay runs
 // from the sender handing the state to its transport to the receiver's transport handing it over, so it
@@ -43,6 +44,10 @@
 #include "platform/transport/Log.h"
 #include "platform/transport/UdpNetwork.h"
 #include "server/KcpGameServer.h"
+
+#include "BareSender.h"
+#include "RecordingNetwork.h"
+#include "SentDatagrams.h"
 
 namespace {
 
@@ -121,6 +126,7 @@ public:
         int StepMs = 20;
         int ClientPauseUs = 200;
         int BundleMs = static_cast<int>(TorvenNet::Server::KcpGameServerSettings{}.UnreliableBundleInterval);
+        bool BareSender = true;
     };
 
     explicit LoadRun(Options options) : options_(options) {}
@@ -136,6 +142,8 @@ private:
 
     Options options_;
     std::shared_ptr<transport::UdpNetwork> network_ = std::make_shared<transport::UdpNetwork>();
+    // Every datagram the server sends, by size: counted, and sent again by the bare sender.
+    std::unique_ptr<SentDatagrams> serverSends_ = std::make_unique<SentDatagrams>();
     std::unique_ptr<TorvenNet::Server::KcpGameServer> server_;
     std::vector<std::unique_ptr<LoadClient>> clients_;
     std::vector<std::uint8_t> stateTemplate_;
@@ -321,15 +329,19 @@ bool LoadRun::Execute() {
     settings.Game.MaxRooms = static_cast<std::size_t>(options_.Clients);
     settings.Limits.MaxConnections = static_cast<std::size_t>(options_.Clients) + 64;
     settings.UnreliableBundleInterval = static_cast<std::uint32_t>(options_.BundleMs);
-    server_ = std::make_unique<TorvenNet::Server::KcpGameServer>(log, settings, network_);
+    server_ = std::make_unique<TorvenNet::Server::KcpGameServer>(
+        log, settings, std::make_shared<RecordingNetwork>(network_, *serverSends_));
     if (!server_->Start(0)) {
         std::cerr << "The server cannot listen\n";
         return false;
     }
     // The server gets a processor of its own, which the client threads keep off, so that what is measured
-    // is one server core rather than a core shared with the load.
+    // is one server core rather than a core shared with the load; so does the bare sender, when there are
+    // processors enough.
     const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
     const unsigned serverProcessor = processors - 1;
+    const bool bareProcessor = options_.BareSender && processors > 2;
+    const unsigned clientProcessors = bareProcessor ? processors - 2 : serverProcessor;
     std::thread serverThread([this, serverProcessor, processors] {
         pthread_setname_np(pthread_self(), "game-server");  // so that a profile can pick its samples out
         if (processors > 1) {
@@ -343,7 +355,7 @@ bool LoadRun::Execute() {
     if (processors > 1) {
         cpu_set_t others;
         CPU_ZERO(&others);
-        for (unsigned p = 0; p < serverProcessor; ++p) CPU_SET(p, &others);
+        for (unsigned p = 0; p < clientProcessors; ++p) CPU_SET(p, &others);
         // Threads started from here on, the client threads among them, inherit this.
         pthread_setaffinity_np(pthread_self(), sizeof others, &others);
     }
@@ -351,6 +363,15 @@ bool LoadRun::Execute() {
     pthread_getcpuclockid(serverThread.native_handle(), &serverClock);
 
     bool ok = Setup();
+    std::unique_ptr<BareSender> bare;
+    if (ok && options_.BareSender) {
+        bare = std::make_unique<BareSender>(network_, *serverSends_, clients_.size(),
+                                            bareProcessor ? std::optional<unsigned>(clientProcessors) : std::nullopt);
+        if (!bare->Start()) {
+            std::cerr << "The bare sender cannot open its sockets\n";
+            ok = false;
+        }
+    }
     if (ok) {
         const int threads = std::max(1, std::min(options_.Threads, options_.Clients));
         std::vector<Stats> stats(static_cast<std::size_t>(threads));
@@ -363,14 +384,21 @@ bool LoadRun::Execute() {
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(options_.Warmup));
         const double cpuStart = ThreadCpuSeconds(serverClock);
+        const std::uint64_t datagramsStart = serverSends_->Count();
+        const double bareCpuStart = bare ? ThreadCpuSeconds(bare->CpuClock()) : 0.0;
+        const std::uint64_t bareStart = bare ? bare->Sent() : 0;
         const auto wallStart = Clock::now();
         measuring_ = true;
         std::this_thread::sleep_for(std::chrono::duration<double>(options_.Seconds));
         measuring_ = false;
         const double cpu = ThreadCpuSeconds(serverClock) - cpuStart;
+        const double datagrams = static_cast<double>(serverSends_->Count() - datagramsStart);
+        const double bareCpu = bare ? ThreadCpuSeconds(bare->CpuClock()) - bareCpuStart : 0.0;
+        const double bareSent = bare ? static_cast<double>(bare->Sent() - bareStart) : 0.0;
         const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
         stopWorkers_ = true;
         for (auto& worker : workers) worker.join();
+        if (bare) bare->Stop();
 
         Stats total;
         for (const Stats& s : stats) {
@@ -391,6 +419,16 @@ bool LoadRun::Execute() {
                     total.Delays.Percentile(0.50).c_str(), total.Delays.Percentile(0.99).c_str(),
                     total.Delays.Percentile(0.999).c_str(), lost,
                     serverWarnings_.load());
+        const double serverUs = datagrams > 0 ? 1e6 * cpu / datagrams : 0.0;
+        std::printf("      %8.0f datagrams/s sent by the server, server CPU %.2f us per sent datagram", datagrams / wall,
+                    serverUs);
+        if (bare) {
+            const double bareUs = bareSent > 0 ? 1e6 * bareCpu / bareSent : 0.0;
+            std::printf(", bare sender %.2f us (%.0f datagrams/s, %llu not followed), ratio %.2f", bareUs,
+                        bareSent / wall, static_cast<unsigned long long>(bare->Skipped()),
+                        bareUs > 0 ? serverUs / bareUs : 0.0);
+        }
+        std::printf("\n");
         std::fflush(stdout);
     }
     stopServer_ = true;
@@ -418,6 +456,8 @@ int main(int argc, char** argv) {
     cli.add_option("--bundle-ms", options.BundleMs,
                    "Server's unreliable bundling interval in ms, 0 for none (default: the server's own)")
         ->check(CLI::Range(0, 100));
+    cli.add_flag("!--no-bare-sender", options.BareSender,
+                 "Leave out the bare sender (the baseline for the server's CPU per sent datagram)");
     CLI11_PARSE(cli, argc, argv);
 
     // The transport's per-connection lines would drown the figures.
