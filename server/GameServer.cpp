@@ -163,6 +163,7 @@ void GameServer::OnConnected(int connectionId) {
     connection.Record = std::make_shared<Types::ClientData>("", connectionId, "", -1);
     connection.LastHeard = now_;
     connection.WindowStart = now_;
+    nextTimeoutSweep_ = std::min(nextTimeoutSweep_, now_ + config_.ClientTimeout);
     auto record = connection.Record;
     connections_.emplace(connectionId, std::move(connection));
     Info(fmt::format("Client connected: {0}", connectionId));
@@ -180,9 +181,18 @@ void GameServer::Tick(Clock::time_point now) {
     if (now > now_) now_ = now;
     badInputLog_.Tick(now_);
     clientTextLog_.Tick(now_);
+    // Nothing can have timed out before the earliest expiry the last sweep saw: times heard only move on, and
+    // a new connection lowers that bound itself. Most ticks then skip the walk over every connection.
+    if (now_ <= nextTimeoutSweep_) return;
+    nextTimeoutSweep_ = Clock::time_point::max();
     std::vector<int> silent;
-    for (const auto& [id, connection] : connections_)
-        if (now_ - connection.LastHeard > config_.ClientTimeout) silent.push_back(id);
+    for (const auto& [id, connection] : connections_) {
+        const auto expiry = connection.LastHeard + config_.ClientTimeout;
+        if (now_ > expiry)
+            silent.push_back(id);
+        else
+            nextTimeoutSweep_ = std::min(nextTimeoutSweep_, expiry);
+    }
     for (const int id : silent) {
         transport_.Disconnect(id);
         // The transport may or may not report the disconnect it was asked for; the client is gone either way.

@@ -122,6 +122,8 @@ private:
     // Whether the log has been told that room lists are cut; told again once a whole list fits.
     bool roomListCutLogged_ = false;
     Clock::time_point now_;
+    // No connection can time out before this moment (see Tick).
+    Clock::time_point nextTimeoutSweep_ = Clock::time_point::max();
     std::map<int, Connection> connections_;
     std::map<std::int32_t, Room> rooms_;
     std::int32_t nextRoomId_ = 1;
