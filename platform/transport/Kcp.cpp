@@ -33,6 +33,16 @@ Kcp::Kcp(std::uint32_t conversation, Output output) : conv_(conversation), outpu
     buffer_.reserve(mtu_);
 }
 
+std::span<const std::uint8_t> Kcp::OpeningMessage(std::span<const std::uint8_t> segments, std::uint32_t conversation) {
+    if (segments.size() < std::size_t(kOverhead)) return {};
+    const std::uint8_t* p = segments.data();
+    const std::uint32_t length = Get32(p + 20);
+    if (Get32(p) != conversation || p[4] != kPush || p[5] != 0 || Get32(p + 12) != 0 ||
+        length > segments.size() - kOverhead)
+        return {};
+    return segments.subspan(kOverhead, length);
+}
+
 std::size_t Kcp::MaxMessageSize() const {
     const std::uint32_t fragments = std::min<std::uint32_t>(kMaxFragments, rcvWnd_ > 1 ? rcvWnd_ - 1 : 1);
     return std::size_t(fragments) * mss_;
@@ -49,6 +59,7 @@ int Kcp::Send(std::span<const std::uint8_t> data) {
         segment.data.assign(data.begin() + static_cast<std::ptrdiff_t>(offset),
                             data.begin() + static_cast<std::ptrdiff_t>(offset + size));
         segment.frg = static_cast<std::uint8_t>(count - i - 1);
+        waitSendBytes_ += size;
         sendQueue_.push_back(std::move(segment));
     }
     return 0;
@@ -121,6 +132,7 @@ void Kcp::ParseAck(std::uint32_t sn) {
     if (Diff(sn, sndUna_) < 0 || Diff(sn, sndNxt_) >= 0) return;
     for (auto it = sendBuffer_.begin(); it != sendBuffer_.end(); ++it) {
         if (it->sn == sn) {
+            waitSendBytes_ -= it->data.size();
             sendBuffer_.erase(it);
             return;
         }
@@ -129,7 +141,10 @@ void Kcp::ParseAck(std::uint32_t sn) {
 }
 
 void Kcp::ParseUna(std::uint32_t una) {
-    while (!sendBuffer_.empty() && Diff(una, sendBuffer_.front().sn) > 0) sendBuffer_.pop_front();
+    while (!sendBuffer_.empty() && Diff(una, sendBuffer_.front().sn) > 0) {
+        waitSendBytes_ -= sendBuffer_.front().data.size();
+        sendBuffer_.pop_front();
+    }
 }
 
 void Kcp::ParseFastAck(std::uint32_t sn) {

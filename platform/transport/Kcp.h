@@ -29,6 +29,11 @@ public:
 
     Kcp(std::uint32_t conversation, Output output);
 
+    // The data of the first segment of `segments` when it is a push numbered 0 that holds a whole message
+    // of `conversation` (a conversation's opening message); empty otherwise. Reads nothing past the input.
+    static std::span<const std::uint8_t> OpeningMessage(std::span<const std::uint8_t> segments,
+                                                        std::uint32_t conversation);
+
     // Queues one message. 0 on success; -1 for an empty message, -2 when it needs more fragments than the
     // receive window or the fragment field allows.
     int Send(std::span<const std::uint8_t> data);
@@ -65,6 +70,8 @@ public:
     std::size_t MaxMessageSize() const;
     // Segments waiting to be sent or acknowledged.
     std::size_t WaitSend() const { return sendBuffer_.size() + sendQueue_.size(); }
+    // Bytes of message data in those segments.
+    std::size_t WaitSendBytes() const { return waitSendBytes_; }
     // True once a segment has been sent MaxRetransmits times without an ack.
     bool Dead() const { return dead_; }
     std::uint32_t RoundTripEstimate() const { return srtt_; }
@@ -120,6 +127,7 @@ private:
     std::deque<Segment> sendQueue_, sendBuffer_, receiveQueue_, receiveBuffer_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> acks_;  // (sn, ts)
     std::vector<std::uint8_t> buffer_;
+    std::size_t waitSendBytes_ = 0;
 };
 
 }  // namespace platform::transport

@@ -29,23 +29,54 @@ KcpPeer::KcpPeer(Role role, const KcpConfig& config, std::uint32_t cookie, RawSe
       cookie_(cookie),
       send_(std::move(send)),
       events_(std::move(events)),
-      kcp_(0, [this](std::span<const std::uint8_t> segments) {
-          SendDatagram(std::uint8_t(KcpChannel::Reliable), segments);
-      }),
+      kcp_(0, ReliableOutput()),
       now_(nowMs),
       lastReceive_(nowMs),
       lastPing_(nowMs) {
-    const int mtu = std::clamp(config_.Mtu, kMinMtu, kMaxMtu);
-    config_.Mtu = mtu;
-    kcp_.SetMtu(mtu - kHeader);
+    config_.Mtu = std::clamp(config_.Mtu, kMinMtu, kMaxMtu);
+    if (config_.Timeout <= 0) config_.Timeout = KcpConfig{}.Timeout;
+    ConfigureKcp();
+    // The client opens the handshake at once; the hello is the first reliable message either way.
+    if (role_ == Role::Client) SendReliable(Hello, {});
+}
+
+Kcp::Output KcpPeer::ReliableOutput() {
+    return [this](std::span<const std::uint8_t> segments) { SendDatagram(std::uint8_t(KcpChannel::Reliable), segments); };
+}
+
+void KcpPeer::ConfigureKcp() {
+    kcp_.SetMtu(config_.Mtu - kHeader);
     kcp_.SetNoDelay(config_.NoDelay ? 1 : 0, config_.Interval, config_.FastResend, !config_.CongestionWindow);
     if (config_.MinRto > 0) kcp_.SetMinRto(config_.MinRto);
     kcp_.SetWindowSize(config_.SendWindowSize, config_.ReceiveWindowSize);
     kcp_.SetDeadLink(config_.MaxRetransmits > 0 ? config_.MaxRetransmits : 20);
-    if (config_.Timeout <= 0) config_.Timeout = KcpConfig{}.Timeout;
-    receiveBuffer_.resize(kcp_.MaxMessageSize());
-    // The client opens the handshake at once; the hello is the first reliable message either way.
-    if (role_ == Role::Client) SendReliable(Hello, {});
+}
+
+std::optional<std::span<const std::uint8_t>> KcpPeer::OpeningHello(std::span<const std::uint8_t> datagram) {
+    if (datagram.size() < std::size_t(kHeader) || datagram[0] != std::uint8_t(KcpChannel::Reliable) ||
+        Read32(datagram.data() + 1) != 0)
+        return std::nullopt;
+    const auto message = Kcp::OpeningMessage(datagram.subspan(kHeader), 0);
+    if (message.empty() || message[0] != Hello) return std::nullopt;
+    return message.subspan(1);
+}
+
+std::array<std::uint8_t, KcpPeer::kChallengeDatagram> KcpPeer::ChallengeDatagram(const HandshakeChallenge::Token& token) {
+    std::array<std::uint8_t, kChallengeDatagram> datagram{};
+    datagram[0] = kChallengeChannel;
+    std::memcpy(datagram.data() + kHeader, token.data(), token.size());
+    return datagram;
+}
+
+void KcpPeer::RestartHello(std::span<const std::uint8_t> challenge) {
+    // The server kept nothing of the hello it challenged, so the conversation starts over: a fresh KCP
+    // state whose first message is the hello carrying the challenge. What the user queued stays queued.
+    std::copy(challenge.begin(), challenge.end(), challenge_.begin());
+    kcp_ = Kcp(0, ReliableOutput());
+    ConfigureKcp();
+    std::array<std::uint8_t, kChallengedHelloPayload> payload{};
+    std::copy(challenge.begin(), challenge.end(), payload.begin());
+    SendReliable(Hello, payload);
 }
 
 std::size_t KcpPeer::MaxReliableMessage() const { return kcp_.MaxMessageSize() - 1; }
@@ -136,8 +167,15 @@ void KcpPeer::Send(std::span<const std::uint8_t> message, KcpChannel channel) {
                                                   std::to_string(limit) + " bytes.");
         return;
     }
+    if (congested_) return;  // the connection ends at its next tick
+    if ((reliable || state_ == State::Handshake) && QueuedBytes() + message.size() > config_.MaxUnacknowledgedBytes) {
+        // Ended at the next tick rather than now: the caller may be walking its connections.
+        congested_ = true;
+        return;
+    }
     if (state_ == State::Handshake) {
         pending_.emplace_back(std::vector<std::uint8_t>(message.begin(), message.end()), channel);
+        pendingBytes_ += message.size();
         return;
     }
     if (reliable) SendReliable(Data, message);
@@ -148,13 +186,30 @@ bool KcpPeer::Input(std::span<const std::uint8_t> datagram, std::uint32_t nowMs)
     now_ = nowMs;
     if (state_ == State::Disconnected || datagram.size() < std::size_t(kHeader)) return false;
     const std::uint8_t channel = datagram[0];
+    const std::uint32_t cookie = Read32(datagram.data() + 1);
+    if (channel == kChallengeChannel) {
+        // Only a client still waiting for the server's hello takes a challenge, and a repeated one changes
+        // nothing. It is not an answer that keeps the attempt alive: a server that only ever challenges
+        // still ends in a time-out.
+        if (role_ != Role::Client || state_ != State::Handshake || cookie != 0 || datagram.size() != kChallengeDatagram)
+            return false;
+        const auto challenge = datagram.subspan(kHeader);
+        if (std::equal(challenge.begin(), challenge.end(), challenge_.begin())) return true;
+        RestartHello(challenge);
+        return true;
+    }
     if (channel != std::uint8_t(KcpChannel::Reliable) && channel != std::uint8_t(KcpChannel::Unreliable) &&
         channel != kBundleChannel)
         return false;
-    const std::uint32_t cookie = Read32(datagram.data() + 1);
     if (role_ == Role::Server) {
-        if (cookie == cookie_ && cookie_ != 0) peerUsesCookie_ = true;
-        else if (cookie != 0 || peerUsesCookie_) return false;
+        if (cookie == cookie_ && cookie_ != 0) {
+            peerUsesCookie_ = true;
+            // The client has the cookie, so it hears this side: the connection is open.
+            if (state_ == State::Handshake && helloAnswered_) BecomeConnected();
+            if (state_ == State::Disconnected) return true;
+        } else if (cookie != 0 || peerUsesCookie_) {
+            return false;
+        }
     } else if (state_ == State::Connected) {
         if (cookie != cookie_) return false;
     } else if (channel != std::uint8_t(KcpChannel::Reliable)) {
@@ -206,16 +261,20 @@ void KcpPeer::DrainReliable() {
     while (state_ != State::Disconnected) {
         const int size = kcp_.PeekSize();
         if (size == -1) return;
-        if (size < 0 || std::size_t(size) > receiveBuffer_.size()) {
+        if (size < 0 || std::size_t(size) > kcp_.MaxMessageSize()) {
             Fail(ErrorCode::InvalidReceive, "Received a reliable message that breaks the protocol.");
             return;
         }
+        // Grown to the messages that arrive, not to the largest possible one: most connections only ever
+        // receive small messages, and a rare large one does not keep its size for the connection's life.
+        if (receiveBuffer_.size() < std::size_t(size)) receiveBuffer_.resize(std::size_t(size));
         const int got = kcp_.Receive(receiveBuffer_);
         if (got < 0) {
             Fail(ErrorCode::InvalidReceive, "Received a reliable message that could not be read.");
             return;
         }
         HandleReliable(std::span<const std::uint8_t>(receiveBuffer_.data(), std::size_t(got)));
+        if (receiveBuffer_.size() > kKeptFrameBytes) std::vector<std::uint8_t>().swap(receiveBuffer_);
     }
 }
 
@@ -227,7 +286,7 @@ void KcpPeer::HandleReliable(std::span<const std::uint8_t> message) {
     const auto payload = message.subspan(1);
     switch (message[0]) {
         case Hello:
-            if (state_ != State::Handshake) {
+            if (state_ != State::Handshake || helloAnswered_) {
                 Fail(ErrorCode::InvalidReceive, "Received a second hello.");
                 return;
             }
@@ -237,12 +296,14 @@ void KcpPeer::HandleReliable(std::span<const std::uint8_t> message) {
                     return;
                 }
                 cookie_ = Read32(payload.data());
+                BecomeConnected();
             } else {
+                // Open once the client shows it has the cookie (see Input).
                 std::uint8_t cookie[4];
                 for (int i = 0; i < 4; ++i) cookie[i] = static_cast<std::uint8_t>(cookie_ >> (8 * i));
+                helloAnswered_ = true;
                 SendReliable(Hello, cookie);
             }
-            BecomeConnected();
             return;
         case Ping:
             return;
@@ -282,6 +343,7 @@ void KcpPeer::BecomeConnected() {
     // What the user queued before the handshake leaves now, in order.
     auto pending = std::move(pending_);
     pending_.clear();
+    pendingBytes_ = 0;
     for (auto& [message, channel] : pending) {
         if (state_ != State::Connected) return;
         Send(message, channel);
@@ -307,6 +369,12 @@ void KcpPeer::Tick(std::uint32_t nowMs) {
                                      std::to_string(config_.MaxRetransmits) + " times without an acknowledgement.");
         return;
     }
+    if (congested_) {
+        Fail(ErrorCode::Congestion, "Disconnecting: a send would pass the " + std::to_string(config_.MaxUnacknowledgedBytes) +
+                                        " bytes a connection may hold unacknowledged (" +
+                                        std::to_string(QueuedBytes()) + " held).");
+        return;
+    }
     const std::size_t queueLimit = std::max<std::size_t>(10000, std::size_t(config_.SendWindowSize) * 64);
     if (kcp_.WaitSend() > queueLimit) {
         Fail(ErrorCode::Congestion, "Disconnecting: " + std::to_string(kcp_.WaitSend()) +
@@ -330,6 +398,7 @@ void KcpPeer::Disconnect() {
     const bool wasConnected = state_ == State::Connected;
     state_ = State::Disconnected;
     pending_.clear();
+    pendingBytes_ = 0;
     if (wasConnected) {
         // Flush what is queued as far as the window allows, then say goodbye.
         kcp_.Flush();

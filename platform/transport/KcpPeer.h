@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/transport/HandshakeChallenge.h"
 #include "platform/transport/Kcp.h"
 #include "platform/transport/KcpTypes.h"
 
@@ -21,9 +24,16 @@ namespace platform::transport {
 // little-endian][message] that fill the datagram exactly, each message a data message of at least one
 // payload byte. Message: kind u8 (hello, ping, data, disconnect), then its payload.
 //
-// Handshake: the client sends a hello on the reliable channel with cookie 0; the server answers with a
-// hello carrying the random cookie it chose for this connection. From then on each side drops datagrams
-// that do not carry that cookie (the server accepts cookie 0 only until the client has used the cookie).
+// Handshake: the client sends a hello on the reliable channel with cookie 0. A server that does not know the
+// client answers with a challenge datagram (channel 4, cookie 0, the challenge), keeping nothing; the client
+// then starts its conversation over with a hello whose payload is the challenge, padded so that the server's
+// answer is no larger than it. The server answers a hello echoing a fresh challenge with a hello carrying the
+// random cookie it chose for this connection, and counts the connection open once a datagram carrying that
+// cookie arrives: only then has the client shown that it hears the server. From then on each side drops
+// datagrams that do not carry that cookie (the server accepts cookie 0 only until the client has used it).
+//
+// Each side refuses to hold more than MaxUnacknowledgedBytes queued or unacknowledged: the send that would
+// pass it is dropped and the connection ends with a congestion error at its next tick.
 class KcpPeer {
 public:
     enum class Role { Client, Server };
@@ -39,10 +49,20 @@ public:
 
     static constexpr int kHeader = 5;
     static constexpr std::uint8_t kBundleChannel = 3;
+    static constexpr std::uint8_t kChallengeChannel = 4;
+    static constexpr std::size_t kChallengeDatagram = kHeader + HandshakeChallenge::kSize;
+    // The payload of a hello that echoes a challenge: the challenge, then zeros. The padding pays for the
+    // server's answer (its acknowledgement and its hello), which it sends no more bytes for than it received.
+    static constexpr std::size_t kChallengedHelloPayload = 32;
     static constexpr int kBundleEntryHeader = 2;
     static constexpr std::uint32_t kPingIntervalMs = 1000;
 
     KcpPeer(Role role, const KcpConfig& config, std::uint32_t cookie, RawSend send, Events events, std::uint32_t nowMs);
+
+    // The payload of the hello in `datagram` when it is a client's opening one (reliable, cookie 0, the
+    // conversation's first message); nothing otherwise.
+    static std::optional<std::span<const std::uint8_t>> OpeningHello(std::span<const std::uint8_t> datagram);
+    static std::array<std::uint8_t, kChallengeDatagram> ChallengeDatagram(const HandshakeChallenge::Token& token);
 
     // Takes one datagram from the peer's address. False when it was dropped (wrong cookie, malformed).
     bool Input(std::span<const std::uint8_t> datagram, std::uint32_t nowMs);
@@ -58,6 +78,8 @@ public:
     void FlushUnreliable();
 
     State GetState() const { return state_; }
+    // Bytes this side holds for sending: queued, sent but unacknowledged, or waiting for the handshake.
+    std::size_t QueuedBytes() const { return kcp_.WaitSendBytes() + pendingBytes_; }
     std::uint32_t Cookie() const { return cookie_; }
     std::size_t MaxReliableMessage() const;
     std::size_t MaxUnreliableMessage() const;
@@ -66,6 +88,9 @@ public:
 private:
     enum Kind : std::uint8_t { Hello = 1, Ping = 2, Data = 3, Bye = 4 };
 
+    void ConfigureKcp();
+    Kcp::Output ReliableOutput();
+    void RestartHello(std::span<const std::uint8_t> challenge);
     std::span<const std::uint8_t> Frame(Kind kind, std::span<const std::uint8_t> payload);
     void SendReliable(Kind kind, std::span<const std::uint8_t> payload);
     void SendUnreliable(Kind kind, std::span<const std::uint8_t> payload);
@@ -82,6 +107,9 @@ private:
     KcpConfig config_;
     std::uint32_t cookie_;
     bool peerUsesCookie_ = false;
+    bool helloAnswered_ = false;  // server: the client's hello has been answered
+    HandshakeChallenge::Token challenge_{};  // client: the challenge its hello carries (zeros: none)
+    bool congested_ = false;      // a send would have passed MaxUnacknowledgedBytes
     RawSend send_;
     Events events_;
     State state_ = State::Handshake;
@@ -93,6 +121,7 @@ private:
     std::vector<std::uint8_t> outgoing_;  // the message being handed to KCP or the unreliable channel
     std::vector<std::uint8_t> receiveBuffer_;
     std::vector<std::pair<std::vector<std::uint8_t>, KcpChannel>> pending_;
+    std::size_t pendingBytes_ = 0;
     std::vector<std::uint8_t> bundle_;  // unreliable data waiting to leave: [length u16][Data][payload]...
     std::size_t bundled_ = 0;           // messages in bundle_
     std::uint32_t bundleSince_ = 0;     // when the oldest of them was sent

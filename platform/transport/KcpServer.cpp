@@ -26,13 +26,19 @@ std::uint32_t NewCookie() {
     return cookie;
 }
 
+int Since(std::uint32_t now, std::uint32_t then) { return static_cast<std::int32_t>(now - then); }
+
 }  // namespace
 
 struct KcpServer::Connection {
     int id = 0;
     Endpoint address;
     std::unique_ptr<KcpPeer> peer;
-    bool reported = false;  // the connected callback has run
+    bool reported = false;  // the connected callback has run: the client has shown it hears us
+    std::uint32_t openedMs = 0;
+    // Before it is reported, the connection may be a forged address's: it sends no more than it received.
+    std::size_t heardBytes = 0;
+    std::size_t saidBytes = 0;
 };
 
 KcpServer::KcpServer(ConnectedHandler onConnected, DataHandler onData, DisconnectedHandler onDisconnected, ErrorHandler onError, KcpConfig config,
@@ -43,6 +49,7 @@ KcpServer::KcpServer(ConnectedHandler onConnected, DataHandler onData, Disconnec
       onError_(std::move(onError)),
       config_(config),
       limits_(limits),
+      challenges_(limits.ChallengeLifetimeMs),
       network_(network ? std::move(network) : std::make_shared<UdpNetwork>()) {}
 
 KcpServer::~KcpServer() {
@@ -85,18 +92,37 @@ std::size_t KcpServer::ConnectionCount() const {
     return count;
 }
 
+std::size_t KcpServer::HalfOpenCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, connection] : connections_)
+        if (!connection->reported && connection->peer->GetState() == KcpPeer::State::Handshake) ++count;
+    return count;
+}
+
 std::string KcpServer::Address(int connectionId) const {
     const auto it = connections_.find(connectionId);
     return it == connections_.end() ? std::string() : it->second->address.ToString();
 }
 
+void KcpServer::Challenge(const Endpoint& from, std::span<const std::uint8_t> hello) {
+    const auto reply = KcpPeer::ChallengeDatagram(challenges_.Issue(from, network_->NowMs()));
+    // Never more than was received: the source address may be a victim's.
+    if (reply.size() <= hello.size() && socket_) socket_->SendTo(from, reply);
+}
+
 void KcpServer::Accept(const Endpoint& from, std::span<const std::uint8_t> datagram) {
-    // Only a client's opening datagram may create a connection: reliable channel, no cookie yet.
-    if (datagram.size() < std::size_t(KcpPeer::kHeader) || datagram[0] != std::uint8_t(KcpChannel::Reliable)) return;
-    if (datagram[1] | datagram[2] | datagram[3] | datagram[4]) return;
+    // Only a client's opening hello may create a connection, and only once it echoes a fresh challenge
+    // for its own address. Anything else from a stranger is dropped unlogged, with nothing kept.
+    const auto hello = KcpPeer::OpeningHello(datagram);
+    if (!hello) return;
+    if (hello->size() < HandshakeChallenge::kSize ||
+        !challenges_.Check(from, hello->first(HandshakeChallenge::kSize), network_->NowMs())) {
+        Challenge(from, datagram);
+        return;
+    }
     std::size_t handshakes = 0;
     for (const auto& [id, connection] : connections_)
-        if (connection->peer->GetState() == KcpPeer::State::Handshake) ++handshakes;
+        if (!connection->reported) ++handshakes;
     if (handshakes >= limits_.MaxHandshakes || connections_.size() >= limits_.MaxConnections) return;
 
     auto connection = std::make_unique<Connection>();
@@ -104,6 +130,8 @@ void KcpServer::Accept(const Endpoint& from, std::span<const std::uint8_t> datag
     raw->id = nextId_++;
     if (nextId_ <= 0) nextId_ = 1;
     raw->address = from;
+    raw->openedMs = network_->NowMs();
+    raw->heardBytes = datagram.size();
     KcpPeer::Events events;
     events.connected = [this, raw] {
         raw->reported = true;
@@ -123,6 +151,10 @@ void KcpServer::Accept(const Endpoint& from, std::span<const std::uint8_t> datag
     raw->peer = std::make_unique<KcpPeer>(
         KcpPeer::Role::Server, config_, NewCookie(),
         [this, raw](std::span<const std::uint8_t> bytes) {
+            if (!raw->reported) {
+                if (raw->saidBytes + bytes.size() > raw->heardBytes) return;  // resent once more has arrived
+                raw->saidBytes += bytes.size();
+            }
             if (socket_) socket_->SendTo(raw->address, bytes);
         },
         std::move(events), network_->NowMs());
@@ -140,6 +172,7 @@ void KcpServer::Receive(const Endpoint& from, std::span<const std::uint8_t> data
     }
     const auto it = byId_.find(known->second);
     if (it == byId_.end()) return;
+    if (!it->second->reported) it->second->heardBytes += datagram.size();
     it->second->peer->Input(datagram, network_->NowMs());
 }
 
@@ -154,7 +187,13 @@ void KcpServer::Tick() {
         Receive(from, std::span<const std::uint8_t>(buffer.data(), *size));
     }
     const std::uint32_t now = network_->NowMs();
-    for (auto& [id, connection] : connections_) connection->peer->Tick(now);
+    for (auto& [id, connection] : connections_) {
+        // A half-open connection that never hears its cookie was opened by someone who cannot hear us.
+        if (!connection->reported && Since(now, connection->openedMs) >= int(limits_.HandshakeTimeoutMs))
+            connection->peer->Disconnect();
+        else
+            connection->peer->Tick(now);
+    }
     RemoveClosed();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/transport/Datagram.h"
+#include "platform/transport/HandshakeChallenge.h"
 #include "platform/transport/KcpTypes.h"
 
 namespace platform::transport {
@@ -21,11 +22,20 @@ struct KcpServerLimits {
     std::size_t MaxConnections = 1024;
     std::size_t MaxHandshakes = 64;  // connections still in their handshake
     std::size_t MaxDatagramsPerTick = 100000;
+    // How long a challenge answered to a stranger's hello stays good for the hello that echoes it.
+    std::uint32_t ChallengeLifetimeMs = 5000;
+    // How long a connection may wait, after the hello that created it, for a datagram with its cookie.
+    std::uint32_t HandshakeTimeoutMs = 3000;
 };
 
 // The server side of the transport: many connections on one port, each told apart by its address and its
 // cookie. Connection ids start at 1. Callbacks run during Tick(); a connection is reported connected once
 // its handshake completes, and only connections reported connected are ever reported disconnected.
+//
+// A stranger's hello costs the server nothing: it is answered with a challenge no larger than itself, and
+// only a hello that echoes a fresh challenge for its own address creates a connection. Until that
+// connection hears its cookie back, it sends no more bytes than it has received and lives at most
+// HandshakeTimeoutMs, so a forged source address can neither fill the server nor be flooded through it.
 class KcpServer {
 public:
     using ConnectedHandler = std::function<void(int connectionId)>;
@@ -51,6 +61,8 @@ public:
     bool IsActive() const { return socket_ != nullptr; }
     std::uint16_t LocalPort() const;
     std::size_t ConnectionCount() const;
+    // Connections created by a challenged hello that have not yet heard their cookie back.
+    std::size_t HalfOpenCount() const;
     // The address a connection comes from (for logs); empty when unknown.
     std::string Address(int connectionId) const;
 
@@ -61,6 +73,7 @@ private:
     struct Connection;
 
     void Accept(const Endpoint& from, std::span<const std::uint8_t> datagram);
+    void Challenge(const Endpoint& from, std::span<const std::uint8_t> hello);
     void RemoveClosed();
 
     ConnectedHandler onConnected_;
@@ -69,6 +82,7 @@ private:
     ErrorHandler onError_;
     KcpConfig config_;
     KcpServerLimits limits_;
+    HandshakeChallenge challenges_;
     std::shared_ptr<DatagramNetwork> network_;
     std::unique_ptr<DatagramSocket> socket_;
     std::vector<std::uint8_t> receiveBuffer_ = std::vector<std::uint8_t>(65536);

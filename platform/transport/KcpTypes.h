@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform::transport {
@@ -44,6 +45,11 @@ struct KcpConfig {
     // allows, once the oldest has waited this long (checked on every tick): fewer, larger datagrams for at
     // most this much more delay. Each message still arrives whole or not at all, as its own message.
     std::uint32_t UnreliableBundleInterval = 0;
+    // The most a connection holds for sending, in message bytes: queued, sent but not yet acknowledged, or
+    // waiting for the handshake. A peer that stops acknowledging would otherwise make this side keep all it
+    // is sent; the send that would pass the cap is dropped and the connection ends with a congestion error.
+    // It must exceed the largest reliable message (about 146 kB with the default MTU and window).
+    std::size_t MaxUnacknowledgedBytes = 256 * 1024;
 };
 
 }  // namespace platform::transport

@@ -95,6 +95,7 @@ void MemoryNetwork::Inject(const Endpoint& from, const Endpoint& to, std::span<c
 
 void MemoryNetwork::Deliver(const Endpoint& from, const Endpoint& to, std::span<const std::uint8_t> datagram) {
     ++sent_;
+    sentBytes_ += datagram.size();
     if (Draw() < conditions_.Loss) {
         ++lost_;
         return;

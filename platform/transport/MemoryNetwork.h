@@ -37,6 +37,8 @@ public:
     // Delivers a datagram as if `from` had sent it (no loss or delay).
     void Inject(const Endpoint& from, const Endpoint& to, std::span<const std::uint8_t> datagram);
     std::uint64_t Sent() const { return sent_; }
+    // The bytes of those datagrams.
+    std::uint64_t SentBytes() const { return sentBytes_; }
     std::uint64_t Lost() const { return lost_; }
 
     MemoryNetwork(std::shared_ptr<const engine::Clock> clock, std::uint64_t seed);
@@ -60,7 +62,7 @@ private:
     Conditions conditions_;
     std::uint64_t state_;
     std::uint64_t order_ = 0;
-    std::uint64_t sent_ = 0, lost_ = 0;
+    std::uint64_t sent_ = 0, lost_ = 0, sentBytes_ = 0;
     std::uint16_t nextPort_ = 49152;
     std::map<std::uint16_t, std::shared_ptr<Mailbox>> ports_;
 };

@@ -183,7 +183,8 @@ TEST_F(MemoryTransportTest, DisconnectReachesThePeer) {
     // And the other way: the server drops a client.
     record = {};
     Connect();
-    ASSERT_TRUE(StepUntil([&] { return client->Connected(); }));
+    // The client counts itself connected on the server's hello; the server once the client's answer arrives.
+    ASSERT_TRUE(StepUntil([&] { return client->Connected() && server.connected.size() == 2; }));
     server.server->Disconnect(server.connected.back());
     ASSERT_TRUE(StepUntil([&] { return record.events.size() == 2; }, 100));
     EXPECT_EQ(record.events, (std::vector<std::string>{"connected", "disconnected"}));

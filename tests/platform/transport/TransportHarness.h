@@ -43,8 +43,10 @@ struct ClientRecord {
 // A server that records and, when asked, echoes reliable messages back.
 struct ServerRecord {
     std::vector<int> connected, disconnected;
+    std::vector<std::pair<int, ErrorCode>> errors;
     std::vector<std::pair<int, Bytes>> reliable, unreliable;
     bool echo = false;
+    platform::transport::KcpServerLimits limits;
     std::unique_ptr<platform::transport::KcpServer> server;
 
     void Make(const platform::transport::KcpConfig& config, std::shared_ptr<platform::transport::DatagramNetwork> net) {
@@ -54,8 +56,9 @@ struct ServerRecord {
                 (c == KcpChannel::Reliable ? reliable : unreliable).emplace_back(id, Bytes(m.begin(), m.end()));
                 if (echo && c == KcpChannel::Reliable) server->Send(id, m, c);
             },
-            [this](int id) { disconnected.push_back(id); }, [](int, ErrorCode, const std::string&) {}, config,
-            std::move(net));
+            [this](int id) { disconnected.push_back(id); },
+            [this](int id, ErrorCode e, const std::string&) { errors.emplace_back(id, e); }, config, std::move(net),
+            limits);
     }
 };
 

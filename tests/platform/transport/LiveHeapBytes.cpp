@@ -1,0 +1,48 @@
+#include "LiveHeapBytes.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// The global allocation functions of this test program, replaced to keep a running count of live bytes.
+
+namespace {
+
+std::atomic<std::size_t> live{0};
+
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p) live.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+    return p;
+}
+
+void Release(void* p) noexcept {
+    if (!p) return;
+    live.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
+}
+
+}  // namespace
+
+namespace transport_testing {
+std::size_t LiveHeapBytes() { return live.load(std::memory_order_relaxed); }
+}  // namespace transport_testing
+
+void* operator new(std::size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
