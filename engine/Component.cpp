@@ -13,7 +13,9 @@ Component::Component() : object_(detail::ConstructingObject()), state_(std::make
     ENGINE_CHECK(object_ != nullptr, "components are made with GameObject::Add");
 }
 
-Component::~Component() = default;
+Component::~Component() {
+    for (auto& routine : state_->routines) routine->owner = nullptr;
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 

@@ -14,7 +14,6 @@
 namespace engine {
 
 class Component;
-struct LifeToken;
 
 enum class WaitKind { None, Frames, GameSeconds, RealSeconds, Until, While, PhysicsStep, EndOfFrame, Routine, Poll };
 
@@ -54,8 +53,9 @@ private:
 // may keep it longer, reading it as ended.
 struct RoutineState {
     std::coroutine_handle<> frame;
+    // Cleared when the owner is freed, so a routine that outlives its owner never reaches into freed memory.
+    // Holding no share of the owner's life token keeps a start free of atomic counting.
     Component* owner = nullptr;
-    std::shared_ptr<LifeToken> ownerLife;
     std::size_t ownerSlot = 0;  // position in the owner's list, for constant-time removal
     bool alive = true;
     bool running = false;

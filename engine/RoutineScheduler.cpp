@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -23,7 +24,7 @@ bool AwaitRoutine(RoutineState& state, const RoutinePtr& target) {
 }
 
 RoutinePtr StartNested(RoutineState& state, Routine routine) {
-    if (!state.owner || !state.ownerLife || !state.ownerLife->alive) return nullptr;
+    if (!state.owner || state.owner->IsDestroyed()) return nullptr;
     return Runtime::Current().Routines().StartState(*state.owner, std::move(routine));
 }
 }  // namespace detail
@@ -45,7 +46,6 @@ RoutinePtr RoutineScheduler::StartState(Component& owner, Routine routine) {
     RoutinePtr state(new (memory) RoutineState);
     state->frame = handle;
     state->owner = &owner;
-    state->ownerLife = owner.Life();
     handle.promise().state = state.get();
     state->ownerSlot = owner.state_->routines.size();
     owner.state_->routines.push_back(state);
@@ -76,18 +76,23 @@ void RoutineScheduler::Stop(const RoutinePtr& state) {
 void RoutineScheduler::Finish(const RoutinePtr& state) {
     if (!state->alive) return;
     state->alive = false;
+    // A routine that destroyed its own owner ends here with the owner marked dead but not yet freed.
+    Component* owner = state->owner;
+    const bool ownerLive = owner && !owner->IsDestroyed();
     auto typed = Routine::Handle::from_address(state->frame.address());
     if (typed.done() && typed.promise().error) {
-        const std::string owner = state->owner && state->ownerLife->alive ? state->owner->gameObject().name() : "?";
-        Log::Exception("Routine of " + owner + " failed: " + Log::Describe(typed.promise().error));
+        const std::string name = ownerLive ? owner->gameObject().name() : "?";
+        Log::Exception("Routine of " + name + " failed: " + Log::Describe(typed.promise().error));
     }
     state->frame.destroy();
     state->frame = {};
-    auto& list = state->owner->state_->routines;
-    if (state->ownerLife->alive && state->ownerSlot < list.size() && list[state->ownerSlot] == state) {
-        list[state->ownerSlot] = std::move(list.back());
-        list[state->ownerSlot]->ownerSlot = state->ownerSlot;
-        list.pop_back();
+    if (ownerLive) {
+        auto& list = owner->state_->routines;
+        if (state->ownerSlot < list.size() && list[state->ownerSlot] == state) {
+            list[state->ownerSlot] = std::move(list.back());
+            list[state->ownerSlot]->ownerSlot = state->ownerSlot;
+            list.pop_back();
+        }
     }
     --running_;
     // Whoever waited for this routine goes on right away, however it ended.
@@ -140,13 +145,15 @@ bool RoutineScheduler::Ready(RoutineState& state) {
 
 void RoutineScheduler::RunFrameWaits() {
     const std::int64_t frame = runtime_.TimeData().frameCount;
-    auto batch = std::exchange(frameWaits_, {});
-    std::vector<RoutinePtr> still;
-    for (auto& state : batch) {
+    // The batch is kept in place and the two lists swap storage each frame, so a frame allocates nothing.
+    std::vector<RoutinePtr> batch = std::exchange(frameWaits_, std::move(spareFrameWaits_));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        const RoutinePtr& state = batch[i];
         if (!state->alive) continue;
         // A wait begun this frame is first tested next frame.
         if (state->waitBeganFrame >= frame) {
-            still.push_back(state);
+            batch[kept++] = std::move(batch[i]);
             continue;
         }
         bool ready = false;
@@ -160,11 +167,14 @@ void RoutineScheduler::RunFrameWaits() {
         if (ready)
             Resume(state);
         else
-            still.push_back(state);
+            batch[kept++] = std::move(batch[i]);
     }
+    batch.erase(batch.begin() + static_cast<std::ptrdiff_t>(kept), batch.end());
     // Older waits first, then the ones begun while this stage ran.
-    still.insert(still.end(), frameWaits_.begin(), frameWaits_.end());
-    frameWaits_ = std::move(still);
+    batch.insert(batch.end(), std::make_move_iterator(frameWaits_.begin()), std::make_move_iterator(frameWaits_.end()));
+    frameWaits_.clear();
+    std::swap(frameWaits_, batch);
+    spareFrameWaits_ = std::move(batch);
 }
 
 void RoutineScheduler::RunPhysicsWaits() {

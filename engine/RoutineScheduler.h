@@ -38,6 +38,7 @@ private:
     Runtime& runtime_;
     std::size_t running_ = 0;
     std::vector<RoutinePtr> frameWaits_;
+    std::vector<RoutinePtr> spareFrameWaits_;  // empty; its storage is reused by the next frame's list
     std::vector<RoutinePtr> physicsWaits_;
     std::vector<RoutinePtr> endOfFrameWaits_;
 };

@@ -37,6 +37,10 @@ public:
         co_await Wait::NextFrame();
         events.push_back("never");
     }
+    Routine DestroysItsOwnObject() {
+        engine::World::DestroyNow(&gameObject());
+        co_await Wait::NextFrame();
+    }
     Routine Fails() {
         co_await Wait::NextFrame();
         throw std::runtime_error("routine failed");
@@ -146,6 +150,13 @@ TEST_F(RoutineTest, DestroyingTheComponentEndsItsRoutines) {
     Step();
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatDestroysItsOwnObjectEndsAtItsNextWait) {
+    engine::RoutineHandle handle = host->StartRoutine(host->DestroysItsOwnObject());
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+    Step(2);  // the owner is freed now; nothing of the routine reaches it
 }
 
 // ---- tasks ----
