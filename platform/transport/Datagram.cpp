@@ -1,6 +1,7 @@
 #include "platform/transport/Datagram.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace platform::transport {
 
@@ -14,6 +15,17 @@ Endpoint Endpoint::Ipv4(std::uint32_t address, std::uint16_t port) {
     e.Address[15] = static_cast<std::uint8_t>(address);
     e.Port = port;
     return e;
+}
+
+std::size_t EndpointHash::operator()(const Endpoint& endpoint) const noexcept {
+    std::uint64_t low = 0, high = 0;
+    std::memcpy(&low, endpoint.Address.data(), 8);
+    std::memcpy(&high, endpoint.Address.data() + 8, 8);
+    std::uint64_t h = (low * 0x9E3779B97F4A7C15ull) ^ (high + 0xC2B2AE3D27D4EB4Full + endpoint.Port);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h);
 }
 
 bool Endpoint::IsIpv4() const {

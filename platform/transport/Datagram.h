@@ -24,6 +24,12 @@ struct Endpoint {
     friend auto operator<=>(const Endpoint&, const Endpoint&) = default;
 };
 
+// For address-keyed hash maps: both halves of the address and the port, mixed so that addresses that
+// differ in a few bits (neighbouring ports, one subnet) spread over the buckets.
+struct EndpointHash {
+    std::size_t operator()(const Endpoint& endpoint) const noexcept;
+};
+
 // One bound datagram socket. Never blocks.
 class DatagramSocket {
 public:

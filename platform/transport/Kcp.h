@@ -48,6 +48,13 @@ public:
 
     // Advances the clock; flushes when the interval has passed.
     void Update(std::uint32_t nowMs);
+    // Whether Update has run yet, and when it flushes next: until then it only advances the clock.
+    bool Updated() const { return updated_; }
+    std::uint32_t NextFlushMs() const { return tsFlush_; }
+    // What an Update before NextFlushMs does: the clock moves on, nothing is sent.
+    void AdvanceClock(std::uint32_t nowMs) {
+        if (updated_ && static_cast<std::int32_t>(nowMs - current_) > 0) current_ = nowMs;
+    }
     // Sends acks, probes, new segments within the window and due retransmissions now.
     void Flush();
     // Whether Flush would have new segments or window messages to send. Acks alone do not count: they

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/transport/Log.h"
 
@@ -25,14 +26,14 @@ int Since(std::uint32_t now, std::uint32_t then) { return static_cast<std::int32
 KcpPeer::KcpPeer(Role role, const KcpConfig& config, std::uint32_t cookie, RawSend send, Events events,
                  std::uint32_t nowMs)
     : role_(role),
-      config_(config),
       cookie_(cookie),
+      now_(nowMs),
+      config_(config),
+      lastReceive_(nowMs),
+      lastPing_(nowMs),
       send_(std::move(send)),
       events_(std::move(events)),
-      kcp_(0, ReliableOutput()),
-      now_(nowMs),
-      lastReceive_(nowMs),
-      lastPing_(nowMs) {
+      kcp_(0, ReliableOutput()) {
     config_.Mtu = std::clamp(config_.Mtu, kMinMtu, kMaxMtu);
     if (config_.Timeout <= 0) config_.Timeout = KcpConfig{}.Timeout;
     ConfigureKcp();
@@ -82,10 +83,14 @@ void KcpPeer::RestartHello(std::span<const std::uint8_t> challenge) {
 std::size_t KcpPeer::MaxReliableMessage() const { return kcp_.MaxMessageSize() - 1; }
 std::size_t KcpPeer::MaxUnreliableMessage() const { return std::size_t(config_.Mtu) - kHeader - 1; }
 
+void KcpPeer::WriteHeader(std::uint8_t* at, std::uint8_t channel) const {
+    at[0] = channel;
+    for (int i = 0; i < 4; ++i) at[1 + i] = static_cast<std::uint8_t>(cookie_ >> (8 * i));
+}
+
 void KcpPeer::SendDatagram(std::uint8_t channel, std::span<const std::uint8_t> body) {
     scratch_.resize(kHeader + body.size());
-    scratch_[0] = channel;
-    for (int i = 0; i < 4; ++i) scratch_[std::size_t(1 + i)] = static_cast<std::uint8_t>(cookie_ >> (8 * i));
+    WriteHeader(scratch_.data(), channel);
     if (!body.empty()) std::memcpy(scratch_.data() + kHeader, body.data(), body.size());
     send_(scratch_);
 }
@@ -119,29 +124,33 @@ void KcpPeer::SendUnreliable(Kind kind, std::span<const std::uint8_t> payload) {
 void KcpPeer::Bundle(std::span<const std::uint8_t> payload) {
     const std::size_t room = std::size_t(config_.Mtu) - kHeader;
     const std::size_t entry = kBundleEntryHeader + 1 + payload.size();
-    if (bundle_.size() + entry > room) FlushUnreliable();
+    if (bundled_ > 0 && bundle_.size() - kHeader + entry > room) FlushUnreliable();
     if (entry > room) {
         // Too large to share a datagram (its length would not fit beside it): it leaves alone, as it is.
         SendDatagram(std::uint8_t(KcpChannel::Unreliable), Frame(Data, payload));
         return;
     }
-    if (bundled_ == 0) bundleSince_ = now_;
+    if (bundled_ == 0) {
+        bundleSince_ = now_;
+        bundle_.assign(std::size_t(kHeader), 0);  // the datagram header, written when the bundle leaves
+    }
     const std::size_t length = 1 + payload.size();
-    const std::size_t at = bundle_.size();
-    bundle_.resize(at + entry);
-    bundle_[at] = static_cast<std::uint8_t>(length);
-    bundle_[at + 1] = static_cast<std::uint8_t>(length >> 8);
-    bundle_[at + 2] = Data;
-    std::memcpy(bundle_.data() + at + 3, payload.data(), payload.size());
+    const std::uint8_t head[kBundleEntryHeader + 1] = {static_cast<std::uint8_t>(length),
+                                                       static_cast<std::uint8_t>(length >> 8), Data};
+    bundle_.insert(bundle_.end(), std::begin(head), std::end(head));
+    bundle_.insert(bundle_.end(), payload.begin(), payload.end());
     ++bundled_;
 }
 
 void KcpPeer::FlushUnreliable() {
     if (bundled_ == 0) return;
-    const std::span<const std::uint8_t> entries(bundle_);
-    // A lone message keeps the plain form, which every peer reads.
-    if (bundled_ == 1) SendDatagram(std::uint8_t(KcpChannel::Unreliable), entries.subspan(kBundleEntryHeader));
-    else SendDatagram(kBundleChannel, entries);
+    // The bundle leaves from where it was built, its header written into the room kept in front of it.
+    // A lone message keeps the plain form, which every peer reads: its header goes over the room and the
+    // entry's length, right before the message.
+    const std::span<std::uint8_t> datagram(bundle_);
+    const std::size_t start = bundled_ == 1 ? kBundleEntryHeader : 0;
+    WriteHeader(datagram.data() + start, bundled_ == 1 ? std::uint8_t(KcpChannel::Unreliable) : kBundleChannel);
+    send_(datagram.subspan(start));
     bundle_.clear();
     bundled_ = 0;
 }
@@ -391,6 +400,18 @@ void KcpPeer::Tick(std::uint32_t nowMs) {
     // a request and its answer cost one datagram each way.
     if (kcp_.HasPendingOutput()) kcp_.Flush();
     if (bundled_ > 0 && Since(nowMs, bundleSince_) >= int(config_.UnreliableBundleInterval)) FlushUnreliable();
+}
+
+std::uint32_t KcpPeer::NextTickDue() const {
+    // Each term mirrors a check of Tick; what only Input or Send can change (the handshake, an unread
+    // window probe, a congested send) counts as due now.
+    if (state_ != State::Connected || congested_ || kcp_.Dead() || kcp_.HasPendingOutput() || !kcp_.Updated())
+        return now_;
+    const auto earlier = [](std::uint32_t a, std::uint32_t b) { return Since(a, b) < 0 ? a : b; };
+    std::uint32_t due = earlier(lastReceive_ + std::uint32_t(config_.Timeout), lastPing_ + kPingIntervalMs);
+    due = earlier(due, kcp_.NextFlushMs());
+    if (bundled_ > 0) due = earlier(due, bundleSince_ + config_.UnreliableBundleInterval);
+    return due;
 }
 
 void KcpPeer::Disconnect() {

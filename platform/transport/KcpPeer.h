@@ -68,6 +68,15 @@ public:
     bool Input(std::span<const std::uint8_t> datagram, std::uint32_t nowMs);
     // Timers, keep-alive and KCP output.
     void Tick(std::uint32_t nowMs);
+    // The earliest time at which Tick can do more than move the clocks on, unless Input or Send is called
+    // first. An owner of many connections ticks each only when it is due or has been given traffic, and
+    // before using one again brings its clocks to the last tick it skipped with CatchUp.
+    std::uint32_t NextTickDue() const;
+    // Moves the clocks on to nowMs as a tick at nowMs that found nothing due would have.
+    void CatchUp(std::uint32_t nowMs) {
+        if (static_cast<std::int32_t>(nowMs - now_) > 0) now_ = nowMs;
+        kcp_.AdvanceClock(nowMs);
+    }
     // Sends or, before the handshake completes, keeps the message for later. Refused messages are
     // reported through the error event.
     void Send(std::span<const std::uint8_t> message, KcpChannel channel);
@@ -94,6 +103,7 @@ private:
     std::span<const std::uint8_t> Frame(Kind kind, std::span<const std::uint8_t> payload);
     void SendReliable(Kind kind, std::span<const std::uint8_t> payload);
     void SendUnreliable(Kind kind, std::span<const std::uint8_t> payload);
+    void WriteHeader(std::uint8_t* at, std::uint8_t channel) const;
     void SendDatagram(std::uint8_t channel, std::span<const std::uint8_t> body);
     void Bundle(std::span<const std::uint8_t> payload);
     bool HandleBundle(std::span<const std::uint8_t> body);
@@ -103,28 +113,31 @@ private:
     void BecomeConnected();
     void Fail(ErrorCode code, const std::string& text);
 
+    // First what every relayed message reads (Send and Bundle), so that it takes as few cache lines as can be:
+    // a server touches the connections of a whole room for each message it relays.
     Role role_;
-    KcpConfig config_;
-    std::uint32_t cookie_;
+    State state_ = State::Handshake;
+    bool congested_ = false;      // a send would have passed MaxUnacknowledgedBytes
     bool peerUsesCookie_ = false;
     bool helloAnswered_ = false;  // server: the client's hello has been answered
-    HandshakeChallenge::Token challenge_{};  // client: the challenge its hello carries (zeros: none)
-    bool congested_ = false;      // a send would have passed MaxUnacknowledgedBytes
-    RawSend send_;
-    Events events_;
-    State state_ = State::Handshake;
-    Kcp kcp_;
+    std::uint32_t cookie_;
     std::uint32_t now_;
+    std::uint32_t bundleSince_ = 0;     // when the oldest message in bundle_ was sent
+    std::size_t bundled_ = 0;           // messages in bundle_
+    // Unreliable data waiting to leave, behind room for the datagram header: [length u16][Data][payload]...
+    std::vector<std::uint8_t> bundle_;
+    KcpConfig config_;
     std::uint32_t lastReceive_;
     std::uint32_t lastPing_;
+    HandshakeChallenge::Token challenge_{};  // client: the challenge its hello carries (zeros: none)
+    RawSend send_;
+    Events events_;
+    Kcp kcp_;
     std::vector<std::uint8_t> scratch_;   // the datagram being sent
     std::vector<std::uint8_t> outgoing_;  // the message being handed to KCP or the unreliable channel
     std::vector<std::uint8_t> receiveBuffer_;
     std::vector<std::pair<std::vector<std::uint8_t>, KcpChannel>> pending_;
     std::size_t pendingBytes_ = 0;
-    std::vector<std::uint8_t> bundle_;  // unreliable data waiting to leave: [length u16][Data][payload]...
-    std::size_t bundled_ = 0;           // messages in bundle_
-    std::uint32_t bundleSince_ = 0;     // when the oldest of them was sent
 };
 
 }  // namespace platform::transport

@@ -1,5 +1,6 @@
 #include "platform/transport/KcpServer.h"
 
+#include <algorithm>
 #include <random>
 
 #include "platform/crypto/SecureRandom.h"
@@ -32,10 +33,16 @@ int Since(std::uint32_t now, std::uint32_t then) { return static_cast<std::int32
 
 struct KcpServer::Connection {
     int id = 0;
+    // Read for every connection on every tick: a connection is ticked only when it has been given traffic
+    // since its last tick or its peer has something due.
+    bool reported = false;  // the connected callback has run: the client has shown it hears us
+    bool given = true;      // Input or Send since its last tick
+    std::uint32_t dueMs = 0;
+    // The last tick that reached the connection; its peer's clocks are brought to it before it is used.
+    std::uint32_t tickedMs = 0;
+    std::uint32_t openedMs = 0;
     Endpoint address;
     std::unique_ptr<KcpPeer> peer;
-    bool reported = false;  // the connected callback has run: the client has shown it hears us
-    std::uint32_t openedMs = 0;
     // Before it is reported, the connection may be a forged address's: it sends no more than it received.
     std::size_t heardBytes = 0;
     std::size_t saidBytes = 0;
@@ -131,6 +138,7 @@ void KcpServer::Accept(const Endpoint& from, std::span<const std::uint8_t> datag
     if (nextId_ <= 0) nextId_ = 1;
     raw->address = from;
     raw->openedMs = network_->NowMs();
+    raw->tickedMs = raw->openedMs;
     raw->heardBytes = datagram.size();
     KcpPeer::Events events;
     events.connected = [this, raw] {
@@ -159,7 +167,10 @@ void KcpServer::Accept(const Endpoint& from, std::span<const std::uint8_t> datag
         },
         std::move(events), network_->NowMs());
     connections_[raw->id] = std::move(connection);
-    byId_[raw->id] = raw;
+    ticking_.insert(std::upper_bound(ticking_.begin(), ticking_.end(), raw->id,
+                                     [](int id, const Connection* other) { return id < other->id; }),
+                    raw);
+    byId_.Insert(raw->id, raw);
     byAddress_[from] = raw->id;
     if (!raw->peer->Input(datagram, network_->NowMs())) raw->peer->Disconnect();  // noise: forget it silently
 }
@@ -170,10 +181,13 @@ void KcpServer::Receive(const Endpoint& from, std::span<const std::uint8_t> data
         Accept(from, datagram);
         return;
     }
-    const auto it = byId_.find(known->second);
-    if (it == byId_.end()) return;
-    if (!it->second->reported) it->second->heardBytes += datagram.size();
-    it->second->peer->Input(datagram, network_->NowMs());
+    Connection* const found = byId_.Find(known->second);
+    if (found == nullptr) return;
+    Connection& connection = *found;
+    if (!connection.reported) connection.heardBytes += datagram.size();
+    connection.peer->CatchUp(connection.tickedMs);
+    connection.given = true;
+    connection.peer->Input(datagram, network_->NowMs());
 }
 
 void KcpServer::Tick() {
@@ -187,12 +201,21 @@ void KcpServer::Tick() {
         Receive(from, std::span<const std::uint8_t>(buffer.data(), *size));
     }
     const std::uint32_t now = network_->NowMs();
-    for (auto& [id, connection] : connections_) {
-        // A half-open connection that never hears its cookie was opened by someone who cannot hear us.
-        if (!connection->reported && Since(now, connection->openedMs) >= int(limits_.HandshakeTimeoutMs))
-            connection->peer->Disconnect();
-        else
-            connection->peer->Tick(now);
+    for (std::size_t i = 0; i < ticking_.size(); ++i) {
+        Connection& connection = *ticking_[i];
+        connection.tickedMs = now;
+        if (!connection.reported) {
+            // A half-open connection that never hears its cookie was opened by someone who cannot hear us.
+            if (Since(now, connection.openedMs) >= int(limits_.HandshakeTimeoutMs)) {
+                connection.peer->Disconnect();
+                continue;
+            }
+        } else if (!connection.given && Since(now, connection.dueMs) < 0) {
+            continue;  // its tick would only move its clocks on, which CatchUp does when it is next used
+        }
+        connection.given = false;
+        connection.peer->Tick(now);
+        connection.dueMs = connection.peer->NextTickDue();
     }
     RemoveClosed();
 }
@@ -203,7 +226,7 @@ void KcpServer::RemoveClosed() {
     for (auto it = connections_.begin(); it != connections_.end();) {
         if (it->second->peer->GetState() == KcpPeer::State::Disconnected) {
             byAddress_.erase(it->second->address);
-            byId_.erase(it->first);
+            byId_.Erase(it->first);
             // A callback of this connection may be running: keep the object until the next tick.
             closed_.push_back(std::move(it->second));
             it = connections_.erase(it);
@@ -211,20 +234,27 @@ void KcpServer::RemoveClosed() {
             ++it;
         }
     }
+    std::erase_if(ticking_, [](const Connection* connection) {
+        return connection->peer->GetState() == KcpPeer::State::Disconnected;
+    });
 }
 
 void KcpServer::Send(int connectionId, std::span<const std::uint8_t> message, KcpChannel channel) {
-    const auto it = byId_.find(connectionId);
-    if (it == byId_.end() || !it->second->reported) {
+    Connection* const found = byId_.Find(connectionId);
+    if (found == nullptr || !found->reported) {
         Log::Warning("KcpServer: Send to unknown connection " + std::to_string(connectionId));
         return;
     }
-    it->second->peer->Send(message, channel);
+    Connection& connection = *found;
+    connection.peer->CatchUp(connection.tickedMs);
+    connection.given = true;
+    connection.peer->Send(message, channel);
 }
 
 void KcpServer::Disconnect(int connectionId) {
     const auto it = connections_.find(connectionId);
     if (it == connections_.end()) return;
+    it->second->peer->CatchUp(it->second->tickedMs);
     it->second->peer->Disconnect();
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/transport/Datagram.h"
 #include "platform/transport/HandshakeChallenge.h"
+#include "platform/transport/IdTable.h"
 #include "platform/transport/KcpTypes.h"
 
 namespace platform::transport {
@@ -87,9 +88,11 @@ private:
     std::unique_ptr<DatagramSocket> socket_;
     std::vector<std::uint8_t> receiveBuffer_ = std::vector<std::uint8_t>(65536);
     std::map<int, std::unique_ptr<Connection>> connections_;
+    // The same connections in id order, for the walk of every tick.
+    std::vector<Connection*> ticking_;
     // The same connections by id without the ordering, for the per-message lookups of Send.
-    std::unordered_map<int, Connection*> byId_;
-    std::map<Endpoint, int> byAddress_;
+    IdTable<Connection> byId_;
+    std::unordered_map<Endpoint, int, EndpointHash> byAddress_;
     bool anyClosed_ = false;  // a connection has closed since the last RemoveClosed
     std::vector<std::unique_ptr<Connection>> closed_;
     int nextId_ = 1;

@@ -312,4 +312,33 @@ TEST_F(MemoryTransportTest, AcksRideWithRepliesAndOtherwiseLeaveWithinAnInterval
     EXPECT_EQ(record.reliable.size(), 1u);
 }
 
+TEST_F(MemoryTransportTest, AServerConnectionThatHearsNothingStillResendsPingsAndTimesOut) {
+    Connect();
+    ASSERT_TRUE(StepUntil([&] { return client->Connected() && server.connected.size() == 1; }));
+    Step(20);  // the handshake's acknowledgements settle
+    // From here on only the server ticks and nothing reaches its connection: all it does is due by time.
+    const auto serverAlone = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            clock->Advance(0.005);
+            server.server->Tick();
+        }
+    };
+    network->SetConditions({.Loss = 1});
+    server.server->Send(server.connected.front(), Bytes{7, 7}, KcpChannel::Reliable);
+    server.server->Tick();  // its first copy is lost
+    network->SetConditions({});
+    serverAlone(60);
+    client->Tick();  // reads the copy resent meanwhile (and acknowledges it later, which the server never hears)
+    EXPECT_EQ(record.reliable, (std::vector<Bytes>{{7, 7}}));
+
+    const std::uint64_t quiet = network->Sent();
+    serverAlone(220);
+    EXPECT_GT(network->Sent(), quiet);  // a keep-alive left within the second
+    EXPECT_TRUE(server.disconnected.empty());
+    serverAlone(200);  // over 2 s since the server last heard the client (its ack), past the time-out
+    EXPECT_EQ(server.disconnected.size(), 1u);
+    ASSERT_FALSE(server.errors.empty());
+    EXPECT_EQ(server.errors.front().second, ErrorCode::Timeout);
+}
+
 }  // namespace
