@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-#include <system_error>
 
 #include "backend/PF_Authentication.h"
 #include "engine/App.h"
@@ -11,6 +9,7 @@
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "platform/backend/embedded/EmbeddedBackend.h"
+#include "platform/backend/service/Database.h"
 #include "platform/credentials/CredentialStore.h"
 
 namespace content {
@@ -36,10 +35,8 @@ bool PlayerFolder::SignInRemembered() const {
 }
 
 bool PlayerFolder::DatabaseInUse() const {
-    const auto path = platform::backend::embedded::GameServiceOptions(runtime_.DataFolder()).databasePath;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    return ec ? std::filesystem::exists(path, ec) : size > 0;
+    return platform::backend::service::DatabaseHoldsPlayers(
+        platform::backend::embedded::GameServiceOptions(runtime_.DataFolder()).databasePath);
 }
 
 // A player who signs in with a social account reaches it without the device id; anyone else (a guest, a

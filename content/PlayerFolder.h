@@ -33,6 +33,7 @@ public:
 
 private:
     bool MayHoldGuestAccount() const;
+    // The backend database holds a player (a first start quit before signing in leaves only the schema).
     bool DatabaseInUse() const;
 
     engine::Runtime& runtime_;

@@ -41,6 +41,14 @@ TEST_F(DataFolderTest, TheFilesThatKeepTheAccountAreTheUsersOnly) {
         EXPECT_EQ(FileMode(File(name)), 0600u) << name;
 }
 
+TEST_F(DataFolderTest, AFirstStartQuitBeforeSigningInLeavesAFolderANewPlayerCanStillUse) {
+    ASSERT_FALSE(Run("wait-screen PrivacyPolicy\nwait-screen Login")) << seen.str();
+    ASSERT_TRUE(fs::exists(File("backend.sqlite3")));
+    ASSERT_FALSE(fs::exists(File("device-id")));
+    Restart();
+    EXPECT_TRUE(Run(app_testing::kFirstRun)) << startFailure << seen.str();
+}
+
 // Each damaged folder is started twice: the outcome must be the same both times, and where the start is
 // refused, nothing in the folder may have changed.
 TEST_F(DataFolderTest, ADamagedFolderKeepsTheAccountOrStopsWithoutChangingAFile) {

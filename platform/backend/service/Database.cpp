@@ -31,6 +31,27 @@ void CreateOwnerOnly(const std::string& path) {
 
 }  // namespace
 
+bool DatabaseHoldsPlayers(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || info.st_size == 0) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return true;
+    }
+    sqlite3_stmt* statement = nullptr;
+    bool holds = true;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM players LIMIT 1", -1, &statement, nullptr) == SQLITE_OK) {
+        const int step = sqlite3_step(statement);
+        holds = step != SQLITE_DONE;
+    } else if (std::string(sqlite3_errmsg(db)).starts_with("no such table")) {
+        holds = false;  // a database without the schema yet
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return holds;
+}
+
 Database::Database(const std::string& path) {
     const bool inMemory = path == ":memory:";
     if (!inMemory) CreateOwnerOnly(path);

@@ -62,6 +62,11 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// Whether the database file at `path` holds any player, read without a write. A missing or empty file holds
+// none; a file that is not a readable database counts as holding players, since it may and only a sound one
+// can say it does not.
+bool DatabaseHoldsPlayers(const std::string& path);
+
 // The service's SQLite connection (one thread at a time).
 class Database {
 public:
