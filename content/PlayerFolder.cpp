@@ -13,21 +13,13 @@
 #include "platform/credentials/CredentialStore.h"
 
 namespace content {
-namespace {
-
 using Jov::PF_Authentication;
-
-platform::credentials::CredentialStore& Credentials() {
-    return engine::Runtime::Current().System<platform::credentials::CredentialStore>();
-}
-
-}  // namespace
 
 PlayerFolder::PlayerFolder(engine::Runtime& runtime) : runtime_(runtime) {}
 
 bool PlayerFolder::SignInRemembered() const {
     if (engine::Prefs::Has(PF_Authentication::kAutoLoginTypeKey)) return true;
-    const auto& credentials = Credentials();
+    const auto& credentials = runtime_.System<platform::credentials::CredentialStore>();
     for (const char* key : {PF_Authentication::kGuestTokenKey, PF_Authentication::kGoogleTokenKey,
                             PF_Authentication::kFacebookTokenKey})
         if (credentials.Get(key)) return true;
@@ -57,7 +49,7 @@ void PlayerFolder::SecureDeviceId() {
     if (stored.id) return;
     const std::string file = (runtime_.DataFolder() / engine::App::kDeviceIdFile).string();
 
-    const auto copy = Credentials().Get(PF_Authentication::kGuestTokenKey);
+    const auto copy = runtime_.System<platform::credentials::CredentialStore>().Get(PF_Authentication::kGuestTokenKey);
     if (copy && engine::App::IsDeviceId(*copy)) {
         std::string error;
         if (!engine::App::RestoreDeviceId(*copy, error))
