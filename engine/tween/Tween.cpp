@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -54,6 +55,39 @@ Closures Rotation(Transform* transform, Vector3 endEuler, RotateMode mode, bool 
                     transform->setLocalRotation(q);
                 else
                     transform->setRotation(q);
+            }};
+}
+
+// Straight lines from the start through the points, walked at an even speed: a fraction of the path is that
+// fraction of its length. Fractions outside 0..1 (overshooting eases) run on along the first or last line.
+Closures Path(Transform* transform, std::vector<Vector3> points) {
+    struct Walk {
+        std::vector<Vector3> corners;
+        std::vector<float> lengths;  // from the start to each corner
+    };
+    auto walk = std::make_shared<Walk>();
+    return {[walk, transform, points = std::move(points)] {
+                walk->corners.assign(1, transform->localPosition());
+                walk->corners.insert(walk->corners.end(), points.begin(), points.end());
+                walk->lengths.assign(1, 0.0f);
+                for (std::size_t i = 1; i < walk->corners.size(); ++i)
+                    walk->lengths.push_back(walk->lengths.back() +
+                                            Vector3::Distance(walk->corners[i - 1], walk->corners[i]));
+            },
+            [walk, transform](float t) {
+                const auto& corners = walk->corners;
+                const auto& lengths = walk->lengths;
+                const float total = lengths.back();
+                if (total <= 0) {
+                    transform->setLocalPosition(corners.back());
+                    return;
+                }
+                const float at = t * total;
+                std::size_t end = 1;
+                while (end + 1 < corners.size() && lengths[end] < at) ++end;
+                const float span = lengths[end] - lengths[end - 1];
+                const float along = span > 0 ? (at - lengths[end - 1]) / span : 1.0f;
+                transform->setLocalPosition(Vector3::LerpUnclamped(corners[end - 1], corners[end], along));
             }};
 }
 
@@ -125,6 +159,12 @@ Tween Tween::RotateLocal(Transform* transform, Vector3 endEuler, float duration,
     return Tween(TweenSystem::Current().Add(transform, std::move(c.capture), std::move(c.apply), duration));
 }
 
+Tween Tween::PathLocal(Transform* transform, std::vector<Vector3> points, float duration) {
+    if (!transform || !Usable(!points.empty(), "a path needs at least one point")) return {};
+    auto c = Path(transform, std::move(points));
+    return Tween(TweenSystem::Current().Add(transform, std::move(c.capture), std::move(c.apply), duration));
+}
+
 Tween Tween::DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale) {
     return Tween(TweenSystem::Current().Add(nullptr, {}, {}, 0))
         .SetDelay(seconds)
@@ -146,6 +186,26 @@ int Tween::KillById(const std::string& id, bool complete) {
 int Tween::KillAll(bool complete) {
     if (!Runtime::Exists()) return 0;
     return TweenSystem::Current().KillWhere([](const detail::TweenState&) { return true; }, complete);
+}
+
+namespace {
+template <class Turn>
+int TurnTweensOf(const Object* target, Turn turn) {
+    if (!target || !Runtime::Exists()) return 0;
+    auto& system = TweenSystem::Current();
+    const auto picked =
+        system.LiveWhere([target](const detail::TweenState& s) { return s.hasTarget && s.target.get() == target; });
+    for (const auto& state : picked) turn(system, state);
+    return static_cast<int>(picked.size());
+}
+}  // namespace
+
+int Tween::PlayBackwards(const Object* target) {
+    return TurnTweensOf(target, [](TweenSystem& system, const auto& state) { system.PlayBackwards(state, false); });
+}
+
+int Tween::PlayForward(const Object* target) {
+    return TurnTweensOf(target, [](TweenSystem& system, const auto& state) { system.PlayForward(state); });
 }
 
 void Tween::SetDefaultAutoKill(bool autoKill) { TweenSystem::Current().SetDefaultAutoKill(autoKill); }
@@ -191,6 +251,11 @@ Tween Tween::SetLink(GameObject* object) const {
         s->link = Ref<GameObject>(object);
         s->hasLink = object != nullptr;
     }
+    return *this;
+}
+
+Tween Tween::SetAutoKill(bool autoKill) const {
+    if (auto s = Lock()) s->autoKill = autoKill;
     return *this;
 }
 
@@ -246,6 +311,18 @@ void Tween::Restart() const {
 
 void Tween::Rewind() const {
     if (auto s = Lock()) s->system->Rewind(s, false);
+}
+
+void Tween::PlayBackwards() const {
+    if (auto s = Lock()) s->system->PlayBackwards(s, false);
+}
+
+void Tween::PlayForward() const {
+    if (auto s = Lock()) s->system->PlayForward(s);
+}
+
+void Tween::SmoothRewind() const {
+    if (auto s = Lock()) s->system->PlayBackwards(s, true);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -61,6 +62,10 @@ public:
                         RotateMode mode = RotateMode::Shortest);  // world rotation
     static Tween RotateLocal(Transform* transform, Vector3 endEuler, float duration,
                              RotateMode mode = RotateMode::Shortest);
+    // Along a path of local positions: from where the transform stands through each point in turn, straight
+    // between them, at an even speed over the whole length (so the ease applies to the whole path). Fewer than
+    // one point gives an empty handle.
+    static Tween PathLocal(Transform* transform, std::vector<Vector3> points, float duration);
     // Calls fn once `seconds` have passed, on game time unless ignoreTimeScale. It is a tween without a target:
     // fn is its completion callback, and the handle's options and controls apply.
     static Tween DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale = false);
@@ -71,6 +76,10 @@ public:
     static int Kill(const Object* target, bool complete = false);
     static int KillById(const std::string& id, bool complete = false);
     static int KillAll(bool complete = false);
+    // Every live tween of `target` plays towards its start, or towards its end again. Each returns how many
+    // it turned.
+    static int PlayBackwards(const Object* target);
+    static int PlayForward(const Object* target);
     // Whether tweens made from now on are freed when they finish (default true). A tween kept after finishing
     // stays active and can be restarted or rewound.
     static void SetDefaultAutoKill(bool autoKill);
@@ -84,6 +93,9 @@ public:
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     Tween SetUpdate(bool realTime) const;
     Tween SetId(std::string id) const;
+    // Whether this tween is freed when it finishes (the default is SetDefaultAutoKill's). A kept tween can be
+    // played backwards, rewound or restarted after it finished.
+    Tween SetAutoKill(bool autoKill) const;
     // The tween ends with `object`: once it is destroyed, quietly, without completing.
     Tween SetLink(GameObject* object) const;
     // Callbacks: when it starts running (after the delay, once), after every write, at the end of every cycle,
@@ -106,6 +118,13 @@ public:
     void Restart() const;
     // Back to the start like Restart, but paused.
     void Rewind() const;
+    // Plays from where it stands towards its start, writing the values on the way, and stands there paused;
+    // nothing completes on the way back. PlayForward plays towards the end again and completes there.
+    void PlayBackwards() const;
+    void PlayForward() const;
+    // Runs back to the start over as long as it took to get here instead of jumping there, and then reads as
+    // rewound: paused at the start, and playing forwards when played again. Nothing completes.
+    void SmoothRewind() const;
 
 private:
     explicit Tween(std::shared_ptr<detail::TweenState> state);

@@ -31,6 +31,17 @@ float FinalFraction(const TweenState& s) {
     return CanLoop(s) && s.loopType == LoopType::Yoyo && s.loops > 0 && s.loops % 2 == 0 ? 0.0f : 1.0f;
 }
 
+// The eased-to-be fraction at a position (seconds after the delay) inside the tween's cycles.
+float FractionAt(const TweenState& s, double position) {
+    if (position <= kSlack) return 0.0f;
+    if (!CanLoop(s)) return FinalFraction(s);
+    const double cycle = std::floor((position + kSlack) / s.duration);
+    if (s.loops > 0 && cycle >= s.loops) return FinalFraction(s);
+    double fraction = std::clamp((position - cycle * s.duration) / s.duration, 0.0, 1.0);
+    if (s.loopType == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0) fraction = 1 - fraction;
+    return static_cast<float>(fraction);
+}
+
 }  // namespace
 
 TweenSystem::TweenSystem(Runtime& runtime) : runtime_(runtime) {
@@ -85,6 +96,11 @@ void TweenSystem::Evaluate(const std::shared_ptr<TweenState>& state) {
     s.lastGameTime = time.gameTime;
     s.lastRealTime = time.realTime;
     if (s.paused || s.completed) return;
+    if (s.backwards) {
+        s.elapsed = std::max(s.delay, s.elapsed - std::max(0.0, delta));
+        Retreat(state);
+        return;
+    }
     s.elapsed += std::max(0.0, delta);
     if (s.elapsed + kSlack < s.delay) return;
     const std::uint64_t generation = s.generation;
@@ -132,15 +148,70 @@ void TweenSystem::Advance(const std::shared_ptr<TweenState>& state, double posit
         return;
     }
 
-    double fraction = std::clamp((position - cycle * s.duration) / s.duration, 0.0, 1.0);
-    if (s.loopType == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0) fraction = 1 - fraction;
-    Write(state, static_cast<float>(fraction));
+    Write(state, FractionAt(s, position));
     if (!Call(state, s.onUpdate) || !still()) return;
     const auto reached = static_cast<std::int64_t>(cycle);
     while (s.completedLoops < reached) {
         ++s.completedLoops;
         if (!Call(state, s.onStepComplete) || !still()) return;
     }
+}
+
+void TweenSystem::Retreat(const std::shared_ptr<TweenState>& state) {
+    TweenState& s = *state;
+    const std::uint64_t generation = s.generation;
+    const double position = std::max(0.0, s.elapsed - s.delay);
+    // The cycles ahead of this position are to be done again, with their callbacks.
+    if (CanLoop(s))
+        s.completedLoops = std::min(s.completedLoops, static_cast<std::int64_t>(std::floor(position / s.duration)));
+    else if (position <= kSlack)
+        s.completedLoops = 0;
+    Write(state, FractionAt(s, position));
+    if (!Call(state, s.onUpdate) || !IsLive(s) || s.generation != generation) return;
+    if (position > kSlack) return;
+    s.paused = true;
+    if (s.forwardsAtStart) {
+        s.backwards = false;
+        s.forwardsAtStart = false;
+        s.elapsed = 0;
+    }
+}
+
+void TweenSystem::PlayBackwards(const std::shared_ptr<TweenState>& state, bool rewindAtStart) {
+    TweenState& s = *state;
+    if (!IsLive(s)) return;
+    if (!s.started) {
+        // Nothing was written yet: it already stands at its start.
+        if (rewindAtStart) Rewind(state, false);
+        return;
+    }
+    if (s.completed) {
+        // It ran to its end: the way back starts there, whatever time has passed since.
+        const double cycles = CanLoop(s) ? s.duration * std::max(1, s.loops) : 0.0;
+        s.elapsed = s.delay + cycles;
+        s.completed = false;
+    }
+    ++s.generation;
+    s.backwards = true;
+    s.forwardsAtStart = rewindAtStart;
+    s.paused = false;
+}
+
+void TweenSystem::PlayForward(const std::shared_ptr<TweenState>& state) {
+    TweenState& s = *state;
+    if (!IsLive(s) || s.completed) return;
+    if (s.backwards) ++s.generation;
+    s.backwards = false;
+    s.forwardsAtStart = false;
+    s.paused = false;
+}
+
+std::vector<std::shared_ptr<TweenState>> TweenSystem::LiveWhere(
+    const std::function<bool(const TweenState&)>& pick) const {
+    std::vector<std::shared_ptr<TweenState>> picked;
+    for (const auto& state : tweens_)
+        if (IsLive(*state) && pick(*state)) picked.push_back(state);
+    return picked;
 }
 
 void TweenSystem::Finish(const std::shared_ptr<TweenState>& state) {
@@ -180,6 +251,8 @@ void TweenSystem::Complete(const std::shared_ptr<TweenState>& state) {
     if (!IsLive(s) || s.completed) return;
     const std::uint64_t generation = ++s.generation;
     const auto still = [&] { return IsLive(s) && s.generation == generation; };
+    s.backwards = false;
+    s.forwardsAtStart = false;
     if (!s.started && (!Begin(state) || !still())) return;
     Write(state, FinalFraction(s));
     if (!Call(state, s.onUpdate) || !still()) return;
@@ -202,6 +275,8 @@ void TweenSystem::Rewind(const std::shared_ptr<TweenState>& state, bool play) {
     s.elapsed = 0;
     s.completedLoops = 0;
     s.completed = false;
+    s.backwards = false;
+    s.forwardsAtStart = false;
     s.paused = !play;
     const TimeState& time = runtime_.TimeData();
     s.lastGameTime = time.gameTime;
@@ -210,9 +285,7 @@ void TweenSystem::Rewind(const std::shared_ptr<TweenState>& state, bool play) {
 }
 
 int TweenSystem::KillWhere(const std::function<bool(const TweenState&)>& pick, bool complete) {
-    std::vector<std::shared_ptr<TweenState>> picked;
-    for (const auto& state : tweens_)
-        if (IsLive(*state) && pick(*state)) picked.push_back(state);
+    const auto picked = LiveWhere(pick);
     int killed = 0;
     for (const auto& state : picked) {
         // An earlier completion may have killed it already.

@@ -34,6 +34,13 @@ public:
     void Kill(const std::shared_ptr<detail::TweenState>& state, bool complete);
     // Back to the start, writing the start value again if it was read; playing or paused.
     void Rewind(const std::shared_ptr<detail::TweenState>& state, bool play);
+    // Turns it to play towards its start (or its end), from where it stands. `rewindAtStart`: on reaching the
+    // start it reads as rewound rather than as played backwards.
+    void PlayBackwards(const std::shared_ptr<detail::TweenState>& state, bool rewindAtStart);
+    void PlayForward(const std::shared_ptr<detail::TweenState>& state);
+    // Every live tween the predicate picks, in the order they were made.
+    std::vector<std::shared_ptr<detail::TweenState>> LiveWhere(
+        const std::function<bool(const detail::TweenState&)>& pick) const;
     // Kills every live tween the predicate picks, in the order they were made.
     int KillWhere(const std::function<bool(const detail::TweenState&)>& pick, bool complete);
 
@@ -48,6 +55,8 @@ private:
     // Writes the value for a position (seconds after the delay) and runs the update and cycle callbacks; completes
     // the tween when the position is past its last cycle.
     void Advance(const std::shared_ptr<detail::TweenState>& state, double position);
+    // The same on the way back to the start: values and update callbacks only.
+    void Retreat(const std::shared_ptr<detail::TweenState>& state);
     bool Begin(const std::shared_ptr<detail::TweenState>& state);
     void Finish(const std::shared_ptr<detail::TweenState>& state);
     void Write(const std::shared_ptr<detail::TweenState>& state, float fraction);

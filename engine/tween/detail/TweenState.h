@@ -56,6 +56,10 @@ struct TweenState {
     std::uint64_t generation = 0;
     bool started = false;
     bool paused = false;
+    // Playing towards the start instead of the end. On reaching the start it stands there paused; a smooth
+    // rewind also turns it forwards again, so it reads as rewound.
+    bool backwards = false;
+    bool forwardsAtStart = false;
     bool completed = false;
     bool killed = false;
 };

@@ -352,4 +352,70 @@ TEST_F(TweenTest, FailingCallbackIsLoggedAndOtherTweensGoOn) {
     EXPECT_TRUE(log().Contains("callback failed"));
 }
 
+// A garage door: it follows a path and turns at once, its tweens kept after they finish, and closing plays them
+// all backwards.
+TEST_F(TweenTest, PathPlayedBackwardsAndForwardsAgain) {
+    engine::Transform& door = NewObject("door")->transform();
+    int completions = 0;
+    Tween path = Tween::PathLocal(&door, {{1, 0, 0}, {1, 0, 1}}, 1)
+                     .SetEase(Ease::Linear)
+                     .SetAutoKill(false)
+                     .OnComplete([&] { ++completions; });
+    Tween::RotateLocal(&door, {0, 90, 0}, 1).SetEase(Ease::Linear).SetAutoKill(false);
+
+    // Even speed along the length, and the middle point is the turn.
+    const struct {
+        double at;
+        Vector3 where;
+    } along[] = {{0.25, {0.5f, 0, 0}}, {0.5, {1, 0, 0}}, {0.75, {1, 0, 0.5f}}, {1.1, {1, 0, 1}}};
+    double now = 0;
+    for (const auto& point : along) {
+        StepSeconds(point.at - now);
+        now = point.at;
+        EXPECT_TRUE(Vector3::Distance(door.localPosition(), point.where) < 0.02f) << "at " << point.at;
+    }
+    EXPECT_EQ(completions, 1);
+
+    EXPECT_EQ(Tween::PlayBackwards(&door), 2);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Vector3::Distance(door.localPosition(), {1, 0, 0}) < 0.02f);
+    EXPECT_NEAR(door.localEulerAngles().y, 45, 1);
+    StepSeconds(0.6);
+    EXPECT_TRUE(Vector3::Distance(door.localPosition(), {0, 0, 0}) < 1e-4f) << "ends where it began";
+    EXPECT_NEAR(door.localEulerAngles().y, 0, 1e-3);
+    EXPECT_FALSE(path.IsPlaying());
+    EXPECT_EQ(completions, 1) << "nothing completes on the way back";
+
+    EXPECT_EQ(Tween::PlayForward(&door), 2);
+    StepSeconds(1.1);
+    EXPECT_TRUE(Vector3::Distance(door.localPosition(), {1, 0, 1}) < 1e-4f);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TweenTest, SmoothRewindRunsBackToTheStartAndCompletesNothing) {
+    engine::Transform& wiper = NewObject("wiper")->transform();
+    bool completed = false;
+    Tween sweep = Tween::RotateLocal(&wiper, {0, 0, 80}, 1).SetEase(Ease::Linear).OnComplete([&] {
+        completed = true;
+    });
+    StepSeconds(0.5);
+    EXPECT_NEAR(wiper.localEulerAngles().z, 40, 1);
+
+    sweep.SmoothRewind();
+    StepSeconds(0.25);
+    EXPECT_NEAR(wiper.localEulerAngles().z, 20, 1) << "it turns back, not jumps";
+    StepSeconds(0.3);
+    EXPECT_NEAR(wiper.localEulerAngles().z, 0, 1e-3);
+    EXPECT_FALSE(sweep.IsPlaying());
+    EXPECT_TRUE(sweep.IsActive());
+    EXPECT_FALSE(completed);
+
+    // Rewound: played again, it sweeps forwards from the start.
+    sweep.Play();
+    StepSeconds(0.5);
+    EXPECT_NEAR(wiper.localEulerAngles().z, 40, 1);
+    StepSeconds(0.6);
+    EXPECT_TRUE(completed);
+}
+
 }  // namespace
