@@ -70,6 +70,11 @@ bool Input::gyroEnabled() { return InputSystem::Current().gyroEnabled; }
 void Input::setGyroEnabled(bool enabled) { InputSystem::Current().gyroEnabled = enabled; }
 Vector3 Input::gyroRotationRate() { return gyroEnabled() ? Now().gyroRate : Vector3::zero(); }
 
+CursorLockMode Input::cursorLockState() { return InputSystem::Current().cursorLock; }
+void Input::setCursorLockState(CursorLockMode mode) { InputSystem::Current().cursorLock = mode; }
+bool Input::cursorVisible() { return InputSystem::Current().cursorVisible; }
+void Input::setCursorVisible(bool visible) { InputSystem::Current().cursorVisible = visible; }
+
 void Input::Test::PressKey(Key key) { InputSystem::Current().PressKey(key); }
 void Input::Test::ReleaseKey(Key key) { InputSystem::Current().ReleaseKey(key); }
 void Input::Test::SetTouches(std::vector<Touch> touches) { InputSystem::Current().SetTouches(std::move(touches)); }

@@ -15,6 +15,9 @@ namespace engine {
 //
 // Axes: "Horizontal", "Vertical", "Mouse X", "Mouse Y"; another name is a warning and reads 0. The one button,
 // "Fire1", is the Control key or the primary pointer.
+// How the pointer is held by the window: free, locked at the centre, or kept inside the window.
+enum class CursorLockMode { None, Locked, Confined };
+
 class Input {
 public:
     static bool GetKeyDown(Key key);
@@ -44,6 +47,13 @@ public:
     static bool gyroEnabled();
     static void setGyroEnabled(bool enabled);
     static Vector3 gyroRotationRate();
+
+    // The pointer's lock and visibility, as the game last set them (free and visible at first). Headless, they
+    // only hold state; a developer camera reads them back to toggle.
+    static CursorLockMode cursorLockState();
+    static void setCursorLockState(CursorLockMode mode);
+    static bool cursorVisible();
+    static void setCursorVisible(bool visible);
 
     // For tests and developer builds; game code never calls these. Every report takes effect at the next frame's
     // sampling, which also delivers focus and pause notifications, in the order sent.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -49,6 +50,8 @@ public:
     const Sample& sample() const { return sample_; }
 
     bool gyroEnabled = false;
+    CursorLockMode cursorLock = CursorLockMode::None;
+    bool cursorVisible = true;
 
     // Reports, effective at the next sampling.
     void PressKey(Key key);
