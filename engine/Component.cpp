@@ -19,6 +19,10 @@ Component::~Component() {
 
 Transform& Component::transform() const { return object_->transform(); }
 
+Component* Component::AddCopyTo(GameObject&) const { return nullptr; }
+
+void Component::CopyFieldsTo(Component&, const CopyMap&) const {}
+
 bool Component::isActiveAndEnabled() const { return state_->enabled && object_->activeInHierarchy() && !IsDestroyed(); }
 
 void Component::setEnabled(bool enabled) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class CopyMap;
 class GameObject;
 class Transform;
 class World;
@@ -86,6 +87,15 @@ public:
 
     template <class T>
     T* Get() const;
+
+    // The copy operation, in two passes over a copied tree (see BuiltIn::Instantiate of a live object), so a
+    // component may refer to a sibling whose copy is made later in the walk. First a new component of this
+    // very type is added to `target` and returned; none means the type cannot be copied, and the whole copy
+    // fails. Then, once every copy exists, this component's fields are copied into it, with references into
+    // the copied tree remapped through `map`. The enabled switch is copied by the caller. Declare both with
+    // ENGINE_COPYABLE (engine/CopyFields.h), or write them by hand for extra state.
+    virtual Component* AddCopyTo(GameObject& target) const;
+    virtual void CopyFieldsTo(Component& copy, const CopyMap& map) const;
 
 protected:
     Component();

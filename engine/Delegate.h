@@ -60,7 +60,11 @@ public:
         call_ = [self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); };
         receiver_ = static_cast<const void*>(self);
         SetMethodKey(method);
-        if constexpr (std::is_base_of_v<Object, C>) life_ = static_cast<const Object*>(receiver)->Life();
+        if constexpr (std::is_base_of_v<Object, C>) {
+            receiverObject_ = static_cast<const Object*>(receiver);
+            life_ = receiverObject_->Life();
+            rebind_ = &BindTo<C, M>;
+        }
         text_ = &TypeName<C>();
     }
 
@@ -96,7 +100,23 @@ public:
     // A text that identifies the handler, for log lines.
     const std::string& Describe() const { return text_ ? *text_ : detail::FunctionText(); }
 
+    // The engine object whose method this delegate is bound to; none for functions, closures and receivers
+    // that are not engine objects.
+    const Object* ReceiverObject() const { return receiverObject_; }
+    // The same method bound to another receiver (the copy of this one's, when objects are copied); empty when
+    // this delegate has no engine object as its receiver or `receiver` is not of the bound type.
+    Delegate Rebound(Object* receiver) const { return rebind_ && receiver ? rebind_(*this, receiver) : Delegate(); }
+
 private:
+    template <class C, class M>
+    static Delegate BindTo(const Delegate& bound, Object* receiver) {
+        C* typed = dynamic_cast<C*>(receiver);
+        if (!typed) return {};
+        M method{};
+        std::memcpy(&method, bound.method_.data(), sizeof(M));
+        return Delegate(typed, method);
+    }
+
     template <class P>
     void SetMethodKey(P pointer) {
         static_assert(sizeof(P) <= sizeof(method_), "method pointer too large");
@@ -113,6 +133,8 @@ private:
     std::uint64_t closureId_ = 0;
     std::shared_ptr<LifeToken> life_;
     const std::string* text_ = nullptr;
+    const Object* receiverObject_ = nullptr;
+    Delegate (*rebind_)(const Delegate&, Object*) = nullptr;
 };
 
 }  // namespace engine

@@ -11,6 +11,15 @@ Vector3 Divide(Vector3 v, Vector3 by) {
 }
 }  // namespace
 
+Component* Transform::AddCopyTo(GameObject& target) const { return &target.transform(); }
+
+void Transform::CopyFieldsTo(Component& copy, const CopyMap&) const {
+    auto& to = static_cast<Transform&>(copy);
+    to.localPosition_ = localPosition_;
+    to.localRotation_ = localRotation_;
+    to.localScale_ = localScale_;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
     return p ? &p->transform() : nullptr;

@@ -60,6 +60,10 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
 
+    // A copied object has its own Transform from the start: the copy is that one, given this local pose.
+    Component* AddCopyTo(GameObject& target) const override;
+    void CopyFieldsTo(Component& copy, const CopyMap& map) const override;
+
 private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};

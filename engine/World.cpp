@@ -284,6 +284,11 @@ void World::EndStaging(Scene* staging) {
     staging_.erase(it);
 }
 
+Scene& World::PrototypeScene() {
+    if (!prototypes_) prototypes_ = std::unique_ptr<Scene>(new Scene("Prototypes", -1, false));
+    return *prototypes_;
+}
+
 void World::MoveRootToScene(GameObject* root, Scene* target) {
     if (!root || !target || root->parent() || root->scene() == target) return;
     auto& roots = root->scene()->roots_;
@@ -455,6 +460,11 @@ void World::Compact() {
 
 void World::DestroyEverything() {
     while (!staging_.empty()) EndStaging(staging_.front().get());
+    if (prototypes_) {
+        while (!prototypes_->roots_.empty()) DestroyTree(prototypes_->roots_.front().get());
+        prototypes_->MarkUnloaded();
+        sceneGraveyard_.push_back(std::move(prototypes_));
+    }
     UnloadAllButPersistent();
     while (!persistent_->roots_.empty()) DestroyTree(persistent_->roots_.front().get());
     // Destroy calls may have queued more work; none of it runs any more.

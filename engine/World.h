@@ -74,6 +74,9 @@ public:
     // until they are moved into a live scene or under a live parent. EndStaging destroys what is left in it.
     Scene* BeginStaging();
     void EndStaging(Scene* staging);
+    // A scene that is never live and lasts until the world ends: the templates' prototypes, trees kept for
+    // inspection that get no calls. Finds never see it.
+    Scene& PrototypeScene();
     // Moves a root object to the root level of another scene.
     void MoveRootToScene(GameObject* root, Scene* target);
     // Destroys every object of every scene but the persistent set.
@@ -122,6 +125,7 @@ private:
     Scene* active_ = nullptr;
     std::vector<Scene*> building_;
     std::vector<std::unique_ptr<Scene>> staging_;
+    std::unique_ptr<Scene> prototypes_;
 
     std::uint64_t nextSeq_ = 1;
     std::vector<Component*> all_;  // creation order

@@ -16,6 +16,9 @@ namespace {
 constexpr double kSlack = 1e-6;
 }  // namespace
 
+ENGINE_COPYABLE_DEFINE(AudioSource, Component, clip_, volume_, pitch_, loop_, playOnEnable_, mute_, minDistance_,
+                       maxDistance_);
+
 void AudioSource::setClip(AudioClip* clip) {
     if (clip_.get() == clip) return;
     clip_ = Ref<AudioClip>(clip);

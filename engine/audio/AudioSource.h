@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -62,6 +63,9 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+
+    // The settings are copied, not the playback: a copy starts silent (and plays on enabling if asked to).
+    ENGINE_COPYABLE_DECLARED;
 
 private:
     friend class AudioSystem;

@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/TreeCopier.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -108,6 +109,16 @@ GameObject* BuiltIn::Instantiate(const Ref<Template>& source, Vector3 position, 
     return Copy(source.get(), &pose, parent);
 }
 
+GameObject* BuiltIn::Instantiate(const GameObject* source, GameObject* parent, bool keepWorldPose) {
+    return Copy(source, nullptr, parent, keepWorldPose);
+}
+
+GameObject* BuiltIn::Instantiate(const GameObject* source, Vector3 position, Quaternion rotation,
+                                 GameObject* parent) {
+    const Pose pose{position, rotation};
+    return Copy(source, &pose, parent, false);
+}
+
 GameObject* BuiltIn::Copy(const Template* source, const Pose* pose, GameObject* parent) {
     if (!source) {
         Log::Error("Instantiate: the template is none");
@@ -117,29 +128,47 @@ GameObject* BuiltIn::Copy(const Template* source, const Pose* pose, GameObject* 
     // Chosen before staging opens, so a copy made while a scene is being built goes into that scene.
     Scene* target = world.CreationScene();
     Scene* staging = world.BeginStaging();
-    GameObject* root = nullptr;
-    try {
-        if (source->builder_) root = source->builder_();
-    } catch (...) {
+    GameObject* root = source->Build(*staging, "Instantiate");
+    if (!root) {
         world.EndStaging(staging);
-        Log::Error("Instantiate: the template '" + source->path() +
-                   "' failed to build: " + Log::Describe(std::current_exception()));
         return nullptr;
     }
-    if (!root || root->IsDestroyed() || root->scene() != staging || root->parent()) {
-        world.EndStaging(staging);
-        Log::Error("Instantiate: the template '" + source->path() + "' did not return the root it built");
+    return GoLive(root, staging, target, pose, parent, /*keepWorldPose=*/false);
+}
+
+GameObject* BuiltIn::Copy(const GameObject* source, const Pose* pose, GameObject* parent, bool keepWorldPose) {
+    if (!source || source->IsDestroyed()) {
+        Log::Error("Instantiate: the object is none");
         return nullptr;
     }
+    World& world = World::Current();
+    Scene* target = world.CreationScene();
+    Scene* staging = world.BeginStaging();
+    GameObject* root = TreeCopier::Copy(*source);
+    if (!root) {
+        world.EndStaging(staging);
+        return nullptr;
+    }
+    // The copy's root has the source's local pose and no parent yet, so local is world here.
+    const Transform& from = source->transform();
+    Transform& to = root->transform();
+    if (!parent || keepWorldPose) to.SetPositionAndRotation(from.position(), from.rotation());
+    if (parent && keepWorldPose) to.setLocalScale(from.lossyScale());
+    return GoLive(root, staging, target, pose, parent, keepWorldPose);
+}
+
+GameObject* BuiltIn::GoLive(GameObject* root, Scene* staging, Scene* target, const Pose* pose, GameObject* parent,
+                            bool keepWorldPose) {
+    World& world = World::Current();
     // The tree is kept inactive while it moves out, and the staging scene closed, before any creation call
     // runs: objects those calls create must land in the real scene, not in the scratch one.
     const bool active = root->activeSelf();
     root->SetActive(false);
     if (parent)
-        root->SetParent(parent, /*keepWorldPose=*/false);
+        root->SetParent(parent, keepWorldPose);
     else
         world.MoveRootToScene(root, target);
-    // After parenting, so the local scale stays the template's whatever the parent's scale.
+    // After parenting, so the local scale stays the source's whatever the parent's scale.
     if (pose) root->transform().SetPositionAndRotation(pose->position, pose->rotation);
     world.EndStaging(staging);
     root->SetActive(active);

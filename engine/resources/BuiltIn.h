@@ -15,6 +15,7 @@
 namespace engine {
 
 class GameObject;
+class Scene;
 
 // The built-in resource folder: templates and typed assets by path, registered by content once per process.
 // Paths are exact keys of the registry, never file paths: "a/../b" or a trailing "/" simply names nothing.
@@ -46,6 +47,18 @@ public:
     static GameObject* Instantiate(const Ref<Template>& source, Vector3 position, Quaternion rotation,
                                    GameObject* parent = nullptr);
 
+    // A copy of a live object (or of a template's prototype), read like a template's copy at the call site and
+    // placed the same way. It copies the whole tree: names, tags, layers, own active flags, local poses, child
+    // order, and every component through its type's copy operation (Component::AddCopyTo), so references into
+    // the tree point at the copies and references outside it keep their targets. Without a pose the copy takes
+    // the source's: at the scene root its world pose; under a parent its local pose, or with keepWorldPose its
+    // world pose and scale. When the copy is active its creation and enable calls run inside this call, its
+    // start calls next frame. None, with an error and nothing made, if the source is none or its tree holds a
+    // component whose type cannot be copied.
+    static GameObject* Instantiate(const GameObject* source, GameObject* parent = nullptr, bool keepWorldPose = false);
+    static GameObject* Instantiate(const GameObject* source, Vector3 position, Quaternion rotation,
+                                   GameObject* parent = nullptr);
+
 private:
     struct Pose {
         Vector3 position;
@@ -54,6 +67,9 @@ private:
     static void Add(std::string path, AssetFactory factory);
     static Object* Find(std::string_view path, const std::type_info& kind);
     static GameObject* Copy(const Template* source, const Pose* pose, GameObject* parent);
+    static GameObject* Copy(const GameObject* source, const Pose* pose, GameObject* parent, bool keepWorldPose);
+    static GameObject* GoLive(GameObject* root, Scene* staging, Scene* target, const Pose* pose, GameObject* parent,
+                              bool keepWorldPose);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/ui/IPointerHandler.h"
 #include "engine/ui/UIEvent.h"
 
@@ -40,6 +41,9 @@ public:
     UIEvent<> onClick;
     UIEvent<> onDown;
     UIEvent<> onUp;
+
+    // A copy is not pressed: the press belongs to the pointer that made it.
+    ENGINE_COPYABLE(Component, interactable_, onClick, onDown, onUp);
 
 private:
     bool interactable_ = true;

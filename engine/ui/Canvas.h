@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
 
     // (w / rw)^(1 - m) * (h / rh)^m for a screen of w x h and a reference size of rw x rh.
     float ScaleFactor() const;
+
+    ENGINE_COPYABLE(Component, renderMode_, sortOrder_, referenceSize_, match_);
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenOverlay;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+ENGINE_COPYABLE_DEFINE(Image, Component, sprite_, color_, fill_, raycastTarget_);
+
 void Image::setSprite(Sprite* sprite) { sprite_ = Ref<Sprite>(sprite); }
 
 void Image::setFill(float fill) {

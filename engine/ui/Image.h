@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/math/Color.h"
 
@@ -25,6 +26,8 @@ public:
     void setFill(float fill);
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool target) { raycastTarget_ = target; }
+
+    ENGINE_COPYABLE_DECLARED;
 
 private:
     Ref<Sprite> sprite_;

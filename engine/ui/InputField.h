@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ public:
 
     UIEvent<const std::string&> changed;
     UIEvent<const std::string&> edited;
+
+    ENGINE_COPYABLE(Component, text_, characterLimit_, interactable_, changed, edited);
 
 private:
     void Set(std::string text, bool notify);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
     static float OpacityAt(const GameObject& object);
     static bool InteractableAt(const GameObject& object);
     static bool BlocksInputAt(const GameObject& object);
+
+    ENGINE_COPYABLE(Component, opacity_, interactable_, blocksInput_, ignoreParents_);
 
 private:
     float opacity_ = 1;

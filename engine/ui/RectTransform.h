@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -47,6 +48,8 @@ public:
     // The screen rectangle's corners (z 0): bottom-left, top-left, top-right, bottom-right. A canvas over the
     // screen puts its world space in screen pixels.
     std::array<Vector3, 4> WorldCorners() const;
+
+    ENGINE_COPYABLE(Component, anchorMin_, anchorMax_, pivot_, anchorOffset_, size_);
 
 private:
     // Where the pivot lies on the screen, and how many pixels one unit of this element is.

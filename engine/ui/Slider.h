@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     void setWholeNumbers(bool whole);
 
     UIEvent<float> changed;
+
+    ENGINE_COPYABLE(Component, value_, min_, max_, wholeNumbers_, changed);
 
 private:
     // A NaN is ignored.

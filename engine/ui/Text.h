@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     void setColor(Color color) { color_ = color; }
     int fontSize() const { return fontSize_; }
     void setFontSize(int size) { fontSize_ = size; }
+
+    ENGINE_COPYABLE(Component, text_, color_, fontSize_);
 
 private:
     std::string text_;

@@ -23,6 +23,15 @@ void Toggle::setGroup(ToggleGroup* group) {
     if (on_) group->TurnOthersOff(*this, true);
 }
 
+Component* Toggle::AddCopyTo(GameObject& target) const { return target.Add<Toggle>(); }
+
+void Toggle::CopyFieldsTo(Component& copy, const CopyMap& map) const {
+    auto& to = static_cast<Toggle&>(copy);
+    to.on_ = on_;
+    CopyField(to.changed, changed, map);
+    to.setGroup(map.Remap(group()));
+}
+
 void Toggle::OnDestroyed() {
     if (ToggleGroup* g = group()) g->Leave(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIEvent.h"
 
@@ -25,6 +26,10 @@ public:
     void setGroup(ToggleGroup* group);
 
     void OnDestroyed() override;
+
+    // The copy joins the copy of the group, or the same group when that is outside the copied tree; joining
+    // while on turns that group's others off, so a group never has two toggles on.
+    ENGINE_COPYABLE_DECLARED;
 
     UIEvent<bool> changed;
 

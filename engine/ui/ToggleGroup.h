@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ public:
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void setAllowSwitchOff(bool allow) { allowSwitchOff_ = allow; }
     bool AnyTogglesOn() const;
+
+    // The members are not copied: each copied toggle joins the copy of its group (or the group itself, when
+    // that is outside the copied tree), so a copied group holds the copied toggles only.
+    ENGINE_COPYABLE(Component, allowSwitchOff_);
 
 private:
     friend class Toggle;

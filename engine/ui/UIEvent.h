@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CopyMap.h"
 #include "engine/Delegate.h"
 #include "engine/Log.h"
 
@@ -55,6 +56,19 @@ public:
         }
     }
 
+    // For a copy of the widget: the source's persistent listeners, each bound to the copy of its receiver when
+    // that receiver is in the copied tree, so a copied screen's buttons call the copied screen. They are the
+    // scene's wiring, which belongs to the objects and so comes with their copy. Run-time listeners are not
+    // copied: they belong to the code that added them, which wires the copy as it did the original. A closure
+    // cannot be bound anew and keeps calling what it captured.
+    void CopyPersistentListenersFrom(const UIEvent& source, const CopyMap& map) {
+        persistent_.clear();
+        for (const Handler& handler : source.persistent_) {
+            Object* receiverCopy = handler.ReceiverObject() ? map.CopyOf(handler.ReceiverObject()) : nullptr;
+            Append(persistent_, receiverCopy ? handler.Rebound(receiverCopy) : handler);
+        }
+    }
+
     // Live entries only: those whose receiver is gone are not counted.
     std::size_t ListenerCount() const { return Live(runtime_); }
     std::size_t PersistentListenerCount() const { return Live(persistent_); }
@@ -74,5 +88,11 @@ private:
     std::vector<Handler> persistent_;
     std::vector<Handler> runtime_;
 };
+
+// A widget event as a copied field (see engine/CopyFields.h).
+template <class... Args>
+void CopyField(UIEvent<Args...>& to, const UIEvent<Args...>& from, const CopyMap& map) {
+    to.CopyPersistentListenersFrom(from, map);
+}
 
 }  // namespace engine

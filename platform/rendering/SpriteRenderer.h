@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/resources/Sprite.h"
 
@@ -11,6 +12,8 @@ class SpriteRenderer : public engine::Component {
 public:
     engine::Sprite* sprite() const { return sprite_.get(); }
     void setSprite(engine::Sprite* sprite) { sprite_ = sprite; }
+
+    ENGINE_COPYABLE(engine::Component, sprite_);
 
 private:
     engine::Ref<engine::Sprite> sprite_;
