@@ -2,6 +2,7 @@
 
 #include "content/LocalizationTables.h"
 #include "content/PlayerFolder.h"
+#include "content/StorePriceTable.h"
 #include "content/scenes/InitializeScene.h"
 #include "content/scenes/MenuScene.h"
 #include "engine/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/signin/GoogleSignIn.h"
 #include "platform/signin/ServerAuthCodeSigner.h"
+#include "platform/store/StorePurchasing.h"
 
 namespace content {
 
@@ -46,6 +48,16 @@ void StartBackend(engine::Runtime& runtime, bool onWorkerThread) {
             *crypto::Ed25519PublicKey::FromPem(signInKey->PublicPem()));
     }
 
+    // The store signs its receipts with the private half of the receipt pair the service verifies with: the
+    // pair in the service's key folder, or one made for this run when it keeps none.
+    std::optional<crypto::Ed25519PrivateKey> receiptKey;
+    if (options.dataFolder.empty()) {
+        receiptKey = crypto::Ed25519PrivateKey::Generate();
+        options.receiptKey = std::make_shared<const crypto::Ed25519PublicKey>(
+            *crypto::Ed25519PublicKey::FromPem(receiptKey->PublicPem()));
+    }
+    const std::filesystem::path backendKeyFolder = options.dataFolder;
+
     auto service = platform::backend::embedded::InstallEmbeddedBackend(runtime, std::move(options),
                                                                        onWorkerThread ? EmbeddedTransport::Mode::Worker
                                                                                       : EmbeddedTransport::Mode::Inline);
@@ -56,6 +68,11 @@ void StartBackend(engine::Runtime& runtime, bool onWorkerThread) {
     if (signInKey)
         runtime.System<platform::signin::GoogleSignIn>().SetSigner(
             platform::signin::ServerAuthCodeSigner(*signInKey, service->seed().config.titleId));
+    auto& store = runtime.System<platform::store::StorePurchasing>();
+    const std::string& packageName = service->seed().config.receiptPackageName;
+    store.SetReceiptSigner(receiptKey ? platform::store::ReceiptSigner(*receiptKey, packageName)
+                                      : platform::store::ReceiptSigner::FromBackendFolder(backendKeyFolder, packageName));
+    store.SetProductListings(StorePriceTable(service->seed()));
     engine::Log::Info("Backend service ready");
 }
 

@@ -9,6 +9,7 @@
 
 #include "content/Content.h"
 #include "content/PlayerFolder.h"
+#include "content/SdkConfiguration.h"
 #include "content/play/FrameLoop.h"
 #include "content/play/PlayScript.h"
 #include "content/play/Player.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(std::move(options));
 
     content::RegisterAll();
+    content::ConfigureSdks(runtime);
     try {
         // A worker thread's answers land in whichever frame is running when they are ready; on the main
         // thread they land in the same frame every run.
