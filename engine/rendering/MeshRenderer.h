@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/rendering/Renderer.h"
+
+namespace engine {
+
+// Shows the mesh of the mesh filter on its object.
+class MeshRenderer : public Renderer {
+protected:
+    const Mesh* BoundsMesh() const override;
+};
+
+}  // namespace engine
