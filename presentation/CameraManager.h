@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "platform/rendering/Camera.h"
+#include "engine/rendering/Camera.h"
 
 namespace Jov {
 
@@ -20,8 +20,8 @@ public:
     }
     bool IsInitialized() const { return _isInitialized; }
 
-    engine::Ref<platform::rendering::Camera> mainCamera;
-    engine::Ref<platform::rendering::Camera> connectorCamera;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::Camera> connectorCamera;
 
 private:
     bool _isInitialized = false;

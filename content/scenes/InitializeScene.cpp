@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/rendering/Camera.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/Sprite.h"
@@ -43,7 +44,6 @@
 #include "liveops/PrivacyPolicyPanel.h"
 #include "liveops/ReviewManager.h"
 #include "platform/postfx/Blur.h"
-#include "platform/rendering/Camera.h"
 #include "platform/uieffects/UIShiny.h"
 #include "presentation/CameraManager.h"
 #include "presentation/EnvironmentManager.h"
@@ -250,9 +250,10 @@ void BuildGameManager(engine::Scene& scene) {
 
     // The cameras live with their manager, across every scene load.
     GameObject* mainCamera = GameObject::Create("MainCamera", root);
-    game->cameraManager->mainCamera = mainCamera->Add<platform::rendering::Camera>();
+    mainCamera->setTag(engine::Camera::kMainCameraTag);
+    game->cameraManager->mainCamera = mainCamera->Add<engine::Camera>();
     mainCamera->Add<platform::postfx::Blur>();
-    game->cameraManager->connectorCamera = Child<platform::rendering::Camera>(root, "ConnectorCamera");
+    game->cameraManager->connectorCamera = Child<engine::Camera>(root, "ConnectorCamera");
 }
 
 }  // namespace

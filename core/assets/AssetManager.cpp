@@ -14,8 +14,8 @@ using engine::GameObject;
 using engine::LoadHandle;
 using engine::Ref;
 using engine::Task;
-using platform::rendering::Material;
-using platform::rendering::SpriteRenderer;
+using engine::Material;
+using engine::SpriteRenderer;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "engine/Task.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/LoadHandle.h"
@@ -17,8 +19,6 @@
 #include "engine/resources/Streaming.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/Texture.h"
-#include "platform/rendering/Material.h"
-#include "platform/rendering/SpriteRenderer.h"
 #include "platform/streaming/AssetReference.h"
 #include "world/JovSceneType.h"
 
@@ -50,10 +50,10 @@ public:
     JovSceneType currentSceneType = JovSceneType::None;
 
     // Fire-and-forget: load, then apply.
-    void SetImageSpriteRendererAsync(const std::string& key, platform::rendering::SpriteRenderer* image);
-    void SetTruckTextureAsync(const std::string& key, platform::rendering::Material* material,
+    void SetImageSpriteRendererAsync(const std::string& key, engine::SpriteRenderer* image);
+    void SetTruckTextureAsync(const std::string& key, engine::Material* material,
                               const std::string& texName, const std::string& color);
-    void SetTruckVinylTextureAsync(const std::string& key, platform::rendering::Material* material,
+    void SetTruckVinylTextureAsync(const std::string& key, engine::Material* material,
                                    const std::string& texName, const std::string& color);
 
     // Complete at once with the handle; the asset behind it may still be loading.
@@ -104,7 +104,7 @@ private:
     engine::GameObject* CopyComponentObject(const engine::Ref<engine::Template>& source, engine::Vector3 position,
                                             engine::Quaternion rotation, engine::Transform* parent);
     static void PlaceUnderEnvironment(engine::GameObject* instance);
-    static engine::Task<> ApplyTextureAsync(std::string key, engine::Ref<platform::rendering::Material> material,
+    static engine::Task<> ApplyTextureAsync(std::string key, engine::Ref<engine::Material> material,
                                             std::string texName, std::string color, std::string colorProperty);
     static engine::Task<engine::Ref<engine::GameObject>> InstantiateTask(engine::Ref<AssetManager> self,
                                                                          engine::LoadHandle<engine::GameObject> load,

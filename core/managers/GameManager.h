@@ -10,7 +10,7 @@
 #include "engine/math/Color.h"
 #include "world/JovSceneType.h"
 
-namespace platform::rendering {
+namespace engine {
 class Material;
 }
 
@@ -153,7 +153,7 @@ public:
     engine::Color sunnyFogColor;
     engine::Color dustyFogColor;
     engine::Color foggyFogColor;
-    engine::Ref<platform::rendering::Material> dirtRoadMaterial;
+    engine::Ref<engine::Material> dirtRoadMaterial;
     float currentHour = 12;
     bool onlineMode = false;
     engine::Ref<engine::GameObject> carToEnter;
@@ -168,10 +168,10 @@ public:
     float extraSpeed = 0;
     float extraOffroad = 0;
     float maxComfort = 0;
-    std::vector<engine::Ref<platform::rendering::Material>> materialArrayBody;
-    std::vector<engine::Ref<platform::rendering::Material>> materialArrayHood;
-    std::vector<engine::Ref<platform::rendering::Material>> materialArrayRoof;
-    std::vector<engine::Ref<platform::rendering::Material>> materialListRim;
+    std::vector<engine::Ref<engine::Material>> materialArrayBody;
+    std::vector<engine::Ref<engine::Material>> materialArrayHood;
+    std::vector<engine::Ref<engine::Material>> materialArrayRoof;
+    std::vector<engine::Ref<engine::Material>> materialListRim;
     static inline bool driftMode = false;
     static inline bool driftExtremeMode = false;
     static inline bool burnedTires = false;

@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -21,6 +22,13 @@ public:
     const std::vector<Color>& pixels() const { return pixels_; }
     // The pixel at (x, y), coordinates clamped to the image; clear when the texture holds no pixels.
     Color GetPixel(int x, int y) const;
+    // Outside the image nothing changes. A texture without pixels gets clear ones first.
+    void SetPixel(int x, int y, Color color);
+
+    // Copies the `source` rectangle (whole pixels) of the active render texture into this texture with its
+    // lower-left corner at (destX, destY). A rectangle that does not lie wholly inside the created active render
+    // texture, or does not fit here, is refused with an error line and nothing is copied. False when refused.
+    bool ReadPixels(Rect source, int destX, int destY);
 
 private:
     int width_;

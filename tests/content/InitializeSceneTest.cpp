@@ -19,6 +19,7 @@
 #include "engine/App.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/rendering/Cameras.h"
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/resources/Streaming.h"
 #include "engine/ui/Button.h"
@@ -154,6 +155,7 @@ TEST_F(InitializeSceneTest, EveryScreenGoesLiveAndTheRootHoldsEveryManager) {
     EXPECT_EQ(log().Count("is not set", engine::LogType::Error), 0);
     EXPECT_TRUE(game->cameraManager->mainCamera);
     EXPECT_TRUE(game->cameraManager->connectorCamera);
+    EXPECT_EQ(engine::Cameras::Main(), game->cameraManager->mainCamera.get()) << "the engine finds the main camera";
 
     auto* login = canvas->ChildNamed("LoginPanel")->Get<Jov::LoginPanel>();
     EXPECT_TRUE(login->canvasGroup);

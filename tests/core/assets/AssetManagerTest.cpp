@@ -14,7 +14,7 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
 using Jov::JovSceneType;
-using platform::rendering::Material;
+using engine::Material;
 
 class Marker : public engine::Component {};
 
@@ -188,7 +188,7 @@ TEST_F(AssetManagerTest, FailedTextureLoadLeavesTheMaterialAlone) {
 }
 
 TEST_F(AssetManagerTest, SpriteRendererGetsTheLoadedSprite) {
-    auto* renderer = NewObject("Logo")->Add<platform::rendering::SpriteRenderer>();
+    auto* renderer = NewObject("Logo")->Add<engine::SpriteRenderer>();
     assets->SetImageSpriteRendererAsync("CM", renderer);
     EXPECT_TRUE(StepUntil([&] { return renderer->sprite() != nullptr; }));
     EXPECT_EQ(renderer->sprite()->name(), "CM");

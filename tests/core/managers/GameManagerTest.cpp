@@ -25,6 +25,7 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Camera.h"
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/Streaming.h"
@@ -40,7 +41,6 @@
 #include "models/profile/MissionType.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/postfx/Blur.h"
-#include "platform/rendering/Camera.h"
 #include "presentation/CameraManager.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/EnvironmentManagerGame.h"
@@ -134,10 +134,10 @@ GameManager* BuildRoot(const std::string& name = "GameManager") {
     game->appStateManager = root->Add<Jov::AppStateManager>();
     game->gridLoadManager = root->Add<Jov::GridLoadManager>();
     engine::GameObject* camera = engine::GameObject::Create("MainCamera", root);
-    game->cameraManager->mainCamera = camera->Add<platform::rendering::Camera>();
+    game->cameraManager->mainCamera = camera->Add<engine::Camera>();
     camera->Add<platform::postfx::Blur>();
     game->cameraManager->connectorCamera =
-        engine::GameObject::Create("ConnectorCamera", root)->Add<platform::rendering::Camera>();
+        engine::GameObject::Create("ConnectorCamera", root)->Add<engine::Camera>();
     return game;
 }
 

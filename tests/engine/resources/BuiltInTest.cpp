@@ -20,8 +20,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "platform/rendering/Camera.h"
-#include "platform/rendering/SpriteRenderer.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -417,8 +417,8 @@ TEST_F(CopyTest, EngineComponentsCopyTheirStateAndTheScenesWiring) {
     screen->Add<engine::InputField>()->setText("name");
     screen->Add<engine::Slider>()->setValue(0.25f);
     screen->Add<engine::AudioSource>()->setVolume(0.5f);
-    screen->Add<platform::rendering::Camera>();
-    screen->Add<platform::rendering::SpriteRenderer>()->setSprite(sprite);
+    screen->Add<engine::Camera>();
+    screen->Add<engine::SpriteRenderer>()->setSprite(sprite);
     auto* button = screen->Add<engine::Button>();
     button->onClick.AddPersistentListener({panel, &CopyPanel::Close});
     auto* outside = NewObject("Outside")->Add<CopyPanel>();
@@ -442,8 +442,8 @@ TEST_F(CopyTest, EngineComponentsCopyTheirStateAndTheScenesWiring) {
     EXPECT_EQ(copy->Get<engine::InputField>()->text(), "name");
     EXPECT_EQ(copy->Get<engine::Slider>()->value(), 0.25f);
     EXPECT_EQ(copy->Get<engine::AudioSource>()->volume(), 0.5f);
-    EXPECT_NE(copy->Get<platform::rendering::Camera>(), nullptr);
-    EXPECT_EQ(copy->Get<platform::rendering::SpriteRenderer>()->sprite(), sprite);
+    EXPECT_NE(copy->Get<engine::Camera>(), nullptr);
+    EXPECT_EQ(copy->Get<engine::SpriteRenderer>()->sprite(), sprite);
 
     // The scene's listeners come along, bound to the copy's panel or still to the one outside; the code's do not.
     auto* copyButton = copy->Get<engine::Button>();

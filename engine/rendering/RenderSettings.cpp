@@ -1,0 +1,9 @@
+#include "engine/rendering/RenderSettings.h"
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+RenderSettings& RenderSettings::Current() { return Runtime::Current().System<RenderSettings>(); }
+
+}  // namespace engine
