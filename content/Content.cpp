@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/LocalizationTables.h"
+#include "content/PhysicsLayers.h"
 #include "content/PlayerFolder.h"
 #include "content/scenes/InitializeScene.h"
 #include "content/scenes/MenuScene.h"
@@ -19,6 +20,7 @@ namespace content {
 void RegisterAll() {
     RegisterInitializeAssets();
     RegisterLocalization();
+    RegisterPhysicsLayers();
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
     // The menu streams in by key, as the scene loader asks for it.
     if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);
