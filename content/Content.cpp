@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/LocalizationTables.h"
+#include "content/PhysicsLayers.h"
 #include "content/PlayerFolder.h"
 #include "content/StorePriceTable.h"
 #include "content/scenes/InitializeScene.h"
@@ -21,6 +22,7 @@ namespace content {
 void RegisterAll() {
     RegisterInitializeAssets();
     RegisterLocalization();
+    RegisterPhysicsLayers();
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
     // The menu streams in by key, as the scene loader asks for it.
     if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);

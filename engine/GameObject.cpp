@@ -195,6 +195,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
         transform_->setLocalScale(
             {safe(worldScale.x, parentScale.x), safe(worldScale.y, parentScale.y), safe(worldScale.z, parentScale.z)});
     }
+    transform_->MarkChanged();
     RefreshActive();
 }
 

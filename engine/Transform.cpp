@@ -1,5 +1,7 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -33,6 +35,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(Vector3 world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    MarkChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -43,6 +46,14 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(Quaternion world) {
     const Transform* p = parent();
     localRotation_ = (p ? p->rotation().Inverse() * world : world).Normalized();
+    MarkChanged();
+}
+
+std::uint64_t Transform::WorldChangeStamp() const {
+    std::uint64_t latest = changeStamp_;
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+        latest = std::max(latest, o->transform().changeStamp_);
+    return latest;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -17,13 +18,31 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        MarkChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vector3 euler) { localRotation_ = Quaternion::Euler(euler); }
+    void setLocalEulerAngles(Vector3 euler) {
+        localRotation_ = Quaternion::Euler(euler);
+        MarkChanged();
+    }
+
+    // Caches of a world pose (the physics' static bounds) ask whether it may have moved. Every change of the
+    // local pose or of the parent takes a new stamp from one ever-growing counter, so the latest stamp over a
+    // transform and its ancestors grows exactly when its world pose may have changed.
+    std::uint64_t WorldChangeStamp() const;
+    void MarkChanged() { changeStamp_ = ++lastStamp_; }
 
     Vector3 position() const;
     void setPosition(Vector3 world);
@@ -68,6 +87,8 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    std::uint64_t changeStamp_ = ++lastStamp_;
+    static inline std::uint64_t lastStamp_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Runtime;
+class Transform;
+
+// The physics of one runtime, hooked on the fixed step. Colliders and bodies join it while they take part.
+//
+// Static colliders keep their world box between steps while their transforms do not move (the transform's
+// change stamp tells), and sit in a grid of columns on the ground plane, so a moving body meets only the
+// colliders near it. Boxes too big for the grid are tried against every moving body.
+class PhysicsSystem {
+public:
+    explicit PhysicsSystem(Runtime& runtime);
+    ~PhysicsSystem();
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    static PhysicsSystem& Current();
+
+    // One physics step (the fixed-step hook runs it).
+    void Step();
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+
+    void Raycast(const engine::Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers, bool nearestOnly,
+                 std::vector<RaycastHit>& hits);
+
+    void RecordForce(Rigidbody& body, ForceKind kind, Vector3 vector, std::optional<Vector3> point, ForceMode mode);
+
+    Vector3 gravity{0, -9.81f, 0};
+    bool queriesHitTriggers = false;
+    bool integration = true;
+
+    const std::vector<Physics::Test::ForceRecord>& Forces() const { return forces_; }
+    void ClearForces() { forces_.clear(); }
+    std::vector<Physics::Test::Overlap> Overlaps() const;
+    std::vector<Physics::Test::Touch> Contacts() const;
+    std::int64_t StepCount() const { return steps_; }
+
+private:
+    struct Entry {
+        Collider* collider = nullptr;  // none: a free slot
+        const Transform* transform = nullptr;
+        std::uint32_t id = 0;          // new for every registration, so a stale pair never matches
+        Rigidbody* body = nullptr;
+        std::uint64_t bodyGeneration = 0;
+        std::uint64_t stamp = 0;  // the transform's world stamp the boxes were made at
+        Bounds local;
+        Bounds world;
+        bool fresh = true;  // boxes never made yet
+        bool sphere = false;
+        Vector3 sphereCentre;
+        float sphereRadius = 0;
+        bool gridded = false;
+        bool large = false;
+        int cell[4] = {0, 0, 0, 0};  // x0, z0, x1, z1
+        std::uint32_t mark = 0;
+    };
+    struct Found {
+        std::int32_t a, b;
+        std::uint32_t idA, idB;
+        bool trigger;
+        ContactPoint point;  // as a hears it
+        Vector3 relativeVelocity;
+    };
+    struct Pair {
+        Found found;
+        std::int64_t step;
+        std::size_t order;
+    };
+    enum class Phase { Enter, Stay, Exit };
+    struct Event {
+        Phase phase;
+        Found found;
+    };
+
+    void MoveBodies(double dt);
+    void Refresh(std::int32_t slot);
+    void Grid(std::int32_t slot);
+    void Ungrid(std::int32_t slot);
+    void FindOverlaps();
+    void TestPair(std::int32_t a, std::int32_t b);
+    void Separate(Rigidbody& body, Vector3 delta, Vector3 normal);
+    void ReportChanges();
+    bool Live(std::int32_t slot, std::uint32_t id) const;
+    void Deliver(const Event& event, bool sideA);
+    std::vector<const Pair*> PairsInOrder() const;
+
+    Runtime& runtime_;
+    int hookId_ = 0;
+    std::int64_t steps_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<std::int32_t> freeSlots_;
+    std::uint32_t nextId_ = 0;
+    std::vector<Rigidbody*> bodies_;
+    std::uint64_t bodyGeneration_ = 1;
+
+    std::unordered_map<std::int64_t, std::vector<std::int32_t>> cells_;
+    std::vector<std::int32_t> large_;
+    std::uint32_t mark_ = 0;
+
+    std::vector<std::int32_t> moving_;
+    std::vector<std::int32_t> candidates_;
+    std::vector<Found> found_;
+    std::unordered_map<std::uint64_t, Pair> pairs_;
+    std::vector<Event> events_;
+    std::vector<Physics::Test::ForceRecord> forces_;
+};
+
+}  // namespace engine
