@@ -1,6 +1,6 @@
 #include "content/PhysicsLayers.h"
 
-#include "engine/physics/Layers.h"
+#include "engine/Layers.h"
 
 namespace content {
 

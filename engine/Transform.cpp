@@ -20,6 +20,8 @@ void Transform::CopyFieldsTo(Component& copy, const CopyMap&) const {
     to.localPosition_ = localPosition_;
     to.localRotation_ = localRotation_;
     to.localScale_ = localScale_;
+    // The physics keeps world boxes until a pose changes; the copy's pose is a change like any other.
+    to.MarkChanged();
 }
 
 Transform* Transform::parent() const {

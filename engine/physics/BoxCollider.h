@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CopyFields.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ public:
     Vector3 size = Vector3::one();
 
     Bounds LocalBounds() const override { return Bounds(center, size); }
+
+    ENGINE_COPYABLE(Collider, center, size);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CopyFields.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
 
     Bounds LocalBounds() const override;
     bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+
+    ENGINE_COPYABLE(Collider, center, radius, height, direction);
 };
 
 }  // namespace engine

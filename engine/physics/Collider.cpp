@@ -91,4 +91,11 @@ void Collider::OnDisabled() {
     if (slot_ >= 0) PhysicsSystem::Current().Unregister(*this);
 }
 
+void Collider::CopyFieldsTo(Component& copy, const CopyMap& map) const {
+    Component::CopyFieldsTo(copy, map);
+    auto& to = static_cast<Collider&>(copy);
+    to.trigger = trigger;
+    to.material = material;
+}
+
 }  // namespace engine

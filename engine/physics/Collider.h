@@ -49,6 +49,9 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    // The shared fields of every collider; each shape type declares its own copy on top.
+    void CopyFieldsTo(Component& copy, const CopyMap& map) const override;
+
 protected:
     Collider() = default;
     // The world box of a local box under a pose.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CopyFields.h"
 #include "engine/physics/Joint.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     JointMotion angularXMotion = JointMotion::Free;
     JointMotion angularYMotion = JointMotion::Free;
     JointMotion angularZMotion = JointMotion::Free;
+
+    ENGINE_COPYABLE(Joint, secondaryAxis, xMotion, yMotion, zMotion, angularXMotion, angularYMotion, angularZMotion);
 };
 
 }  // namespace engine

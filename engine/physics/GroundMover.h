@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/math/Vector3.h"
 
@@ -24,6 +25,9 @@ private:
     bool grounded_ = false;
     float fallSpeed_ = 0;
     Vector3 velocity_;
+
+public:
+    ENGINE_COPYABLE(Component, center, height, stepOffset);
 };
 
 }  // namespace engine

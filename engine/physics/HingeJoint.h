@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CopyFields.h"
 #include "engine/physics/Joint.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     JointSpring spring;
     bool useLimits = false;
     JointLimits limits;
+
+    ENGINE_COPYABLE(Joint, useSpring, spring, useLimits, limits);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
@@ -22,6 +23,20 @@ public:
     bool enableCollision = false;
 
     Quaternion localRotation() const { return transform().localRotation(); }
+
+    // The shared fields of both joints; each declares its own copy on top.
+    void CopyFieldsTo(Component& copy, const CopyMap& map) const override {
+        Component::CopyFieldsTo(copy, map);
+        auto& to = static_cast<Joint&>(copy);
+        CopyField(to.connectedBody, connectedBody, map);
+        to.anchor = anchor;
+        to.axis = axis;
+        to.autoConfigureConnectedAnchor = autoConfigureConnectedAnchor;
+        to.connectedAnchor = connectedAnchor;
+        to.breakForce = breakForce;
+        to.breakTorque = breakTorque;
+        to.enableCollision = enableCollision;
+    }
 
 protected:
     Joint() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CopyFields.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ public:
     bool convex = false;
 
     Bounds LocalBounds() const override { return meshBounds; }
+
+    ENGINE_COPYABLE(Collider, meshBounds, convex);
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Contact.h"
-#include "engine/physics/Layers.h"
+#include "engine/Layers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/physics/Contact.h"
-#include "engine/physics/Layers.h"
+#include "engine/Layers.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {

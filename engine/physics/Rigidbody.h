@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -105,6 +106,11 @@ private:
     bool kinematicMoved_ = false;
     std::optional<Quaternion> moveRotation_;
     std::int32_t slot_ = -1;
+
+public:
+    // Settings and motion; forces and moves not yet applied belong to the original's step.
+    ENGINE_COPYABLE(Component, kinematic, useGravity, mass, drag, angularDrag, centreOfMass, constraints, interpolation,
+                    collisionDetection, velocity_, angularVelocity_);
 };
 
 }  // namespace engine

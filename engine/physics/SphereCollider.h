@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CopyFields.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ public:
     bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     // The radius grows with the largest axis of the object's scale.
     bool WorldSphere(Vector3& centre, float& worldRadius) const override;
+
+    ENGINE_COPYABLE(Collider, center, radius);
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
-#include "engine/LayerMask.h"
+#include "engine/Layers.h"
 #include "engine/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -44,7 +44,7 @@ public:
     float farClipPlane = 1000;
     bool orthographic = false;
     float orthographicSize = 5;  // half the view's height in world units
-    int cullingMask = LayerMask::kEverything;
+    LayerMask cullingMask = LayerMask::Everything();
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor = Color::black();
     float depth = 0;  // cameras of lower depth render first

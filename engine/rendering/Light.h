@@ -2,7 +2,7 @@
 
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
-#include "engine/LayerMask.h"
+#include "engine/Layers.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ public:
     Color color = Color::white();
     float spotAngle = 30;  // degrees, spot lights only
     LightShadows shadows = LightShadows::None;
-    int cullingMask = LayerMask::kEverything;
+    LayerMask cullingMask = LayerMask::Everything();
 
     ENGINE_COPYABLE(Component, type, intensity, range, color, spotAngle, shadows, cullingMask);
 };

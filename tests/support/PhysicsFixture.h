@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/CopyFields.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/IContactHandler.h"
 #include "engine/physics/ITriggerHandler.h"
-#include "engine/physics/Layers.h"
+#include "engine/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -26,6 +27,8 @@ class Recorder : public engine::Component, public engine::ITriggerHandler, publi
 public:
     std::function<void(const std::string& call, engine::Collider& other)> react;
     std::vector<engine::Contact> contacts;
+
+    ENGINE_COPYABLE(engine::Component, react);
 
     void OnTriggerEnter(engine::Collider& other) override { Note("trigger enter", other); }
     void OnTriggerStay(engine::Collider& other) override { Note("trigger stay", other); }

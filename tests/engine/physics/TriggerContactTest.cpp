@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/HingeJoint.h"
+#include "engine/resources/BuiltIn.h"
 #include "support/PhysicsFixture.h"
 
 namespace physics_test {
@@ -208,6 +210,27 @@ TEST_F(TriggerContactTest, AKinematicBodyMovedIntoAWallIsNotPushedAndTellsHowFas
     EXPECT_NEAR(hub->contacts.front().relativeVelocity.x, 1.2f / 0.02f, 1e-2f);
     Steps(1);
     EXPECT_EQ(body->velocity(), Vector3::zero()) << "the move's velocity lasts its step only";
+}
+
+// A spawner's copy of a truck drives on its own body: its child collider reports to the copy's hub, and its
+// joint holds the copy's body, while the original, parked away, hears nothing.
+TEST_F(TriggerContactTest, ACopiedTruckHearsThroughItsOwnColliderAndHoldsItsOwnBody) {
+    Diamond();
+    auto* hinge = cab->gameObject().Add<engine::HingeJoint>();
+    hinge->connectedBody = body;
+    engine::GameObject* copy = engine::BuiltIn::Instantiate(truck, Vector3{-1, 0, 0}, engine::Quaternion::identity());
+    ASSERT_NE(copy, nullptr);
+    truck->transform().setPosition({-1, 0, 10});
+
+    auto* copyBody = copy->Get<engine::Rigidbody>();
+    auto* copyCab = copy->Child(0)->Get<engine::BoxCollider>();
+    EXPECT_EQ(copyCab->body(), copyBody);
+    EXPECT_EQ(copy->Child(0)->Get<engine::HingeJoint>()->connectedBody.get(), copyBody);
+    EXPECT_EQ(copyBody->velocity(), Vector3(10, 0, 0));
+
+    Steps(60);
+    EXPECT_EQ(CountOf("truck: trigger enter diamond@13"), 1);
+    EXPECT_EQ(CountOf("truck: trigger exit diamond@19"), 1);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/App.h"
-#include "engine/LayerMask.h"
+#include "engine/Layers.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Cameras.h"
@@ -60,16 +60,16 @@ TEST_F(CameraTest, TargetTextureTakesItsSizeOnlyBeforeCreation) {
 }
 
 TEST_F(CameraTest, CullingMaskFromLayerNamesHoldsExactlyThoseLayers) {
-    engine::LayerMask::SetName(21, "Truck_Interiors");
+    engine::Layers::SetName(21, "Truck_Interiors");
     Camera* camera = NewCamera();
-    camera->cullingMask = engine::LayerMask::GetMask({"Truck_Interiors", "Water", "NoSuchLayer"});
-    for (int layer = 0; layer < engine::LayerMask::kLayerCount; ++layer)
-        EXPECT_EQ(engine::LayerMask::Contains(camera->cullingMask, layer), layer == 21 || layer == 4)
+    camera->cullingMask = engine::LayerMask::FromNames({"Truck_Interiors", "Water", "NoSuchLayer"});
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer)
+        EXPECT_EQ(camera->cullingMask.Contains(layer), layer == 21 || layer == 4)
             << "layer " << layer;
 
-    const int allBut = engine::LayerMask::AllBut({"Truck_Interiors"});
-    EXPECT_FALSE(engine::LayerMask::Contains(allBut, 21));
-    EXPECT_TRUE(engine::LayerMask::Contains(allBut, 31));
+    const engine::LayerMask allBut = engine::LayerMask::AllBut({"Truck_Interiors"});
+    EXPECT_FALSE(allBut.Contains(21));
+    EXPECT_TRUE(allBut.Contains(31));
 }
 
 TEST_F(CameraTest, RenderIsCountedAndMarksItsTarget) {

@@ -1,4 +1,4 @@
-#include "engine/physics/Layers.h"
+#include "engine/Layers.h"
 
 #include "engine/Log.h"
 
@@ -6,7 +6,16 @@ namespace engine {
 namespace {
 
 struct LayerTable {
-    std::array<std::string, Layers::kCount> names;
+    // The engine's own layers are always there; content names the rest.
+    std::array<std::string, Layers::kCount> names = [] {
+        std::array<std::string, Layers::kCount> builtIn;
+        builtIn[0] = "Default";
+        builtIn[1] = "TransparentFX";
+        builtIn[2] = "Ignore Raycast";
+        builtIn[4] = "Water";
+        builtIn[5] = "UI";
+        return builtIn;
+    }();
     // Bit b of row a: layers a and b do NOT collide. Zero-initialised, so all pairs collide.
     std::array<std::uint32_t, Layers::kCount> ignored{};
 };
