@@ -87,11 +87,11 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
     return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
 }
 
-ScreenRay Camera::ViewportPointToRay(Vector3 viewport) const {
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     const Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
-    if (orthographic) return {nearPoint, transform().forward()};
+    if (orthographic) return Ray(nearPoint, transform().forward());
     const Vector3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane + 1});
-    return {nearPoint, (farPoint - nearPoint).Normalized()};
+    return Ray(nearPoint, farPoint - nearPoint);
 }
 
 void Camera::AddCommandBuffer(CameraEvent event, CommandBuffer* buffer) {

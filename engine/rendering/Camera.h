@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Layers.h"
 #include "engine/Ref.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/RenderTexture.h"
@@ -14,12 +15,6 @@
 namespace engine {
 
 class CommandBuffer;
-
-// A ray from a screen point into the world: where it starts on the near plane and its unit direction.
-struct ScreenRay {
-    Vector3 origin;
-    Vector3 direction;
-};
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 enum class RenderingPath { UsePlayerSettings, Forward, Deferred };
@@ -73,8 +68,9 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
-    ScreenRay ViewportPointToRay(Vector3 viewport) const;
-    ScreenRay ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+    // From the screen point on the near plane into the world.
+    Ray ViewportPointToRay(Vector3 viewport) const;
+    Ray ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
     void AddCommandBuffer(CameraEvent event, CommandBuffer* buffer);
     void RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer);

@@ -94,16 +94,10 @@ void Renderer::WorldBox(Vector3& center, Vector3& extents) const {
     extents = (high - low) * 0.5f;
 }
 
-Vector3 Renderer::boundsCenter() const {
+Bounds Renderer::bounds() const {
     Vector3 center, extents;
     WorldBox(center, extents);
-    return center;
-}
-
-Vector3 Renderer::boundsExtents() const {
-    Vector3 center, extents;
-    WorldBox(center, extents);
-    return extents;
+    return Bounds(center, extents * 2.0f);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/rendering/Material.h"
 
@@ -46,8 +47,8 @@ public:
     Component* AddCopyTo(GameObject& target) const override;
     void CopyFieldsTo(Component& copy, const CopyMap& map) const override;
 
-    Vector3 boundsCenter() const;
-    Vector3 boundsExtents() const;
+    // The axis-aligned box the renderer covers in world space.
+    Bounds bounds() const;
 
 protected:
     // The mesh whose box the bounds come from; none gives an empty box at the object's position.

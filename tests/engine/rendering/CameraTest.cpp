@@ -107,7 +107,7 @@ TEST_F(CameraTest, ScreenCentreRayRunsAlongTheForwardAxis) {
         camera->transform().SetPositionAndRotation({1, 2, 3}, engine::Quaternion::Euler({20, 90, 0}));
         const Vector3 forward = camera->transform().forward();
 
-        const engine::ScreenRay ray = camera->ScreenPointToRay(c.centre);
+        const engine::Ray ray = camera->ScreenPointToRay(c.centre);
         EXPECT_TRUE(Vector3::Distance(ray.direction, forward) < 1e-5f);
         EXPECT_TRUE(Vector3::Distance(ray.origin, Vector3{1, 2, 3} + forward * camera->nearClipPlane) < 1e-4f);
 

@@ -19,8 +19,8 @@ TEST_F(RendererBoundsTest, BoundsAreTheMeshBoxCarriedThroughTheTransform) {
     cube->transform().setLocalScale({2, 4, 6});
     cube->transform().setEulerAngles({0, 90, 0});  // x and z swap places
     const MeshRenderer* renderer = cube->Get<MeshRenderer>();
-    EXPECT_EQ(renderer->boundsCenter(), (Vector3{10, 0, 0}));
-    EXPECT_EQ(renderer->boundsExtents(), (Vector3{3, 2, 1}));
+    EXPECT_EQ(renderer->bounds().center, (Vector3{10, 0, 0}));
+    EXPECT_EQ(renderer->bounds().extents, (Vector3{3, 2, 1}));
     EXPECT_EQ(renderer->SharedMaterial()->name(), engine::Primitives::kDefaultMaterial);
 
     engine::GameObject* plane = engine::Primitives::Create(engine::PrimitiveType::Plane, cube);
@@ -30,11 +30,11 @@ TEST_F(RendererBoundsTest, BoundsAreTheMeshBoxCarriedThroughTheTransform) {
     // Without a mesh the box is empty and sits on the object.
     auto* skinned = NewObject("driver")->Add<engine::SkinnedMeshRenderer>();
     skinned->transform().setPosition({1, 2, 3});
-    EXPECT_EQ(skinned->boundsCenter(), (Vector3{1, 2, 3}));
-    EXPECT_EQ(skinned->boundsExtents(), Vector3::zero());
+    EXPECT_EQ(skinned->bounds().center, (Vector3{1, 2, 3}));
+    EXPECT_EQ(skinned->bounds().extents, Vector3::zero());
     engine::Mesh body("body", {0, 1, 0}, {0.5f, 1, 0.5f});
     skinned->sharedMesh = &body;
-    EXPECT_EQ(skinned->boundsCenter(), (Vector3{1, 3, 3}));
+    EXPECT_EQ(skinned->bounds().center, (Vector3{1, 3, 3}));
 }
 
 }  // namespace
