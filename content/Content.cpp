@@ -29,21 +29,23 @@ void RegisterAll() {
     engine::AssetCatalogue::RegisterScene(kMenuScene, kMenuScene);
 }
 
-void StartBackend(engine::Runtime& runtime, bool onWorkerThread) {
+std::shared_ptr<platform::backend::service::BackendService> StartBackend(engine::Runtime& runtime, bool onWorkerThread,
+                                                                         std::filesystem::path backendFolder) {
     using platform::backend::embedded::EmbeddedTransport;
     namespace crypto = platform::crypto;
-    auto options = platform::backend::embedded::GameServiceOptions(runtime.DataFolder());
+    if (backendFolder.empty()) backendFolder = runtime.DataFolder();
+    auto options = platform::backend::embedded::GameServiceOptions(backendFolder);
     if (!runtime.DataFolder().empty()) {
-        PlayerFolder folder(runtime);
+        PlayerFolder folder(runtime, backendFolder);
         folder.SecureDeviceId();
         options.requireStoredData = folder.SignInRemembered();
     }
 
-    // The phone's sign-in signs its auth codes with a key the service trusts: the pair kept in the data
+    // The phone's sign-in signs its auth codes with a key the service trusts: the pair kept in the backend
     // folder, or one made for this run when there is none.
     std::optional<crypto::Ed25519PrivateKey> signInKey;
-    if (!runtime.DataFolder().empty()) {
-        signInKey = crypto::Ed25519PrivateKey::Load(crypto::EnsureKeyPair(runtime.DataFolder(), "signin").privateKey);
+    if (!backendFolder.empty()) {
+        signInKey = crypto::Ed25519PrivateKey::Load(crypto::EnsureKeyPair(backendFolder, "signin").privateKey);
     } else {
         signInKey = crypto::Ed25519PrivateKey::Generate();
         options.signInKey = std::make_shared<const crypto::Ed25519PublicKey>(
@@ -65,7 +67,7 @@ void StartBackend(engine::Runtime& runtime, bool onWorkerThread) {
                                                                                       : EmbeddedTransport::Mode::Inline);
     if (!service->Available()) {
         engine::Log::Error("Backend service unavailable: its seed did not load");
-        return;
+        return nullptr;
     }
     if (signInKey)
         runtime.System<platform::signin::GoogleSignIn>().SetSigner(
@@ -76,6 +78,7 @@ void StartBackend(engine::Runtime& runtime, bool onWorkerThread) {
                                       : platform::store::ReceiptSigner::FromBackendFolder(backendKeyFolder, packageName));
     store.SetProductListings(StorePriceTable(service->seed()));
     engine::Log::Info("Backend service ready");
+    return service;
 }
 
 }  // namespace content

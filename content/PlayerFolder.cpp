@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <system_error>
+#include <utility>
+
 
 #include "backend/PF_Authentication.h"
 #include "engine/App.h"
@@ -15,7 +18,8 @@
 namespace content {
 using Jov::PF_Authentication;
 
-PlayerFolder::PlayerFolder(engine::Runtime& runtime) : runtime_(runtime) {}
+PlayerFolder::PlayerFolder(engine::Runtime& runtime, std::filesystem::path backendFolder)
+    : runtime_(runtime), backendFolder_(std::move(backendFolder)) {}
 
 bool PlayerFolder::SignInRemembered() const {
     if (engine::Prefs::Has(PF_Authentication::kAutoLoginTypeKey)) return true;
@@ -27,8 +31,14 @@ bool PlayerFolder::SignInRemembered() const {
 }
 
 bool PlayerFolder::DatabaseInUse() const {
+    // A backend folder of its own is shared with other players' games: the accounts in it say nothing about
+    // whether this data folder has signed in before.
+    std::error_code error;
+    const bool sameFolder = backendFolder_ == runtime_.DataFolder() ||
+                            std::filesystem::equivalent(backendFolder_, runtime_.DataFolder(), error);
+    if (!sameFolder) return false;
     return platform::backend::service::DatabaseHoldsPlayers(
-        platform::backend::embedded::GameServiceOptions(runtime_.DataFolder()).databasePath);
+        platform::backend::embedded::GameServiceOptions(backendFolder_).databasePath);
 }
 
 // A player who signs in with a social account reaches it without the device id; anyone else (a guest, a

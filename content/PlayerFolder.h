@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -22,7 +23,8 @@ public:
 // stops with a message naming the file, before anything in the folder is changed.
 class PlayerFolder {
 public:
-    explicit PlayerFolder(engine::Runtime& runtime);
+    // `backendFolder` holds the backend database (the data folder itself unless the run names another).
+    PlayerFolder(engine::Runtime& runtime, std::filesystem::path backendFolder);
 
     // A login kind or a sign-in credential is stored: the backend database must hold this player's account.
     bool SignInRemembered() const;
@@ -33,10 +35,12 @@ public:
 
 private:
     bool MayHoldGuestAccount() const;
-    // The backend database holds a player (a first start quit before signing in leaves only the schema).
+    // The data folder's own backend database holds a player (a first start quit before signing in leaves
+    // only the schema).
     bool DatabaseInUse() const;
 
     engine::Runtime& runtime_;
+    std::filesystem::path backendFolder_;
 };
 
 }  // namespace content

@@ -1,11 +1,18 @@
 // The game, headless: boots the engine with the start-up scene at 60 frames a second and plays a script of
 // player actions against its screens (none: the player only watches), printing what the player would see,
 // until the menu scene is loaded. With --fast the frames run back to back on a simulated clock and the
-// backend answers on the main thread, so a script plays the same way every time.
+// backend answers on the main thread, so a script plays the same way every time. Games started with one
+// --backend folder and each its own --data folder are players of one backend, as phones are of one service.
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "content/Content.h"
 #include "content/PlayerFolder.h"
@@ -15,6 +22,27 @@
 #include "content/play/Player.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
+#include "platform/transport/RunNetwork.h"
+#include "platform/transport/ServerAddress.h"
+
+namespace {
+
+// Why the game cannot keep its files in `folder` (made when missing), or nothing when it can. Writing is
+// tried, not inferred from permissions, so a read-only file system or a full disk is caught before the game
+// starts rather than in the middle of a save.
+std::optional<std::string> FolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return error.message();
+    const std::filesystem::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string("cannot write in it (") + std::strerror(errno) + ")";
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Truck game (headless)"};
@@ -22,7 +50,23 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     double seconds = 120;
     bool fast = false;
-    cli.add_option("--data", dataFolder, "Folder for preferences and the local backend's database");
+    std::string backendFolder;
+    std::optional<platform::transport::ServerAddress> server;
+    cli.add_option("--data", dataFolder,
+                   "Folder for this player's files: preferences, credentials, device id (and the backend's, "
+                   "unless --backend names another folder)");
+    cli.add_option("--backend", backendFolder,
+                   "Folder for the local backend: its database and key pairs (default: the data folder). Games "
+                   "started with one backend folder and each its own data folder are players of one backend");
+    cli.add_option_function<std::string>(
+           "--server",
+           [&server](const std::string& text) {
+               std::string error;
+               server = platform::transport::ServerAddress::Parse(text, error);
+               if (!server) throw CLI::ValidationError("--server", error);
+           },
+           "The game server to play online on, as HOST:PORT, in place of the one the game names")
+        ->type_name("HOST:PORT");
     cli.add_option("--script", scriptFile, "Player actions to play, one a line (see content/play/PlayScript.h)");
     // A day is far beyond any wait a road has; the bound also keeps the frame count a frame loop can hold.
     constexpr double kLongestWait = 24 * 60 * 60;
@@ -44,11 +88,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
-    if (error) {
-        std::cerr << "Cannot use the data folder " << dataFolder << ": " << error.message() << "\n";
+    if (const auto problem = FolderProblem(dataFolder)) {
+        std::cerr << "Cannot use the data folder " << dataFolder << ": " << *problem << "\n";
         return 1;
+    }
+    if (!backendFolder.empty()) {
+        if (const auto problem = FolderProblem(backendFolder)) {
+            std::cerr << "Cannot use the backend folder " << backendFolder << ": " << *problem << "\n";
+            return 1;
+        }
     }
 
     using content::play::FrameLoop;
@@ -63,7 +111,7 @@ int main(int argc, char** argv) {
     try {
         // A worker thread's answers land in whichever frame is running when they are ready; on the main
         // thread they land in the same frame every run.
-        content::StartBackend(runtime, !fast);
+        content::StartBackend(runtime, !fast, backendFolder);
     } catch (const content::PlayerFolderError& failure) {
         std::cerr << "Cannot use the data folder: " << failure.what() << "\n";
         return 1;
@@ -71,6 +119,7 @@ int main(int argc, char** argv) {
         std::cerr << "Cannot start the backend service: " << failure.what() << "\n";
         return 1;
     }
+    if (server) runtime.System<platform::transport::RunNetwork>().SetServer(*server);
     engine::Scenes::Load(content::kStartupScene);
 
     FrameLoop loop(runtime, pace);

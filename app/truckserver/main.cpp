@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     CLI::App cli{"Truck game server"};
     std::uint16_t port = DefaultPort;
     bool testServer = false;
-    auto* portOption = cli.add_option("--port", port, "UDP port to listen on (default 25565)")->check(CLI::Range(1, 65535));
+    auto* portOption =
+        cli.add_option("--port", port, "UDP port to listen on (default 25565; 0: any free port, named in the start line)")
+            ->check(CLI::Range(0, 65535));
     cli.add_flag("--test", testServer, "Run as the test server (port 25555 unless --port is given)");
     CLI11_PARSE(cli, argc, argv);
     if (testServer && portOption->count() == 0) port = TestPort;

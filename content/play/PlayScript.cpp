@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"wait-screen", Verb::WaitScreen},         {"press", Verb::Press},
     {"enter-birthdate", Verb::EnterBirthDate}, {"enter-name", Verb::EnterName},
     {"choose-character", Verb::ChooseCharacter}, {"wait-scene", Verb::WaitScene},
-    {"wait", Verb::Wait},
+    {"wait", Verb::Wait},                      {"wait-print", Verb::WaitPrint},
 };
 
 std::string_view Trim(std::string_view text) {

@@ -17,10 +17,13 @@ namespace content::play {
 //   choose-character <id>    pick a driver character by its catalogue item id
 //   wait-scene <scene>       wait until a top-level scene is loaded (Menu, Game)
 //   wait <seconds>           let the game run for that long
+//   wait-print <text>        wait until a line the runner printed contains the text (the rest of the line);
+//                            a line printed before the wait counts. Two games in two processes meet on
+//                            what each one shows, never on a fixed wait.
 //
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
-    enum class Verb { WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait };
+    enum class Verb { WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint };
     Verb verb = Verb::Wait;
     std::string argument;
     int line = 0;

@@ -131,10 +131,10 @@ std::string Player::ShownScreen() {
 
 bool Player::Fail(const std::string& why) {
     _failure = why;
-    _out << "Stopped: " << why << "\n";
-    if (Jov::GameManager::Instance) _out << "Start-up: " << Jov::GameManager::Instance->StartupWait() << "\n";
+    Print("Stopped: " + why);
+    if (Jov::GameManager::Instance) Print("Start-up: " + std::string(Jov::GameManager::Instance->StartupWait()));
     if (Jov::PlayFabManager::Instance)
-        _out << "Backend start-up: step " << Jov::PlayFabManager::Instance->StartupStep() << " of 8\n";
+        Print("Backend start-up: step " + std::to_string(Jov::PlayFabManager::Instance->StartupStep()) + " of 8");
     return false;
 }
 
@@ -185,6 +185,9 @@ bool Player::Perform(const Action& action) {
                     return !loaded.empty() && (SameWord(loaded, what) || SameWord(loaded + "Scene", what));
                 },
                 "the scene " + what);
+
+        case Verb::WaitPrint:
+            return StepUntil([&] { return Printed(what); }, "a line with \"" + what + "\"");
 
         case Verb::Wait: {
             const int frames = static_cast<int>(std::lround(action.seconds * 60));
@@ -238,54 +241,64 @@ bool Player::Perform(const Action& action) {
     return true;
 }
 
+void Player::Print(const std::string& line) {
+    _out << line << "\n";
+    _printed.push_back(line);
+}
+
+bool Player::Printed(std::string_view text) const {
+    return std::any_of(_printed.begin(), _printed.end(),
+                       [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 void Player::Observe() {
     if (_listenerObject) {
-        for (const std::string& line : _events->lines) _out << line << "\n";
+        for (const std::string& line : _events->lines) Print(line);
         _events->lines.clear();
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;
 
     const std::string screen = ShownScreen();
-    if (!screen.empty() && screen != _screen) _out << "Screen: " << screen << "\n";
+    if (!screen.empty() && screen != _screen) Print("Screen: " + screen);
     _screen = screen;
 
     if (Jov::PlayFabManager* backend = Jov::PlayFabManager::Instance.get()) {
         if (!_signedIn && backend->pfAuthentication.IsInitialized()) {
             _signedIn = true;
             const int kind = engine::Prefs::GetInt(Jov::PF_Authentication::kAutoLoginTypeKey, -1);
-            _out << "Signed in (" << (kind < 0 ? "?" : Jov::ToString(static_cast<Jov::AutoLoginType>(kind))) << ")"
-                 << (backend->pfAuthentication.DisplayName.empty() ? ", a new account"
-                                                                 : " as " + backend->pfAuthentication.DisplayName)
-                 << "\n";
+            Print("Signed in (" + std::string(kind < 0 ? "?" : Jov::ToString(static_cast<Jov::AutoLoginType>(kind))) +
+                  ")" +
+                  (backend->pfAuthentication.DisplayName.empty() ? ", a new account"
+                                                                 : " as " + backend->pfAuthentication.DisplayName));
         }
         if (const auto& general = backend->pfProfile.profileGeneral) {
             const std::string state(M::ModelEnum::Name(general->ProfileState));
             if (state != _profileState && general->ProfileState != M::ProfileState::None)
-                _out << "Profile state: " << state << "\n";
+                Print("Profile state: " + state);
             _profileState = state;
         }
         if (!_backendReady && backend->IsInitialized()) {
             _backendReady = true;
-            _out << "Backend start-up finished\n";
+            Print("Backend start-up finished");
             const auto& general = backend->pfProfile.profileGeneral;
-            _out << "Profile: " << backend->pfAuthentication.DisplayName << ", character "
-                 << (general ? general->CharacterId.value_or("") : "") << ", tutorial "
-                 << (general ? M::ModelEnum::Name(general->TutorialState) : "None") << "\n";
+            Print("Profile: " + backend->pfAuthentication.DisplayName + ", character " +
+                  (general ? general->CharacterId.value_or("") : "") + ", tutorial " +
+                  std::string(general ? M::ModelEnum::Name(general->TutorialState) : "None"));
             if (const auto& balances = backend->pfInventory.virtualCurrency)
-                _out << "Balances: cash " << Amount(balances->CashCount) << ", diamonds " << Amount(balances->DiamondCount)
-                     << ", truck coins " << Amount(balances->TruckCoinCount) << "\n";
+                Print("Balances: cash " + Amount(balances->CashCount) + ", diamonds " + Amount(balances->DiamondCount) +
+                      ", truck coins " + Amount(balances->TruckCoinCount));
             else
-                _out << "Balances: not read\n";
+                Print("Balances: not read");
         }
     }
     if (Jov::GameManager* game = Jov::GameManager::Instance.get(); game && !_managersReady && game->StartupStep() >= 5) {
         _managersReady = true;
-        _out << "Managers initialised\n";
+        Print("Managers initialised");
     }
     if (Jov::JovSceneManager::Instance) {
         const std::string scene = SceneName(Jov::JovSceneManager::Instance->currentSceneType);
-        if (!scene.empty() && scene != _scene) _out << scene << " scene loaded\n";
+        if (!scene.empty() && scene != _scene) Print(scene + " scene loaded");
         _scene = scene;
     }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/play/PlayScript.h"
@@ -52,6 +53,10 @@ private:
     bool Frame();
     void Observe();
     bool Fail(const std::string& why);
+    // Prints one line of what the player sees; the echo of each action is not one of them.
+    void Print(const std::string& line);
+    // Whether a line printed so far in this run contains `text`.
+    bool Printed(std::string_view text) const;
 
     std::ostream& _out;
     StepFn _step;
@@ -60,6 +65,7 @@ private:
     engine::Ref<engine::GameObject> _listenerObject;
     PlayerEvents* _events = nullptr;
 
+    std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.
     std::string _screen;
     std::string _scene;

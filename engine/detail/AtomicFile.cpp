@@ -86,8 +86,12 @@ bool AtomicFile::Replace(const std::filesystem::path& target, std::string_view c
     return WriteTemporary(target, contents, error) && Commit(target, error);
 }
 
-bool AtomicFile::ReplaceWithMode(const std::filesystem::path& target, std::string_view contents, unsigned mode,
-                                 std::string& error) {
+namespace {
+
+// Writes `contents` to a fresh, exclusively created file next to `target` that carries exactly `mode`, and
+// syncs it. Returns its path, or an empty path with `error` set (and nothing left behind).
+std::filesystem::path WritePrivateTemporary(const std::filesystem::path& target, std::string_view contents,
+                                            unsigned mode, std::string& error) {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path temporary;
     int fd = -1;
@@ -99,7 +103,7 @@ bool AtomicFile::ReplaceWithMode(const std::filesystem::path& target, std::strin
     }
     if (fd < 0) {
         error = Describe(temporary, "cannot create", errno);
-        return false;
+        return {};
     }
     // The creation mode is narrowed by the umask; set the exact mode before any byte is written.
     bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
@@ -116,14 +120,14 @@ bool AtomicFile::ReplaceWithMode(const std::filesystem::path& target, std::strin
         ok = false;
         error = Describe(temporary, "cannot close", errno);
     }
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = Describe(target, "cannot replace", errno);
-    }
     if (!ok) {
         ::unlink(temporary.c_str());
-        return false;
+        return {};
     }
+    return temporary;
+}
+
+void SyncFolderOf(const std::filesystem::path& target) {
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -131,7 +135,39 @@ bool AtomicFile::ReplaceWithMode(const std::filesystem::path& target, std::strin
         ::fsync(dirFd);
         ::close(dirFd);
     }
+}
+
+}  // namespace
+
+bool AtomicFile::ReplaceWithMode(const std::filesystem::path& target, std::string_view contents, unsigned mode,
+                                 std::string& error) {
+    const std::filesystem::path temporary = WritePrivateTemporary(target, contents, mode, error);
+    if (temporary.empty()) return false;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = Describe(target, "cannot replace", errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(target);
     return true;
+}
+
+AtomicFile::Creation AtomicFile::CreateWithMode(const std::filesystem::path& target, std::string_view contents,
+                                                unsigned mode, std::string& error) {
+    const std::filesystem::path temporary = WritePrivateTemporary(target, contents, mode, error);
+    if (temporary.empty()) return Creation::Failed;
+    // A hard link, unlike a rename, refuses a name that exists: of two processes creating the same file
+    // at once exactly one succeeds, and the other's complete file is never replaced.
+    const int linked = ::link(temporary.c_str(), target.c_str());
+    const int linkError = errno;
+    ::unlink(temporary.c_str());
+    if (linked != 0) {
+        if (linkError == EEXIST) return Creation::AlreadyThere;
+        error = Describe(target, "cannot create", linkError);
+        return Creation::Failed;
+    }
+    SyncFolderOf(target);
+    return Creation::Created;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string& error) {

@@ -32,6 +32,13 @@ public:
     static bool ReplaceWithMode(const std::filesystem::path& target, std::string_view contents, unsigned mode,
                                 std::string& error);
 
+    // Creates `target` with `contents` and exactly `mode` only when no file of that name exists, so that
+    // the first of several processes creating it at once wins and the others keep what it wrote. Readers
+    // never see a part-written file. AlreadyThere leaves the existing file untouched.
+    enum class Creation { Created, AlreadyThere, Failed };
+    static Creation CreateWithMode(const std::filesystem::path& target, std::string_view contents, unsigned mode,
+                                   std::string& error);
+
     // The whole file, or nullopt with `error` set when it exists but cannot be read. A missing file gives
     // nullopt with `error` empty.
     static std::optional<std::string> Read(const std::filesystem::path& path, std::string& error);

@@ -18,7 +18,8 @@ struct KeyPairPaths {
 };
 
 // The pair folder/"<baseName>_private.pem" and folder/"<baseName>_public.pem", made (with the folder) at
-// first use. An existing private key is kept; its public file is rewritten from it only when that file is
+// first use. The private key is created only when absent and never replaced, so processes starting on a
+// fresh folder at once end up with one pair, the first one's. An existing private key is kept; its public file is rewritten from it only when that file is
 // missing or holds another key, since it can always be derived again. A private key file that exists but
 // cannot be read as an Ed25519 key is an error, not a reason to replace it. Throws std::runtime_error.
 KeyPairPaths EnsureKeyPair(const std::filesystem::path& folder, const std::string& baseName);

@@ -21,9 +21,10 @@ TEST(PlayScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
         "enter-birthdate 1990-05-17\n"
         "choose-character character_female_001\n"
         "wait 1.5\n"
-        "wait-scene Menu");
+        "wait-scene Menu\n"
+        "wait-print Room created: Convoy");
     ASSERT_TRUE(script.Ok()) << script.error;
-    ASSERT_EQ(script.actions.size(), 7u);
+    ASSERT_EQ(script.actions.size(), 8u);
     EXPECT_EQ(script.actions[0].verb, Action::Verb::WaitScreen);
     EXPECT_EQ(script.actions[0].argument, "Login");
     EXPECT_EQ(script.actions[0].line, 3);
@@ -35,6 +36,8 @@ TEST(PlayScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(script.actions[4].verb, Action::Verb::ChooseCharacter);
     EXPECT_DOUBLE_EQ(script.actions[5].seconds, 1.5);
     EXPECT_EQ(script.actions[6].verb, Action::Verb::WaitScene);
+    EXPECT_EQ(script.actions[7].verb, Action::Verb::WaitPrint);
+    EXPECT_EQ(script.actions[7].argument, "Room created: Convoy");
 }
 
 TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
@@ -45,6 +48,7 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"press Guest\njump high", "line 2: unknown action \"jump\""},
         {"press", "line 1: press needs an argument"},
         {"wait-screen   \n", "line 1: wait-screen needs an argument"},
+        {"wait-print", "line 1: wait-print needs an argument"},
         {"wait soon", "line 1: wait needs a number of seconds, not \"soon\""},
         {"wait -1", "line 1: wait needs a number of seconds, not \"-1\""},
         {"enter-birthdate 17.05.1990", "line 1: enter-birthdate needs a date as YYYY-MM-DD, not \"17.05.1990\""},

@@ -63,3 +63,23 @@ TEST_F(RoadTest, ADateThatDoesNotExistIsRefusedOnTheAgeScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script meets what the game shows: the wait ends on the frame the line is printed (the sign-in comes
+// frames after the press), a line printed earlier ends it at once, and the action's own echo never counts.
+TEST_F(RoadTest, WaitPrintWaitsForALineThePlayerSawAndGivesUpAtTheFrameLimit) {
+    ASSERT_TRUE(Run("wait-print Screen: PrivacyPolicy\npress Agree\nenter-birthdate 1990-05-17\npress Confirm\n"
+                    "wait-screen Login\npress Guest\nwait-print Signed in (Guest)\nwait-print Screen: Splash\n"
+                    "wait-screen CreateProfile\nenter-name Alex\nchoose-character character_female_000\n"
+                    "press Confirm\n"))
+        << seen.str();
+    const std::string text = seen.str();
+    EXPECT_LT(text.find("Signed in (Guest)"), text.find("> wait-print Screen: Splash")) << text;
+
+    Restart();
+    EXPECT_FALSE(Run("wait-print Nobody prints this\n"));
+    EXPECT_EQ(player->failure(), "gave up waiting for a line with \"Nobody prints this\"");
+}
+
+}  // namespace

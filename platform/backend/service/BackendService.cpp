@@ -34,15 +34,28 @@ std::shared_ptr<const crypto::Ed25519PublicKey> LoadPublicKey(const std::filesys
     return std::make_shared<const crypto::Ed25519PublicKey>(std::move(*key));
 }
 
-// The hub secret lives in the data folder, readable by the user only, made at first start.
+constexpr std::size_t kHubSecretLength = 43;
+
+std::string ReadSecret(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The hub secret lives in the backend folder, readable by the user only, made at first start. Several
+// processes may start on a fresh folder at once: the secret is only created when absent, so the first one's
+// stands and every process signs and verifies with the one in the file.
 std::string LoadOrCreateSecret(const std::filesystem::path& file) {
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.size() >= 43) return text;
-    }
+    if (std::string text = ReadSecret(file); text.size() >= kHubSecretLength) return text;
     const std::string secret = crypto::RandomToken();
     std::string error;
+    if (!std::filesystem::exists(file)) {
+        bool created = false;
+        if (!crypto::detail::CreateFileIfAbsent(file, secret, 0600, created, error))
+            throw StorageError("cannot write the hub secret: " + error);
+        if (created) return secret;
+        if (std::string text = ReadSecret(file); text.size() >= kHubSecretLength) return text;
+    }
+    // A damaged secret only invalidates hub tokens already issued (they live an hour): make a new one.
     if (!crypto::detail::ReplaceFile(file, secret, 0600, error)) throw StorageError("cannot write the hub secret: " + error);
     return secret;
 }

@@ -36,8 +36,9 @@ struct ServiceOptions {
     std::filesystem::path seedFolder;
     // A seed built in code (tests); used instead of reading seedFolder.
     std::shared_ptr<const SeedContent> seed;
-    // Generated key pairs and secrets live here (receipt and sign-in public keys, hub secret). Empty: nothing
-    // is generated and keys must be given below or by the configuration.
+    // Generated key pairs and secrets live here (receipt and sign-in public keys, hub secret): the backend
+    // folder, beside the database. Empty: nothing is generated and keys must be given below or by the
+    // configuration.
     std::filesystem::path dataFolder;
     // UTC milliseconds since the epoch; the system clock when empty.
     std::function<std::int64_t()> clock;
@@ -82,6 +83,13 @@ using FunctionHandler = std::function<Json(CallContext&, const Json& parameter)>
 // The local backend service: accounts, player data, title content, catalogue, inventory and cloud functions,
 // stored in SQLite. One entry point: Handle a call and return its answer. Not thread-safe by itself: the
 // transports call it from one thread at a time.
+//
+// Several services, in one process or in several, may share one database file (games started on one backend
+// folder). Each call is one transaction that waits for the others, and the service keeps no player state in
+// memory between calls (sessions, balances and items are read from the database in each call), so what one
+// service changes the next call of any other sees. Keep it so: a cache here would serve stale state. On a
+// fresh folder the schema migration, the key pairs and the hub secret are made by whichever process gets
+// there first; the others use what it wrote.
 class BackendService {
 public:
     explicit BackendService(ServiceOptions options = {});

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <string>
 
@@ -15,6 +17,9 @@ namespace platform::backend::service {
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
+// How long a statement waits for another connection's lock before it fails: calls from several games on one
+// database take their turns within it.
+constexpr int kBusyWaitMs = 5000;
 
 // SQLite would create the file with the process's default mode; the database holds every account.
 void CreateOwnerOnly(const std::string& path) {
@@ -63,23 +68,25 @@ Database::Database(const std::string& path) {
         throw StorageError("cannot open the backend database: " + message);
     }
     try {
-        sqlite3_busy_timeout(db_, 5000);
+        sqlite3_busy_timeout(db_, kBusyWaitMs);
         Exec("PRAGMA foreign_keys=ON");
         if (!inMemory) {
             // Reading the header and every page before anything is written: a damaged file (cut short,
             // overwritten) is refused here, untouched, rather than failing calls one by one later.
             std::string verdict = "no answer";
-            {
+            WhileLocked([&] {
                 Statement check(*this, "PRAGMA quick_check");
                 if (check.Step()) verdict = check.Text(0);
-            }
+            });
             if (verdict != "ok") throw StorageError(verdict);
-            Exec("PRAGMA journal_mode=WAL");
+            WhileLocked([&] { Exec("PRAGMA journal_mode=WAL"); });
             Exec("PRAGMA synchronous=FULL");
         }
     } catch (const StorageError& failure) {
+        const bool locked = LastFailureWasLock();
         sqlite3_close(db_);
         db_ = nullptr;
+        if (locked) throw StorageError("the backend database " + path + " stayed locked by another process");
         throw StorageError("the backend database " + path + " is damaged (" + failure.what() + ")");
     }
 }
@@ -87,13 +94,34 @@ Database::Database(const std::string& path) {
 Database::~Database() { sqlite3_close(db_); }
 
 void Database::Fail(std::string_view what) {
+    lastErrorCode_ = sqlite3_errcode(db_);
     throw StorageError(std::string(what) + ": " + sqlite3_errmsg(db_));
+}
+
+bool Database::LastFailureWasLock() const { return lastErrorCode_ == SQLITE_BUSY || lastErrorCode_ == SQLITE_LOCKED; }
+
+// SQLite does not call the busy handler everywhere: reading a new file while another connection switches it
+// to WAL, or switching it at the same time, answers "locked" at once. Games opening one fresh backend folder
+// together meet exactly that, so these statements wait for the lock as long as calls do.
+void Database::WhileLocked(const std::function<void()>& statement) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyWaitMs);
+    for (;;) {
+        try {
+            statement();
+            return;
+        } catch (const StorageError&) {
+            if (!LastFailureWasLock() || std::chrono::steady_clock::now() >= deadline) throw;
+        }
+        // SQLite's own busy handler waits the same way: there is no notice to wait on when a lock goes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void Database::Exec(std::string_view sql) {
     char* error = nullptr;
     const std::string text(sql);
     if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        lastErrorCode_ = sqlite3_errcode(db_);
         std::string message = error ? error : "unknown error";
         sqlite3_free(error);
         throw StorageError("storage statement failed: " + message);

@@ -96,7 +96,13 @@ public:
     [[noreturn]] void Fail(std::string_view what);
 
 private:
+    // Runs an opening statement again while another connection holds the lock, up to the busy wait.
+    void WhileLocked(const std::function<void()>& statement);
+    // The last failure was another connection's lock, not a fault of the file.
+    bool LastFailureWasLock() const;
+
     sqlite3* db_ = nullptr;
+    int lastErrorCode_ = 0;
     std::function<void(std::string_view)> faultHook_;
 };
 

@@ -178,6 +178,10 @@ void MigrateSchema(Database& db) {
         throw StorageError("the backend database is newer than this build (schema " + std::to_string(version) + ")");
     while (version < CurrentSchemaVersion()) {
         Transaction transaction(db);
+        // Another process on the same file may have migrated between the read above and this transaction's
+        // lock: the version read under the lock decides which step, if any, is left.
+        version = db.UserVersion();
+        if (version >= CurrentSchemaVersion()) break;
         db.Exec(kMigrations[static_cast<std::size_t>(version)]);
         ++version;
         db.SetUserVersion(version);

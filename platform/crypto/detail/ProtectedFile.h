@@ -13,4 +13,10 @@ namespace platform::crypto::detail {
 // set (a path and a reason, never the contents) and leaves the target as it was when any step fails.
 bool ReplaceFile(const std::filesystem::path& target, std::string_view contents, unsigned mode, std::string& error);
 
+// Creates `target` with `contents` and exactly `mode` unless a file of that name exists: of several processes
+// creating it at once one wins, and the others find `created` false and the winner's file untouched, never
+// part-written. Returns false with `error` set when the file can be neither created nor found.
+bool CreateFileIfAbsent(const std::filesystem::path& target, std::string_view contents, unsigned mode, bool& created,
+                        std::string& error);
+
 }  // namespace platform::crypto::detail

@@ -1,0 +1,75 @@
+#include "support/online/OnlineGameTest.h"
+
+#include "app/GameRun.h"
+#include "content/Content.h"
+#include "content/play/PlayScript.h"
+#include "content/play/Player.h"
+#include "net/data/Converter.h"
+#include "platform/backend/service/BackendService.h"
+#include "platform/transport/MemoryNetwork.h"
+#include "platform/transport/RunNetwork.h"
+
+namespace online_testing {
+
+OnlineGameTest::OnlineGameTest()
+    : networkClock_(std::make_shared<engine::SimClock>()),
+      network_(platform::transport::MemoryNetwork::Create(networkClock_)) {}
+
+OnlineGameTest::~OnlineGameTest() {
+    runtime().RemoveStageHook(hook_);
+    for (auto& unsubscribe : unsubscribers_) unsubscribe();
+    client_.reset();
+    peers_.clear();
+    if (server_) server_->Stop();
+    player_.reset();
+}
+
+void OnlineGameTest::SetUp() {
+    runtime().System<platform::transport::RunNetwork>().UseNetwork(network_);
+    server_ = std::make_unique<TorvenNet::Server::KcpGameServer>(TorvenNet::Server::ServerLog{},
+                                                                  TorvenNet::Server::KcpGameServer::Settings{}, network_);
+    ASSERT_TRUE(server_->Start(0));
+    hook_ = runtime().AddStageHook(engine::FrameStage::Begin, [this] { TickNetwork(); });
+
+    content::RegisterAll();
+    backend_ = content::StartBackend(runtime(), false);
+    ASSERT_TRUE(backend_);
+    engine::Scenes::Load(content::kStartupScene);
+    const auto script = content::play::ParseScript(app_testing::kFirstRun);
+    ASSERT_TRUE(script.Ok()) << script.error;
+    content::play::Player::Options options;
+    options.waitFrameLimit = 60 * 90;
+    player_ = std::make_unique<content::play::Player>(seen_, [this] { return runtime().Step(kFrame); }, options);
+    ASSERT_TRUE(player_->Play(script.actions)) << seen_.str();
+}
+
+void OnlineGameTest::TickNetwork() {
+    networkClock_->Advance(runtime().TimeData().realFrameDelta);
+    for (auto& peer : peers_) peer->Tick();
+    server_->Tick();
+    if (client_) {
+        client_->Tick();
+        client_->SendTick();
+    }
+}
+
+ScriptedPeer& OnlineGameTest::AddPeer(const std::string& displayName) {
+    auto peer = std::make_unique<ScriptedPeer>(network_);
+    peer->CreateAccount(*backend_, "peer-device-" + std::to_string(peers_.size() + 1), displayName);
+    peer->Connect(server_->LocalPort());
+    peers_.push_back(std::move(peer));
+    return *peers_.back();
+}
+
+TorvenNet::Client::Core::ClientModule& OnlineGameTest::GameClient() {
+    if (!client_)
+        client_ = std::make_unique<TorvenNet::Client::Core::ClientModule>(
+            platform::transport::KcpConfig{}, runtime().System<platform::transport::RunNetwork>().Network());
+    return *client_;
+}
+
+void OnlineGameTest::GameSends(TorvenNet::Data::IConvertable& message, platform::transport::KcpChannel channel) {
+    GameClient().Send(TorvenNet::Data::Converter::ConvertToMessage(message), channel);
+}
+
+}  // namespace online_testing
