@@ -34,23 +34,15 @@ public:
     constexpr explicit Event(std::string_view name) : IEvent(name) {}
 
     // Inlined into the publisher: a raise is on the hot path of the game, and the rare paths are out of line.
+    // Whether anyone would see the lines of a one-argument event is asked once per raise; when someone
+    // would, the raise that writes them runs out of line, so the usual raise carries no log test per handler.
     [[gnu::always_inline]] void Call(Args... args) {
-        RaiseScope scope(*this);
-        // Whether anyone would see the lines of a one-argument event is asked once per raise.
-        bool logCalls = false;
-        if constexpr (sizeof...(Args) == 1) logCalls = EventCallWanted();
-        // While any raise is under way entries only ever get appended or emptied, never moved to another
-        // position, so the positions below the size taken here are the list as it stood. The list's storage
-        // may move when handlers add others, so each entry is read from the list afresh.
-        std::size_t position = subscribers_.size();
-        while (position > 0) {
-            const Handler* handler = subscribers_[--position].get();
-            // No entry: removed during this raise. Empty: bound to nothing, or its object is destroyed.
-            if (!handler || handler->IsEmpty()) continue;
-            (*handler)(args...);
-            if (logCalls) [[unlikely]]
-                WriteEventCall(handler->Describe());
-        }
+        if constexpr (sizeof...(Args) == 1)
+            if (EventCallWanted()) [[unlikely]] {
+                CallLogged(args...);
+                return;
+            }
+        Raise<false>(args...);
     }
 
     // Appends the handler, also when an equal one is already there (it then runs once per entry).
@@ -77,6 +69,24 @@ public:
     }
 
 private:
+    template <bool kLogCalls>
+    [[gnu::always_inline]] void Raise(Args... args) {
+        RaiseScope scope(*this);
+        // While any raise is under way entries only ever get appended or emptied, never moved to another
+        // position, so the positions below the size taken here are the list as it stood. The list's storage
+        // may move when handlers add others, so each entry is read from the list afresh.
+        std::size_t position = subscribers_.size();
+        while (position > 0) {
+            const Handler* handler = subscribers_[--position].get();
+            // No entry: removed during this raise. Empty: bound to nothing, or its object is destroyed.
+            if (!handler || handler->IsEmpty()) continue;
+            (*handler)(args...);
+            if constexpr (kLogCalls) WriteEventCall(handler->Describe());
+        }
+    }
+
+    [[gnu::noinline]] void CallLogged(Args... args) { Raise<true>(args...); }
+
     // Counts the raises under way, so that removal knows when to leave a gap. The depth to go back to is kept
     // rather than counted down, which keeps back-to-back raises from waiting on each other.
     class RaiseScope {
