@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/AnimatorParameterInfo.h"
 #include "net/data/Converter.h"
 #include "net/data/DecodeError.h"
 #include "net/data/message/AnimatorData.h"
@@ -300,6 +301,30 @@ TEST(AnimatorParameterTest, SeparatelyBuiltStatesNeverCompareEqualUnlessEmpty) {
     EXPECT_FALSE(a == b);
     EXPECT_TRUE(a == a);
     EXPECT_TRUE(Data::Message::AnimatorData() == Data::Message::AnimatorData());
+}
+
+// An entry matches the animator's own description of a parameter, and nothing else.
+TEST(AnimatorParameterTest, EqualsMatchesOnlyTheAnimatorsDescription) {
+    const engine::AnimatorParameterInfo speed{"Speed", engine::AnimatorParameterType::Float, 1.0f, 0, false};
+    struct Case {
+        const char* what;
+        Types::NetworkAnimatorParameter entry;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"float within 0.1", {"Speed", AnimatorParameterType::Float, 1.05f, 0, false}, true},
+        {"float 0.2 away", {"Speed", AnimatorParameterType::Float, 1.2f, 0, false}, false},
+        {"another name", {"Sped", AnimatorParameterType::Float, 1.0f, 0, false}, false},
+        {"another type", {"Speed", AnimatorParameterType::Int, 1.0f, 0, false}, false},
+        {"another integer", {"Speed", AnimatorParameterType::Float, 1.0f, 1, false}, false},
+        {"another boolean", {"Speed", AnimatorParameterType::Float, 1.0f, 0, true}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.entry.Equals(speed), c.equal) << c.what;
+
+    const Types::NetworkAnimatorParameter same{"Speed", AnimatorParameterType::Float, 1.0f, 0, false};
+    const Types::NetworkAnimatorParameter twin = same;
+    EXPECT_FALSE(same.Equals(twin)) << "another entry with the same fields";
+    EXPECT_FALSE(same.Equals(same));
 }
 
 }  // namespace

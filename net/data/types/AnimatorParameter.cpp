@@ -58,7 +58,7 @@ void AnimatorParameter::AppendPayload(std::vector<std::uint8_t>& out) {
 bool operator==(const AnimatorParameter& a, const AnimatorParameter& b) {
     if (a.Parameters.size() != b.Parameters.size()) return false;
     for (std::size_t i = 0; i < a.Parameters.size(); ++i)
-        if (&a.Parameters[i] != &b.Parameters[i]) return false;
+        if (&a.Parameters[i] != &b.Parameters[i] && !a.Parameters[i].Equals(b.Parameters[i])) return false;
     return true;
 }
 

@@ -30,8 +30,9 @@ struct AnimatorParameter final : IConvertable {
 };
 
 // Two lists are equal when they hold the same number of entries and, position by position, the same entry
-// object. An entry matches no other entry, however alike, so two lists built separately are equal only when
-// both are empty: a freshly captured animator state always counts as changed.
+// object or entries for which Equals holds. An entry's Equals matches no other entry, however alike, so two
+// lists built separately are equal only when both are empty: a freshly captured animator state always counts
+// as changed.
 bool operator==(const AnimatorParameter& a, const AnimatorParameter& b);
 
 }  // namespace TorvenNet::Data::DataTypes

@@ -6,6 +6,10 @@
 
 #include "net/data/types/AnimatorParameterType.h"
 
+namespace engine {
+struct AnimatorParameterInfo;
+}
+
 namespace TorvenNet::Data::DataTypes {
 
 // One parameter of a character's animator; the default fields carry its current value when it travels.
@@ -33,6 +37,12 @@ public:
     void setDefaultFloat(float value) { m_DefaultFloat = value; }
     void setDefaultInt(std::int32_t value) { m_DefaultInt = value; }
     void setDefaultBool(bool value) { m_DefaultBool = value; }
+
+    // True only against the animator's own description of a parameter: the same name and type, a default float
+    // less than 0.1 away (compared in double precision), the same default integer and boolean.
+    bool Equals(const engine::AnimatorParameterInfo& other) const;
+    // An entry is never equal to another entry, however alike: it matches only the animator's description.
+    bool Equals(const NetworkAnimatorParameter& /*other*/) const { return false; }
 
     // The hash of the name.
     std::int32_t GetHashCode() const;

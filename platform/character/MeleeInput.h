@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/CopyFields.h"
+
+namespace platform::character {
+
+// The kit's part for the melee attack input. Combat is left out, so it does nothing; it exists so character templates carry it
+// and code can find and remove it.
+class MeleeInput : public engine::Component {
+public:
+    ENGINE_COPYABLE(engine::Component);
+};
+
+}  // namespace platform::character
