@@ -3,6 +3,7 @@
 #include "content/LocalizationTables.h"
 #include "content/PhysicsLayers.h"
 #include "content/PlayerFolder.h"
+#include "content/PostProcessingPresets.h"
 #include "content/StorePriceTable.h"
 #include "content/scenes/InitializeScene.h"
 #include "content/scenes/MenuScene.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterInitializeAssets();
     RegisterLocalization();
     RegisterPhysicsLayers();
+    RegisterPostProcessingPresets();
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
     // The menu streams in by key, as the scene loader asks for it.
     if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);

@@ -43,6 +43,7 @@
 #include "liveops/NotificationManager.h"
 #include "liveops/PrivacyPolicyPanel.h"
 #include "liveops/ReviewManager.h"
+#include "platform/camerarig/CameraBrain.h"
 #include "platform/postfx/Blur.h"
 #include "platform/uieffects/UIShiny.h"
 #include "presentation/CameraManager.h"
@@ -248,11 +249,13 @@ void BuildGameManager(engine::Scene& scene) {
     game->gridLoadManager = root->Add<Jov::GridLoadManager>();
     root->Add<Jov::ConnectionManager>();
 
-    // The cameras live with their manager, across every scene load.
+    // The cameras live with their manager, across every scene load. The rig's brain puts the live virtual
+    // camera on the main camera; while none is live it leaves the camera where it is.
     GameObject* mainCamera = GameObject::Create("MainCamera", root);
     mainCamera->setTag(engine::Camera::kMainCameraTag);
     game->cameraManager->mainCamera = mainCamera->Add<engine::Camera>();
     mainCamera->Add<platform::postfx::Blur>();
+    mainCamera->Add<platform::camerarig::CameraBrain>();
     game->cameraManager->connectorCamera = Child<engine::Camera>(root, "ConnectorCamera");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 
 namespace platform::postfx {
 
@@ -9,6 +10,8 @@ namespace platform::postfx {
 class Blur : public engine::Component {
 public:
     float amount = 1.f;
+
+    ENGINE_COPYABLE(Component, amount);
 };
 
 }  // namespace platform::postfx

@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "core/assets/AssetManager.h"
 #include "core/events/groups/JovScene.h"
+#include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/events/groups/UIMenu.h"
 #include "core/gameplay/GameplayManager.h"
@@ -33,6 +34,8 @@
 #include "liveops/MediationManager.h"
 #include "liveops/NotificationManager.h"
 #include "liveops/ReviewManager.h"
+#include "platform/camerarig/CameraBrain.h"
+#include "platform/postfx/Blur.h"
 #include "presentation/CameraManager.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/QualityManager.h"
@@ -161,6 +164,17 @@ TEST_F(InitializeSceneTest, EveryScreenGoesLiveAndTheRootHoldsEveryManager) {
     EXPECT_TRUE(login->canvasGroup);
     EXPECT_EQ(login->canvasGroup->opacity(), 0.f);
     EXPECT_TRUE(login->loginGuest && login->loginGoogle && login->loginApple && login->loginFacebook);
+}
+
+TEST_F(InitializeSceneTest, TheMainCameraCarriesTheRigsBrainAndTheBlurTheMenuReturnSwitchesOff) {
+    Boot();
+    engine::GameObject& mainCamera = game->cameraManager->mainCamera->gameObject();
+    EXPECT_NE(mainCamera.Get<platform::camerarig::CameraBrain>(), nullptr);
+    auto* blur = mainCamera.Get<platform::postfx::Blur>();
+    ASSERT_NE(blur, nullptr);
+    ASSERT_TRUE(blur->enabled());
+    Jov::Events::UIGamePlay::BackMenuScene.Call();
+    EXPECT_FALSE(blur->enabled());
 }
 
 TEST_F(InitializeSceneTest, WithTheStandInsReadyInTurnTheStartUpReachesTheMenu) {
