@@ -1,0 +1,102 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/CopyFields.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/math/Vector3.h"
+#include "engine/resources/Template.h"
+#include "engine/ui/UIEvent.h"
+#include "platform/traffic/TrafficGrid.h"
+#include "platform/traffic/TrafficHooks.h"
+#include "platform/traffic/TrafficSignals.h"
+#include "platform/traffic/TrafficWaypoint.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+}  // namespace engine
+
+namespace platform::traffic {
+
+class TrafficVehicle;
+
+// The traffic: a pool of vehicles kept around the player on the road networks of the loaded scenes, and the
+// intersections' lights. It lives on an object named "TrafficManager"; its vehicles live under the traffic
+// holder object it makes, which goes when the manager's user destroys it.
+//
+// Each frame: the vehicles drive; while the player transform is unset the player-anchor hook runs and nothing
+// more happens; otherwise the density is kept around the player, the tracked active-camera positions become the
+// player's, and the lights and the grid move on.
+class TrafficManager : public engine::Component {
+public:
+    TrafficHooks hooks;
+    engine::Ref<engine::Transform> playerTransform;
+    // The live vehicles of the pool, pooled or driving, by index.
+    std::vector<engine::Ref<TrafficVehicle>> vehicles;
+    engine::Ref<engine::GameObject> trafficHolder;
+    // The positions the kit tracks for its active cameras (one unless a game adds more), and their grid cells.
+    std::vector<engine::Vector3> activeCameraPositions{engine::Vector3{}};
+    std::vector<TrafficCell> activeCameraCells;
+    // A crash between two vehicle indices (-1: the player).
+    engine::UIEvent<int, int> onCrash;
+
+    // Reads the loaded road networks and fills the pool: vehicle i is a copy of template i modulo their count,
+    // inactive under the traffic holder. Vehicles join the road from the next frame that has a player.
+    void Initialize(engine::Transform* player, int vehicleCount, std::vector<engine::Ref<engine::Template>> vehiclePool,
+                    float addDistance, float removeDistance, float greenTime, float yellowTime);
+    bool IsInitialized() const { return initialised_; }
+    // The number of vehicles to keep on the road (clamped to the pool), if the density filter lets it.
+    void SetDensity(int count);
+    int Density() const { return density_; }
+
+    // A vehicle's position; index -1 is the player's (the player-position hook's).
+    engine::Vector3 PositionOf(int index) const;
+    const std::vector<TrafficWaypoint>& Waypoints() const { return waypoints_; }
+    TrafficLightPhase PhaseOf(const TrafficWaypoint& waypoint) const;
+    float AddDistance() const { return addDistance_; }
+    float RemoveDistance() const { return removeDistance_; }
+
+    void OnFrame() override;
+
+    ENGINE_COPYABLE(engine::Component, hooks, playerTransform, activeCameraPositions);
+
+    struct Test {
+        // Takes vehicle `index` out of the pool (when it is there) and puts it `distance` metres along the chain of
+        // waypoints, which it then follows before choosing at random again.
+        static void MoveAlong(TrafficManager& manager, int index, const std::vector<int>& chain, float distance);
+        static void ForcePhase(TrafficManager& manager, int intersection, int approach, TrafficLightPhase phase);
+        static int ActiveCount(const TrafficManager& manager);
+        // Both sides of a solid touch between the two colliders hear it, as in a physics step.
+        static void RaiseCollision(engine::Collider& a, engine::Collider& b);
+    };
+
+private:
+    friend class TrafficVehicle;
+
+    void ReadNetworks(float greenTime, float yellowTime);
+    void MakePool(int vehicleCount, const std::vector<engine::Ref<engine::Template>>& pool);
+    void DriveVehicles();
+    void KeepDensity(engine::Vector3 player, engine::Vector3 forward);
+    int FindSpawnWaypoint(engine::Vector3 player, engine::Vector3 forward) const;
+    bool IsFree(engine::Vector3 point) const;
+    void Spawn(TrafficVehicle& vehicle, int waypoint);
+    void ReturnToPool(TrafficVehicle& vehicle);
+    void UpdateGrid();
+    std::vector<TrafficVehicle*> Driving() const;
+    // The vehicles out of the pool, gathered once a frame (and again after the density changed them).
+    const std::vector<TrafficVehicle*>& DrivingNow() const { return driving_; }
+
+    bool initialised_ = false;
+    int density_ = 0;
+    float addDistance_ = 0;
+    float removeDistance_ = 0;
+    std::vector<TrafficWaypoint> waypoints_;
+    TrafficGrid grid_;
+    TrafficSignals signals_;
+    std::vector<TrafficVehicle*> driving_;
+};
+
+}  // namespace platform::traffic
