@@ -14,12 +14,7 @@ WorldPose WorldPose::Of(const Transform& transform) {
     return {transform.position(), transform.rotation(), transform.lossyScale()};
 }
 
-Rigidbody* Collider::body() const {
-    for (const GameObject* o = &gameObject(); o; o = o->parent())
-        for (Rigidbody* body : o->GetAll<Rigidbody>())
-            if (body->TakesPart()) return body;
-    return nullptr;
-}
+Rigidbody* Collider::body() const { return Rigidbody::Of(gameObject()); }
 
 Bounds Collider::bounds() const { return WorldBoundsOf(LocalBounds(), WorldPose::Of(transform())); }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,7 @@ PhysicsSystem::~PhysicsSystem() {
     for (Entry& entry : entries_)
         if (entry.collider) entry.collider->slot_ = -1;
     for (Rigidbody* body : bodies_) body->slot_ = -1;
+    for (WheelCollider* wheel : wheels_) wheel->slot_ = -1;
 }
 
 PhysicsSystem& PhysicsSystem::Current() { return Runtime::Current().System<PhysicsSystem>(); }
@@ -108,25 +110,40 @@ void PhysicsSystem::Unregister(Collider& collider) {
     std::erase_if(pairs_, [id](const auto& item) { return item.second.found.idA == id || item.second.found.idB == id; });
 }
 
+template <class Member>
+bool PhysicsSystem::Join(std::vector<Member*>& list, Member& member) {
+    if (member.slot_ >= 0) return false;
+    member.slot_ = static_cast<std::int32_t>(list.size());
+    list.push_back(&member);
+    return true;
+}
+
+template <class Member>
+bool PhysicsSystem::Leave(std::vector<Member*>& list, Member& member) {
+    const std::int32_t slot = member.slot_;
+    if (slot < 0) return false;
+    list[static_cast<std::size_t>(slot)] = list.back();
+    list[static_cast<std::size_t>(slot)]->slot_ = slot;
+    list.pop_back();
+    member.slot_ = -1;
+    return true;
+}
+
 void PhysicsSystem::Register(Rigidbody& body) {
-    if (body.slot_ >= 0) return;
-    body.slot_ = static_cast<std::int32_t>(bodies_.size());
-    bodies_.push_back(&body);
-    ++bodyGeneration_;
+    if (Join(bodies_, body)) ++bodyGeneration_;
 }
 
 void PhysicsSystem::Unregister(Rigidbody& body) {
-    const std::int32_t slot = body.slot_;
-    if (slot < 0) return;
-    bodies_[static_cast<std::size_t>(slot)] = bodies_.back();
-    bodies_[static_cast<std::size_t>(slot)]->slot_ = slot;
-    bodies_.pop_back();
-    body.slot_ = -1;
+    if (!Leave(bodies_, body)) return;
     ++bodyGeneration_;
     // No entry may point at a body that is going away.
     for (Entry& entry : entries_)
         if (entry.body == &body) entry.body = nullptr;
 }
+
+void PhysicsSystem::Register(WheelCollider& wheel) { Join(wheels_, wheel); }
+
+void PhysicsSystem::Unregister(WheelCollider& wheel) { Leave(wheels_, wheel); }
 
 void PhysicsSystem::RecordForce(Rigidbody& body, ForceKind kind, Vector3 vector, std::optional<Vector3> point,
                                 ForceMode mode) {
@@ -138,6 +155,7 @@ void PhysicsSystem::RecordForce(Rigidbody& body, ForceKind kind, Vector3 vector,
 void PhysicsSystem::Step() {
     ++steps_;
     MoveBodies(runtime_.TimeData().fixedStep);
+    for (WheelCollider* wheel : wheels_) wheel->Probe(*this, static_cast<float>(runtime_.TimeData().fixedStep));
     FindOverlaps();
     ReportChanges();
 }

@@ -16,6 +16,7 @@ class Collider;
 class Rigidbody;
 class Runtime;
 class Transform;
+class WheelCollider;
 
 // The physics of one runtime, hooked on the fixed step. Colliders and bodies join it while they take part.
 //
@@ -38,6 +39,8 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    void Register(WheelCollider& wheel);
+    void Unregister(WheelCollider& wheel);
 
     void Raycast(const engine::Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers, bool nearestOnly,
                  std::vector<RaycastHit>& hits);
@@ -91,6 +94,11 @@ private:
         Found found;
     };
 
+    // Lists whose members keep their own index, so leaving swaps the last member in at constant cost.
+    template <class Member>
+    static bool Join(std::vector<Member*>& list, Member& member);
+    template <class Member>
+    static bool Leave(std::vector<Member*>& list, Member& member);
     void MoveBodies(double dt);
     void Refresh(std::int32_t slot);
     void Grid(std::int32_t slot);
@@ -110,6 +118,7 @@ private:
     std::vector<std::int32_t> freeSlots_;
     std::uint32_t nextId_ = 0;
     std::vector<Rigidbody*> bodies_;
+    std::vector<WheelCollider*> wheels_;  // probed after the bodies moved, before overlaps
     std::uint64_t bodyGeneration_ = 1;
 
     std::unordered_map<std::int64_t, std::vector<std::int32_t>> cells_;

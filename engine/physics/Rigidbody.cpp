@@ -105,6 +105,13 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
     moveRotation_ = rotation.Normalized();
 }
 
+Rigidbody* Rigidbody::Of(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (Rigidbody* body : o->GetAll<Rigidbody>())
+            if (body->TakesPart()) return body;
+    return nullptr;
+}
+
 void Rigidbody::OnEnabled() { PhysicsSystem::Current().Register(*this); }
 
 void Rigidbody::OnDisabled() {

@@ -88,6 +88,8 @@ public:
 
     // Taking part in the physics of its run (enabled, on an active object).
     bool TakesPart() const { return slot_ >= 0; }
+    // The nearest body taking part on the object or its ancestors (what its shapes and wheels move with), or none.
+    static Rigidbody* Of(const GameObject& object);
 
 private:
     friend class PhysicsSystem;
