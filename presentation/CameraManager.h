@@ -3,11 +3,13 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/PanelGroup.h"
 
 namespace Jov {
 
-// The cameras. For now it holds the main camera (which carries the blur effect) and the connector camera and
-// reports ready once both are assigned; camera modes and transitions come with the presentation layer.
+// The cameras. For now it holds the main camera (which carries the blur effect), the connector camera and the
+// fade panel over the view, reports ready once both cameras are assigned, and uncovers the game scene once the
+// drive is under way; camera modes and transitions come with the presentation layer.
 class CameraManager : public engine::Component {
 public:
     static inline engine::Ref<CameraManager> Instance;
@@ -20,8 +22,16 @@ public:
     }
     bool IsInitialized() const { return _isInitialized; }
 
+    // Half a second after the call, fades the fade panel out over half a second, letting input through, and
+    // then saves the game profile.
+    void FadeWaitUntilLoad();
+
+    static constexpr float kFadeDelaySeconds = 0.5f;
+    static constexpr float kFadeSeconds = 0.5f;
+
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Camera> connectorCamera;
+    engine::Ref<engine::PanelGroup> fadePanel;
 
 private:
     bool _isInitialized = false;

@@ -12,6 +12,8 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/PrefManager.h"
+#include "core/scene/GameManagerForTruck.h"
+#include "core/scene/GameStarter.h"
 #include "core/splash/CheckInternetPanel.h"
 #include "core/splash/ConnectionManager.h"
 #include "core/splash/SplashAnimation.h"
@@ -257,6 +259,18 @@ void BuildGameManager(engine::Scene& scene) {
     mainCamera->Add<platform::postfx::Blur>();
     mainCamera->Add<platform::camerarig::CameraBrain>();
     game->cameraManager->connectorCamera = Child<engine::Camera>(root, "ConnectorCamera");
+    // Clear until a load covers the view; the drive start fades it out again.
+    auto* fade = GameObject::Create("CameraFadePanel", root)->Add<engine::PanelGroup>();
+    fade->setOpacity(0);
+    fade->setBlocksInput(false);
+    game->cameraManager->fadePanel = fade;
+}
+
+// The two holders that live across scene loads beside the root game manager; the trailer table comes with
+// the trailers.
+void BuildPersistentHolders(engine::Scene& scene) {
+    scene.CreateRoot("GameStarter")->Add<Jov::GameStarter>();
+    scene.CreateRoot("GameManagerForTruck")->Add<Jov::GameManagerForTruck>();
 }
 
 }  // namespace
@@ -282,6 +296,7 @@ void BuildInitializeScene(engine::Scene& scene) {
     BuildLoginScreen(canvas);
     BuildCreateProfileScreens(canvas);
     BuildScreenSwitcher(canvas);
+    BuildPersistentHolders(scene);
 
     // Last among the roots: the game manager moves its root into the persistent set while the scene goes
     // live, and roots after it would be passed over.

@@ -14,6 +14,8 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/PrefManager.h"
+#include "core/scene/GameManagerForTruck.h"
+#include "core/scene/GameStarter.h"
 #include "core/splash/SplashManager.h"
 #include "core/time/TimeManager.h"
 #include "core/version/AppVersionManager.h"
@@ -41,6 +43,7 @@
 #include "presentation/QualityManager.h"
 #include "presentation/SoundManager.h"
 #include "support/EngineTest.h"
+#include "ui/menu/MainMenuPanel.h"
 #include "ui/framework/RedDotUIManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/AppStateManager.h"
@@ -231,6 +234,8 @@ TEST_F(InitializeSceneTest, WithTheStandInsReadyInTurnTheStartUpReachesTheMenu) 
     EXPECT_EQ(engine::World::FindNamed("InitializeCanvas"), nullptr);
     EXPECT_EQ(GameManager::Instance.get(), game);
     EXPECT_TRUE(game->mediationManager->IsBannerShowing());
+    ASSERT_TRUE(Jov::MainMenuPanel::Instance);
+    EXPECT_EQ(Jov::MainMenuPanel::Instance->currentPanel, "mainMenu") << "the menu manager opened the main menu";
 }
 
 TEST_F(InitializeSceneTest, AStoreThatNeverInitialisesDoesNotKeepThePlayerFromTheMenu) {
@@ -267,6 +272,9 @@ TEST_F(InitializeSceneTest, ReloadingTheStartUpSceneKeepsTheFirstRootAndItsManag
     EXPECT_TRUE(splash && Jov::SplashManager::Instance == splash);
     EXPECT_TRUE(assets && Jov::AssetManager::Instance == assets);
     EXPECT_TRUE(scenes && Jov::JovSceneManager::Instance == scenes);
+    // The scene's persistent holders do not pile up either.
+    EXPECT_EQ(engine::World::FindAll<Jov::GameStarter>(true).size(), 1u);
+    EXPECT_EQ(engine::World::FindAll<Jov::GameManagerForTruck>(true).size(), 1u);
 
     game->iapManager->standInStoreInitializes = true;
     EXPECT_TRUE(StepUntil([&] { return game->StartupStep() == 5; }));
