@@ -163,6 +163,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     auto owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    ++hierarchyStamp_;
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
@@ -196,6 +197,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
             {safe(worldScale.x, parentScale.x), safe(worldScale.y, parentScale.y), safe(worldScale.z, parentScale.z)});
     }
     transform_->MarkChanged();
+    ++hierarchyStamp_;
     RefreshActive();
 }
 

@@ -75,6 +75,9 @@ public:
     void SetParent(GameObject* parent, bool keepWorldPose = true);
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
+    // Moves on whenever any object changes parent or place among its siblings, so a system that keeps the tree
+    // order (the UI's hit testing) knows when to read it again.
+    static std::uint64_t HierarchyStamp() { return hierarchyStamp_; }
 
     template <class T, class... A>
     T* Add(A&&... args);
@@ -123,6 +126,7 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    static inline std::uint64_t hierarchyStamp_ = 0;
 };
 
 }  // namespace engine

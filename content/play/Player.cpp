@@ -15,6 +15,7 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PanelGroup.h"
 #include "liveops/AgeLimitPanel.h"
@@ -92,6 +93,22 @@ engine::GameObject* ShownScreenObject() {
     engine::PanelGroup* group = switcher->activeCanvasGroup.get();
     if (group->opacity() <= 0) return nullptr;
     return &group->gameObject();
+}
+
+engine::Button* ButtonNamed(const engine::GameObject& under, const std::string& what) {
+    for (engine::Button* button : under.FindAllBelow<engine::Button>()) {
+        const std::string& name = button->gameObject().name();
+        if (SameWord(name, what) || SameWord(name, what + "Button")) return button;
+    }
+    return nullptr;
+}
+
+// An element as a player would point at it: its name, and the screen it is on.
+std::string Describe(const engine::GameObject& element) {
+    const engine::GameObject* screen = &element;
+    while (screen->parent() && screen->parent()->parent()) screen = screen->parent();
+    if (screen == &element || !screen->parent()) return element.name();
+    return element.name() + " on the screen " + ShortName(screen->name());
 }
 
 std::string SceneName(Jov::JovSceneType type) {
@@ -197,20 +214,30 @@ bool Player::Perform(const Action& action) {
         }
 
         case Verb::Press: {
+            const std::string where = "line " + std::to_string(action.line) + ": ";
             engine::GameObject* screen = ShownScreenObject();
-            if (!screen) return Fail("line " + std::to_string(action.line) + ": no screen is shown to press " + what);
-            std::string offered;
-            for (engine::Button* button : screen->FindAllBelow<engine::Button>()) {
-                const std::string& name = button->gameObject().name();
-                if (SameWord(name, what) || SameWord(name, what + "Button")) {
-                    if (!button->Click())
-                        return Fail("line " + std::to_string(action.line) + ": the button " + what + " does not take the press");
-                    return true;
+            if (!screen) return Fail(where + "no screen is shown to press " + what);
+            // A button of another screen is pressed too, where it would be: what lies there takes the press.
+            engine::Button* button = ButtonNamed(*screen, what);
+            if (!button) button = ButtonNamed(screen->root(), what);
+            if (!button) {
+                std::string offered;
+                for (engine::Button* b : screen->FindAllBelow<engine::Button>()) {
+                    const std::string& name = b->gameObject().name();
+                    offered += (offered.empty() ? "" : ", ") + ShortName(name.ends_with("Button") ? name.substr(0, name.size() - 6) : name);
                 }
-                offered += (offered.empty() ? "" : ", ") + ShortName(name.ends_with("Button") ? name.substr(0, name.size() - 6) : name);
+                return Fail(where + "the screen " + ShortName(screen->name()) + " has no button " + what +
+                            (offered.empty() ? "" : " (it has " + offered + ")"));
             }
-            return Fail("line " + std::to_string(action.line) + ": the screen " + ShortName(screen->name()) +
-                        " has no button " + what + (offered.empty() ? "" : " (it has " + offered + ")"));
+            engine::GameObject& target = button->gameObject();
+            const engine::EventSystem::PressResult press = engine::EventSystem::Test::Tap(target);
+            if (press.pressed.get() == &target) {
+                if (press.clicked) return true;
+                return Fail(where + "the button " + what + " does not take the press");
+            }
+            if (engine::GameObject* hit = press.hit.get())
+                return Fail(where + "the press on " + what + " was caught by " + Describe(*hit));
+            return Fail(where + "the press on " + what + " reached nothing");
         }
 
         case Verb::EnterName: {

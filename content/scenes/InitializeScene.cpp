@@ -29,9 +29,11 @@
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/AchievementManager.h"
 #include "gameplay/CharacterManager.h"
@@ -82,8 +84,36 @@ T* Child(GameObject* parent, const char* name) {
     return GameObject::Create(name, parent)->Add<T>();
 }
 
+// Screens cover the whole canvas.
+GameObject* Screen(const char* name, GameObject* canvas) {
+    GameObject* screen = GameObject::Create(name, canvas);
+    auto* rect = screen->Add<engine::RectTransform>();
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 1});
+    rect->setSize({0, 0});
+    return screen;
+}
+
+// A control the pointer presses: a picture in row `row` of its screen, one row under another from the middle
+// up, so no two controls of a screen overlap.
+template <class T>
+T* Control(GameObject* screen, const char* name, int row) {
+    GameObject* control = GameObject::Create(name, screen);
+    auto* rect = control->Add<engine::RectTransform>();
+    rect->setSize({400, 100});
+    rect->setAnchorOffset({0, 300.0f - 150.0f * static_cast<float>(row)});
+    control->Add<engine::Image>();
+    return control->Add<T>();
+}
+
+// A picture behind a screen's controls, over the whole screen: a press between the controls lands on it.
+engine::Image* Background(GameObject* screen, const char* name) {
+    GameObject* background = Screen(name, screen);
+    return background->Add<engine::Image>();
+}
+
 void BuildSplash(GameObject* canvas) {
-    GameObject* screen = GameObject::Create("SplashAnimation", canvas);
+    GameObject* screen = Screen("SplashAnimation", canvas);
     screen->Add<engine::PanelGroup>();
     auto* splash = screen->Add<Jov::SplashAnimation>();
     for (int f = 0; f < kSplashFrames; ++f) splash->_imgSetVideo.push_back(engine::BuiltIn::Load<engine::Sprite>(FramePath(f)));
@@ -115,13 +145,13 @@ void BuildSplash(GameObject* canvas) {
 }
 
 void BuildErrorUi(GameObject* canvas) {
-    GameObject* errorUi = GameObject::Create("UIManagerErrorInfo", canvas);
+    GameObject* errorUi = Screen("UIManagerErrorInfo", canvas);
     auto* errors = errorUi->Add<Jov::UIManagerErrorInfo>();
-    GameObject* connection = GameObject::Create("ConnectionFailedPanel", errorUi);
+    GameObject* connection = Screen("ConnectionFailedPanel", errorUi);
     connection->SetActive(false);
     errors->connectionFailedPanel = connection;
     auto* retry = connection->Add<Jov::CheckInternetPanel>();
-    retry->retryButton = Child<engine::Button>(connection, "RetryButton");
+    retry->retryButton = Control<engine::Button>(connection, "RetryButton", 0);
     retry->circleImage = Child<engine::Image>(connection, "Spinner");
     retry->circleImage->gameObject().SetActive(false);
 }
@@ -136,53 +166,53 @@ engine::PanelGroup* HiddenGroup(GameObject* screen) {
 }
 
 void BuildMaintenanceScreen(GameObject* canvas) {
-    GameObject* screen = GameObject::Create("MaintenancePanel", canvas);
+    GameObject* screen = Screen("MaintenancePanel", canvas);
     HiddenGroup(screen);
     auto* panel = screen->Add<Jov::MaintenancePanel>();
-    panel->okButton = Child<engine::Button>(screen, "OkButton");
+    panel->okButton = Control<engine::Button>(screen, "OkButton", 0);
 }
 
 void BuildLoginScreen(GameObject* canvas) {
-    GameObject* screen = GameObject::Create("LoginPanel", canvas);
+    GameObject* screen = Screen("LoginPanel", canvas);
     auto* panel = screen->Add<Jov::LoginPanel>();
     panel->canvasGroup = HiddenGroup(screen);
-    panel->backgroundImage = Child<engine::Image>(screen, "BackgroundImage");
-    panel->loginFacebook = Child<engine::Button>(screen, "FacebookButton");
-    panel->loginGoogle = Child<engine::Button>(screen, "GoogleButton");
-    panel->loginApple = Child<engine::Button>(screen, "AppleButton");
-    panel->loginGuest = Child<engine::Button>(screen, "GuestButton");
+    panel->backgroundImage = Background(screen, "BackgroundImage");
+    panel->loginFacebook = Control<engine::Button>(screen, "FacebookButton", 0);
+    panel->loginGoogle = Control<engine::Button>(screen, "GoogleButton", 1);
+    panel->loginApple = Control<engine::Button>(screen, "AppleButton", 2);
+    panel->loginGuest = Control<engine::Button>(screen, "GuestButton", 3);
 }
 
 void BuildPrivacyScreen(GameObject* canvas) {
-    GameObject* screen = GameObject::Create("PrivacyPolicyPanel", canvas);
+    GameObject* screen = Screen("PrivacyPolicyPanel", canvas);
     HiddenGroup(screen);
     auto* panel = screen->Add<Jov::PrivacyPolicyPanel>();
     panel->privacyPolicyText = Child<engine::Text>(screen, "PrivacyPolicyText");
-    panel->agreeButton = Child<engine::Button>(screen, "AgreeButton");
+    panel->agreeButton = Control<engine::Button>(screen, "AgreeButton", 4);
     panel->agreeImageActive = GameObject::Create("AgreeTick", screen);
     panel->agreeImageActive->SetActive(false);
 }
 
 void BuildAgeLimitScreen(GameObject* canvas) {
-    GameObject* screen = GameObject::Create("AgeLimitPanel", canvas);
+    GameObject* screen = Screen("AgeLimitPanel", canvas);
     HiddenGroup(screen);
     auto* panel = screen->Add<Jov::AgeLimitPanel>();
     panel->errorText = GameObject::Create("ErrorText", screen);
     panel->errorText->SetActive(false);
-    panel->confirmButton = Child<engine::Button>(screen, "ConfirmButton");
+    panel->confirmButton = Control<engine::Button>(screen, "ConfirmButton", 2);
 }
 
 void BuildCreateProfileScreens(GameObject* canvas) {
-    GameObject* screen = GameObject::Create("CreateProfilePanel", canvas);
+    GameObject* screen = Screen("CreateProfilePanel", canvas);
     HiddenGroup(screen);
     auto* panel = screen->Add<Jov::CreateProfilePanel>();
-    panel->displayNameInputFiled = Child<engine::InputField>(screen, "NameField");
-    panel->confirmButton = Child<engine::Button>(screen, "ConfirmButton");
+    panel->displayNameInputFiled = Control<engine::InputField>(screen, "NameField", 0);
+    panel->confirmButton = Control<engine::Button>(screen, "ConfirmButton", 1);
 
-    GameObject* selection = GameObject::Create("CreateProfileSelectionPanel", canvas);
+    GameObject* selection = Screen("CreateProfileSelectionPanel", canvas);
     HiddenGroup(selection);
     selection->Add<Jov::CreateProfileSelectionPanel>();
-    GameObject* characters = GameObject::Create("CharacterSelectionPanel", selection);
+    GameObject* characters = Screen("CharacterSelectionPanel", selection);
     HiddenGroup(characters);
     characters->Add<Jov::CharacterSelectionPanel>();
 }
@@ -190,12 +220,12 @@ void BuildCreateProfileScreens(GameObject* canvas) {
 // The switcher between the start-up screens, and the two screens only it shows: the version update and the
 // fade after the profile is confirmed.
 void BuildScreenSwitcher(GameObject* canvas) {
-    GameObject* update = GameObject::Create("ForceUpdatePanel", canvas);
+    GameObject* update = Screen("ForceUpdatePanel", canvas);
     HiddenGroup(update);
-    Child<engine::Button>(update, "UpdateButton")->onClick.AddPersistentListener([] {
+    Control<engine::Button>(update, "UpdateButton", 0)->onClick.AddPersistentListener([] {
         Jov::Events::UIInitialize::UpdateAppVersion.Call();
     });
-    GameObject* fade = GameObject::Create("FadePanel", canvas);
+    GameObject* fade = Screen("FadePanel", canvas);
     HiddenGroup(fade);
 
     auto* switcher = GameObject::Create("UIManagerInitialize", canvas)->Add<Jov::UIManagerInitialize>();
@@ -288,6 +318,8 @@ void RegisterInitializeAssets() {
 
 void BuildInitializeScene(engine::Scene& scene) {
     GameObject* canvas = scene.CreateRoot("InitializeCanvas");
+    canvas->Add<engine::Canvas>();
+    canvas->Add<engine::RectTransform>();
     BuildSplash(canvas);
     BuildErrorUi(canvas);
     BuildMaintenanceScreen(canvas);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/math/Curve.h"
@@ -12,6 +13,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/detail/TweenState.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -25,6 +29,7 @@ struct Closures {
 float Lerp(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
 Color Lerp(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
 Vector3 Lerp(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
+Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 
 template <class T>
 Closures GetterSetter(std::function<T()> get, std::function<void(T)> set, T end) {
@@ -90,6 +95,9 @@ Closures Path(Transform* transform, std::vector<Vector3> points) {
                 transform->setLocalPosition(Vector3::LerpUnclamped(corners[end - 1], corners[end], along));
             }};
 }
+
+// A fraction's weight in a shake or punch: full at the start, nothing at the end, so both end where they began.
+float FadeOut(float t) { return 1 - Mathf::Clamp01(t); }
 
 bool Usable(bool ok, const char* what) {
     if (!ok) Log::Error(std::string("Tween: ") + what);
@@ -165,6 +173,76 @@ Tween Tween::PathLocal(Transform* transform, std::vector<Vector3> points, float 
     return Tween(TweenSystem::Current().Add(transform, std::move(c.capture), std::move(c.apply), duration));
 }
 
+Tween Tween::RotateLocalZ(Transform* transform, float endZ, float duration, RotateMode mode) {
+    if (!transform) return {};
+    auto start = std::make_shared<float>();
+    auto capture = [start, transform] { *start = transform->localEulerAngles().z; };
+    auto apply = [start, transform, endZ, mode](float t) {
+        const float turn = mode == RotateMode::Shortest ? Mathf::DeltaAngle(*start, endZ) : endZ - *start;
+        Vector3 euler = transform->localEulerAngles();
+        euler.z = *start + turn * t;
+        transform->setLocalEulerAngles(euler);
+    };
+    return Tween(TweenSystem::Current().Add(transform, std::move(capture), std::move(apply), duration));
+}
+
+Tween Tween::ShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato) {
+    if (!transform) return {};
+    vibrato = std::max(1, vibrato);
+    // The jolts are drawn now, so a replay shakes the same way.
+    auto jolts = std::make_shared<std::vector<Vector3>>();
+    for (int i = 0; i < vibrato; ++i)
+        jolts->push_back({Random::Float(-1, 1) * strength.x, Random::Float(-1, 1) * strength.y,
+                          Random::Float(-1, 1) * strength.z});
+    auto start = std::make_shared<Vector3>();
+    auto capture = [start, transform] { *start = transform->localPosition(); };
+    auto apply = [start, transform, jolts](float t) {
+        const auto count = static_cast<float>(jolts->size());
+        const auto index = static_cast<std::size_t>(Mathf::Clamp(std::floor(Mathf::Clamp01(t) * count), 0.0f, count - 1));
+        transform->setLocalPosition(*start + (*jolts)[index] * FadeOut(t));
+    };
+    return Tween(TweenSystem::Current().Add(transform, std::move(capture), std::move(apply), duration))
+        .SetEase(Ease::Linear);
+}
+
+Tween Tween::PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato) {
+    if (!transform) return {};
+    vibrato = std::max(1, vibrato);
+    auto start = std::make_shared<Vector3>();
+    auto capture = [start, transform] { *start = transform->localScale(); };
+    auto apply = [start, transform, punch, vibrato](float t) {
+        const float swing = std::sin(Mathf::Clamp01(t) * static_cast<float>(vibrato) * Mathf::PI);
+        transform->setLocalScale(*start + punch * (swing * FadeOut(t)));
+    };
+    return Tween(TweenSystem::Current().Add(transform, std::move(capture), std::move(apply), duration))
+        .SetEase(Ease::Linear);
+}
+
+Tween Tween::Fill(Image* image, float end, float duration) {
+    if (!image) return {};
+    auto c = GetterSetter<float>([image] { return image->fill(); }, [image](float v) { image->setFill(v); }, end);
+    return Tween(TweenSystem::Current().Add(image, std::move(c.capture), std::move(c.apply), duration));
+}
+
+Tween Tween::AnchorOffset(RectTransform* rect, Vector2 end, float duration) {
+    if (!rect) return {};
+    auto c = GetterSetter<Vector2>([rect] { return rect->anchorOffset(); },
+                                   [rect](Vector2 v) { rect->setAnchorOffset(v); }, end);
+    return Tween(TweenSystem::Current().Add(rect, std::move(c.capture), std::move(c.apply), duration));
+}
+
+Tween Tween::TextAlpha(Text* text, float end, float duration) {
+    if (!text) return {};
+    auto c = GetterSetter<float>([text] { return text->color().a; },
+                                 [text](float a) {
+                                     Color color = text->color();
+                                     color.a = a;
+                                     text->setColor(color);
+                                 },
+                                 end);
+    return Tween(TweenSystem::Current().Add(text, std::move(c.capture), std::move(c.apply), duration));
+}
+
 Tween Tween::DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale) {
     return Tween(TweenSystem::Current().Add(nullptr, {}, {}, 0))
         .SetDelay(seconds)
@@ -206,6 +284,33 @@ int Tween::PlayBackwards(const Object* target) {
 
 int Tween::PlayForward(const Object* target) {
     return TurnTweensOf(target, [](TweenSystem& system, const auto& state) { system.PlayForward(state); });
+}
+
+namespace {
+template <class Control>
+int ControlById(const std::string& id, Control control) {
+    if (id.empty() || !Runtime::Exists()) return 0;
+    auto& system = TweenSystem::Current();
+    const auto picked = system.LiveWhere([&id](const detail::TweenState& s) { return s.id == id; });
+    for (const auto& state : picked) control(system, state);
+    return static_cast<int>(picked.size());
+}
+}  // namespace
+
+int Tween::RestartById(const std::string& id) {
+    return ControlById(id, [](TweenSystem& system, const auto& state) { system.Rewind(state, true); });
+}
+
+int Tween::RewindById(const std::string& id) {
+    return ControlById(id, [](TweenSystem& system, const auto& state) { system.Rewind(state, false); });
+}
+
+int Tween::PlayById(const std::string& id) {
+    return ControlById(id, [](TweenSystem&, const auto& state) { state->paused = false; });
+}
+
+int Tween::PauseById(const std::string& id) {
+    return ControlById(id, [](TweenSystem&, const auto& state) { state->paused = true; });
 }
 
 void Tween::SetDefaultAutoKill(bool autoKill) { TweenSystem::Current().SetDefaultAutoKill(autoKill); }

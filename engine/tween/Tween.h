@@ -13,8 +13,12 @@ namespace engine {
 
 class Curve;
 class GameObject;
+class Image;
 class Object;
+class RectTransform;
+class Text;
 class Transform;
+struct Vector2;
 
 namespace detail {
 struct TweenState;
@@ -66,6 +70,19 @@ public:
     // between them, at an even speed over the whole length (so the ease applies to the whole path). Fewer than
     // one point gives an empty handle.
     static Tween PathLocal(Transform* transform, std::vector<Vector3> points, float duration);
+    // The local z angle alone, towards endZ degrees: the shortest way round (at most half a turn), or with Euler
+    // straight from the start angle to endZ, so a turn may go beyond 360 degrees.
+    static Tween RotateLocalZ(Transform* transform, float endZ, float duration,
+                              RotateMode mode = RotateMode::Shortest);
+    // Shakes the local position by up to `strength` on each axis, `vibrato` jolts over the duration, fading out,
+    // and ends where it started. The jolts come from the engine's random source.
+    static Tween ShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato = 10);
+    // Swells the local scale by `punch` and springs back `vibrato` times, fading out, and ends where it started.
+    static Tween PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato = 10);
+    // UI targets. The fill is clamped by the image; the text's alpha alone moves, its colour stays.
+    static Tween Fill(Image* image, float end, float duration);
+    static Tween AnchorOffset(RectTransform* rect, Vector2 end, float duration);
+    static Tween TextAlpha(Text* text, float end, float duration);
     // Calls fn once `seconds` have passed, on game time unless ignoreTimeScale. It is a tween without a target:
     // fn is its completion callback, and the handle's options and controls apply.
     static Tween DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale = false);
@@ -80,6 +97,11 @@ public:
     // it turned.
     static int PlayBackwards(const Object* target);
     static int PlayForward(const Object* target);
+    // The handle's controls for every live tween with `id`, in the order they were made. Each returns how many.
+    static int RestartById(const std::string& id);
+    static int RewindById(const std::string& id);
+    static int PlayById(const std::string& id);
+    static int PauseById(const std::string& id);
     // Whether tweens made from now on are freed when they finish (default true). A tween kept after finishing
     // stays active and can be restarted or rewound.
     static void SetDefaultAutoKill(bool autoKill);
@@ -126,10 +148,12 @@ public:
     // rewound: paused at the start, and playing forwards when played again. Nothing completes.
     void SmoothRewind() const;
 
-private:
+protected:
+    friend class Sequence;
     explicit Tween(std::shared_ptr<detail::TweenState> state);
     std::shared_ptr<detail::TweenState> Lock() const;
 
+private:
     std::weak_ptr<detail::TweenState> state_;
 };
 

@@ -73,7 +73,40 @@ std::shared_ptr<TweenState> TweenSystem::Add(Object* target, std::function<void(
 }
 
 bool TweenSystem::IsLive(const TweenState& s) {
-    return !s.killed && (!s.hasTarget || s.target) && (!s.hasLink || s.link);
+    if (s.killed || (s.hasTarget && !s.target) || (s.hasLink && !s.link)) return false;
+    if (!s.nested) return true;
+    const auto owner = s.owner.lock();
+    return owner && IsLive(*owner);
+}
+
+std::int64_t TweenSystem::CycleOf(const TweenState& s) {
+    if (!CanLoop(s)) return 0;
+    const double position = std::max(0.0, s.elapsed - s.delay);
+    auto cycle = static_cast<std::int64_t>(std::floor((position + kSlack) / s.duration));
+    if (s.loops > 0) cycle = std::min<std::int64_t>(cycle, s.loops - 1);
+    return cycle;
+}
+
+double TweenSystem::CyclesLength(const TweenState& s) { return CanLoop(s) ? s.duration * std::max(1, s.loops) : 0.0; }
+
+void TweenSystem::Seek(const std::shared_ptr<TweenState>& state, double time) {
+    TweenState& s = *state;
+    if (!IsLive(s)) return;
+    const double end = s.delay + CyclesLength(s);
+    time = std::clamp(time, 0.0, end);
+    if (time < s.elapsed - kSlack || (s.completed && time < end - kSlack)) {
+        s.completed = false;
+        s.elapsed = time;
+        const double position = std::max(0.0, time - s.delay);
+        s.completedLoops = CanLoop(s) ? static_cast<std::int64_t>(std::floor((position + kSlack) / s.duration)) : 0;
+        if (s.started) Write(state, FractionAt(s, position));
+        return;
+    }
+    if (s.completed) return;
+    s.elapsed = time;
+    if (s.elapsed + kSlack < s.delay) return;
+    if (!s.started && !Begin(state)) return;
+    Advance(state, std::max(0.0, s.elapsed - s.delay));
 }
 
 void TweenSystem::Run() {
@@ -82,7 +115,7 @@ void TweenSystem::Run() {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto state = tweens_[i];  // a callback may kill it; it lives until this iteration ends
-        Evaluate(state);
+        if (!state->nested) Evaluate(state);
     }
     running_ = false;
     Prune();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,7 +45,15 @@ public:
     // Kills every live tween the predicate picks, in the order they were made.
     int KillWhere(const std::function<bool(const detail::TweenState&)>& pick, bool complete);
 
-    // Not killed, and neither its target nor its link (if it has them) destroyed.
+    // Moves a tween inside a sequence to a time since its start there (its delay included): forwards with its
+    // callbacks, backwards writing the values only.
+    void Seek(const std::shared_ptr<detail::TweenState>& state, double time);
+    // The cycle the tween's position lies in (the last one once it is past its end).
+    static std::int64_t CycleOf(const detail::TweenState& state);
+    // How long it runs after its delay, all cycles; a tween that loops for ever counts one cycle.
+    static double CyclesLength(const detail::TweenState& state);
+
+    // Not killed, neither its target nor its link (if it has them) destroyed, and in a sequence, that alive.
     static bool IsLive(const detail::TweenState& state);
 
     void SetDefaultAutoKill(bool autoKill) { defaultAutoKill_ = autoKill; }

@@ -4,12 +4,27 @@
 
 #include "engine/App.h"
 #include "engine/math/Mathf.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
+
+ENGINE_COPYABLE_DEFINE(Canvas, Component, renderMode_, sortOrder_, referenceSize_, match_, worldCamera_);
 
 void Canvas::setMatch(float match) {
     if (std::isnan(match)) return;
     match_ = Mathf::Clamp01(match);
+    UiLayoutStamp::Touch();
+}
+
+void Canvas::setWorldCamera(Camera* camera) {
+    worldCamera_ = Ref<Camera>(camera);
+    UiLayoutStamp::Touch();
+}
+
+void Canvas::OnEnabled() {
+    EventSystem::Current();
+    UiLayoutStamp::Touch();
 }
 
 float Canvas::ScaleFactor() const {

@@ -2,9 +2,13 @@
 
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
+#include "engine/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiLayoutStamp.h"
 
 namespace engine {
+
+class Camera;
 
 // The root of a UI tree. Nothing is drawn; the canvas keeps how it would be (over the screen or through a
 // camera, and in which order among canvases) and how its units map to screen pixels.
@@ -18,14 +22,26 @@ public:
     Canvas() = default;
 
     RenderMode renderMode() const { return renderMode_; }
-    void setRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void setRenderMode(RenderMode mode) {
+        renderMode_ = mode;
+        UiLayoutStamp::Touch();
+    }
+    // The camera a canvas in camera mode is seen through; it is the press camera of the pointer events on it.
+    Camera* worldCamera() const { return worldCamera_.get(); }
+    void setWorldCamera(Camera* camera);
     // Higher sort orders are drawn (and hit) on top of lower ones.
     int sortOrder() const { return sortOrder_; }
-    void setSortOrder(int order) { sortOrder_ = order; }
+    void setSortOrder(int order) {
+        sortOrder_ = order;
+        UiLayoutStamp::Touch();
+    }
 
     Vector2 referenceSize() const { return referenceSize_; }
     // Zero (or negative) on either axis: no scaling.
-    void setReferenceSize(Vector2 size) { referenceSize_ = size; }
+    void setReferenceSize(Vector2 size) {
+        referenceSize_ = size;
+        UiLayoutStamp::Touch();
+    }
     // How far the height rather than the width decides the scale: 0 the width alone, 1 the height alone.
     float match() const { return match_; }
     // Clamped to 0..1; a NaN is ignored.
@@ -34,13 +50,18 @@ public:
     // (w / rw)^(1 - m) * (h / rh)^m for a screen of w x h and a reference size of rw x rh.
     float ScaleFactor() const;
 
-    ENGINE_COPYABLE(Component, renderMode_, sortOrder_, referenceSize_, match_);
+    // Input reaches the UI through the event system, which a canvas brings into the run.
+    void OnEnabled() override;
+    void OnDisabled() override { UiLayoutStamp::Touch(); }
+
+    ENGINE_COPYABLE_DECLARED;
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenOverlay;
     int sortOrder_ = 0;
     Vector2 referenceSize_{};
     float match_ = 0;
+    Ref<Camera> worldCamera_;
 };
 
 }  // namespace engine

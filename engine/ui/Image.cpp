@@ -7,7 +7,7 @@
 
 namespace engine {
 
-ENGINE_COPYABLE_DEFINE(Image, Component, sprite_, color_, fill_, raycastTarget_);
+ENGINE_COPYABLE_DEFINE(Image, InputTarget, sprite_, color_, fill_);
 
 void Image::setSprite(Sprite* sprite) { sprite_ = Ref<Sprite>(sprite); }
 

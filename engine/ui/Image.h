@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/ui/InputTarget.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ class Sprite;
 
 // A picture: a sprite tinted by a colour, shown up to a fill amount (bars and gauges), and a target the pointer
 // can hit unless told otherwise.
-class Image : public Component {
+class Image : public InputTarget {
 public:
     Image() = default;
 
@@ -24,8 +24,6 @@ public:
     float fill() const { return fill_; }
     // Clamped to 0..1; a NaN is ignored.
     void setFill(float fill);
-    bool raycastTarget() const { return raycastTarget_; }
-    void setRaycastTarget(bool target) { raycastTarget_ = target; }
 
     ENGINE_COPYABLE_DECLARED;
 
@@ -33,7 +31,6 @@ private:
     Ref<Sprite> sprite_;
     Color color_ = Color::white();
     float fill_ = 1;
-    bool raycastTarget_ = true;
 };
 
 }  // namespace engine

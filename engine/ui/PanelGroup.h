@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
+#include "engine/ui/UiLayoutStamp.h"
 
 namespace engine {
 
@@ -23,9 +24,18 @@ public:
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }
     bool blocksInput() const { return blocksInput_; }
-    void setBlocksInput(bool blocks) { blocksInput_ = blocks; }
+    void setBlocksInput(bool blocks) {
+        blocksInput_ = blocks;
+        UiLayoutStamp::Touch();
+    }
     bool ignoreParents() const { return ignoreParents_; }
-    void setIgnoreParents(bool ignore) { ignoreParents_ = ignore; }
+    void setIgnoreParents(bool ignore) {
+        ignoreParents_ = ignore;
+        UiLayoutStamp::Touch();
+    }
+
+    void OnEnabled() override { UiLayoutStamp::Touch(); }
+    void OnDisabled() override { UiLayoutStamp::Touch(); }
 
     // The combined values at this group's object.
     float EffectiveOpacity() const { return OpacityAt(gameObject()); }

@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/GameObject.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -57,6 +58,27 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const Rect r = ScreenRect();
     return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
             Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera, Vector2& local) const {
+    Vector2 point = screenPoint;
+    const Canvas* canvas = gameObject().FindAbove<Canvas>();
+    if (canvas && canvas->renderMode() == Canvas::RenderMode::Camera) {
+        if (!camera) camera = canvas->worldCamera();
+        if (!camera) return false;
+        // The canvas fills the camera's view: where the point falls in that view is where it falls on the canvas.
+        const Vector3 viewport = camera->ScreenToViewportPoint({screenPoint.x, screenPoint.y, 0});
+        point = Vector2{viewport.x, viewport.y} * ScreenSize();
+    }
+    const Placement place = Place();
+    if (place.scale == 0) return false;
+    local = (point - place.pivot) / place.scale;
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
+    Vector2 local;
+    return ScreenPointToLocalPoint(screenPoint, camera, local) && rect().Contains(local);
 }
 
 }  // namespace engine

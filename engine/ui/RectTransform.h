@@ -7,9 +7,11 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/UiLayoutStamp.h"
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 // The layout of a UI element inside its parent's rectangle, kept beside the object's Transform (which layout
@@ -31,15 +33,25 @@ public:
     RectTransform() = default;
 
     Vector2 anchorMin() const { return anchorMin_; }
-    void setAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    void setAnchorMin(Vector2 anchor) { anchorMin_ = anchor;
+        UiLayoutStamp::Touch();
+    }
     Vector2 anchorMax() const { return anchorMax_; }
-    void setAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    void setAnchorMax(Vector2 anchor) { anchorMax_ = anchor;
+        UiLayoutStamp::Touch();
+    }
     Vector2 pivot() const { return pivot_; }
-    void setPivot(Vector2 pivot) { pivot_ = pivot; }
+    void setPivot(Vector2 pivot) { pivot_ = pivot;
+        UiLayoutStamp::Touch();
+    }
     Vector2 anchorOffset() const { return anchorOffset_; }
-    void setAnchorOffset(Vector2 offset) { anchorOffset_ = offset; }
+    void setAnchorOffset(Vector2 offset) { anchorOffset_ = offset;
+        UiLayoutStamp::Touch();
+    }
     Vector2 size() const { return size_; }
-    void setSize(Vector2 size) { size_ = size; }
+    void setSize(Vector2 size) { size_ = size;
+        UiLayoutStamp::Touch();
+    }
 
     // The element's rectangle in its own units, with the pivot at the origin.
     Rect rect() const;
@@ -48,6 +60,21 @@ public:
     // The screen rectangle's corners (z 0): bottom-left, top-left, top-right, bottom-right. A canvas over the
     // screen puts its world space in screen pixels.
     std::array<Vector3, 4> WorldCorners() const;
+
+    // Screen points are in screen pixels from the bottom-left corner, whatever the canvas's scale. `camera` is
+    // the camera the element's canvas is seen through: it is ignored for a canvas over the screen; for a canvas
+    // in camera mode the point is taken through that camera's view (none: the canvas's own camera), so a camera
+    // drawing into a texture of another size scales it. Without any camera to see a camera canvas through, the
+    // conversion fails.
+    //
+    // The point in this element's own units, with the pivot at the origin (the space of rect()). False, and
+    // `local` untouched, when the conversion fails.
+    bool ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera, Vector2& local) const;
+    // Whether the point lies inside rect(); false when the conversion fails.
+    bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
+
+    void OnEnabled() override { UiLayoutStamp::Touch(); }
+    void OnDisabled() override { UiLayoutStamp::Touch(); }
 
     ENGINE_COPYABLE(Component, anchorMin_, anchorMax_, pivot_, anchorOffset_, size_);
 

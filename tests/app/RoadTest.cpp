@@ -57,6 +57,12 @@ TEST_F(RoadTest, AnActionTheShownScreenCannotTakeStopsTheRunAndSaysWhy) {
     EXPECT_TRUE(Saw("Stopped: " + player->failure())) << seen.str();
 }
 
+TEST_F(RoadTest, APressOnAButtonOfAScreenNotShownFailsAndNamesWhatCaughtIt) {
+    EXPECT_FALSE(Run("wait-screen PrivacyPolicy\npress Agree\nwait-screen AgeLimit\nenter-birthdate 1990-05-17\n"
+                     "press Confirm\nwait-screen Login\npress Agree\n"));
+    EXPECT_EQ(player->failure(), "line 7: the press on Agree was caught by BackgroundImage on the screen Login");
+}
+
 TEST_F(RoadTest, ADateThatDoesNotExistIsRefusedOnTheAgeScreen) {
     EXPECT_FALSE(Run("wait-screen PrivacyPolicy\npress Agree\nwait-screen AgeLimit\nenter-birthdate 2001-02-29\n"));
     EXPECT_EQ(player->failure(), "line 4: the date 2001-02-29 cannot be chosen");

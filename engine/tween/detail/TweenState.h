@@ -62,6 +62,11 @@ struct TweenState {
     bool forwardsAtStart = false;
     bool completed = false;
     bool killed = false;
+
+    // A tween inside a sequence: the sequence moves it, the frame's pass does not, and it lives as long as the
+    // sequence does.
+    bool nested = false;
+    std::weak_ptr<TweenState> owner;
 };
 
 }  // namespace detail

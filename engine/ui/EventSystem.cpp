@@ -1,0 +1,356 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Cameras.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/IColliderPressHandler.h"
+#include "engine/ui/IPointerHandler.h"
+#include "engine/ui/InputTarget.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/PointerData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayoutStamp.h"
+
+namespace engine {
+namespace {
+
+// Scripted presses use pointer ids no finger or mouse has.
+constexpr int kScriptedTap = -2;
+constexpr int kFirstGesture = -100;
+
+// Runs the call on every enabled handler of the object; a handler that throws is logged and the others still run.
+template <class Handler, class Call>
+void SendTo(GameObject* object, Call call) {
+    if (!object) return;
+    for (Component* component : object->GetAll<Component>()) {
+        if (!component->isActiveAndEnabled()) continue;
+        auto* handler = dynamic_cast<Handler*>(component);
+        if (!handler) continue;
+        try {
+            call(*handler);
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    }
+}
+
+bool HasPointerHandler(const GameObject& object) {
+    for (Component* component : object.GetAll<Component>())
+        if (component->isActiveAndEnabled() && dynamic_cast<IPointerHandler*>(component)) return true;
+    return false;
+}
+
+GameObject* HandlerAtOrAbove(GameObject* object) {
+    for (GameObject* o = object; o; o = o->parent())
+        if (HasPointerHandler(*o)) return o;
+    return nullptr;
+}
+
+bool AtOrUnder(const GameObject* object, const GameObject& ancestor) {
+    return object && (object == &ancestor || object->IsUnder(ancestor));
+}
+
+bool EnabledCanvasAbove(const GameObject& object) {
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        for (const Canvas* canvas : o->GetAll<Canvas>())
+            if (canvas->enabled()) return true;
+    return false;
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
+    hookId_ = runtime_.AddStageHook(FrameStage::Input, [this] { Dispatch(); });
+}
+
+EventSystem::~EventSystem() { runtime_.RemoveStageHook(hookId_); }
+
+EventSystem& EventSystem::Current() { return Runtime::Current().System<EventSystem>(); }
+
+bool EventSystem::IsPointerOverUi(int pointerId) {
+    for (const auto& pointer : Current().pointers_)
+        if (pointer->id == pointerId) return pointer->overUi;
+    return false;
+}
+
+void EventSystem::RefreshTargets() {
+    if (layoutStamp_ == UiLayoutStamp::Value() && hierarchyStamp_ == GameObject::HierarchyStamp() &&
+        screenWidth_ == App::ScreenWidth() && screenHeight_ == App::ScreenHeight())
+        return;
+    layoutStamp_ = UiLayoutStamp::Value();
+    hierarchyStamp_ = GameObject::HierarchyStamp();
+    screenWidth_ = App::ScreenWidth();
+    screenHeight_ = App::ScreenHeight();
+
+    rects_.clear();
+    targets_.clear();
+    std::vector<std::int64_t> keys;
+    for (Canvas* canvas : World::FindAll<Canvas>()) {
+        // A canvas inside another is walked with the tree it sits in.
+        if (!canvas->enabled() || EnabledCanvasAbove(canvas->gameObject())) continue;
+        CollectTargets(canvas->gameObject(), canvas, true, keys);
+    }
+    // Topmost first: keys hold the sort order above the walk's running count, so the later wins within one order.
+    std::vector<std::size_t> order(rects_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    std::vector<Rect> rects;
+    std::vector<Target> targets;
+    rects.reserve(order.size());
+    targets.reserve(order.size());
+    for (std::size_t i : order) {
+        rects.push_back(rects_[i]);
+        targets.push_back(std::move(targets_[i]));
+    }
+    rects_ = std::move(rects);
+    targets_ = std::move(targets);
+}
+
+void EventSystem::CollectTargets(GameObject& object, const Canvas* canvas, bool blocksAbove,
+                                 std::vector<std::int64_t>& keys) {
+    if (!object.activeInHierarchy()) return;
+    for (const Canvas* nested : object.GetAll<Canvas>())
+        if (nested->enabled()) canvas = nested;
+    // As PanelGroup::BlocksInputAt: the groups here must all block, and so must those above unless one of these
+    // ignores its parents.
+    bool blocksHere = true;
+    bool ignoreParents = false;
+    for (const PanelGroup* group : object.GetAll<PanelGroup>()) {
+        if (!group->enabled()) continue;
+        blocksHere = blocksHere && group->blocksInput();
+        ignoreParents = ignoreParents || group->ignoreParents();
+    }
+    const bool blocks = blocksHere && (ignoreParents || blocksAbove);
+    if (blocks) {
+        const RectTransform* rect = object.Get<RectTransform>();
+        bool target = false;
+        for (const InputTarget* t : object.GetAll<InputTarget>()) target = target || (t->enabled() && t->raycastTarget());
+        if (rect && rect->enabled() && target) {
+            rects_.push_back(rect->ScreenRect());
+            Camera* camera = canvas->renderMode() == Canvas::RenderMode::Camera ? canvas->worldCamera() : nullptr;
+            targets_.push_back(Target{Ref<GameObject>(&object), Ref<Camera>(camera)});
+            keys.push_back((static_cast<std::int64_t>(canvas->sortOrder()) << 32) + static_cast<std::int64_t>(keys.size()));
+        }
+    }
+    for (const auto& child : object.children()) CollectTargets(*child, canvas, blocks, keys);
+}
+
+int EventSystem::HitIndex(Vector2 point) const {
+    const std::size_t count = rects_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (rects_[i].Contains(point) && targets_[i].object) return static_cast<int>(i);
+    return -1;
+}
+
+GameObject* EventSystem::HitAt(Vector2 screenPoint) {
+    RefreshTargets();
+    const int index = HitIndex(screenPoint);
+    return index < 0 ? nullptr : targets_[static_cast<std::size_t>(index)].object.get();
+}
+
+EventSystem::Pointer& EventSystem::PointerFor(int id) {
+    for (auto& pointer : pointers_)
+        if (pointer->id == id) return *pointer;
+    pointers_.push_back(std::make_unique<Pointer>());
+    pointers_.back()->id = id;
+    return *pointers_.back();
+}
+
+void EventSystem::Dispatch() {
+    RefreshTargets();
+    for (auto& pointer : pointers_) pointer->seen = false;
+
+    for (const Touch& touch : Input::touches()) {
+        Pointer& pointer = PointerFor(touch.fingerId);
+        pointer.seen = true;
+        switch (touch.phase) {
+            case TouchPhase::Began: Process(pointer, touch.position, Phase::Down, nullptr); break;
+            case TouchPhase::Ended: Process(pointer, touch.position, Phase::Up, nullptr); break;
+            case TouchPhase::Canceled: Process(pointer, touch.position, Phase::Cancel, nullptr); break;
+            default: Process(pointer, touch.position, Phase::Held, nullptr); break;
+        }
+    }
+
+    if (Input::GetPointerDown() || Input::GetPointer() || Input::GetPointerUp()) {
+        Pointer& pointer = PointerFor(kPrimaryPointer);
+        pointer.seen = true;
+        const Vector2 position = Input::pointerPosition();
+        const bool down = Input::GetPointerDown();
+        const bool held = Input::GetPointer();
+        const bool up = Input::GetPointerUp();
+        // Released and pressed again since the last frame: the old press ends first.
+        if (down && pointer.down) Process(pointer, position, Phase::Up, nullptr);
+        if (down) Process(pointer, position, Phase::Down, nullptr);
+        if (held && !down) Process(pointer, position, Phase::Held, nullptr);
+        if (up && !(down && held)) Process(pointer, position, Phase::Up, nullptr);
+    }
+
+    for (std::size_t g = 0; g < gestures_.size(); ++g) {
+        // A copy: a handler may start another gesture, which moves the list.
+        const Gesture gesture = gestures_[g];
+        ++gestures_[g].frame;
+        Pointer& pointer = PointerFor(gesture.pointerId);
+        pointer.seen = true;
+        if (gesture.frame == 0) {
+            Process(pointer, gesture.from, Phase::Down, nullptr);
+        } else {
+            const float t = static_cast<float>(gesture.frame) / static_cast<float>(gesture.frames);
+            const Vector2 at = gesture.from + (gesture.to - gesture.from) * t;
+            Process(pointer, at, Phase::Held, nullptr);
+            if (gesture.frame == gesture.frames) Process(pointer, gesture.to, Phase::Up, nullptr);
+        }
+    }
+    std::erase_if(gestures_, [](const Gesture& g) { return g.frame > g.frames; });
+
+    // A pointer that went away without lifting (its finger no longer reported) is let go without a click.
+    for (auto& pointer : pointers_)
+        if (!pointer->seen && pointer->down) Process(*pointer, pointer->position, Phase::Cancel, nullptr);
+    std::erase_if(pointers_, [](const auto& pointer) { return !pointer->seen; });
+}
+
+void EventSystem::Process(Pointer& pointer, Vector2 position, Phase phase, PressResult* record) {
+    if (phase == Phase::Held && !pointer.down) phase = Phase::Down;  // held since before we saw it go down
+    if ((phase == Phase::Up || phase == Phase::Cancel) && !pointer.down) return;
+
+    const int index = HitIndex(position);
+    GameObject* hit = index < 0 ? nullptr : targets_[static_cast<std::size_t>(index)].object.get();
+    Camera* camera = index < 0 ? nullptr : targets_[static_cast<std::size_t>(index)].camera.get();
+    PointerData data;
+    data.position = position;
+    data.delta = phase == Phase::Down ? Vector2::zero() : position - pointer.position;
+    data.pointerId = pointer.id;
+    data.pressCamera = phase == Phase::Down ? camera : pointer.pressCamera;
+    pointer.position = position;
+    pointer.overUi = hit != nullptr;
+    if (record) record->hit = Ref<GameObject>(hit);
+
+    Hover(pointer, hit, data);
+
+    switch (phase) {
+        case Phase::Down: {
+            pointer.down = true;
+            pointer.pressCamera = camera;
+            pointer.dragging = false;
+            if (!hit) {
+                PressCollider(pointer, position, record);
+                break;
+            }
+            GameObject* handler = HandlerAtOrAbove(hit);
+            pointer.pressed = Ref<GameObject>(handler);
+            pointer.pressedHit = Ref<GameObject>(hit);
+            if (record) record->pressed = Ref<GameObject>(handler);
+            SendTo<IPointerHandler>(handler, [&data](IPointerHandler& h) { h.OnPointerDown(data); });
+            break;
+        }
+        case Phase::Held: {
+            const bool moved = data.delta != Vector2::zero();
+            if (moved && !pointer.dragging) {
+                pointer.dragging = true;
+                // The first object up from the pressed element that takes the drag keeps it.
+                for (GameObject* o = pointer.pressedHit.get(); o; o = o->parent()) {
+                    data.used = false;
+                    SendTo<IPointerHandler>(o, [&data](IPointerHandler& h) { h.OnBeginDrag(data); });
+                    if (data.used) {
+                        pointer.dragged = Ref<GameObject>(o);
+                        break;
+                    }
+                }
+            }
+            if (moved && pointer.dragged) {
+                data.used = false;
+                SendTo<IPointerHandler>(pointer.dragged.get(), [&data](IPointerHandler& h) { h.OnDrag(data); });
+            }
+            if (pointer.collider)
+                SendTo<IColliderPressHandler>(&pointer.collider->gameObject(),
+                                              [](IColliderPressHandler& h) { h.OnColliderDrag(); });
+            break;
+        }
+        case Phase::Up:
+        case Phase::Cancel: Release(pointer, hit, data, phase == Phase::Cancel, record); break;
+    }
+}
+
+void EventSystem::Hover(Pointer& pointer, GameObject* hit, PointerData& data) {
+    GameObject* old = pointer.hovered.get();
+    if (old == hit) return;
+    pointer.hovered = Ref<GameObject>(hit);
+    // Exits from the old element up to the first object the new one is also under, then enters likewise.
+    for (GameObject* o = old; o && !AtOrUnder(hit, *o); o = o->parent())
+        SendTo<IPointerHandler>(o, [&data](IPointerHandler& h) { h.OnPointerExit(data); });
+    for (GameObject* o = hit; o && !AtOrUnder(old, *o); o = o->parent())
+        SendTo<IPointerHandler>(o, [&data](IPointerHandler& h) { h.OnPointerEnter(data); });
+}
+
+void EventSystem::Release(Pointer& pointer, GameObject* hit, PointerData& data, bool cancel, PressResult* record) {
+    if (GameObject* pressed = pointer.pressed.get()) {
+        SendTo<IPointerHandler>(pressed, [&data](IPointerHandler& h) { h.OnPointerUp(data); });
+        if (!cancel && HandlerAtOrAbove(hit) == pressed) {
+            data.used = false;
+            SendTo<IPointerHandler>(pressed, [&data](IPointerHandler& h) { h.OnPointerClick(data); });
+            if (record) record->clicked = data.used;
+        }
+    }
+    if (GameObject* dragged = pointer.dragged.get()) {
+        data.used = false;
+        SendTo<IPointerHandler>(dragged, [&data](IPointerHandler& h) { h.OnEndDrag(data); });
+    }
+    if (pointer.collider)
+        SendTo<IColliderPressHandler>(&pointer.collider->gameObject(),
+                                      [](IColliderPressHandler& h) { h.OnColliderRelease(); });
+    // The finger lifts: it is over nothing any more.
+    Hover(pointer, nullptr, data);
+    pointer.down = false;
+    pointer.dragging = false;
+    pointer.pressed = {};
+    pointer.pressedHit = {};
+    pointer.dragged = {};
+    pointer.collider = {};
+    pointer.pressCamera = nullptr;
+}
+
+void EventSystem::PressCollider(Pointer& pointer, Vector2 position, PressResult* record) {
+    Camera* camera = Cameras::Main();
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay({position.x, position.y, 0});
+    const auto found = Physics::Ray(ray.origin, ray.direction);
+    if (!found || !found->collider) return;
+    pointer.collider = found->collider;
+    if (record) record->collider = found->collider;
+    SendTo<IColliderPressHandler>(&found->collider->gameObject(), [](IColliderPressHandler& h) { h.OnColliderPress(); });
+}
+
+EventSystem::PressResult EventSystem::Test::TapAt(Vector2 screenPoint) {
+    EventSystem& system = Current();
+    system.RefreshTargets();
+    Pointer& pointer = system.PointerFor(kScriptedTap);
+    PressResult result;
+    system.Process(pointer, screenPoint, Phase::Down, &result);
+    system.Process(pointer, screenPoint, Phase::Up, &result);
+    std::erase_if(system.pointers_, [](const auto& p) { return p->id == kScriptedTap; });
+    return result;
+}
+
+EventSystem::PressResult EventSystem::Test::Tap(GameObject& object) {
+    const RectTransform* rect = object.Get<RectTransform>();
+    if (!rect) return {};
+    return TapAt(rect->ScreenRect().center());
+}
+
+void EventSystem::Test::Drag(Vector2 from, Vector2 to, int frames) {
+    EventSystem& system = Current();
+    system.gestures_.push_back(Gesture{from, to, std::max(1, frames), 0, kFirstGesture - system.gesturesMade_++});
+}
+
+}  // namespace engine

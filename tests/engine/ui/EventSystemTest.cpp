@@ -1,0 +1,240 @@
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Camera.h"
+#include "engine/resources/RenderTexture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/IColliderPressHandler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Button;
+using engine::Canvas;
+using engine::EventSystem;
+using engine::GameObject;
+using engine::PanelGroup;
+using engine::RectTransform;
+using engine::Vector2;
+
+// The screen is 1920 x 1080; a canvas without a reference size lays out in pixels from the screen's centre.
+constexpr Vector2 kCentre{960, 540};
+
+class PressLog : public engine::Component, public engine::IColliderPressHandler {
+public:
+    void OnColliderPress() override { calls.push_back("press"); }
+    void OnColliderDrag() override { calls.push_back("drag"); }
+    void OnColliderRelease() override { calls.push_back("release"); }
+    std::vector<std::string> calls;
+};
+
+class EventSystemTest : public testing_support::EngineTest {
+public:
+    GameObject* NewCanvas(const std::string& name, int sortOrder = 0) {
+        GameObject* canvas = NewObject(name);
+        canvas->Add<Canvas>()->setSortOrder(sortOrder);
+        canvas->Add<RectTransform>();
+        return canvas;
+    }
+    // An element at an offset from its parent's centre; a picture the pointer hits unless told otherwise.
+    GameObject* Element(GameObject* parent, const std::string& name, Vector2 offset, Vector2 size,
+                        bool picture = true) {
+        GameObject* element = GameObject::Create(name, parent);
+        auto* rect = element->Add<RectTransform>();
+        rect->setAnchorOffset(offset);
+        rect->setSize(size);
+        if (picture) element->Add<engine::Image>();
+        return element;
+    }
+    Button* NewButton(GameObject* parent, const std::string& name, Vector2 offset = {}) {
+        auto* button = Element(parent, name, offset, {200, 80})->Add<Button>();
+        button->onClick.AddListener([this, name] { clicks.push_back(name); });
+        return button;
+    }
+    std::vector<std::string> clicks;
+};
+
+TEST_F(EventSystemTest, ATapGoesToTheTopmostElementThatBlocksInputAndOnlyAnInteractableButtonClicks) {
+    struct Case {
+        const char* what;
+        // Builds the scene and returns the button tapped.
+        Button* (*build)(EventSystemTest&);
+        const char* caught;   // the element hit
+        const char* clicked;  // the button clicked, or none
+    };
+    const std::vector<Case> cases = {
+        {"a full-screen block panel over a button catches the tap",
+         [](EventSystemTest& t) {
+             GameObject* canvas = t.NewCanvas("canvas");
+             Button* button = t.NewButton(canvas, "Play");
+             GameObject* block = t.Element(canvas, "Block", {}, {0, 0});
+             block->Get<RectTransform>()->setAnchorMin({0, 0});
+             block->Get<RectTransform>()->setAnchorMax({1, 1});
+             return button;
+         },
+         "Block", nullptr},
+        {"a button in a group that is not interactable takes the tap but does not click",
+         [](EventSystemTest& t) {
+             GameObject* screen = t.Element(t.NewCanvas("canvas"), "Screen", {}, {800, 600}, false);
+             screen->Add<PanelGroup>()->setInteractable(false);
+             return t.NewButton(screen, "Play");
+         },
+         "Play", nullptr},
+        {"of two overlapping canvases the higher sort order wins, though made first",
+         [](EventSystemTest& t) {
+             t.NewButton(t.NewCanvas("top", 5), "Top");
+             return t.NewButton(t.NewCanvas("bottom", 0), "Bottom");
+         },
+         "Top", "Top"},
+        {"within one canvas the later sibling wins",
+         [](EventSystemTest& t) {
+             GameObject* canvas = t.NewCanvas("canvas");
+             Button* first = t.NewButton(canvas, "First");
+             t.NewButton(canvas, "Second", {50, 0});
+             return first;
+         },
+         "Second", "Second"},
+        {"a hidden group over a button lets the tap through",
+         [](EventSystemTest& t) {
+             GameObject* canvas = t.NewCanvas("canvas");
+             Button* under = t.NewButton(canvas, "Under");
+             GameObject* hidden = t.Element(canvas, "Hidden", {}, {800, 600});
+             auto* group = hidden->Add<PanelGroup>();
+             group->setOpacity(0);
+             group->setInteractable(false);
+             group->setBlocksInput(false);
+             t.NewButton(hidden, "Covered");
+             return under;
+         },
+         "Under", "Under"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GameObject* root : {engine::World::FindNamed("canvas"), engine::World::FindNamed("top"),
+                                 engine::World::FindNamed("bottom")})
+            if (root) engine::World::DestroyNow(root);
+        clicks.clear();
+        Button* tapped = c.build(*this);
+
+        const auto press = EventSystem::Test::Tap(tapped->gameObject());
+        ASSERT_TRUE(press.hit);
+        EXPECT_EQ(press.hit->name(), c.caught);
+        EXPECT_EQ(clicks, c.clicked ? std::vector<std::string>{c.clicked} : std::vector<std::string>{});
+        EXPECT_EQ(press.clicked, c.clicked != nullptr);
+    }
+}
+
+TEST_F(EventSystemTest, WithNoUiElementHitTheColliderUnderTheMainCamerasRayIsPressed) {
+    GameObject* cameraObject = NewObject("camera");
+    cameraObject->setTag(engine::Camera::kMainCameraTag);
+    cameraObject->Add<engine::Camera>();
+    cameraObject->transform().setPosition({0, 0, -10});
+    GameObject* box = NewObject("box");
+    box->Add<engine::BoxCollider>()->size = {4, 4, 1};
+    auto* log = box->Add<PressLog>();
+    GameObject* canvas = NewCanvas("canvas");
+    Element(canvas, "EmptyScreen", {}, {0, 0}, false);  // a screen with nothing to hit
+    Step();
+
+    const auto empty = EventSystem::Test::TapAt(kCentre);
+    EXPECT_FALSE(empty.hit);
+    ASSERT_TRUE(empty.collider);
+    EXPECT_EQ(&empty.collider->gameObject(), box);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"press", "release"}));
+
+    log->calls.clear();
+    NewButton(canvas, "Above");
+    const auto onButton = EventSystem::Test::TapAt(kCentre);
+    EXPECT_TRUE(onButton.hit);
+    EXPECT_FALSE(onButton.collider);
+    EXPECT_TRUE(log->calls.empty());
+    EXPECT_EQ(clicks, std::vector<std::string>{"Above"});
+
+    // A held finger: over the UI while on the button, dragging the collider every frame once off it.
+    engine::Input::Test::PressPointer(kCentre);
+    Step();
+    EXPECT_TRUE(EventSystem::IsPointerOverUi());
+    engine::Input::Test::ReleasePointer();
+    Step();
+    engine::Input::Test::PressPointer(kCentre + Vector2{0, 120});
+    Step(2);
+    EXPECT_FALSE(EventSystem::IsPointerOverUi());
+    engine::Input::Test::ReleasePointer();
+    Step();
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"press", "drag", "release"}));
+}
+
+TEST_F(EventSystemTest, ADragOnAChildThatTakesNoDragsMovesTheParentScrollView) {
+    GameObject* canvas = NewCanvas("canvas");
+    GameObject* view = Element(canvas, "View", {}, {400, 400});
+    auto* scroll = view->Add<engine::ScrollView>();
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    GameObject* content = Element(view, "Content", {0, 0}, {400, 1200}, false);
+    content->Get<RectTransform>()->setPivot({0.5f, 1});
+    content->Get<RectTransform>()->setAnchorOffset({0, 200});  // its top at the view's top
+    scroll->setContent(content->Get<RectTransform>());
+    NewButton(content, "Row", {0, -100});
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1) << "the top shows";
+
+    const Vector2 row = NewButton(content, "Probe", {0, -100})->Get<RectTransform>()->ScreenRect().center();
+    EventSystem::Test::Drag(row, row + Vector2{0, 200}, 4);
+    Step(6);
+    EXPECT_NEAR(scroll->normalizedPosition().y, 0.75f, 1e-4) << "200 of 800 hidden pixels scrolled";
+    EXPECT_TRUE(clicks.empty()) << "a drag that ends off the pressed button clicks nothing";
+}
+
+TEST_F(EventSystemTest, APressAndAReleaseOnTwoDifferentButtonsClickNeither) {
+    GameObject* canvas = NewCanvas("canvas");
+    NewButton(canvas, "Left", {-300, 0});
+    NewButton(canvas, "Right", {300, 0});
+    engine::Input::Test::PressPointer(kCentre + Vector2{-300, 0});
+    Step();
+    engine::Input::Test::MovePointer(kCentre + Vector2{300, 0});
+    Step();
+    engine::Input::Test::ReleasePointer();
+    Step();
+    EXPECT_TRUE(clicks.empty());
+
+    engine::Input::Test::PressPointer(kCentre + Vector2{300, 0});
+    engine::Input::Test::ReleasePointer();
+    Step();
+    EXPECT_EQ(clicks, std::vector<std::string>{"Right"}) << "down and up on one button clicks it";
+}
+
+TEST_F(EventSystemTest, ScreenPointsBecomeLocalPointsOnOverlayAndCameraCanvases) {
+    // Overlay, with a reference size half the screen's: one canvas unit is two pixels.
+    GameObject* overlay = NewCanvas("overlay");
+    overlay->Get<Canvas>()->setReferenceSize({960, 540});
+    auto* onOverlay = Element(overlay, "Panel", {100, 0}, {100, 100})->Get<RectTransform>();
+    Vector2 local;
+    ASSERT_TRUE(onOverlay->ScreenPointToLocalPoint(kCentre + Vector2{240, 20}, nullptr, local));
+    EXPECT_NEAR(local.x, 20, 1e-3);
+    EXPECT_NEAR(local.y, 10, 1e-3);
+    EXPECT_TRUE(onOverlay->ContainsScreenPoint(kCentre + Vector2{240, 20}, nullptr));
+    EXPECT_FALSE(onOverlay->ContainsScreenPoint(kCentre, nullptr));
+
+    // Camera mode, seen through a camera that draws into a texture of half the screen's size.
+    engine::RenderTexture target(960, 540);
+    auto* camera = NewObject("camera")->Add<engine::Camera>();
+    camera->targetTexture = &target;
+    GameObject* cameraCanvas = NewCanvas("cameraCanvas");
+    cameraCanvas->Get<Canvas>()->setRenderMode(Canvas::RenderMode::Camera);
+    auto* onCamera = Element(cameraCanvas, "Panel", {}, {100, 100})->Get<RectTransform>();
+    EXPECT_FALSE(onCamera->ScreenPointToLocalPoint({480, 270}, nullptr, local)) << "no camera to see it through";
+    ASSERT_TRUE(onCamera->ScreenPointToLocalPoint({480 + 10, 270 + 5}, camera, local));
+    EXPECT_NEAR(local.x, 20, 1e-3);
+    EXPECT_NEAR(local.y, 10, 1e-3);
+    cameraCanvas->Get<Canvas>()->setWorldCamera(camera);
+    EXPECT_TRUE(onCamera->ContainsScreenPoint({480, 270}, nullptr)) << "the canvas's own camera";
+}
+
+}  // namespace
