@@ -9,11 +9,16 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/detail/BlockPool.h"
+#include "engine/detail/FrameCalls.h"
 
 namespace engine {
 
 class CopyMap;
 class GameObject;
+namespace detail {
+template <class T>
+struct CallsOf;
+}
 class Transform;
 class World;
 
@@ -34,6 +39,7 @@ struct ComponentState {
     bool pendingStart = false;
     bool destroyRequested = false;
     std::uint32_t hooks = 0;
+    const detail::RecurringCalls* calls = nullptr;
     int executionOrder = 0;
     std::uint64_t creationSeq = 0;
     std::vector<RoutinePtr> routines;
@@ -104,6 +110,8 @@ private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    template <class T>
+    friend struct detail::CallsOf;
     void MarkDead() { MarkDestroyed(); }
 
     // First frame in which the recurring calls may run; "never" while not started, disabled or inactive.

@@ -39,9 +39,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return scene->CreateRoot(std::move(name));
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t hooks, int executionOrder) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t hooks,
+                              const detail::RecurringCalls* calls, int executionOrder) {
     Component* c = component.get();
     c->state_->hooks = hooks;
+    c->state_->calls = calls;
     c->state_->executionOrder = executionOrder;
     components_.push_back(std::move(component));
     World::Current().Register(c);

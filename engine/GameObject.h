@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/detail/BlockPool.h"
+#include "engine/detail/FrameCalls.h"
 
 namespace engine {
 
@@ -109,7 +110,8 @@ private:
     friend class Component;
 
     GameObject(std::string name, Scene* scene);
-    Component* Attach(std::unique_ptr<Component> component, std::uint32_t hooks, int executionOrder);
+    Component* Attach(std::unique_ptr<Component> component, std::uint32_t hooks, const detail::RecurringCalls* calls,
+                      int executionOrder);
     void RefreshActive();
     void ActivateTree();
     void DeactivateTree();
@@ -144,6 +146,30 @@ constexpr std::uint32_t HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()>) mask |= kHookAfterFrame;
     return mask;
 }
+
+// The recurring calls of exactly type T (Add<T> makes exactly a T), called by their qualified names so that
+// they bind without a virtual call and the compiler may inline them into the loop over a stretch of the type.
+template <class T>
+struct CallsOf {
+    template <void (*Call)(T&)>
+    static std::size_t Run(const std::vector<FrameListEntry>& list, std::size_t i, std::int64_t frame) {
+        // The list is read afresh each turn: a call may add components (they join the lists at a later start).
+        for (; i < list.size() && list[i].run == &Run<Call>; ++i) {
+            Component* c = list[i].component;
+            if (c->callableFrom_ > frame) continue;
+            try {
+                Call(*static_cast<T*>(c));
+            } catch (...) {
+                ReportHookFailure(c);
+            }
+        }
+        return i;
+    }
+    static void Frame(T& t) { t.T::OnFrame(); }
+    static void PhysicsStep(T& t) { t.T::OnPhysicsStep(); }
+    static void AfterFrame(T& t) { t.T::OnAfterFrame(); }
+    static constexpr RecurringCalls kCalls{&Run<&Frame>, &Run<&PhysicsStep>, &Run<&AfterFrame>};
+};
 }  // namespace detail
 
 template <class T, class... A>
@@ -161,7 +187,7 @@ T* GameObject::Add(A&&... args) {
     }
     constructing = previous;
     T* raw = component.get();
-    Attach(std::move(component), detail::HookMaskOf<T>(), detail::ExecutionOrderOf<T>());
+    Attach(std::move(component), detail::HookMaskOf<T>(), &detail::CallsOf<T>::kCalls, detail::ExecutionOrderOf<T>());
     return raw;
 }
 

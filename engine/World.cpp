@@ -28,6 +28,10 @@ void Guarded(Component* c, Fn&& fn) {
 
 }  // namespace
 
+void detail::ReportHookFailure(Component* c) {
+    Log::Exception(c->gameObject().name() + ": " + Log::Describe(std::current_exception()));
+}
+
 bool World::Before(const Component* a, const Component* b) {
     return a->state_->executionOrder != b->state_->executionOrder ? a->state_->executionOrder < b->state_->executionOrder
                                                     : a->state_->creationSeq < b->state_->creationSeq;
@@ -89,40 +93,30 @@ void World::RunStarts() {
 void World::StartComponent(Component* c) {
     c->state_->started = true;
     c->callableFrom_ = FrameCount();
-    auto insert = [c](std::vector<Component*>& list) {
-        list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
+    auto insert = [c](std::vector<detail::FrameListEntry>& list, detail::FrameRun run) {
+        const auto at = std::upper_bound(list.begin(), list.end(), c, [](const Component* a, const auto& entry) {
+            return Before(a, entry.component);
+        });
+        list.insert(at, {c, run});
     };
-    if (c->state_->hooks & kHookFrame) insert(frameList_);
-    if (c->state_->hooks & kHookPhysicsStep) insert(physicsList_);
-    if (c->state_->hooks & kHookAfterFrame) insert(afterFrameList_);
+    const detail::RecurringCalls& calls = *c->state_->calls;
+    if (c->state_->hooks & kHookFrame) insert(frameList_, calls.frame);
+    if (c->state_->hooks & kHookPhysicsStep) insert(physicsList_, calls.physicsStep);
+    if (c->state_->hooks & kHookAfterFrame) insert(afterFrameList_, calls.afterFrame);
     Guarded(c, [c] { c->OnStarted(); });
 }
 
 // ---- recurring calls ----
 
-void World::RunPhysicsStep() {
+// Each stretch of one component type runs in its type's own loop (see detail::CallsOf).
+void World::RunRecurring(const std::vector<detail::FrameListEntry>& list) {
     const std::int64_t frame = FrameCount();
-    for (std::size_t i = 0; i < physicsList_.size(); ++i) {
-        Component* c = physicsList_[i];
-        if (c->callableFrom_ <= frame) Guarded(c, [c] { c->OnPhysicsStep(); });
-    }
+    for (std::size_t i = 0; i < list.size();) i = list[i].run(list, i, frame);
 }
 
-void World::RunFrame() {
-    const std::int64_t frame = FrameCount();
-    for (std::size_t i = 0; i < frameList_.size(); ++i) {
-        Component* c = frameList_[i];
-        if (c->callableFrom_ <= frame) Guarded(c, [c] { c->OnFrame(); });
-    }
-}
-
-void World::RunAfterFrame() {
-    const std::int64_t frame = FrameCount();
-    for (std::size_t i = 0; i < afterFrameList_.size(); ++i) {
-        Component* c = afterFrameList_[i];
-        if (c->callableFrom_ <= frame) Guarded(c, [c] { c->OnAfterFrame(); });
-    }
-}
+void World::RunPhysicsStep() { RunRecurring(physicsList_); }
+void World::RunFrame() { RunRecurring(frameList_); }
+void World::RunAfterFrame() { RunRecurring(afterFrameList_); }
 
 void World::NotifyFocus(bool focused) {
     for (std::size_t i = 0; i < all_.size(); ++i) {
@@ -447,9 +441,10 @@ void World::DestroyLone(Component* c) {
 void World::Compact() {
     auto dead = [](const Component* c) { return c->IsDestroyed(); };
     std::erase_if(all_, dead);
-    std::erase_if(frameList_, dead);
-    std::erase_if(physicsList_, dead);
-    std::erase_if(afterFrameList_, dead);
+    auto deadEntry = [](const detail::FrameListEntry& entry) { return entry.component->IsDestroyed(); };
+    std::erase_if(frameList_, deadEntry);
+    std::erase_if(physicsList_, deadEntry);
+    std::erase_if(afterFrameList_, deadEntry);
     std::erase_if(pendingStart_, dead);
     ++removalGeneration_;
     graveyard_.clear();

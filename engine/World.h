@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/detail/FrameCalls.h"
 
 namespace engine {
 
@@ -104,6 +105,7 @@ public:
 
 private:
     static bool Before(const Component* a, const Component* b);
+    void RunRecurring(const std::vector<detail::FrameListEntry>& list);
     template <class T>
     static bool Matches(Component* c) {
         return dynamic_cast<T*>(c) != nullptr;
@@ -129,9 +131,9 @@ private:
 
     std::uint64_t nextSeq_ = 1;
     std::vector<Component*> all_;  // creation order
-    std::vector<Component*> frameList_;
-    std::vector<Component*> physicsList_;
-    std::vector<Component*> afterFrameList_;
+    std::vector<detail::FrameListEntry> frameList_;
+    std::vector<detail::FrameListEntry> physicsList_;
+    std::vector<detail::FrameListEntry> afterFrameList_;
     std::vector<Component*> pendingStart_;
 
     struct DestroyRequest {
