@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,31 @@ TEST_F(LifecycleTest, AThrowingFrameCallIsLoggedAndOthersStillRun) {
     Step(2);
     EXPECT_EQ(log().Count("boom", engine::LogType::Exception), 2);
     EXPECT_EQ(calls.back(), "good.frame2");
+}
+
+// Components of one type made together run as one stretch; the order is still execution order, then creation
+// order, across types, and each component of a stretch is tested on its own.
+struct LifecycleOtherRecorder : Recorder {};
+struct LifecycleEarlyRecorder : Recorder {
+    static constexpr int ExecutionOrder = -1;
+};
+struct LifecycleThrowingRecorder : Recorder {
+    void OnFrame() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(LifecycleTest, FrameCallsKeepExecutionThenCreationOrderAcrossTypes) {
+    NewObject("a1")->Add<Recorder>();
+    NewObject("b1")->Add<LifecycleOtherRecorder>();
+    NewObject("a2")->Add<Recorder>()->setEnabled(false);
+    NewObject("t")->Add<LifecycleThrowingRecorder>();
+    NewObject("a3")->Add<Recorder>();
+    NewObject("a4")->Add<Recorder>();
+    NewObject("early")->Add<LifecycleEarlyRecorder>();
+    Step(2);
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.frame3", "a1.frame3", "b1.frame3", "a3.frame3", "a4.frame3"}));
+    EXPECT_EQ(log().Count("boom", engine::LogType::Exception), 3);
 }
 
 }  // namespace
