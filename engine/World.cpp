@@ -388,6 +388,10 @@ void World::DestroyTree(GameObject* object) {
     CollectPreOrder(object, tree);
     // (a) disable calls of the whole tree, parent first.
     if (object->activeInHierarchy()) object->DeactivateTree();
+    // A disable call may have moved objects out of the tree (a follow camera leaving the truck it was on) or
+    // into it: what goes on is what the tree holds now.
+    tree.clear();
+    CollectPreOrder(object, tree);
     // (b) destroy calls, parent first, for components that were created. The tree still reads as live.
     for (GameObject* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {

@@ -123,6 +123,31 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesReferences) 
     EXPECT_TRUE(calls.empty());
 }
 
+// A follow camera that leaves the truck when the truck is switched off survives the truck's destruction.
+struct LifecycleCameraDetacher : engine::Component {
+    engine::Ref<GameObject> camera;
+    void OnDisabled() override {
+        if (camera) camera->SetParent(nullptr);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectMovedOutOfADestroyedTreeByADisableCallSurvives) {
+    GameObject* truck = NewObject("truck");
+    GameObject* camera = GameObject::Create("camera", truck);
+    camera->Add<Recorder>();
+    truck->Add<LifecycleCameraDetacher>()->camera = camera;
+    engine::Ref<GameObject> kept(camera);
+    Step();
+
+    World::Destroy(truck);
+    Step();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parent(), nullptr);
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"camera.frame3"})) << "it is still live and called";
+}
+
 TEST_F(LifecycleTest, DelayedDestroyMaturesInGameTime) {
     GameObject* object = NewObject("o");
     engine::Ref<GameObject> ref(object);
