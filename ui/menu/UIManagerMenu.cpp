@@ -8,4 +8,14 @@ void UIManagerMenu::OnStarted() {
     if (PlayFabManager::Instance) PlayFabManager::Instance->pfLeaderboard.UpdateStatics();
 }
 
+void UIManagerMenu::OnEnabled() {
+    platform::colorpicker::HSVPicker::onMouseDownColorPicker = {this, &UIManagerMenu::UpdateTruckMaterial};
+}
+
+void UIManagerMenu::OnDisabled() {
+    // Only our own handler goes: another menu root may have taken the callback since.
+    auto& callback = platform::colorpicker::HSVPicker::onMouseDownColorPicker;
+    if (callback == engine::Delegate<engine::Color>(this, &UIManagerMenu::UpdateTruckMaterial)) callback = {};
+}
+
 }  // namespace Jov

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/math/Color.h"
+#include "platform/colorpicker/HSVPicker.h"
 
 namespace Jov {
 
@@ -14,6 +17,22 @@ public:
     void OnCreated() override { Instance = this; }
     // Each start in the menu scene posts the player's leaderboard values and reads the lists again.
     void OnStarted() override;
+    // While the menu is up, holding the colour picker previews the colour on the displayed truck.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    // The object holding the shared colour picker, which the customisation screens switch on and off.
+    engine::Ref<engine::GameObject> colorPickerParent;
+    engine::Ref<platform::colorpicker::HSVPicker> ColorPicker;
+
+    // The live paint preview while the picker is held; records the colour until the paint page and the
+    // displayed truck's materials exist.
+    void UpdateTruckMaterial(engine::Color colour) {
+        lastTruckMaterialColor = colour;
+        ++updateTruckMaterialCalls;
+    }
+    engine::Color lastTruckMaterialColor;
+    int updateTruckMaterialCalls = 0;
 
     // Closes the special-offer screen; records the call until the offer screen exists.
     void CloseSpecialOffer() { ++closeSpecialOfferCalls; }

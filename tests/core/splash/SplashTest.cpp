@@ -7,6 +7,7 @@
 #include "core/splash/ConnectionManager.h"
 #include "core/splash/SplashAnimation.h"
 #include "core/splash/SplashManager.h"
+#include "core/splash/SplashShinyEffect.h"
 #include "engine/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/AudioClip.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
+#include "platform/uieffects/UIShiny.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 
@@ -177,6 +179,25 @@ TEST_F(SplashTest, NoNetworkShowsTheConnectionScreenAndRetryWorksOnceTheNetworkI
     EXPECT_EQ(heard->reports, (std::vector<ConnectionStatus>{ConnectionStatus::NotReachable, ConnectionStatus::Reachable}));
     EXPECT_EQ(signals->starts, 1);
     EXPECT_FALSE(screen->activeSelf());  // the monitor's report hid the screen as well
+}
+
+TEST_F(SplashTest, TheHighlightShinesAtStartOnceASecondLaterAndThenEveryRestartTime) {
+    engine::GameObject* screen = NewObject("Splash");
+    engine::GameObject* highlight = engine::GameObject::Create("Highlight", screen);
+    auto* shine = highlight->Add<platform::uieffects::UIShiny>();
+    auto* effect = screen->Add<Jov::SplashShinyEffect>();
+    effect->highlightImage = highlight->Add<engine::Image>();
+    effect->restartTime = 3;
+
+    Step(2);
+    EXPECT_EQ(shine->Plays(), 1);
+    EXPECT_TRUE(shine->isPlaying());
+    StepSeconds(1.1);
+    EXPECT_EQ(shine->Plays(), 2) << "the single shine 1 s after the start";
+    StepSeconds(2.0);
+    EXPECT_EQ(shine->Plays(), 3) << "the loop's next shine at 3 s";
+    StepSeconds(3.0);
+    EXPECT_EQ(shine->Plays(), 4);
 }
 
 }  // namespace

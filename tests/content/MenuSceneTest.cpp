@@ -1,0 +1,41 @@
+#include "content/scenes/MenuScene.h"
+#include "engine/math/Color.h"
+#include "platform/colorpicker/HSVPicker.h"
+#include "support/EngineTest.h"
+#include "ui/menu/UIManagerMenu.h"
+
+namespace {
+
+using platform::colorpicker::HSVPicker;
+
+class MenuSceneTest : public testing_support::EngineTest {
+protected:
+    MenuSceneTest() {
+        LoadScene(content::kMenuScene, content::BuildMenuScene);
+        Step(2);
+        menu = Jov::UIManagerMenu::Instance.get();
+    }
+    Jov::UIManagerMenu* menu = nullptr;
+};
+
+TEST_F(MenuSceneTest, HoldingTheSharedColourPickerPreviewsOnTheMenuRootEachFrame) {
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->ColorPicker);
+    ASSERT_TRUE(menu->colorPickerParent);
+    EXPECT_FALSE(menu->colorPickerParent->activeSelf()) << "closed until a customisation screen opens it";
+    menu->colorPickerParent->SetActive(true);
+    HSVPicker& picker = *menu->ColorPicker;
+    EXPECT_NE(picker.group(), nullptr);
+
+    HSVPicker::Test::Press(picker);
+    HSVPicker::Test::DragTo(picker, engine::Color::red(), 2);
+    Step(2);
+    HSVPicker::Test::Release(picker);
+    EXPECT_EQ(menu->updateTruckMaterialCalls, 2);
+    EXPECT_EQ(menu->lastTruckMaterialColor, engine::Color::red());
+
+    menu->gameObject().SetActive(false);
+    EXPECT_TRUE(HSVPicker::onMouseDownColorPicker.IsEmpty()) << "a menu that is gone previews nothing";
+}
+
+}  // namespace
