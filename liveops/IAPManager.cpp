@@ -1,6 +1,12 @@
 #include "liveops/IAPManager.h"
 
+#include "engine/ui/Text.h"
+
 namespace Jov {
+
+void IAPManager::SetLocalPrice(const std::string&, engine::Text* text) {
+    if (text) text->setText("");
+}
 
 void IAPManager::Init() {
     if (_isInitialized || _isInitializing) return;

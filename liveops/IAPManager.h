@@ -8,6 +8,10 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Jov {
 
 // The signed purchase data of a Google Play receipt, as the store wrote it.
@@ -65,6 +69,11 @@ public:
     // The backend refused the last store purchase: the basket ends with a failure instead of waiting for a
     // grant that never comes, and the parts not yet bought stay unbought.
     void CustomizePurchaseFailed();
+
+    // Writes the store's local price of the product into the text: the decimal price, a blank and the ISO
+    // currency code; the empty text when the store has no price for it. Until the shop brings the store's
+    // prices no product has one.
+    void SetLocalPrice(const std::string& itemId, engine::Text* text);
 
     // Stand-in setting until the shop is built: whether the platform store reports success. Tested once per
     // frame after Init(); while it is off the store does not answer, as a device without a store would.

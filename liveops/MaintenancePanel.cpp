@@ -2,6 +2,7 @@
 
 #include "core/events/groups/UIInitialize.h"
 #include "engine/App.h"
+#include "ui/framework/PanelActivator.h"
 
 namespace Jov {
 
@@ -17,10 +18,10 @@ void MaintenancePanel::OnDisabled() {
 
 // At once in both directions: the screen either stands in front of everything or is gone.
 void MaintenancePanel::ShowMaintenancePanel(bool value) {
-    if (!canvasGroup) return;
-    canvasGroup->setOpacity(value ? 1.f : 0.f);
-    canvasGroup->setInteractable(value);
-    canvasGroup->setBlocksInput(value);
+    if (value)
+        PanelActivator::ActivePanel(canvasGroup);
+    else
+        PanelActivator::DeActivePanel(canvasGroup);
 }
 
 void MaintenancePanel::OnOk() { engine::App::Quit(); }

@@ -86,4 +86,6 @@ std::string NumberFloatManager::NumberWithComma(int number) {
     return Grouped(std::to_string(wide < 0 ? -wide : wide), wide < 0);
 }
 
+std::string NumberFloatManager::NumberWithComma(std::uint32_t number) { return Grouped(std::to_string(number), false); }
+
 }  // namespace Jov

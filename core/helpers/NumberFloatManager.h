@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Jov {
@@ -13,6 +14,8 @@ public:
     static std::string NumberWithComma(float number);
     // Grouped; 0 is "0".
     static std::string NumberWithComma(int number);
+    // Grouped, exactly: amounts are unsigned and may exceed what a float holds to the unit.
+    static std::string NumberWithComma(std::uint32_t number);
 };
 
 }  // namespace Jov

@@ -12,28 +12,11 @@
 #include "liveops/IAPManager.h"
 #include "models/json/ModelEnum.h"
 #include "models/profile/ProfileState.h"
+#include "ui/framework/PanelActivator.h"
 
 namespace Jov {
 
 namespace M = MAVO3::Server::Domain::Models;
-
-namespace {
-
-void Show(engine::PanelGroup* group) {
-    if (!group) return;
-    group->setOpacity(1);
-    group->setInteractable(true);
-    group->setBlocksInput(true);
-}
-
-void Hide(engine::PanelGroup* group) {
-    if (!group) return;
-    group->setOpacity(0);
-    group->setInteractable(false);
-    group->setBlocksInput(false);
-}
-
-}  // namespace
 
 void UIManagerInitialize::OnEnabled() {
     Events::PlayFab::OnInitialized += {this, &UIManagerInitialize::OnInitialized};
@@ -68,22 +51,22 @@ void UIManagerInitialize::OnDisabled() {
 // The splash is the first screen the player sees.
 void UIManagerInitialize::OnStarted() {
     activeCanvasGroup = SplashPanel;
-    Hide(activeCanvasGroup.get());
-    Show(activeCanvasGroup.get());
+    PanelActivator::DeActivePanel(activeCanvasGroup.get());
+    PanelActivator::ActivePanel(activeCanvasGroup.get());
 }
 
 void UIManagerInitialize::ShowPanel(engine::PanelGroup* group) {
-    Hide(activeCanvasGroup.get());
+    PanelActivator::DeActivePanel(activeCanvasGroup.get());
     activeCanvasGroup = group;
-    Show(group);
+    PanelActivator::ActivePanel(group);
 }
 
-void UIManagerInitialize::HidePanel() { Hide(activeCanvasGroup.get()); }
+void UIManagerInitialize::HidePanel() { PanelActivator::DeActivePanel(activeCanvasGroup.get()); }
 
 void UIManagerInitialize::HideAllPanel() {
     for (const auto* group : {&LoginPanel, &CreateProfilePanel, &CreateProfileSelectionPanel, &PrivacyPolicyPanel,
                               &AgeLimitPanel, &ForceUpdatePanel, &SplashPanel, &FirstGarageMapPanel})
-        Hide(group->get());
+        PanelActivator::DeActivePanel(group->get());
 }
 
 void UIManagerInitialize::OnInitialized(M::ProfileState state) { StartRoutine(FirstScreen(state)); }

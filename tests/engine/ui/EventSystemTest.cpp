@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
+#include "support/UiElement.h"
 
 namespace {
 
@@ -44,15 +45,9 @@ public:
         canvas->Add<RectTransform>();
         return canvas;
     }
-    // An element at an offset from its parent's centre; a picture the pointer hits unless told otherwise.
     GameObject* Element(GameObject* parent, const std::string& name, Vector2 offset, Vector2 size,
                         bool picture = true) {
-        GameObject* element = GameObject::Create(name, parent);
-        auto* rect = element->Add<RectTransform>();
-        rect->setAnchorOffset(offset);
-        rect->setSize(size);
-        if (picture) element->Add<engine::Image>();
-        return element;
+        return testing_support::UiElement(parent, name, offset, size, picture);
     }
     Button* NewButton(GameObject* parent, const std::string& name, Vector2 offset = {}) {
         auto* button = Element(parent, name, offset, {200, 80})->Add<Button>();
