@@ -6,7 +6,9 @@
 
 #include "backend/PF_AzureAccount.h"
 #include "backend/PF_AzureEconomy.h"
+#include "backend/PF_AzureGamePlay.h"
 #include "backend/PF_AzureProfile.h"
+#include "backend/PF_AzureTruck.h"
 #include "backend/PF_Part.h"
 #include "core/events/groups/PlayFab.h"
 #include "engine/Log.h"
@@ -80,7 +82,11 @@ public:
 
 // The cloud-function part: one operation per function, grouped by family. It keeps no backend data; answers
 // are written into the other parts.
-class PF_Azure : public PF_AzureEconomy, public PF_AzureProfile, public PF_AzureAccount {
+class PF_Azure : public PF_AzureEconomy,
+                 public PF_AzureProfile,
+                 public PF_AzureAccount,
+                 public PF_AzureTruck,
+                 public PF_AzureGamePlay {
 public:
     void Init(PlayFabManager* pm) {
         playFabManager = pm;

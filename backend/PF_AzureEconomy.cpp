@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "backend/PF_Azure.h"
+#include "backend/PF_AzureAnswerSteps.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UICommon.h"
@@ -36,49 +37,10 @@ PlayFabManager* Manager() { return PlayFabManager::Instance ? &*PlayFabManager::
 
 std::string TextOf(const M::Text& text) { return text.value_or(""); }
 
-// Balances carried by an answer replace the cached ones. An answer without a balance table leaves them: it
-// says nothing about them, and zeroing them would show the player wrong amounts.
-void ApplyBalances(const M::AzureResponse& response) {
-    PlayFabManager* pm = Manager();
-    if (pm && response.inventoryVirtualCurrency) pm->pfInventory.MapVirtualCurrency(*response.inventoryVirtualCurrency);
-}
-
-void ApplyTruckData(const M::TruckDataResponse& response) {
-    if (PlayFabManager* pm = Manager()) pm->pfInventory.InventoryTruckDataResponse(response);
-}
-
-// A truck won as a prize joins the owned trucks, then takes its data and parts. A truck already held under the
-// same instance id is replaced rather than listed twice.
-void ApplyGrantedTruck(const M::LuckyItemDataTruckResponse& prize) {
-    PlayFabManager* pm = Manager();
-    if (!pm || TextOf(prize.truckItemId).empty()) return;
-    auto truck = std::make_shared<M::InventoryTruck>();
-    truck->ItemId = prize.truckItemId;
-    truck->TruckName = prize.truckName;
-    if (prize.truckDataResponse) {
-        truck->ItemInstanceId = prize.truckDataResponse->ItemInstanceId;
-        truck->inventoryTruckData = prize.truckDataResponse->inventoryTruckData;
-    }
-    auto& trucks = pm->pfInventory.truckList;
-    const auto held = std::find_if(trucks.begin(), trucks.end(), [&](const auto& owned) {
-        return owned && owned->ItemInstanceId == truck->ItemInstanceId;
-    });
-    if (held != trucks.end())
-        *held = truck;
-    else
-        trucks.push_back(truck);
-    if (prize.truckDataResponse) ApplyTruckData(*prize.truckDataResponse);
-}
-
-// A call that cannot be made is reported like a refused one, so the screen that asked is not left waiting.
-void RefuseLocally(const std::string& functionName, const std::string& why) {
-    engine::Log::Warning(functionName + ": " + why);
-    Events::PlayFab::WaitingProcessClose.Call(false);
-    M::AzureFunctionError error;
-    error.ErrorType = M::AzureFunctionErrorType::NULL_ERROR;
-    error.Message = why;
-    Events::PlayFab::OnPlayFabFunctionContextError.Call(error);
-}
+using PF::AnswerSteps::ApplyBalances;
+using PF::AnswerSteps::ApplyGrantedTruck;
+using PF::AnswerSteps::ApplyTruckData;
+using PF::AnswerSteps::RefuseLocally;
 
 }  // namespace
 

@@ -68,6 +68,9 @@ void PlayFabManager::OnEnabled() {
     Events::GamePlay::EnteredSmallTriggerArea += {this, &PlayFabManager::OnEnteredSmallTriggerArea};
     Events::UIMenu::MailRead += {this, &PlayFabManager::OnMailRead};
     Events::UIMenu::SocialMediaFollow += {this, &PlayFabManager::OnSocialMediaFollow};
+    Events::UIMenu::VipFill += {this, &PlayFabManager::OnVipFill};
+    Events::UICommon::DailyLoginRewardClaim += {this, &PlayFabManager::OnDailyLoginRewardClaim};
+    Events::GamePlay::ViolationCheck += {this, &PlayFabManager::OnViolationCheck};
     // Purchases and store receipts.
     Events::UIMenu::ShowroomTruckPurchase += {this, &PlayFabManager::OnPurchase};
     Events::UICommon::PurchaseProPack += {this, &PlayFabManager::OnPurchase};
@@ -78,6 +81,17 @@ void PlayFabManager::OnEnabled() {
     Events::UIMenu::ShopPurchaseCharacter += {this, &PlayFabManager::OnPurchase};
     Events::IAP::ValidateGooglePlayPurchase += {this, &PlayFabManager::OnValidateGooglePlayPurchase};
     Events::IAP::ValidateIOSReceipt += {this, &PlayFabManager::OnValidateIOSReceipt};
+    // Trucks and customisation.
+    Events::UIMenu::MyTrucksEngineUpgrade += {this, &PlayFabManager::OnEngineUpgrade};
+    Events::UIMenu::MyTrucksTurboUpgrade += {this, &PlayFabManager::OnTurboUpgrade};
+    Events::UIMenu::MyTrucksTireUpgrade += {this, &PlayFabManager::OnTireUpgrade};
+    Events::UIMenu::MyTrucksGearboxUpgrade += {this, &PlayFabManager::OnGearboxUpgrade};
+    Events::UIMenu::MyTrucksSuspensionUpgrade += {this, &PlayFabManager::OnSuspensionUpgrade};
+    Events::UIMenu::MyTrucksFuelTankUpgrade += {this, &PlayFabManager::OnFuelTankUpgrade};
+    Events::UIMenu::TruckTuningStanceData += {this, &PlayFabManager::OnTruckTuningStanceData};
+    Events::UIMenu::UseCustomizeInventoryShop += {this, &PlayFabManager::OnUseCustomizeInventoryShop};
+    Events::UIMenu::BuyAndUseCustomizePurchaseShop += {this, &PlayFabManager::OnBuyAndUseCustomizePurchaseShop};
+    Events::PlayFab::TruckDataControl += {this, &PlayFabManager::OnTruckDataControl};
     // Settings.
     Events::UIMenu::UpdateGeneralSettings += {this, &PlayFabManager::OnUpdateGeneralSettings};
     Events::UIGamePlay::UpdateGeneralSettings += {this, &PlayFabManager::OnUpdateGeneralSettings};
@@ -151,6 +165,16 @@ void PlayFabManager::OnEnteredSmallTriggerArea(bool entered, engine::Transform* 
 void PlayFabManager::OnMailRead(std::vector<std::string>& readList) { pfAzure.ProfileNewsRead(readList); }
 
 void PlayFabManager::OnSocialMediaFollow(M::SocialMediaType type) { pfAzure.ProfileSocialMediaFollow(type); }
+
+void PlayFabManager::OnViolationCheck(M::ViolationCount& currentData, M::ViolationCount& newData) {
+    pfAzure.ViolationCheck(currentData, newData);
+}
+
+// ---- trucks and customisation ----
+
+void PlayFabManager::OnUseCustomizeInventoryShop(M::CustomizeInventoryShop& shop) { pfAzure.UseCustomizeInventoryShop(shop); }
+
+void PlayFabManager::OnBuyAndUseCustomizePurchaseShop(M::CustomizePurchaseShop& shop) { pfAzure.BuyAndUseCustomizeShop(shop); }
 
 void PlayFabManager::OnLocalPlayerJoinedRoom() { pfProfile.OnJoinedRoom(); }
 

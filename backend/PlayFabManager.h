@@ -24,8 +24,11 @@
 
 namespace MAVO3::Server::Domain::Models {
 struct AdPlacementData;
+struct CustomizeInventoryShop;
+struct CustomizePurchaseShop;
 struct JovCurrency;
 struct MissionData;
+struct ViolationCount;
 enum class AchievementType : int;
 enum class CityType : int;
 enum class SocialMediaType : int;
@@ -124,11 +127,28 @@ private:
     void OnEnteredSmallTriggerArea(bool entered, engine::Transform* area, int);
     void OnMailRead(std::vector<std::string>& readList);
     void OnSocialMediaFollow(MAVO3::Server::Domain::Models::SocialMediaType type);
+    void OnVipFill(int increase) { pfAzure.VipFill(increase); }
+    void OnDailyLoginRewardClaim() { pfAzure.DailyLoginClaim(); }
+    void OnViolationCheck(MAVO3::Server::Domain::Models::ViolationCount& currentData,
+                          MAVO3::Server::Domain::Models::ViolationCount& newData);
     void OnLocalPlayerJoinedRoom();
     // Purchases with game currency and store receipts.
     void OnPurchase(const std::string& purchaseItemId, MAVO3::Server::Domain::Models::JovCurrency& price);
     void OnValidateGooglePlayPurchase(GooglePurchase& receipt, const std::string& currencyCode, std::uint32_t purchasePrice);
     void OnValidateIOSReceipt(const std::string& payload, const std::string& currencyCode, int purchasePrice);
+    // Trucks and customisation.
+    void OnEngineUpgrade() { pfAzure.MyTrucksEngineUpgrade(); }
+    void OnTurboUpgrade() { pfAzure.MyTrucksTurboUpgrade(); }
+    void OnTireUpgrade() { pfAzure.MyTrucksTireUpgrade(); }
+    void OnGearboxUpgrade() { pfAzure.MyTrucksGearboxUpgrade(); }
+    void OnSuspensionUpgrade() { pfAzure.MyTrucksSuspensionUpgrade(); }
+    void OnFuelTankUpgrade() { pfAzure.MyTrucksFuelTankUpgrade(); }
+    void OnTruckTuningStanceData(const std::string& height, const std::string& camber) {
+        pfAzure.MyTruckTuningStanceData(height, camber);
+    }
+    void OnUseCustomizeInventoryShop(MAVO3::Server::Domain::Models::CustomizeInventoryShop& shop);
+    void OnBuyAndUseCustomizePurchaseShop(MAVO3::Server::Domain::Models::CustomizePurchaseShop& shop);
+    void OnTruckDataControl(const std::string& itemInstanceId) { pfAzure.TruckDataControl(itemInstanceId); }
     // Settings.
     void OnUpdateGeneralSettings();
     void OnUpdateSoundSettings();

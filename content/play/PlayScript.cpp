@@ -1,6 +1,8 @@
 #include "content/play/PlayScript.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -16,7 +18,25 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"enter-birthdate", Verb::EnterBirthDate}, {"enter-name", Verb::EnterName},
     {"choose-character", Verb::ChooseCharacter}, {"wait-scene", Verb::WaitScene},
     {"wait", Verb::Wait},                      {"wait-print", Verb::WaitPrint},
+    {"upgrade", Verb::Upgrade},                {"set-stance", Verb::SetStance},
+    {"buy-part", Verb::BuyPart},               {"equip-part", Verb::EquipPart},
+    {"claim-daily-login", Verb::ClaimDailyLogin}, {"fill-vip", Verb::FillVip},
 };
+
+constexpr std::string_view kUpgradeKinds[] = {"engine", "turbo", "tire", "gearbox", "suspension", "fueltank"};
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool ParseInt(const std::string& text, int& value) {
+    std::istringstream in(text);
+    in >> value;
+    return in && in.eof();
+}
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -74,7 +94,22 @@ Script ParseScript(std::string_view text) {
                 known = true;
             }
         if (!known) return fail("unknown action \"" + std::string(word) + "\"");
+        action.words = Words(argument);
+        if (action.verb == Verb::ClaimDailyLogin) {
+            if (!argument.empty()) return fail("claim-daily-login takes no argument");
+            script.actions.push_back(std::move(action));
+            continue;
+        }
         if (argument.empty()) return fail(std::string(word) + " needs an argument");
+        if (action.verb == Verb::Upgrade &&
+            (action.words.size() != 1 || std::find(std::begin(kUpgradeKinds), std::end(kUpgradeKinds), argument) == std::end(kUpgradeKinds)))
+            return fail("upgrade needs engine, turbo, tire, gearbox, suspension or fueltank, not \"" + argument + "\"");
+        if (action.verb == Verb::SetStance && action.words.size() != 2)
+            return fail("set-stance needs a height and a camber, not \"" + argument + "\"");
+        if ((action.verb == Verb::BuyPart || action.verb == Verb::EquipPart) && action.words.size() > 2)
+            return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + argument + "\"");
+        if (action.verb == Verb::FillVip && !ParseInt(argument, action.number))
+            return fail("fill-vip needs a number of segments, not \"" + argument + "\"");
         if (action.verb == Verb::Wait && !ParseSeconds(argument, action.seconds))
             return fail("wait needs a number of seconds, not \"" + argument + "\"");
         if (action.verb == Verb::EnterBirthDate && !ParseDate(argument, action))

@@ -21,14 +21,28 @@ namespace content::play {
 //                            a line printed before the wait counts. Two games in two processes meet on
 //                            what each one shows, never on a fixed wait.
 //
+// Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
+// the backend's answer, then prints the balances and the selected truck's levels and fitted parts:
+//   upgrade <kind>           one level of engine, turbo, tire, gearbox, suspension or fueltank
+//   set-stance <h> <camber>  the tuning stance, two decimals as the garage writes them
+//   buy-part <item> [colour] buy and fit the store's part with that catalogue item id (colour RRGGBB)
+//   equip-part <item> [colour]  fit the first owned part of that catalogue item
+//   claim-daily-login        claim the day's daily-login prize (no argument)
+//   fill-vip <segments>      fill the VIP bar up to that many segments
+//
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
-    enum class Verb { WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint };
+    enum class Verb {
+        WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint,
+        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip
+    };
     Verb verb = Verb::Wait;
     std::string argument;
     int line = 0;
     double seconds = 0;                   // wait
     int year = 0, month = 0, day = 0;     // enter-birthdate
+    std::vector<std::string> words;       // the argument split at blanks (upgrade, set-stance, buy-part ...)
+    int number = 0;                       // fill-vip
 };
 
 struct Script {

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "backend/PlayFabManager.h"
+#include "content/play/AmountText.h"
+#include "content/play/GarageCommands.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/managers/GameManager.h"
@@ -26,6 +28,7 @@
 #include "models/profile/ProfileGeneral.h"
 #include "platform/backend/sdk/ClientModels.h"
 #include "platform/backend/sdk/PlayFabError.h"
+#include "platform/backend/sdk/PlayFabSdk.h"
 #include "ui/framework/UIManagerInitialize.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "world/JovSceneManager.h"
@@ -119,12 +122,6 @@ std::string SceneName(Jov::JovSceneType type) {
     }
 }
 
-std::string Amount(int value) {
-    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-    return (value < 0 ? "-" : "") + digits;
-}
-
 }  // namespace
 
 Player::Player(std::ostream& out, StepFn step) : Player(out, std::move(step), Options{}) {}
@@ -176,7 +173,7 @@ bool Player::Play(const std::vector<Action>& actions) {
     _failure.clear();
     for (const Action& action : actions) {
         Observe();
-        _out << "> " << VerbName(action.verb) << " " << action.argument << "\n";
+        _out << "> " << VerbName(action.verb) << (action.argument.empty() ? "" : " " + action.argument) << "\n";
         if (!Perform(action)) return false;
         Observe();  // what the action changed at once, before the next one
     }
@@ -257,6 +254,19 @@ bool Player::Perform(const Action& action) {
             return true;
         }
 
+        case Verb::Upgrade:
+            return Garage(action, GarageCommands::Upgrade(what));
+        case Verb::SetStance:
+            return Garage(action, GarageCommands::SetStance(action.words.at(0), action.words.at(1)));
+        case Verb::BuyPart:
+            return Garage(action, GarageCommands::BuyPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""));
+        case Verb::EquipPart:
+            return Garage(action, GarageCommands::EquipPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""));
+        case Verb::ClaimDailyLogin:
+            return Garage(action, GarageCommands::ClaimDailyLogin());
+        case Verb::FillVip:
+            return Garage(action, GarageCommands::FillVip(action.number));
+
         case Verb::ChooseCharacter: {
             auto* panel = engine::World::FindFirst<Jov::CharacterSelectionPanel>();
             if (!panel || !SameWord(ShownScreen(), "CreateProfile"))
@@ -265,6 +275,15 @@ bool Player::Perform(const Action& action) {
             return true;
         }
     }
+    return true;
+}
+
+bool Player::Garage(const Action& action, const std::string& refused) {
+    if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
+    if (!StepUntil([] { return platform::backend::PlayFabSdk::Current().PendingCount() == 0; }, "the backend's answer"))
+        return false;
+    Observe();  // the answer's errors first, as the player sees them
+    for (const std::string& line : GarageCommands::Printout()) Print(line);
     return true;
 }
 
@@ -313,8 +332,8 @@ void Player::Observe() {
                   (general ? general->CharacterId.value_or("") : "") + ", tutorial " +
                   std::string(general ? M::ModelEnum::Name(general->TutorialState) : "None"));
             if (const auto& balances = backend->pfInventory.virtualCurrency)
-                Print("Balances: cash " + Amount(balances->CashCount) + ", diamonds " + Amount(balances->DiamondCount) +
-                      ", truck coins " + Amount(balances->TruckCoinCount));
+                Print("Balances: cash " + AmountText(balances->CashCount) + ", diamonds " + AmountText(balances->DiamondCount) +
+                      ", truck coins " + AmountText(balances->TruckCoinCount));
             else
                 Print("Balances: not read");
         }

@@ -49,6 +49,9 @@ public:
 
 private:
     bool Perform(const Action& action);
+    // Ends a garage command: stops the run with the reason it was refused, else waits for the backend's
+    // answer and prints what the garage would show.
+    bool Garage(const Action& action, const std::string& refused);
     bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);
     bool Frame();
     void Observe();

@@ -52,6 +52,12 @@ public:
         return *this;
     }
 
+    std::size_t HandlerCountOf(const engine::Object* receiver) const override {
+        return static_cast<std::size_t>(std::count_if(subscribers_.begin(), subscribers_.end(), [receiver](const auto& entry) {
+            return entry && entry->ReceiverObject() == receiver;
+        }));
+    }
+
     // Removes the oldest equal entry; does nothing when there is none.
     Event& operator-=(const Handler& handler) {
         const auto found = std::find_if(subscribers_.begin(), subscribers_.end(),

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "engine/Log.h"
+
+namespace engine {
+class Object;
+}  // namespace engine
 
 namespace Jov {
 
@@ -15,6 +20,8 @@ public:
     IEvent& operator=(const IEvent&) = delete;
 
     std::string_view name() const { return name_; }
+    // How many of the handlers added now are bound to that object; for checking who listens where.
+    virtual std::size_t HandlerCountOf(const engine::Object* receiver) const = 0;
 
 protected:
     constexpr explicit IEvent(std::string_view name) : name_(name) {}

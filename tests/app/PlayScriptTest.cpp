@@ -54,12 +54,33 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"enter-birthdate 17.05.1990", "line 1: enter-birthdate needs a date as YYYY-MM-DD, not \"17.05.1990\""},
         {"enter-birthdate 1990-5-17x", "line 1: enter-birthdate needs a date as YYYY-MM-DD, not \"1990-5-17x\""},
         {"Press Guest", "line 1: unknown action \"Press\""},
+        {"upgrade nitro", "line 1: upgrade needs engine, turbo, tire, gearbox, suspension or fueltank, not \"nitro\""},
+        {"upgrade engine turbo", "line 1: upgrade needs engine, turbo, tire, gearbox, suspension or fueltank, not \"engine turbo\""},
+        {"set-stance 0.1", "line 1: set-stance needs a height and a camber, not \"0.1\""},
+        {"buy-part horn_001 FF0000 extra", "line 1: buy-part needs a catalogue item id and at most a colour, not \"horn_001 FF0000 extra\""},
+        {"equip-part", "line 1: equip-part needs an argument"},
+        {"claim-daily-login now", "line 1: claim-daily-login takes no argument"},
+        {"fill-vip many", "line 1: fill-vip needs a number of segments, not \"many\""},
     };
     for (const auto& c : cases) {
         const auto script = ParseScript(c.text);
         EXPECT_EQ(script.error, c.error) << c.text;
         EXPECT_TRUE(script.actions.empty()) << c.text;
     }
+}
+
+TEST(PlayScriptTest, GarageCommandsCarryTheirWords) {
+    const auto script = ParseScript("upgrade fueltank\nset-stance 0.12 -3\nbuy-part led_001 00FF00\nequip-part horn_000\n"
+                                    "claim-daily-login\nfill-vip 7\n");
+    ASSERT_TRUE(script.Ok()) << script.error;
+    ASSERT_EQ(script.actions.size(), 6u);
+    EXPECT_EQ(script.actions[0].verb, Action::Verb::Upgrade);
+    EXPECT_EQ(script.actions[1].words, (std::vector<std::string>{"0.12", "-3"}));
+    EXPECT_EQ(script.actions[2].words, (std::vector<std::string>{"led_001", "00FF00"}));
+    EXPECT_EQ(script.actions[3].words, (std::vector<std::string>{"horn_000"}));
+    EXPECT_EQ(script.actions[4].verb, Action::Verb::ClaimDailyLogin);
+    EXPECT_TRUE(script.actions[4].argument.empty());
+    EXPECT_EQ(script.actions[5].number, 7);
 }
 
 TEST(PlayScriptTest, AScriptFileThatCannotBeReadIsAnError) {

@@ -88,4 +88,15 @@ TEST_F(RoadTest, WaitPrintWaitsForALineThePlayerSawAndGivesUpAtTheFrameLimit) {
     EXPECT_EQ(player->failure(), "gave up waiting for a line with \"Nobody prints this\"");
 }
 
+TEST_F(RoadTest, AGarageCommandForAPartNoStoreSellsOrThePlayerDoesNotOwnStopsTheRun) {
+    const std::string first = std::string(kFirstRun) + "buy-part no_such_part\n";
+    EXPECT_FALSE(Run(first.c_str()));
+    const auto line = std::count(first.begin(), first.end(), '\n');  // the script opens with a blank line
+    EXPECT_EQ(player->failure(), "line " + std::to_string(line) + ": no store sells the part no_such_part") << seen.str();
+
+    Restart();
+    EXPECT_FALSE(Run("wait-scene Menu\nequip-part horn_003\n"));
+    EXPECT_EQ(player->failure(), "line 2: no owned part horn_003") << seen.str();
+}
+
 }  // namespace

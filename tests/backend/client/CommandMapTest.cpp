@@ -6,6 +6,9 @@
 
 #include "backend/PlayFabManager.h"
 #include "backend/support/FunctionFixture.h"
+#include "backend/support/PlayerClientFixture.h"
+#include "core/events/EventTable.h"
+#include "core/events/groups/GamePlay.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UICommon.h"
@@ -13,7 +16,14 @@
 #include "core/events/groups/UIInitialize.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/GameObject.h"
+#include "models/customize/CustomizeInventoryShop.h"
+#include "models/customize/CustomizeInventoryShopPaintData.h"
+#include "models/customize/CustomizePurchaseShop.h"
+#include "models/economy/EconomyHorn.h"
+#include "models/economy/EconomyItem.h"
 #include "models/economy/JovCurrency.h"
+#include "models/profile/ViolationCount.h"
+#include "platform/backend/service/Database.h"
 #include "models/profile/MissionData.h"
 #include "models/profile/ProfileGeneral.h"
 
@@ -132,6 +142,64 @@ TEST_F(CommandMapTest, ASelectedDriveIsTheProfilesOwnCopyAndTheHandlersOutliveDi
     M::MissionData quick;
     EXPECT_EQ(Sent("UpdateUserData", [&] { Jov::Events::UIMenu::SelectQuickMission.Call(quick); }), 0);
     EXPECT_EQ(manager->pfProfile.selectedMissionData->MissionId, "");
+}
+
+// The truck, customisation and reward commands, for a player who owns a selected truck and a paint.
+class TruckCommandMapTest : public backend_testing::PlayerClientFixture {
+protected:
+    // How often the service ran the function for this player.
+    int Ran(const std::string& function) {
+        auto count = service().db().Prepare("SELECT COUNT(*) FROM player_events WHERE player_id = ? AND name = ?");
+        count.BindAll(playerId, function);
+        return count.Step() ? static_cast<int>(count.Int(0)) : 0;
+    }
+    // Every handler of the backend client on the bus.
+    std::size_t HandlersAdded() const {
+        std::size_t handlers = 0;
+        for (const auto& group : Jov::EventTable::Groups())
+            for (const auto& entry : group.events) handlers += entry.event->HandlerCountOf(manager);
+        return handlers;
+    }
+};
+
+TEST_F(TruckCommandMapTest, EachCommandStartsItsOneFunctionAlsoWhileTheClientIsDisabled) {
+    ASSERT_FALSE(manager->pfInventory.paintList.empty());
+    M::CustomizeInventoryShop equip;
+    auto paint = std::make_shared<M::CustomizeInventoryShopPaintData>();
+    paint->inventoryItem = manager->pfInventory.paintList.front();
+    equip.paintList->push_back(paint);
+    M::CustomizePurchaseShop buy;
+    M::OrderedMap<std::uint32_t> price;
+    price.Set("CM", 500);
+    buy.hornList->push_back(std::make_shared<M::EconomyItem<M::EconomyHorn>>("horn_000", price));
+    buy.hornList->front()->AddEconomyItem(std::make_shared<M::EconomyHorn>("horn_000"));
+    M::ViolationCount before, after;
+    after.AccidentViolationCount = 1;
+
+    const std::vector<std::pair<const char*, std::function<void()>>> rows = {
+        {"TruckEngineUpgradeFunction", [] { Jov::Events::UIMenu::MyTrucksEngineUpgrade.Call(); }},
+        {"TruckTurboUpgradeFunction", [] { Jov::Events::UIMenu::MyTrucksTurboUpgrade.Call(); }},
+        {"TruckTireUpgradeFunction", [] { Jov::Events::UIMenu::MyTrucksTireUpgrade.Call(); }},
+        {"TruckGearboxUpgradeFunction", [] { Jov::Events::UIMenu::MyTrucksGearboxUpgrade.Call(); }},
+        {"TruckSuspensionUpgradeFunction", [] { Jov::Events::UIMenu::MyTrucksSuspensionUpgrade.Call(); }},
+        {"TruckNitroUpgradeFunction", [] { Jov::Events::UIMenu::MyTrucksFuelTankUpgrade.Call(); }},
+        {"OnTruckTuningStanceChanged", [] { Jov::Events::UIMenu::TruckTuningStanceData.Call("0.1", "1"); }},
+        {"CustomizeSelectFunction", [&] { Jov::Events::UIMenu::UseCustomizeInventoryShop.Call(equip); }},
+        {"CustomizeBuyFunction", [&] { Jov::Events::UIMenu::BuyAndUseCustomizePurchaseShop.Call(buy); }},
+        {"TruckDataControlFunction", [&] { Jov::Events::PlayFab::TruckDataControl.Call(truckId); }},
+        {"VipFillFunction", [] { Jov::Events::UIMenu::VipFill.Call(1); }},
+        {"DailyLoginClaimFunction", [] { Jov::Events::UICommon::DailyLoginRewardClaim.Call(); }},
+        {"CheckViolationFunction", [&] { Jov::Events::GamePlay::ViolationCheck.Call(before, after); }},
+    };
+    EXPECT_EQ(HandlersAdded(), 61u);
+    manager->gameObject().SetActive(false);
+    EXPECT_EQ(HandlersAdded(), 61u) << "disabling removes no handler";
+    for (const auto& [function, raise] : rows) {
+        const int ran = Ran(function);
+        EXPECT_EQ(Sent(raise), 1) << function;
+        Settle();
+        EXPECT_EQ(Ran(function), ran + 1) << function;
+    }
 }
 
 }  // namespace
