@@ -16,6 +16,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"enter-birthdate", Verb::EnterBirthDate}, {"enter-name", Verb::EnterName},
     {"choose-character", Verb::ChooseCharacter}, {"wait-scene", Verb::WaitScene},
     {"wait", Verb::Wait},                      {"wait-print", Verb::WaitPrint},
+    {"free-drive", Verb::FreeDrive},           {"back-to-menu", Verb::BackToMenu},
 };
 
 std::string_view Trim(std::string_view text) {
@@ -74,7 +75,9 @@ Script ParseScript(std::string_view text) {
                 known = true;
             }
         if (!known) return fail("unknown action \"" + std::string(word) + "\"");
-        if (argument.empty()) return fail(std::string(word) + " needs an argument");
+        const bool takesArgument = action.verb != Verb::FreeDrive && action.verb != Verb::BackToMenu;
+        if (!takesArgument && !argument.empty()) return fail(std::string(word) + " takes no argument");
+        if (takesArgument && argument.empty()) return fail(std::string(word) + " needs an argument");
         if (action.verb == Verb::Wait && !ParseSeconds(argument, action.seconds))
             return fail("wait needs a number of seconds, not \"" + argument + "\"");
         if (action.verb == Verb::EnterBirthDate && !ParseDate(argument, action))

@@ -20,10 +20,14 @@ namespace content::play {
 //   wait-print <text>        wait until a line the runner printed contains the text (the rest of the line);
 //                            a line printed before the wait counts. Two games in two processes meet on
 //                            what each one shows, never on a fixed wait.
+//   free-drive               start a free drive from the menu, as the main menu's drive button does
+//   back-to-menu             leave the drive for the menu, as the pause menu's button does
 //
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
-    enum class Verb { WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint };
+    enum class Verb {
+        WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu
+    };
     Verb verb = Verb::Wait;
     std::string argument;
     int line = 0;

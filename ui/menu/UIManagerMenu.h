@@ -12,7 +12,8 @@ public:
     static inline engine::Ref<UIManagerMenu> Instance;
 
     void OnCreated() override { Instance = this; }
-    // Each start in the menu scene posts the player's leaderboard values and reads the lists again.
+    // Each start in the menu scene posts the player's leaderboard values, reads the lists again and gives the
+    // world-ready handshake for cell (0,0).
     void OnStarted() override;
 
     // Closes the special-offer screen; records the call until the offer screen exists.
