@@ -5,6 +5,7 @@
 #include "content/PlayerFolder.h"
 #include "content/PostProcessingPresets.h"
 #include "content/StorePriceTable.h"
+#include "content/scenes/GameScene.h"
 #include "content/scenes/InitializeScene.h"
 #include "content/scenes/MenuScene.h"
 #include "engine/Log.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     // The menu streams in by key, as the scene loader asks for it.
     if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);
     engine::AssetCatalogue::RegisterScene(kMenuScene, kMenuScene);
+    RegisterWorldScenes();
 }
 
 std::shared_ptr<platform::backend::service::BackendService> StartBackend(engine::Runtime& runtime, bool onWorkerThread,

@@ -2,21 +2,37 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "gameplay/CharacterItem.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace Jov {
 
-// The on-foot characters. For now it only reports ready when the start-up initialises it; the characters
-// come with the gameplay subsystem.
+// The on-foot player. For now it holds the player's character and moves it; walking comes with the
+// gameplay subsystem.
 class CharacterManager : public engine::Component {
 public:
     static inline engine::Ref<CharacterManager> Instance;
 
     void OnCreated() override { Instance = this; }
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     void Init() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
 
+    // The player's character: its object is active while the player walks, inactive while the player drives.
+    engine::Ref<CharacterItem> currentCharacter;
+
+    // Puts the character at the transform's world position and local rotation, and hides the map-loading
+    // overlay the area it leaves had shown.
+    void GotoPosition(engine::Transform* target);
+
 private:
+    void OnEnteredTruck();
+
     bool _isInitialized = false;
 };
 

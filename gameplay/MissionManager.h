@@ -2,21 +2,33 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "models/profile/MissionType.h"
+
+namespace MAVO3::Server::Domain::Models {
+struct MissionData;
+}  // namespace MAVO3::Server::Domain::Models
 
 namespace Jov {
 
-// The missions of the world. For now it only reports ready when the start-up initialises it; missions
-// come with the gameplay subsystem.
+// The missions of the world. For now it keeps the kind of the selected drive; missions come with the
+// gameplay subsystem.
 class MissionManager : public engine::Component {
 public:
     static inline engine::Ref<MissionManager> Instance;
 
     void OnCreated() override { Instance = this; }
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     void Init() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
 
+    // FreeDrive from the first free drive selected on; None before it.
+    MAVO3::Server::Domain::Models::MissionType missionType = MAVO3::Server::Domain::Models::MissionType::None;
+
 private:
+    void OnSelectFreeDrive(MAVO3::Server::Domain::Models::MissionData& mission);
+
     bool _isInitialized = false;
 };
 

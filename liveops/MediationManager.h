@@ -18,6 +18,7 @@ public:
     bool IsInitialized() const { return _isInitialized; }
 
     void ShowBanner() { _isBannerShowing = true; }
+    void HideBanner() { _isBannerShowing = false; }
     bool IsBannerShowing() const { return _isBannerShowing; }
 
 private:

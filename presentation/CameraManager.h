@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/PanelGroup.h"
@@ -32,6 +33,8 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Camera> connectorCamera;
     engine::Ref<engine::PanelGroup> fadePanel;
+    // Covers the view while a grid-part scene loads; its panel group is on the object itself.
+    engine::Ref<engine::GameObject> gridLoadingPanel;
 
 private:
     bool _isInitialized = false;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Transform.h"
 
 namespace Jov {
 
 // The game-scene environment. Objects placed without a parent in the game world are gathered under its object.
+// It holds the city's content roots, the road pieces that close the city towards the port, airport and
+// offroad areas, and where the player comes out of each club.
 class EnvironmentManagerGame : public engine::Component {
 public:
     static inline engine::Ref<EnvironmentManagerGame> Instance;
@@ -17,6 +21,15 @@ public:
     }
 
     bool showroomActivated = false;
+
+    engine::Ref<engine::GameObject> cityParent;
+    // Its parent object is the whole city detail block.
+    engine::Ref<engine::GameObject> cityDetailsParent;
+    engine::Ref<engine::GameObject> cityPortConnector;
+    engine::Ref<engine::GameObject> cityAirportConnector;
+    engine::Ref<engine::GameObject> cityOffroadConnector;
+    engine::Ref<engine::Transform> club1ExitPosition;
+    engine::Ref<engine::Transform> club2ExitPosition;
 };
 
 }  // namespace Jov

@@ -1,49 +1,126 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
 #include "engine/Task.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "engine/resources/LoadHandle.h"
+#include "engine/resources/SceneInstance.h"
+#include "world/GridScene.h"
 #include "world/JovSceneType.h"
+#include "world/ScenePartColliderType.h"
 
 namespace Jov {
 
-// The scene loader: switches the top-level scene between the menu and the game scene through the asset
-// streaming, one load at a time, and announces each load on the bus. For now it loads and announces; the
-// clean-up before a load (unused assets, tweens, per-scene objects, the banner) comes with the world
-// subsystem.
+// The one scene loader. It switches the top-level scene (start-up, menu, game) through the scene streaming,
+// one switch at a time, announces each switch on the bus and records the active top-level scene. Beside that
+// it loads, unloads and activates the grid cell's scenes, switches the grid-part scenes, drops the club area
+// scenes, keeps the menu's showroom flags and settles the truck after a grid change.
 class JovSceneManager : public engine::Component {
 public:
     static inline engine::Ref<JovSceneManager> Instance;
 
-    // Load priority of the top-level scenes.
     static constexpr int kScenePriority = 100;
-    // Real time between a scene becoming active and its completion event, so the scene's first frames have run.
+    // Real time between a load's completion and its completion event, so the new scene's first frames (its
+    // UI manager's start and the world-ready handshake) come first.
     static constexpr int kCompletionDelayMs = 250;
+    // Frames the truck is held after a grid change before it is checked.
+    static constexpr int kGridChangeFreezeFrames = 20;
+    static constexpr float kGridPanelFadeSeconds = 1.f;
+    static constexpr double kGridPanelHideSeconds = 1.0;
+    static constexpr float kClubUnloadSweepSeconds = 1.f;
+    static constexpr const char* kClub1Scene = "GameScene_Club1";
+    static constexpr const char* kClub2Scene = "GameScene_Club2";
 
     void OnCreated() override { Instance = this; }
+    void OnEnabled() override { AddEvents(); }
+    void OnDisabled() override { RemoveEvents(); }
 
     void Init() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
 
-    // The type of the top-level scene loaded last; None before the first load completes.
-    JovSceneType currentSceneType = JovSceneType::None;
+    // The active top-level scene: the start-up scene until the first load completes, then the type of each
+    // completed load.
+    JovSceneType currentSceneType = JovSceneType::Initialize;
+    engine::Ref<engine::Scene> currentScene;
+    // The current grid cell's record; an empty record at cell (0,0) until a grid load begins.
+    std::shared_ptr<GridScene> currentGridScene = std::make_shared<GridScene>();
+    // The grid records requested since the last top-level load.
+    std::vector<std::shared_ptr<GridScene>> loadedGridSceneList;
+    bool IsShowroomActive = false;
+    // Handed to the gameplay manager as the truck's and the trailer's motion after a grid change.
+    engine::Vector3 velocity;
+    engine::Vector3 velocityTrailer;
 
-    // Loads the scene whose key is the member name of `type`, in place of the loaded ones. Raises
-    // JovScene.SceneLoadStarted at once and JovScene.SceneLoadCompleted 0.25 s of real time after the scene
-    // is active. A request while another load runs is ignored. A scene that fails to load is logged and
-    // raises no completion; the next request is accepted.
+    // Switches the top-level scene to the one of `type`, in place of every loaded scene. The task completes
+    // once the load is asked for; a request while a switch runs (until 0.25 s after its completion) is dropped.
     engine::Task<> LoadSceneAsync(JovSceneType type);
+    // The completion step of a top-level load.
+    void OnLoadSceneAsyncCompleted(const engine::LoadHandle<engine::SceneInstance>& handle);
     // Loads the start-up scene by name at the end of this frame, without the scene events.
     void LoadSceneInitialize();
+    void SetCurrentSceneValues(JovSceneType type, engine::Scene* scene);
+    // Removes the traffic's road networks, its vehicles and its manager, so none outlives the world it drove in.
+    void CheckTrafficManager();
+    static JovSceneType GetJovSceneType(const engine::Scene* scene);
+    void DestroyEnvironmentManagerGame();
 
     // The streaming key of a scene type: its member name.
     static std::string_view SceneKey(JovSceneType type);
+    // Keys of a cell's grid scene, its companion scene and its grid-part scenes.
+    static std::string GridKey(engine::Vector2Int cell);
+    static std::string CompanionKey(engine::Vector2Int cell);
+    static std::string GridPartKey(engine::Vector2Int cell, int part);
+
+    // Loads the grid scene of `cell` (with its companion when the cell changes); `from` and `methodName` say
+    // who asked, for the log.
+    engine::Task<> LoadGridAsync(engine::Vector2Int cell, std::string from, std::string methodName);
+    engine::Task<> UnLoadGridAsync();
+    // Activates the current grid scene and, 2 s of game time later, signals the world ready again.
+    engine::Task<> ActivateCurrentGridScene();
+    void SceneGridActivateCall();
+    void LoadScenePartGrid(int scenePartNumber, ScenePartColliderType type);
+    void GridLoadCompletedCall();
+    void UnloadClubScenes();
+
+    bool IsShowRoomActive() const { return IsShowroomActive; }
+    engine::Task<> LoadShowroomAsync();
+    engine::Task<> UnLoadShowroomAsync();
+
+    ENGINE_COPYABLE(engine::Component, velocity, velocityTrailer);
 
 private:
+    void AddEvents();
+    void RemoveEvents();
+
+    void OnShowMainMenuPanel();
+    void OnShowShowroomPanel();
+    void OnCloseShowroom();
+    void OnSceneGridLoadAsyncOperationCompleted(engine::LoadHandle<engine::SceneInstance> handle);
+
+    void RequestCompanion(const std::string& key);
+    void LoadGridScene(engine::Vector2Int cell);
+    void EndGridPartLoad();
+    engine::Routine GridLoadCompleted();
+
     bool _isInitialized = false;
-    bool _isLoading = false;
+    engine::Vector2Int _currentScenePart;
+    bool _onShowroomLoading = false;
+    engine::SceneInstance _currentActiveGridScene;
+    engine::LoadHandle<engine::SceneInstance> _currentActiveGridSceneHandle;
+    JovSceneType _currentSceneType = JovSceneType::None;
+    bool _isSceneLoading = false;
+    engine::LoadHandle<engine::SceneInstance> _sceneLoadHandle;
+    std::vector<engine::LoadHandle<engine::SceneInstance>> _gridPartHandles;
 };
 
 }  // namespace Jov

@@ -21,6 +21,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"upgrade", Verb::Upgrade},                {"set-stance", Verb::SetStance},
     {"buy-part", Verb::BuyPart},               {"equip-part", Verb::EquipPart},
     {"claim-daily-login", Verb::ClaimDailyLogin}, {"fill-vip", Verb::FillVip},
+    {"free-drive", Verb::FreeDrive},           {"back-to-menu", Verb::BackToMenu},
 };
 
 constexpr std::string_view kUpgradeKinds[] = {"engine", "turbo", "tire", "gearbox", "suspension", "fueltank"};
@@ -95,8 +96,10 @@ Script ParseScript(std::string_view text) {
             }
         if (!known) return fail("unknown action \"" + std::string(word) + "\"");
         action.words = Words(argument);
-        if (action.verb == Verb::ClaimDailyLogin) {
-            if (!argument.empty()) return fail("claim-daily-login takes no argument");
+        const bool takesArgument =
+            action.verb != Verb::FreeDrive && action.verb != Verb::BackToMenu && action.verb != Verb::ClaimDailyLogin;
+        if (!takesArgument) {
+            if (!argument.empty()) return fail(std::string(word) + " takes no argument");
             script.actions.push_back(std::move(action));
             continue;
         }

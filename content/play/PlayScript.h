@@ -20,6 +20,8 @@ namespace content::play {
 //   wait-print <text>        wait until a line the runner printed contains the text (the rest of the line);
 //                            a line printed before the wait counts. Two games in two processes meet on
 //                            what each one shows, never on a fixed wait.
+//   free-drive               start a free drive from the menu, as the main menu's drive button does
+//   back-to-menu             leave the drive for the menu, as the pause menu's button does
 //
 // Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
 // the backend's answer, then prints the balances and the selected truck's levels and fitted parts:
@@ -33,7 +35,7 @@ namespace content::play {
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
     enum class Verb {
-        WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint,
+        WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip
     };
     Verb verb = Verb::Wait;

@@ -9,13 +9,18 @@
 #include "backend/PlayFabManager.h"
 #include "content/play/AmountText.h"
 #include "content/play/GarageCommands.h"
+#include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
+#include "core/events/groups/UIGamePlay.h"
+#include "core/events/groups/UIMenu.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/managers/GameManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "engine/resources/LoadHandle.h"
+#include "engine/resources/SceneInstance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -24,6 +29,7 @@
 #include "liveops/IAPManager.h"
 #include "models/functions/AzureFunctionError.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
+#include "models/profile/MissionData.h"
 #include "models/json/ModelEnum.h"
 #include "models/profile/ProfileGeneral.h"
 #include "platform/backend/sdk/ClientModels.h"
@@ -31,17 +37,31 @@
 #include "platform/backend/sdk/PlayFabSdk.h"
 #include "ui/framework/UIManagerInitialize.h"
 #include "ui/menu/CharacterSelectionPanel.h"
-#include "world/JovSceneManager.h"
+#include "world/JovSceneType.h"
 
 namespace content::play {
 
 namespace M = MAVO3::Server::Domain::Models;
+
+namespace {
+
+std::string SceneName(Jov::JovSceneType type) {
+    switch (type) {
+        case Jov::JovSceneType::MenuScene: return "Menu";
+        case Jov::JovSceneType::GameScene: return "Game";
+        default: return "";
+    }
+}
+
+}  // namespace
 
 // What the backend and the screens report on the bus that a player would see at once: errors, the
 // maintenance screen, a refused name.
 class PlayerEvents : public engine::Component {
 public:
     std::vector<std::string> lines;
+    // The top-level scene whose load completed last; none while a switch runs.
+    Jov::JovSceneType loadedScene = Jov::JovSceneType::None;
 
     void OnEnabled() override {
         Jov::Events::PlayFab::OnPlayFabError += {this, &PlayerEvents::OnError};
@@ -50,6 +70,9 @@ public:
         Jov::Events::PlayFab::OnProfileCreated += {this, &PlayerEvents::OnProfileCreated};
         Jov::Events::UIInitialize::ShowMaintenancePanel += {this, &PlayerEvents::OnMaintenance};
         Jov::Events::UIInitialize::ShowErrorCreateProfileName += {this, &PlayerEvents::OnNameRefused};
+        Jov::Events::JovScene::SceneLoadStarted += {this, &PlayerEvents::OnSceneLoadStarted};
+        Jov::Events::JovScene::SceneGridCurrentActivated += {this, &PlayerEvents::OnWorldReady};
+        Jov::Events::JovScene::SceneLoadCompleted += {this, &PlayerEvents::OnSceneLoadCompleted};
     }
     void OnDisabled() override {
         Jov::Events::PlayFab::OnPlayFabError -= {this, &PlayerEvents::OnError};
@@ -58,6 +81,9 @@ public:
         Jov::Events::PlayFab::OnProfileCreated -= {this, &PlayerEvents::OnProfileCreated};
         Jov::Events::UIInitialize::ShowMaintenancePanel -= {this, &PlayerEvents::OnMaintenance};
         Jov::Events::UIInitialize::ShowErrorCreateProfileName -= {this, &PlayerEvents::OnNameRefused};
+        Jov::Events::JovScene::SceneLoadStarted -= {this, &PlayerEvents::OnSceneLoadStarted};
+        Jov::Events::JovScene::SceneGridCurrentActivated -= {this, &PlayerEvents::OnWorldReady};
+        Jov::Events::JovScene::SceneLoadCompleted -= {this, &PlayerEvents::OnSceneLoadCompleted};
     }
 
 private:
@@ -74,6 +100,15 @@ private:
         if (show) lines.push_back("Screen: Maintenance");
     }
     void OnNameRefused() { lines.push_back("The name must have 2 to 15 characters"); }
+    void OnSceneLoadStarted(Jov::JovSceneType type, engine::LoadHandle<engine::SceneInstance>) {
+        loadedScene = Jov::JovSceneType::None;
+        if (const std::string name = SceneName(type); !name.empty()) lines.push_back("Loading the " + name + " scene");
+    }
+    void OnWorldReady() { lines.push_back("World ready"); }
+    void OnSceneLoadCompleted(Jov::JovSceneType type) {
+        loadedScene = type;
+        if (const std::string name = SceneName(type); !name.empty()) lines.push_back(name + " scene loaded");
+    }
 };
 
 namespace {
@@ -112,14 +147,6 @@ std::string Describe(const engine::GameObject& element) {
     while (screen->parent() && screen->parent()->parent()) screen = screen->parent();
     if (screen == &element || !screen->parent()) return element.name();
     return element.name() + " on the screen " + ShortName(screen->name());
-}
-
-std::string SceneName(Jov::JovSceneType type) {
-    switch (type) {
-        case Jov::JovSceneType::MenuScene: return "Menu";
-        case Jov::JovSceneType::GameScene: return "Game";
-        default: return "";
-    }
 }
 
 }  // namespace
@@ -177,9 +204,7 @@ bool Player::Play(const std::vector<Action>& actions) {
         if (!Perform(action)) return false;
         Observe();  // what the action changed at once, before the next one
     }
-    const bool reached = StepUntil(
-        [] { return Jov::JovSceneManager::Instance && Jov::JovSceneManager::Instance->currentSceneType == Jov::JovSceneType::MenuScene; },
-        "the menu scene");
+    const bool reached = StepUntil([this] { return LoadedScene() == Jov::JovSceneType::MenuScene; }, "the menu scene");
     Observe();
     return reached;
 }
@@ -194,11 +219,27 @@ bool Player::Perform(const Action& action) {
         case Verb::WaitScene:
             return StepUntil(
                 [&] {
-                    if (!Jov::JovSceneManager::Instance) return false;
-                    const std::string loaded = SceneName(Jov::JovSceneManager::Instance->currentSceneType);
+                    const std::string loaded = SceneName(LoadedScene());
                     return !loaded.empty() && (SameWord(loaded, what) || SameWord(loaded + "Scene", what));
                 },
                 "the scene " + what);
+
+        // As the main menu's drive button: the drive is chosen, then started.
+        case Verb::FreeDrive: {
+            if (LoadedScene() != Jov::JovSceneType::MenuScene)
+                return Fail("line " + std::to_string(action.line) + ": a free drive starts from the menu");
+            M::MissionData drive;
+            Jov::Events::UIMenu::SelectFreeDrive.Call(drive);
+            Jov::Events::UIMenu::StartFreeDrive.Call();
+            return true;
+        }
+
+        // As the pause menu's main-menu button.
+        case Verb::BackToMenu:
+            if (LoadedScene() != Jov::JovSceneType::GameScene)
+                return Fail("line " + std::to_string(action.line) + ": the way back to the menu is from a drive");
+            Jov::Events::UIGamePlay::BackMenuScene.Call();
+            return true;
 
         case Verb::WaitPrint:
             return StepUntil([&] { return Printed(what); }, "a line with \"" + what + "\"");
@@ -342,11 +383,10 @@ void Player::Observe() {
         _managersReady = true;
         Print("Managers initialised");
     }
-    if (Jov::JovSceneManager::Instance) {
-        const std::string scene = SceneName(Jov::JovSceneManager::Instance->currentSceneType);
-        if (!scene.empty() && scene != _scene) Print(scene + " scene loaded");
-        _scene = scene;
-    }
+}
+
+Jov::JovSceneType Player::LoadedScene() const {
+    return _listenerObject ? _events->loadedScene : Jov::JovSceneType::None;
 }
 
 }  // namespace content::play

@@ -8,6 +8,7 @@
 
 #include "content/play/PlayScript.h"
 #include "engine/Ref.h"
+#include "world/JovSceneType.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,8 @@ namespace content::play {
 class PlayerEvents;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
-// screen shown, the sign-in, the profile, the balances, the scenes, the backend's errors. The game must be
+// screen shown, the sign-in, the profile, the balances, each scene switch and world-ready signal, the
+// backend's errors. The game must be
 // booted (its start-up scene requested); each step call runs one frame.
 class Player {
 public:
@@ -56,6 +58,8 @@ private:
     bool Frame();
     void Observe();
     bool Fail(const std::string& why);
+    // The top-level scene whose load has completed, as its completion event told; none while one loads.
+    Jov::JovSceneType LoadedScene() const;
     // Prints one line of what the player sees; the echo of each action is not one of them.
     void Print(const std::string& line);
     // Whether a line printed so far in this run contains `text`.
@@ -71,7 +75,6 @@ private:
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.
     std::string _screen;
-    std::string _scene;
     std::string _profileState;
     bool _signedIn = false;
     bool _backendReady = false;

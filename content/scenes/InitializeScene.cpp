@@ -65,6 +65,7 @@
 #include "ui/menu/CreateProfileSelectionPanel.h"
 #include "world/AppStateManager.h"
 #include "world/BaseSceneManager.h"
+#include "content/scenes/GameScene.h"
 #include "world/GridLoadManager.h"
 #include "world/JovSceneManager.h"
 #include "world/MapLoadingManager.h"
@@ -247,6 +248,7 @@ void BuildGameManager(engine::Scene& scene) {
     auto* game = root->Add<Jov::GameManager>();
     game->playFabManager = root->Add<Jov::PlayFabManager>();
     game->mapLoadingManager = root->Add<Jov::MapLoadingManager>();
+    PlaceCitiesAndVillages(*game->mapLoadingManager);
     game->jovSceneManager = root->Add<Jov::JovSceneManager>();
     game->assetManager = root->Add<Jov::AssetManager>();
     game->spawnManager = root->Add<Jov::SpawnManager>();
@@ -294,6 +296,11 @@ void BuildGameManager(engine::Scene& scene) {
     fade->setOpacity(0);
     fade->setBlocksInput(false);
     game->cameraManager->fadePanel = fade;
+    // Shown only while a grid-part scene loads or a grid change settles.
+    GameObject* gridLoading = GameObject::Create("GridLoadingPanel", root);
+    gridLoading->Add<engine::PanelGroup>()->setOpacity(0);
+    gridLoading->SetActive(false);
+    game->cameraManager->gridLoadingPanel = gridLoading;
 }
 
 // The two holders that live across scene loads beside the root game manager; the trailer table comes with

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/GameRun.h"
 #include "backend/PlayFabManager.h"
+#include "gameplay/MissionManager.h"
 #include "models/inventory/InventoryCharacter.h"
 #include "models/profile/ProfileGeneral.h"
 
@@ -97,6 +100,36 @@ TEST_F(RoadTest, AGarageCommandForAPartNoStoreSellsOrThePlayerDoesNotOwnStopsThe
     Restart();
     EXPECT_FALSE(Run("wait-scene Menu\nequip-part horn_003\n"));
     EXPECT_EQ(player->failure(), "line 2: no owned part horn_003") << seen.str();
+}
+
+}  // namespace
+
+namespace {
+
+// The second start of a player's game drives freely: every switch shows its world-ready signal before its
+// completion, into the game scene and back to the menu.
+TEST_F(RoadTest, AFreeDriveGoesIntoTheGameSceneAndBackWithTheWorldReadyBeforeEachCompletion) {
+    ASSERT_TRUE(Run(kFirstRun)) << seen.str();
+    Restart();
+    std::ifstream file(TRUCK_FREE_DRIVE_SCRIPT);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    ASSERT_TRUE(Run(text.c_str())) << player->failure() << "\n" << seen.str();
+
+    const std::string out = seen.str();
+    std::size_t at = out.find("Menu scene loaded\n");
+    for (const char* line : {"> free-drive\n", "Loading the Game scene\n", "World ready\n", "Game scene loaded\n",
+                             "> back-to-menu\n", "Loading the Menu scene\n", "World ready\n", "Menu scene loaded\n"}) {
+        ASSERT_NE(at, std::string::npos) << out;
+        at = out.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << out;
+    }
+    EXPECT_EQ(Jov::MissionManager::Instance->missionType, M::MissionType::FreeDrive);
+}
+
+TEST_F(RoadTest, TheWayBackToTheMenuIsOnlyFromADrive) {
+    EXPECT_FALSE(Run("back-to-menu\n"));
+    EXPECT_EQ(player->failure(), "line 1: the way back to the menu is from a drive");
 }
 
 }  // namespace

@@ -3,16 +3,19 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "gameplay/EventProperties.h"
 
 namespace Jov {
 
 // The game scene's UI manager. The gameplay screens come with the gameplay UI; for now it holds what the
-// other subsystems call on it.
+// other subsystems call on it and gives the world-ready handshake when it starts.
 class UIManagerGamePlay : public engine::Component {
 public:
     static inline engine::Ref<UIManagerGamePlay> Instance;
 
     void OnCreated() override { Instance = this; }
+    // Its start in the game scene gives the world-ready handshake for cell (0,0).
+    void OnStarted() override;
 
     // Hides the VIP-only blocks of the gameplay screen; records the call until those screens exist.
     void DisableVipBlocks() { ++disableVipBlocksCalls; }
@@ -23,6 +26,10 @@ public:
     int propertyBoughtSuccessCalls = 0;
     // The object that carries the weapon shop (a GunShopPanel component).
     engine::Ref<engine::GameObject> GunShopPanel;
+    // The overlay shown while an area scene loads; whoever leaves the area's trigger hides it.
+    engine::Ref<engine::GameObject> mapLoadingParent;
+    // The street event under way; none before the first.
+    engine::Ref<EventProperties> eventProperties;
 };
 
 }  // namespace Jov

@@ -15,7 +15,8 @@ public:
     static inline engine::Ref<UIManagerMenu> Instance;
 
     void OnCreated() override { Instance = this; }
-    // Each start in the menu scene posts the player's leaderboard values and reads the lists again.
+    // Each start in the menu scene posts the player's leaderboard values, reads the lists again and gives the
+    // world-ready handshake for cell (0,0).
     void OnStarted() override;
     // While the menu is up, holding the colour picker previews the colour on the displayed truck.
     void OnEnabled() override;

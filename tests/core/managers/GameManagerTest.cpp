@@ -260,9 +260,9 @@ TEST_F(GameManagerTest, MenuAndGameplayEventsSwitchTheScene) {
         c.raise();
         c.raise();  // ignored: a load is already under way
         EXPECT_EQ(Loads(c.scene), 1) << c.name;
-        EXPECT_TRUE(StepUntil([&] { return game->jovSceneManager->currentSceneType != JovSceneType::None; }))
+        // The root hears of the scene with the loader's completion event.
+        EXPECT_TRUE(StepUntil([&] { return Jov::JovSceneManager::SceneKey(game->currentJovSceneType) == c.scene; }))
             << c.name;
-        EXPECT_EQ(Jov::JovSceneManager::SceneKey(game->currentJovSceneType), c.scene) << c.name;
         c.raise();
         EXPECT_EQ(Loads(c.scene), 2) << c.name << ": a new request after the load completed";
     }

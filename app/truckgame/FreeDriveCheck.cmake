@@ -1,0 +1,39 @@
+# A free drive end to end: truckgame on a fresh data folder plays the new player's first road, then, as the
+# next start, the free-drive script. The second run must show each switch in order: the game scene's start,
+# its world-ready signal before its completion, then the same for the menu on the way back.
+#   cmake -DGAME=<truckgame> -DFIRST_SCRIPT=<script> -DSCRIPT=<script> -DDATA=<folder> -P FreeDriveCheck.cmake
+foreach(var GAME FIRST_SCRIPT SCRIPT DATA)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "FreeDriveCheck.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${DATA}")
+
+function(run_game name script)
+  execute_process(COMMAND "${GAME}" --fast --data "${DATA}" --seconds 60 --script "${script}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
+  message(STATUS "${name}:\n${output}")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${name} failed (exit ${result})\n${errors}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+run_game("first run" "${FIRST_SCRIPT}")
+run_game("free drive" "${SCRIPT}")
+
+# Each line must follow the one before it.
+set(rest "${output}")
+foreach(line "Menu scene loaded" "> free-drive" "Loading the Game scene" "World ready" "Game scene loaded"
+             "> back-to-menu" "Loading the Menu scene" "World ready" "Menu scene loaded")
+  string(FIND "${rest}" "${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the free drive did not show \"${line}\" where it should")
+  endif()
+  string(LENGTH "${line}" length)
+  math(EXPR after "${at} + ${length}")
+  string(SUBSTRING "${rest}" ${after} -1 rest)
+endforeach()
+
+file(REMOVE_RECURSE "${DATA}")

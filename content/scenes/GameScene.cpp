@@ -1,0 +1,197 @@
+#include "content/scenes/GameScene.h"
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Scenes.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/resources/AssetCatalogue.h"
+#include "engine/ui/PanelGroup.h"
+#include "models/json/ModelEnum.h"
+#include "presentation/EnvironmentManagerGame.h"
+#include "presentation/EnvironmentObjects.h"
+#include "ui/gameplay/UIManagerGamePlay.h"
+#include "world/CityInsideSceneLoader.h"
+#include "world/DistanceDisableObject.h"
+#include "world/EnableDisableTunnel.h"
+#include "world/JovSceneManager.h"
+#include "world/MapLoadingManager.h"
+#include "world/MapOpenKeeper.h"
+#include "world/ScenePartCollider.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+namespace M = MAVO3::Server::Domain::Models;
+
+// A trigger volume of `size` at `position`, with the tag its readers test.
+GameObject* Trigger(GameObject* parent, std::string name, engine::Vector3 position, engine::Vector3 size,
+                    std::string tag = {}) {
+    GameObject* object = GameObject::Create(std::move(name), parent);
+    object->transform().setPosition(position);
+    if (!tag.empty()) object->setTag(std::move(tag));
+    auto* box = object->Add<engine::BoxCollider>();
+    box->trigger = true;
+    box->size = size;
+    return object;
+}
+
+// The area triggers along the city's edges, each an entry and its exit, 20 m deep across the road.
+void BuildAreaTriggers(engine::Scene& scene) {
+    GameObject* root = scene.CreateRoot("AreaTriggers");
+    struct Row {
+        const char* functionType;
+        engine::Vector3 position;
+    };
+    static constexpr Row kRows[] = {
+        {"EnableCity", {0, 0, 40}},        {"DisableCity", {0, 0, 900}},
+        {"EnablePort", {400, 0, 0}},       {"DisablePort", {300, 0, 0}},
+        {"EnableAirport", {-400, 0, 0}},   {"DisableAirport", {-300, 0, 0}},
+        {"EnableOffroad", {0, 0, -400}},   {"DisableOffroad", {0, 0, -300}},
+        {"EnableClub1", {120, 0, 120}},    {"DisableClub1", {130, 0, 130}},
+        {"EnableClub2", {-120, 0, 120}},   {"DisableClub2", {-130, 0, 130}},
+    };
+    for (const Row& row : kRows) {
+        GameObject* trigger = Trigger(root, std::string(row.functionType) + "Trigger", row.position, {20, 10, 20},
+                                      Jov::MapOpenKeeper::kTag);
+        trigger->Add<Jov::MapOpenKeeper>()->functionType = row.functionType;
+    }
+}
+
+void BuildEnvironment(engine::Scene& scene) {
+    GameObject* root = scene.CreateRoot("EnvironmentManagerGame");
+    auto* environment = root->Add<Jov::EnvironmentManagerGame>();
+    GameObject* city = GameObject::Create("City", root);
+    city->Add<Jov::EnvironmentObjects>();
+    environment->cityParent = GameObject::Create("CityParent", city);
+    GameObject* detailBlock = GameObject::Create("CityDetailBlock", root);
+    environment->cityDetailsParent = GameObject::Create("CityDetailsParent", detailBlock);
+    environment->cityPortConnector = GameObject::Create("CityPortConnector", root);
+    environment->cityAirportConnector = GameObject::Create("CityAirportConnector", root);
+    environment->cityOffroadConnector = GameObject::Create("CityOffroadConnector", root);
+    GameObject* club1Exit = GameObject::Create("Club1ExitPosition", root);
+    club1Exit->transform().setPosition({140, 0, 140});
+    environment->club1ExitPosition = &club1Exit->transform();
+    GameObject* club2Exit = GameObject::Create("Club2ExitPosition", root);
+    club2Exit->transform().setPosition({-140, 0, 140});
+    environment->club2ExitPosition = &club2Exit->transform();
+}
+
+// A tunnel under the city: its content shows between the two triggers at its mouths.
+void BuildTunnel(engine::Scene& scene) {
+    GameObject* root = scene.CreateRoot("Tunnel");
+    GameObject* content = GameObject::Create("TunnelContent", root);
+    for (const auto& [name, tag, z] : {std::tuple{"TunnelEnable", Jov::EnableDisableTunnel::kEnableTag, 600.f},
+                                       std::tuple{"TunnelDisable", Jov::EnableDisableTunnel::kDisableTag, 700.f}})
+        Trigger(root, name, {0, 0, z}, {20, 10, 5}, tag)->Add<Jov::EnableDisableTunnel>()->tunnelParent = content;
+}
+
+void BuildInteriorDoors(engine::Scene& scene) {
+    GameObject* root = scene.CreateRoot("CityInteriors");
+    for (const auto& [door, opens, closes] : {std::tuple{"GarageDoor", kInteriorGarage, kInteriorMarket},
+                                              std::tuple{"MarketDoor", kInteriorMarket, kInteriorGarage}}) {
+        auto* loader = Trigger(root, door, {door[0] == 'G' ? 60.f : -60.f, 0, 200}, {4, 4, 2})
+                           ->Add<Jov::CityInsideSceneLoader>();
+        loader->SceneName = opens;
+        loader->CloseSceneNames = {closes};
+    }
+}
+
+// A grid cell's own scene: its ground and, in the first cell, the volumes of its grid parts.
+void BuildGridCell(engine::Scene& scene, int x, int y) {
+    GameObject* root = scene.CreateRoot("Grid_" + std::to_string(x) + "." + std::to_string(y) + "_Root");
+    if (x != 1 || y != 1) return;
+    for (int part = 1; part <= kGridPartsOfFirstCell; ++part) {
+        GameObject* volume = Trigger(root, "ScenePart" + std::to_string(part), {part * 200.f, 0, 0}, {100, 20, 100},
+                                     "ScenePart");
+        auto* collider = volume->Add<Jov::ScenePartCollider>();
+        collider->scenePartNumber = part;
+        collider->_scenePartColliderType = Jov::ScenePartColliderType::Enter;
+    }
+    // Standing between the two parts keeps the one entered and drops any other.
+    Trigger(root, "ScenePartInside", {300, 0, 0}, {20, 20, 100}, "ScenePart")
+        ->Add<Jov::ScenePartCollider>()
+        ->_scenePartColliderType = Jov::ScenePartColliderType::Inside;
+}
+
+void RegisterStreamed(const std::string& key, engine::Scenes::Builder builder) {
+    if (!engine::Scenes::IsRegistered(key)) engine::Scenes::Register(key, std::move(builder));
+    engine::AssetCatalogue::RegisterScene(key, key);
+}
+
+void RegisterByName(const std::string& name) {
+    if (!engine::Scenes::IsRegistered(name))
+        engine::Scenes::Register(name, [name](engine::Scene& scene) { scene.CreateRoot(name + "_Root"); });
+}
+
+// The places the seed's title content names, in its order; each lies in a cell of a world grid of rows of
+// five cells, row by row.
+constexpr std::string_view kCities[] = {
+    "Moscow",  "Bucharest", "Belgrade", "Kyiv",      "Prague", "Budapest", "Berlin",   "Odessa",    "Venice",
+    "Minsk",   "Warsaw",    "Rome",     "Florence",  "Milano", "Brussels", "Amsterdam", "London",   "Calais",
+    "Dover",   "Zurich",    "Rotterdam", "Paris",    "Bern",   "Lyon",     "Madrid",   "Strasbourg", "Istanbul"};
+constexpr std::string_view kVillages[] = {
+    "Edirne",   "Craiova",  "Galati",  "Chernihiv", "Babruysk", "Vyazma",   "Subotica", "Miskolc",  "Poznan",
+    "Hannover", "Dresden",  "Oderzo",  "Parma",     "Perugia",  "Turin",    "Lausanne", "Winterthur", "Nancy",
+    "Antwerp",  "Nijmegen", "Dunkirk", "Auxerre",   "Valence",  "Zaragoza", "Abbeville"};
+constexpr int kGridRowLength = 5;
+
+engine::Vector2Int PlaceCell(int index) { return {1 + index / kGridRowLength, 1 + index % kGridRowLength}; }
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+    GameObject* canvas = scene.CreateRoot("GamePlayCanvas");
+    auto* ui = canvas->Add<Jov::UIManagerGamePlay>();
+    GameObject* mapLoading = GameObject::Create("MapLoadingParent", canvas);
+    mapLoading->Add<engine::PanelGroup>();
+    mapLoading->SetActive(false);
+    ui->mapLoadingParent = mapLoading;
+    BuildEnvironment(scene);
+    BuildAreaTriggers(scene);
+    BuildTunnel(scene);
+    BuildInteriorDoors(scene);
+    // The city's tower shows its lit detail only to a camera within 500 m.
+    GameObject* tower = scene.CreateRoot("CityTower");
+    tower->transform().setPosition({0, 0, 450});
+    auto* nearOnly = tower->Add<Jov::DistanceDisableObject>();
+    nearOnly->distance = 500;
+    nearOnly->objectToDisable = GameObject::Create("CityTowerDetail", tower);
+}
+
+void RegisterWorldScenes() {
+    RegisterStreamed(kGameScene, &BuildGameScene);
+    for (const auto& [x, y] : kGridCells) {
+        const engine::Vector2Int cell{x, y};
+        RegisterStreamed(Jov::JovSceneManager::GridKey(cell), [x, y](engine::Scene& scene) { BuildGridCell(scene, x, y); });
+        RegisterStreamed(Jov::JovSceneManager::CompanionKey(cell), [](engine::Scene& scene) { scene.CreateRoot("Companion"); });
+    }
+    for (int part = 1; part <= kGridPartsOfFirstCell; ++part)
+        RegisterStreamed(Jov::JovSceneManager::GridPartKey({1, 1}, part),
+                         [](engine::Scene& scene) { scene.CreateRoot("GridPartContent"); });
+    for (const char* area : {Jov::MapOpenKeeper::kPortScene, Jov::MapOpenKeeper::kAirportScene,
+                             Jov::MapOpenKeeper::kOffroadScene, Jov::JovSceneManager::kClub1Scene,
+                             Jov::JovSceneManager::kClub2Scene, kInteriorGarage, kInteriorMarket})
+        RegisterByName(area);
+}
+
+void PlaceCitiesAndVillages(Jov::MapLoadingManager& world) {
+    world.cityReferenceList.clear();
+    world.villageReferenceList.clear();
+    int index = 0;
+    for (std::string_view name : kCities)
+        if (const auto city = M::ModelEnum::Parse<M::CityType>(name))
+            world.cityReferenceList.push_back({*city, PlaceCell(index++)});
+    index = 0;
+    for (std::string_view name : kVillages)
+        if (const auto village = M::ModelEnum::Parse<M::VillageType>(name))
+            world.villageReferenceList.push_back({*village, PlaceCell(index++)});
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#include "gameplay/CharacterManager.h"
+
+#include "core/events/groups/GamePlay.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "ui/gameplay/UIManagerGamePlay.h"
+#include "world/JovSceneManager.h"
+
+namespace Jov {
+
+void CharacterManager::OnEnabled() { Events::GamePlay::EnteredTruck += {this, &CharacterManager::OnEnteredTruck}; }
+
+void CharacterManager::OnDisabled() { Events::GamePlay::EnteredTruck -= {this, &CharacterManager::OnEnteredTruck}; }
+
+// The clubs are walked into; back in the truck the player has left them.
+void CharacterManager::OnEnteredTruck() {
+    if (JovSceneManager::Instance) JovSceneManager::Instance->UnloadClubScenes();
+}
+
+void CharacterManager::GotoPosition(engine::Transform* target) {
+    if (target && currentCharacter) {
+        engine::Transform& character = currentCharacter->transform();
+        character.setPosition(target->position());
+        character.setLocalRotation(target->localRotation());
+    }
+    if (UIManagerGamePlay::Instance && UIManagerGamePlay::Instance->mapLoadingParent)
+        UIManagerGamePlay::Instance->mapLoadingParent->SetActive(false);
+}
+
+}  // namespace Jov

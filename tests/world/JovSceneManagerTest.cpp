@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "core/events/groups/JovScene.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/resources/Streaming.h"
+#include "world/WorldFixture.h"
+
+namespace {
+
+using Jov::JovSceneType;
+using world_testing::WorldTest;
+
+class JovSceneManagerTest : public WorldTest {};
+
+TEST_F(JovSceneManagerTest, OneSwitchAtATimeCompletingAQuarterSecondOfRealTimeAfterTheLoadWithTheBannerHidden) {
+    mediation->ShowBanner();
+    engine::Time::setTimeScale(0);
+    loader->LoadSceneAsync(JovSceneType::GameScene).Forget();
+    loader->LoadSceneAsync(JovSceneType::GameScene).Forget();
+    EXPECT_EQ(events->Count("started GameScene"), 1);
+    EXPECT_EQ(engine::Streaming::Test::LoadCount("GameScene"), 1);
+    ASSERT_EQ(events->startedHandles.size(), 1u);
+    const auto handle = events->startedHandles[0];
+    EXPECT_TRUE(handle.IsValid()) << "the event carries the request made before it";
+
+    ASSERT_TRUE(StepUntil([&] { return loader->currentSceneType == JovSceneType::GameScene; }));
+    const double completedAt = engine::Time::realTime();
+    ASSERT_TRUE(handle.IsDone());
+    EXPECT_EQ(loader->currentScene.get(), handle.Result().scene());
+    EXPECT_TRUE(mediation->IsBannerShowing());
+
+    // Inside the quarter second a request is dropped; the completion comes paused too.
+    loader->LoadSceneAsync(JovSceneType::MenuScene).Forget();
+    EXPECT_EQ(engine::Streaming::Test::LoadCount("MenuScene"), 0);
+    ASSERT_TRUE(StepUntil([&] { return events->Count("completed GameScene") == 1; }));
+    const double delay = events->TimeOf("completed GameScene") - completedAt;
+    EXPECT_GE(delay, 0.25 - 1e-9);
+    EXPECT_LT(delay, 0.25 + 2 * kFrame);
+    EXPECT_FALSE(mediation->IsBannerShowing());
+
+    LoadTopLevel(JovSceneType::MenuScene);
+    EXPECT_EQ(loader->currentSceneType, JovSceneType::MenuScene);
+}
+
+TEST_F(JovSceneManagerTest, AtTheStartOfTheMenuAndTheGameSceneTheWorldIsReadyBeforeTheLoadCompletes) {
+    LoadTopLevel(JovSceneType::MenuScene);
+    // The menu's UI manager gives the handshake as it starts; the streaming answers it at once.
+    EXPECT_EQ(events->lines, (std::vector<std::string>{"started MenuScene", "grid completed 0.0", "world ready",
+                                                       "completed MenuScene"}));
+    EXPECT_FALSE(log().Contains("currentPart error"));
+
+    events->lines.clear();
+    LoadTopLevel(JovSceneType::GameScene);
+    EXPECT_EQ(events->lines, (std::vector<std::string>{"started GameScene", "grid completed 0.0", "world ready",
+                                                       "completed GameScene"}));
+    EXPECT_EQ(log().Count("currentPart error", engine::LogType::Error), 1);
+}
+
+// A failed load and a failing handler of the start event each leave the loader free for the next switch.
+class JovSceneManagerFailureTest : public WorldTest, public testing::WithParamInterface<bool> {};
+
+struct ThrowingStartHandler : engine::Component {
+    void OnEnabled() override { Jov::Events::JovScene::SceneLoadStarted += {this, &ThrowingStartHandler::Throw}; }
+    void OnDisabled() override { Jov::Events::JovScene::SceneLoadStarted -= {this, &ThrowingStartHandler::Throw}; }
+    void Throw(JovSceneType, engine::LoadHandle<engine::SceneInstance>) { throw std::runtime_error("handler"); }
+};
+
+TEST_P(JovSceneManagerFailureTest, TheLoaderCanLoadTheMenuNext) {
+    const bool failKey = GetParam();
+    LoadTopLevel(JovSceneType::MenuScene);
+    engine::GameObject* thrower = nullptr;
+    if (failKey) {
+        engine::Streaming::Test::FailKey("GameScene");
+    } else {
+        thrower = NewObject("Thrower");
+        thrower->Add<ThrowingStartHandler>();
+        Step();
+    }
+    loader->LoadSceneAsync(JovSceneType::GameScene).Forget();
+    Step(30);
+    if (failKey) {
+        EXPECT_EQ(loader->currentSceneType, JovSceneType::MenuScene) << "the scene before stays current";
+        EXPECT_EQ(log().Count("LoadSceneAsync: GameScene", engine::LogType::Error), 1);
+    }
+    if (thrower) engine::World::Destroy(thrower);
+    Step();
+
+    LoadTopLevel(JovSceneType::MenuScene);
+    EXPECT_EQ(loader->currentSceneType, JovSceneType::MenuScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedKeyOrThrowingHandler, JovSceneManagerFailureTest, testing::Bool());
+
+}  // namespace
