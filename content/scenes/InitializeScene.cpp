@@ -6,6 +6,7 @@
 #include "backend/LoginPanel.h"
 #include "backend/PlayFabManager.h"
 #include "content/LocalizationTables.h"
+#include "content/scenes/CanvasBlock.h"
 #include "core/assets/AssetManager.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/gameplay/GameplayManager.h"
@@ -335,6 +336,7 @@ void BuildInitializeScene(engine::Scene& scene) {
     BuildLoginScreen(canvas);
     BuildCreateProfileScreens(canvas);
     BuildScreenSwitcher(canvas);
+    BuildCanvasBlock(scene);
     BuildPersistentHolders(scene);
 
     // Last among the roots: the game manager moves its root into the persistent set while the scene goes

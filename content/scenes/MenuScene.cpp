@@ -1,5 +1,6 @@
 #include "content/scenes/MenuScene.h"
 
+#include "content/scenes/CanvasBlock.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -40,6 +41,7 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::GameObject::Create("MainMenuPanel", canvas)->Add<Jov::MainMenuPanel>();
     BuildColorPicker(*menu, canvas);
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
+    BuildCanvasBlock(scene);
 }
 
 }  // namespace content

@@ -26,6 +26,7 @@
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/resources/Streaming.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelGroup.h"
 #include "gameplay/AchievementManager.h"
 #include "gameplay/CharacterManager.h"
@@ -44,6 +45,7 @@
 #include "presentation/SoundManager.h"
 #include "support/EngineTest.h"
 #include "ui/menu/MainMenuPanel.h"
+#include "ui/framework/CanvasBlockManager.h"
 #include "ui/framework/RedDotUIManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/AppStateManager.h"
@@ -167,6 +169,18 @@ TEST_F(InitializeSceneTest, EveryScreenGoesLiveAndTheRootHoldsEveryManager) {
     EXPECT_TRUE(login->canvasGroup);
     EXPECT_EQ(login->canvasGroup->opacity(), 0.f);
     EXPECT_TRUE(login->loginGuest && login->loginGoogle && login->loginApple && login->loginFacebook);
+
+    // The input block lies over every screen, lifted until a press-animated button raises it.
+    ASSERT_TRUE(Jov::CanvasBlockManager::instance);
+    Jov::CanvasBlockManager& block = *Jov::CanvasBlockManager::instance;
+    EXPECT_FALSE(block._blockPanel->activeSelf());
+    engine::GameObject& guest = login->loginGuest->gameObject();
+    login->canvasGroup->setBlocksInput(true);
+    login->canvasGroup->setInteractable(true);
+    block.BlockCanvas();
+    EXPECT_EQ(engine::EventSystem::Test::Tap(guest).hit.get(), block._blockPanel.get());
+    StepSeconds(0.6);
+    EXPECT_EQ(engine::EventSystem::Test::Tap(guest).pressed.get(), &guest);
 }
 
 TEST_F(InitializeSceneTest, TheMainCameraCarriesTheRigsBrainAndTheBlurTheMenuReturnSwitchesOff) {
@@ -235,6 +249,9 @@ TEST_F(InitializeSceneTest, WithTheStandInsReadyInTurnTheStartUpReachesTheMenu) 
     EXPECT_EQ(events->completed, std::vector<Jov::JovSceneType>{Jov::JovSceneType::MenuScene});
     EXPECT_EQ(game->currentJovSceneType, Jov::JovSceneType::MenuScene);
     EXPECT_EQ(engine::World::FindNamed("InitializeCanvas"), nullptr);
+    ASSERT_TRUE(Jov::CanvasBlockManager::instance) << "the menu's input block took over from the start-up's";
+    EXPECT_EQ(Jov::CanvasBlockManager::instance->gameObject().scene(), engine::World::FindNamed("MenuCanvas")->scene());
+    EXPECT_FALSE(Jov::CanvasBlockManager::instance->_blockPanel->activeSelf());
     EXPECT_EQ(GameManager::Instance.get(), game);
     EXPECT_FALSE(game->mediationManager->IsBannerShowing());
     ASSERT_TRUE(Jov::MainMenuPanel::Instance);
