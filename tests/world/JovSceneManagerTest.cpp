@@ -72,7 +72,8 @@ struct ThrowingStartHandler : engine::Component {
 TEST_P(JovSceneManagerFailureTest, TheLoaderCanLoadTheMenuNext) {
     const bool failKey = GetParam();
     LoadTopLevel(JovSceneType::MenuScene);
-    engine::GameObject* thrower = nullptr;
+    // The load may take the thrower's scene down with it: hold it by a reference that knows.
+    engine::Ref<engine::GameObject> thrower;
     if (failKey) {
         engine::Streaming::Test::FailKey("GameScene");
     } else {
@@ -86,7 +87,7 @@ TEST_P(JovSceneManagerFailureTest, TheLoaderCanLoadTheMenuNext) {
         EXPECT_EQ(loader->currentSceneType, JovSceneType::MenuScene) << "the scene before stays current";
         EXPECT_EQ(log().Count("LoadSceneAsync: GameScene", engine::LogType::Error), 1);
     }
-    if (thrower) engine::World::Destroy(thrower);
+    if (thrower) engine::World::Destroy(thrower.get());
     Step();
 
     LoadTopLevel(JovSceneType::MenuScene);
