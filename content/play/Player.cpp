@@ -26,7 +26,10 @@
 #include "models/profile/ProfileGeneral.h"
 #include "platform/backend/sdk/ClientModels.h"
 #include "platform/backend/sdk/PlayFabError.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/ErrorRootPanel.h"
 #include "ui/framework/UIManagerInitialize.h"
+#include "ui/framework/WaitingRootPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "world/JovSceneManager.h"
 
@@ -87,7 +90,21 @@ std::string ShortName(std::string name) {
     return name;
 }
 
+// The error dialog a player sees now: the error root takes touches and the dialog has popped in fully.
+engine::GameObject* ShownDialogObject() {
+    auto* router = engine::World::FindFirst<Jov::ErrorRootPanel>();
+    if (!router || !router->canvasGroup || !router->canvasGroup->blocksInput()) return nullptr;
+    for (Jov::ErrorDialogKind kind : {Jov::ErrorDialogKind::TextButton, Jov::ErrorDialogKind::HeaderTextButton,
+                                      Jov::ErrorDialogKind::TextYesNo, Jov::ErrorDialogKind::HeaderTextYesNo}) {
+        const engine::Ref<engine::PanelGroup>& group = router->GroupOf(kind);
+        if (group && group->interactable() && group->opacity() >= 1) return &group->gameObject();
+    }
+    return nullptr;
+}
+
+// A dialog lies above the screens, so it is what a press meets first.
 engine::GameObject* ShownScreenObject() {
+    if (engine::GameObject* dialog = ShownDialogObject()) return dialog;
     auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>();
     if (!switcher || !switcher->activeCanvasGroup) return nullptr;
     engine::PanelGroup* group = switcher->activeCanvasGroup.get();
@@ -142,8 +159,46 @@ Player::~Player() {
 }
 
 std::string Player::ShownScreen() {
+    if (ShownDialogObject()) return "Error";
     engine::GameObject* screen = ShownScreenObject();
     return screen ? ShortName(screen->name()) : std::string();
+}
+
+namespace {
+
+std::string TextOf(const engine::GameObject& dialog, const char* name) {
+    const engine::GameObject* child = dialog.ChildNamed(name);
+    const auto* text = child ? child->Get<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
+std::string DialogLine(const engine::GameObject& dialog) {
+    std::string kind = dialog.name();
+    if (kind.starts_with("ErrorPanel")) kind = kind.substr(10);
+    std::string line = "Error dialog (" + kind + "): " + TextOf(dialog, "HeaderText");
+    if (const std::string sub = TextOf(dialog, "SubHeaderText"); !sub.empty()) line += " / " + sub;
+    return line + " / " + TextOf(dialog, "ExplanationText");
+}
+
+// Which waiting panel covers the screen: "full", "info" or none.
+std::string WaitingCover() {
+    auto* waiting = engine::World::FindFirst<Jov::WaitingRootPanel>();
+    if (!waiting) return {};
+    if (waiting->waitingPanelFull && waiting->waitingPanelFull->IsActive()) return "full";
+    if (waiting->waitingPanelInfo && waiting->waitingPanelInfo->IsActive()) return "info";
+    return {};
+}
+
+}  // namespace
+
+void Player::ObserveOverlays() {
+    const std::string waiting = WaitingCover();
+    if (waiting != _waiting) Print(waiting.empty() ? "Waiting overlay closed" : "Waiting overlay shown (" + waiting + ")");
+    _waiting = waiting;
+
+    engine::GameObject* dialog = ShownDialogObject();
+    if (dialog && !_dialogShown) Print(DialogLine(*dialog));
+    _dialogShown = dialog != nullptr;
 }
 
 bool Player::Fail(const std::string& why) {
@@ -286,6 +341,7 @@ void Player::Observe() {
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;
 
+    ObserveOverlays();
     const std::string screen = ShownScreen();
     if (!screen.empty() && screen != _screen) Print("Screen: " + screen);
     _screen = screen;

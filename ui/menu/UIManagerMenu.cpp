@@ -1,11 +1,20 @@
 #include "ui/menu/UIManagerMenu.h"
 
 #include "backend/PlayFabManager.h"
+#include "ui/framework/UIManagerErrorInfo.h"
 
 namespace Jov {
 
 void UIManagerMenu::OnStarted() {
     if (PlayFabManager::Instance) PlayFabManager::Instance->pfLeaderboard.UpdateStatics();
+    StartRoutine(LiftCovers());
+}
+
+engine::Routine UIManagerMenu::LiftCovers() {
+    co_await engine::Wait::GameSeconds(1);
+    if (!UIManagerErrorInfo::Instance) co_return;
+    UIManagerErrorInfo::Instance->CloseLoadingPanel();
+    UIManagerErrorInfo::Instance->CloseFadePanel();
 }
 
 void UIManagerMenu::OnEnabled() {

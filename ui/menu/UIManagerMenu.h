@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/math/Color.h"
 #include "platform/colorpicker/HSVPicker.h"
 
@@ -15,7 +16,8 @@ public:
     static inline engine::Ref<UIManagerMenu> Instance;
 
     void OnCreated() override { Instance = this; }
-    // Each start in the menu scene posts the player's leaderboard values and reads the lists again.
+    // Each start in the menu scene posts the player's leaderboard values and reads the lists again, and a
+    // second later lifts the loading and fade covers the load left over the scene.
     void OnStarted() override;
     // While the menu is up, holding the colour picker previews the colour on the displayed truck.
     void OnEnabled() override;
@@ -34,6 +36,10 @@ public:
     engine::Color lastTruckMaterialColor;
     int updateTruckMaterialCalls = 0;
 
+    // Opens the shop screen; records the call until the shop exists.
+    void OpenShop() { ++openShopCalls; }
+    int openShopCalls = 0;
+
     // Closes the special-offer screen; records the call until the offer screen exists.
     void CloseSpecialOffer() { ++closeSpecialOfferCalls; }
     int closeSpecialOfferCalls = 0;
@@ -41,6 +47,9 @@ public:
     // Refreshes the showroom's car panel after a purchase; records the call until the showroom exists.
     void CarBoughtPanelState() { ++carBoughtPanelStateCalls; }
     int carBoughtPanelStateCalls = 0;
+
+private:
+    engine::Routine LiftCovers();
 };
 
 }  // namespace Jov
