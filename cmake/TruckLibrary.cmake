@@ -106,6 +106,11 @@ function(truck_link_game_libraries)
   get_property(libraries GLOBAL PROPERTY TRUCK_GAME_LIBRARIES)
   foreach(lib IN LISTS libraries)
     get_target_property(kind ${lib} TYPE)
+    # The game libraries call each other in chains (a backend answer reaches a menu manager, which lifts an
+    # overlay, which raises a core event), so the linker needs more than the default two passes over them.
+    if(NOT kind STREQUAL "INTERFACE_LIBRARY")
+      set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+    endif()
     foreach(other IN LISTS libraries)
       if(NOT other STREQUAL lib)
         if(kind STREQUAL "INTERFACE_LIBRARY")

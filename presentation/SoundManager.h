@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Jov {
 
@@ -15,6 +16,9 @@ public:
 
     void Init() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
+
+    // The scene music, set by the scene.
+    engine::Ref<engine::AudioSource> musicAudioSource;
 
 private:
     bool _isInitialized = false;

@@ -24,13 +24,13 @@ run_game("first run" "${FIRST}")
 run_game("garage run" "${SCRIPT}")
 
 # The shipped seed: the starter truck with CM 30,000; the first engine level costs CM 5,000, horn_001 CM 2,000,
-# and day 1 of the daily login pays CM 12,500.
+# and day 1 of the daily login pays CM 12,500. Each call is covered by the waiting overlay until its answer.
 set(expected
-    "> upgrade engine\nBalances: cash 25,000,"
+    "> upgrade engine\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 25,000,"
     "Truck truck_daf_xf_018: engine 1,"
-    "> buy-part horn_001\nBalances: cash 23,000,"
+    "> buy-part horn_001\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 23,000,"
     "horn horn_001"
-    "> claim-daily-login\nBalances: cash 35,500,")
+    "> claim-daily-login\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 35,500,")
 set(rest "${output}")
 foreach(line IN LISTS expected)
   string(FIND "${rest}" "${line}" at)

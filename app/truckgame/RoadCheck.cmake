@@ -2,7 +2,8 @@
 # then again with no script. Both runs must reach the menu; the second signs in by itself and shows neither
 # the privacy notice nor the login or profile-creation screens. Both run at fast pace, so the check plays the
 # same frames every time and takes only as long as the machine needs.
-#   cmake -DGAME=<truckgame> -DSCRIPT=<script> -DDATA=<folder> -P RoadCheck.cmake
+#   cmake -DGAME=<truckgame> -DSCRIPT=<script> -DDATA=<folder> [-DEXPECT=<line;line...>] -P RoadCheck.cmake
+# EXPECT names further lines the first run must print.
 foreach(var GAME SCRIPT DATA)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RoadCheck.cmake needs -D${var}=...")
@@ -22,7 +23,7 @@ function(run_game name)
 endfunction()
 
 run_game("first run" --script "${SCRIPT}")
-foreach(line "Screen: PrivacyPolicy" "Screen: Login" "Screen: CreateProfile" "Profile created")
+foreach(line "Screen: PrivacyPolicy" "Screen: Login" "Screen: CreateProfile" "Profile created" ${EXPECT})
   string(FIND "${output}" "${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the first run did not show \"${line}\"")

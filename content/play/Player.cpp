@@ -25,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/Text.h"
 #include "liveops/AgeLimitPanel.h"
 #include "liveops/IAPManager.h"
 #include "models/functions/AzureFunctionError.h"
@@ -35,7 +36,9 @@
 #include "platform/backend/sdk/ClientModels.h"
 #include "platform/backend/sdk/PlayFabError.h"
 #include "platform/backend/sdk/PlayFabSdk.h"
+#include "ui/framework/ErrorRootPanel.h"
 #include "ui/framework/UIManagerInitialize.h"
+#include "ui/framework/WaitingRootPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "world/JovSceneType.h"
 
@@ -125,7 +128,21 @@ std::string ShortName(std::string name) {
     return name;
 }
 
+// The error dialog a player sees now: the error root takes touches and the dialog has popped in fully.
+engine::GameObject* ShownDialogObject() {
+    auto* router = engine::World::FindFirst<Jov::ErrorRootPanel>();
+    if (!router || !router->canvasGroup || !router->canvasGroup->blocksInput()) return nullptr;
+    for (Jov::ErrorDialogKind kind : {Jov::ErrorDialogKind::TextButton, Jov::ErrorDialogKind::HeaderTextButton,
+                                      Jov::ErrorDialogKind::TextYesNo, Jov::ErrorDialogKind::HeaderTextYesNo}) {
+        const engine::Ref<engine::PanelGroup>& group = router->GroupOf(kind);
+        if (group && group->interactable() && group->opacity() >= 1) return &group->gameObject();
+    }
+    return nullptr;
+}
+
+// A dialog lies above the screens, so it is what a press meets first.
 engine::GameObject* ShownScreenObject() {
+    if (engine::GameObject* dialog = ShownDialogObject()) return dialog;
     auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>();
     if (!switcher || !switcher->activeCanvasGroup) return nullptr;
     engine::PanelGroup* group = switcher->activeCanvasGroup.get();
@@ -166,8 +183,46 @@ Player::~Player() {
 }
 
 std::string Player::ShownScreen() {
+    if (ShownDialogObject()) return "Error";
     engine::GameObject* screen = ShownScreenObject();
     return screen ? ShortName(screen->name()) : std::string();
+}
+
+namespace {
+
+std::string TextOf(const engine::GameObject& dialog, const char* name) {
+    const engine::GameObject* child = dialog.ChildNamed(name);
+    const auto* text = child ? child->Get<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
+std::string DialogLine(const engine::GameObject& dialog) {
+    std::string kind = dialog.name();
+    if (kind.starts_with("ErrorPanel")) kind = kind.substr(10);
+    std::string line = "Error dialog (" + kind + "): " + TextOf(dialog, "HeaderText");
+    if (const std::string sub = TextOf(dialog, "SubHeaderText"); !sub.empty()) line += " / " + sub;
+    return line + " / " + TextOf(dialog, "ExplanationText");
+}
+
+// Which waiting panel covers the screen: "full", "info" or none.
+std::string WaitingCover() {
+    auto* waiting = engine::World::FindFirst<Jov::WaitingRootPanel>();
+    if (!waiting) return {};
+    if (waiting->waitingPanelFull && waiting->waitingPanelFull->IsActive()) return "full";
+    if (waiting->waitingPanelInfo && waiting->waitingPanelInfo->IsActive()) return "info";
+    return {};
+}
+
+}  // namespace
+
+void Player::ObserveOverlays() {
+    const std::string waiting = WaitingCover();
+    if (waiting != _waiting) Print(waiting.empty() ? "Waiting overlay closed" : "Waiting overlay shown (" + waiting + ")");
+    _waiting = waiting;
+
+    engine::GameObject* dialog = ShownDialogObject();
+    if (dialog && !_dialogShown) Print(DialogLine(*dialog));
+    _dialogShown = dialog != nullptr;
 }
 
 bool Player::Fail(const std::string& why) {
@@ -346,6 +401,7 @@ void Player::Observe() {
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;
 
+    ObserveOverlays();
     const std::string screen = ShownScreen();
     if (!screen.empty() && screen != _screen) Print("Screen: " + screen);
     _screen = screen;

@@ -20,8 +20,9 @@ namespace content::play {
 class PlayerEvents;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
-// screen shown, the sign-in, the profile, the balances, each scene switch and world-ready signal, the
-// backend's errors. The game must be
+// screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
+// scene switch and world-ready signal, the backend's errors, the error dialogs and the waiting overlay. The game
+// must be
 // booted (its start-up scene requested); each step call runs one frame.
 class Player {
 public:
@@ -46,7 +47,8 @@ public:
 
     const std::string& failure() const { return _failure; }
 
-    // The start-up screen shown now, by its short name ("Login"); empty when none is.
+    // The start-up screen shown now, by its short name ("Login"), or "Error" while an error dialog is up;
+    // empty when none is.
     static std::string ShownScreen();
 
 private:
@@ -57,6 +59,8 @@ private:
     bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);
     bool Frame();
     void Observe();
+    // Prints the error dialog that pops up and each show and close of the waiting overlay.
+    void ObserveOverlays();
     bool Fail(const std::string& why);
     // The top-level scene whose load has completed, as its completion event told; none while one loads.
     Jov::JovSceneType LoadedScene() const;
@@ -76,6 +80,8 @@ private:
     // What was printed last, so that only changes are told.
     std::string _screen;
     std::string _profileState;
+    std::string _waiting;
+    bool _dialogShown = false;
     bool _signedIn = false;
     bool _backendReady = false;
     bool _managersReady = false;

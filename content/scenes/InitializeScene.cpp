@@ -24,6 +24,7 @@
 #include "core/version/AppVersionManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/rendering/Camera.h"
 #include "engine/resources/AudioClip.h"
@@ -59,7 +60,14 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/RedDotUIManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/ErrorPanelHeaderTextButton.h"
+#include "ui/framework/ErrorPanelHeaderTextYesNo.h"
+#include "ui/framework/ErrorPanelTextButton.h"
+#include "ui/framework/ErrorPanelTextYesNo.h"
+#include "ui/framework/ErrorRootPanel.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "ui/framework/WaitingPanel.h"
+#include "ui/framework/WaitingRootPanel.h"
 #include "ui/framework/UIManagerInitialize.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "ui/menu/CreateProfilePanel.h"
@@ -146,18 +154,6 @@ void BuildSplash(GameObject* canvas) {
     shine->restartTime = 3;
 }
 
-void BuildErrorUi(GameObject* canvas) {
-    GameObject* errorUi = Screen("UIManagerErrorInfo", canvas);
-    auto* errors = errorUi->Add<Jov::UIManagerErrorInfo>();
-    GameObject* connection = Screen("ConnectionFailedPanel", errorUi);
-    connection->SetActive(false);
-    errors->connectionFailedPanel = connection;
-    auto* retry = connection->Add<Jov::CheckInternetPanel>();
-    retry->retryButton = Control<engine::Button>(connection, "RetryButton", 0);
-    retry->circleImage = Child<engine::Image>(connection, "Spinner");
-    retry->circleImage->gameObject().SetActive(false);
-}
-
 // A screen that starts hidden: its group fully off, its object active so it keeps listening.
 engine::PanelGroup* HiddenGroup(GameObject* screen) {
     auto* group = screen->Add<engine::PanelGroup>();
@@ -165,6 +161,116 @@ engine::PanelGroup* HiddenGroup(GameObject* screen) {
     group->setInteractable(false);
     group->setBlocksInput(false);
     return group;
+}
+
+// A dialog: a window in the middle of the screen.
+GameObject* Dialog(const char* name, GameObject* parent) {
+    GameObject* dialog = GameObject::Create(name, parent);
+    dialog->Add<engine::RectTransform>()->setSize({900, 700});
+    dialog->Add<engine::Image>();
+    return dialog;
+}
+
+template <class T>
+void DialogTexts(T* dialog, GameObject* object) {
+    dialog->headerText = Child<engine::Text>(object, "HeaderText");
+    dialog->explanationText = Child<engine::Text>(object, "ExplanationText");
+}
+
+void BuildErrorDialogs(GameObject* overlays) {
+    GameObject* root = Screen("ErrorRootPanel", overlays);
+    auto* errors = overlays->Get<Jov::UIManagerErrorInfo>();
+    errors->ErrorRootPanel = HiddenGroup(root);
+    // Behind the dialog, over the whole screen: a dialog keeps the screen beneath it from being pressed.
+    Background(root, "ErrorBackground");
+    auto* router = root->Add<Jov::ErrorRootPanel>();
+    router->canvasGroup = errors->ErrorRootPanel;
+
+    GameObject* textButton = Dialog("ErrorPanelTextButton", root);
+    router->errorPanelTextButton = HiddenGroup(textButton);
+    auto* plain = textButton->Add<Jov::ErrorPanelTextButton>();
+    DialogTexts(plain, textButton);
+    plain->exitButton = Control<engine::Button>(textButton, "ExitButton", 2);
+
+    GameObject* headerTextButton = Dialog("ErrorPanelHeaderTextButton", root);
+    router->errorPanelHeaderTextButton = HiddenGroup(headerTextButton);
+    auto* named = headerTextButton->Add<Jov::ErrorPanelHeaderTextButton>();
+    DialogTexts(named, headerTextButton);
+    named->subHeaderText = Child<engine::Text>(headerTextButton, "SubHeaderText");
+    named->exitButton = Control<engine::Button>(headerTextButton, "ExitButton", 2);
+
+    GameObject* textYesNo = Dialog("ErrorPanelTextYesNo", root);
+    router->errorPanelTextYesNo = HiddenGroup(textYesNo);
+    auto* question = textYesNo->Add<Jov::ErrorPanelTextYesNo>();
+    DialogTexts(question, textYesNo);
+    question->yesButton = Control<engine::Button>(textYesNo, "YesButton", 2);
+    question->noButton = Control<engine::Button>(textYesNo, "NoButton", 3);
+
+    GameObject* headerTextYesNo = Dialog("ErrorPanelHeaderTextYesNo", root);
+    router->errorPanelHeaderTextYesNo = HiddenGroup(headerTextYesNo);
+    auto* namedQuestion = headerTextYesNo->Add<Jov::ErrorPanelHeaderTextYesNo>();
+    DialogTexts(namedQuestion, headerTextYesNo);
+    namedQuestion->subHeaderText = Child<engine::Text>(headerTextYesNo, "SubHeaderText");
+    namedQuestion->yesButton = Control<engine::Button>(headerTextYesNo, "YesButton", 2);
+    namedQuestion->noButton = Control<engine::Button>(headerTextYesNo, "NoButton", 3);
+}
+
+void BuildWaitingOverlay(GameObject* overlays) {
+    GameObject* root = GameObject::Create("WaitingRootPanel", overlays);
+    auto* waiting = root->Add<Jov::WaitingRootPanel>();
+
+    GameObject* full = Screen("WaitingPanelFull", root);
+    HiddenGroup(full);
+    Background(full, "WaitingBackground");
+    auto* spinner = full->Add<Jov::WaitingPanel>();
+    spinner->CircleTransform = &GameObject::Create("Circle", full)->transform();
+    spinner->AnimationSpeed = 360;
+    waiting->waitingPanelFull = spinner;
+    GameObject* connecting = GameObject::Create("ConnectingText", full);
+    connecting->Add<engine::Text>();
+    waiting->connectingText = connecting;
+    waiting->closeButton = Control<engine::Button>(full, "CloseButton", 3);
+    waiting->closeButton->gameObject().SetActive(false);
+
+    GameObject* info = GameObject::Create("WaitingPanelInfo", root);
+    info->Add<engine::RectTransform>()->setSize({300, 120});
+    info->Add<engine::Image>();
+    HiddenGroup(info);
+    waiting->waitingPanelInfo = info->Add<Jov::JovPanel>();
+}
+
+// A cover over the whole screen that starts hidden.
+engine::PanelGroup* Cover(const char* name, GameObject* overlays) {
+    GameObject* cover = Screen(name, overlays);
+    Background(cover, "Cover");
+    return HiddenGroup(cover);
+}
+
+// The covers above every scene, kept across scene loads. The manager comes first on its root, so a copy from
+// a reload of this scene is switched off before anything beneath it starts listening. Front to back: the fade
+// cover, the loading cover, the restart notice, the error dialogs, the connection notice, the waiting cover.
+void BuildOverlays(engine::Scene& scene) {
+    GameObject* overlays = scene.CreateRoot("UIManagerErrorInfo");
+    auto* errors = overlays->Add<Jov::UIManagerErrorInfo>();
+    overlays->Add<engine::Canvas>()->setSortOrder(100);
+    overlays->Add<engine::RectTransform>();
+
+    BuildWaitingOverlay(overlays);
+
+    GameObject* connection = Screen("ConnectionFailedPanel", overlays);
+    connection->SetActive(false);
+    errors->connectionFailedPanel = connection;
+    auto* retry = connection->Add<Jov::CheckInternetPanel>();
+    retry->retryButton = Control<engine::Button>(connection, "RetryButton", 0);
+    retry->circleImage = Child<engine::Image>(connection, "Spinner");
+    retry->circleImage->gameObject().SetActive(false);
+
+    BuildErrorDialogs(overlays);
+    errors->RestartGamePanel = Cover("RestartGamePanel", overlays);
+    // Hidden from the start, unlike a cover that waits for the first menu: the start-up screens lie beneath
+    // it and must take the player's presses.
+    errors->LoadingPanel = Cover("LoadingPanel", overlays);
+    errors->FadePanel = Cover("FadePanel", overlays);
 }
 
 void BuildMaintenanceScreen(GameObject* canvas) {
@@ -272,6 +378,10 @@ void BuildGameManager(engine::Scene& scene) {
     game->timeManager = root->Add<Jov::TimeManager>();
     game->rimRenderManager = root->Add<Jov::RimRenderManager>();
     game->soundManager = root->Add<Jov::SoundManager>();
+    auto* music = Child<engine::AudioSource>(root, "MusicAudioSource");
+    music->setClip(engine::BuiltIn::Load<engine::AudioClip>("Music/menu").get());
+    music->setLoop(true);
+    game->soundManager->musicAudioSource = music;
     game->splashManager = root->Add<Jov::SplashManager>();
     game->uiManager = root->Add<Jov::UIManager>();
     game->qualityManager = root->Add<Jov::QualityManager>();
@@ -322,6 +432,8 @@ void RegisterInitializeAssets() {
         "Splash/logo", [] { return std::make_unique<engine::Sprite>("logo", nullptr, engine::Rect{}); });
     engine::BuiltIn::Register<engine::AudioClip>("Splash/sound",
                                                  [] { return std::make_unique<engine::AudioClip>("splash", 3.5f); });
+    engine::BuiltIn::Register<engine::AudioClip>("Music/menu",
+                                                 [] { return std::make_unique<engine::AudioClip>("menu", 120.0f); });
 }
 
 void BuildInitializeScene(engine::Scene& scene) {
@@ -329,7 +441,6 @@ void BuildInitializeScene(engine::Scene& scene) {
     canvas->Add<engine::Canvas>();
     canvas->Add<engine::RectTransform>();
     BuildSplash(canvas);
-    BuildErrorUi(canvas);
     BuildMaintenanceScreen(canvas);
     BuildPrivacyScreen(canvas);
     BuildAgeLimitScreen(canvas);
@@ -338,6 +449,7 @@ void BuildInitializeScene(engine::Scene& scene) {
     BuildScreenSwitcher(canvas);
     BuildCanvasBlock(scene);
     BuildPersistentHolders(scene);
+    BuildOverlays(scene);
 
     // Last among the roots: the game manager moves its root into the persistent set while the scene goes
     // live, and roots after it would be passed over.

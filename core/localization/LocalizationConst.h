@@ -75,6 +75,20 @@ struct LocalizationConst {
         static constexpr const char* SEND_JOB_NOT_ASSIGNED_TRUCK_DESCRIPTION_KEY = "send_job_not_assigned_truck_description_key";
         static constexpr const char* SOMETHING_WENT_WRONG_HEADER_KEY = "something_went_wrong_header_key";
         static constexpr const char* SOMETHING_WENT_WRONG_DESCRIPTION_KEY = "something_went_wrong_description_key";
+        // Texts of the refusals whose dialogs had none of their own.
+        static constexpr const char* MY_TRUCK_COUNT_ERROR_DESCRIPTION_KEY = "my_truck_count_error_description";
+        static constexpr const char* TRUCKPASS_LOCKED_ITEM_ERROR_HEADER_KEY = "truckpass_locked_item_error_header";
+        static constexpr const char* TRUCKPASS_LOCKED_ITEM_ERROR_DESCRIPTION_KEY = "truckpass_locked_item_error_description";
+        static constexpr const char* TRUCKPASS_INSUFFICIENT_BALANCE_ERROR_HEADER_KEY = "truckpass_insufficient_balance_error_header";
+        static constexpr const char* TRUCKPASS_INSUFFICIENT_BALANCE_ERROR_DESCRIPTION_KEY = "truckpass_insufficient_balance_error_description";
+        static constexpr const char* TRUCKPASS_TIER_ERROR_HEADER_KEY = "truckpass_tier_error_header";
+        static constexpr const char* TRUCKPASS_TIER_ERROR_DESCRIPTION_KEY = "truckpass_tier_error_description";
+        static constexpr const char* VIP_FILL_ERROR_HEADER_KEY = "vip_fill_error_header";
+        static constexpr const char* VIP_FILL_ERROR_DESCRIPTION_KEY = "vip_fill_error_description";
+        static constexpr const char* MY_TRUCKS_UPGRADE_ERROR_HEADER_KEY = "mytrucks_upgrade_error_header";
+        static constexpr const char* MY_TRUCKS_UPGRADE_ERROR_DESCRIPTION_KEY = "mytrucks_upgrade_error_description";
+        static constexpr const char* SHOP_ALL_ITEMS_TRUCK_COIN_ERROR_HEADER_KEY = "shop_all_items_truckcoin_error_header";
+        static constexpr const char* SHOP_ALL_ITEMS_TRUCK_COIN_ERROR_DESCRIPTION_KEY = "shop_all_items_truckcoin_error_description";
     };
 
     struct General {

@@ -16,7 +16,8 @@
 
 namespace app_testing {
 
-// A new player's first road, with a name the creation screen refuses before the one it takes.
+// A new player's first road, with a name the creation screen refuses (its dialog closed with its button)
+// before the one it takes.
 inline constexpr const char* kFirstRun = R"(
 wait-screen PrivacyPolicy
 press Agree
@@ -29,6 +30,9 @@ press Guest
 wait-screen CreateProfile
 enter-name A
 press Confirm
+wait-screen Error
+press Exit
+wait-screen CreateProfile
 enter-name Alex
 choose-character character_female_000
 press Confirm

@@ -44,6 +44,7 @@
 #include "presentation/QualityManager.h"
 #include "presentation/SoundManager.h"
 #include "support/EngineTest.h"
+#include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/framework/CanvasBlockManager.h"
 #include "ui/framework/RedDotUIManager.h"
@@ -152,9 +153,12 @@ TEST_F(InitializeSceneTest, EveryScreenGoesLiveAndTheRootHoldsEveryManager) {
     engine::GameObject* canvas = engine::World::FindNamed("InitializeCanvas");
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(canvas->activeInHierarchy());
-    for (const char* screen : {"SplashAnimation", "UIManagerErrorInfo", "MaintenancePanel", "LoginPanel"})
+    for (const char* screen : {"SplashAnimation", "MaintenancePanel", "LoginPanel"})
         EXPECT_NE(canvas->ChildNamed(screen), nullptr) << screen;
     EXPECT_EQ(game->gameObject().scene(), &engine::World::Current().PersistentScene());
+    ASSERT_TRUE(Jov::UIManagerErrorInfo::Instance);
+    EXPECT_EQ(Jov::UIManagerErrorInfo::Instance->gameObject().scene(), &engine::World::Current().PersistentScene())
+        << "the overlays outlive the start-up scene";
     EXPECT_EQ(engine::App::SleepTimeout(), engine::App::SleepTimeout::NeverSleep);
     EXPECT_EQ(engine::App::BackgroundLoadingPriority(), engine::App::ThreadPriority::High);
 

@@ -3,12 +3,21 @@
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/JovScene.h"
 #include "engine/math/Vector2Int.h"
+#include "ui/framework/UIManagerErrorInfo.h"
 
 namespace Jov {
 
 void UIManagerMenu::OnStarted() {
     if (PlayFabManager::Instance) PlayFabManager::Instance->pfLeaderboard.UpdateStatics();
     Events::JovScene::SceneGridLoadCompleted.Call(engine::Vector2Int{0, 0});
+    StartRoutine(LiftCovers());
+}
+
+engine::Routine UIManagerMenu::LiftCovers() {
+    co_await engine::Wait::GameSeconds(1);
+    if (!UIManagerErrorInfo::Instance) co_return;
+    UIManagerErrorInfo::Instance->CloseLoadingPanel();
+    UIManagerErrorInfo::Instance->CloseFadePanel();
 }
 
 void UIManagerMenu::OnEnabled() {

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/math/Color.h"
 #include "platform/colorpicker/HSVPicker.h"
 
@@ -16,7 +17,8 @@ public:
 
     void OnCreated() override { Instance = this; }
     // Each start in the menu scene posts the player's leaderboard values, reads the lists again and gives the
-    // world-ready handshake for cell (0,0).
+    // world-ready handshake for cell (0,0), and a second later lifts the loading and fade covers the load left
+    // over the scene.
     void OnStarted() override;
     // While the menu is up, holding the colour picker previews the colour on the displayed truck.
     void OnEnabled() override;
@@ -35,6 +37,10 @@ public:
     engine::Color lastTruckMaterialColor;
     int updateTruckMaterialCalls = 0;
 
+    // Opens the shop screen; records the call until the shop exists.
+    void OpenShop() { ++openShopCalls; }
+    int openShopCalls = 0;
+
     // Closes the special-offer screen; records the call until the offer screen exists.
     void CloseSpecialOffer() { ++closeSpecialOfferCalls; }
     int closeSpecialOfferCalls = 0;
@@ -42,6 +48,9 @@ public:
     // Refreshes the showroom's car panel after a purchase; records the call until the showroom exists.
     void CarBoughtPanelState() { ++carBoughtPanelStateCalls; }
     int carBoughtPanelStateCalls = 0;
+
+private:
+    engine::Routine LiftCovers();
 };
 
 }  // namespace Jov
