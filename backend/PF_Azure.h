@@ -6,7 +6,9 @@
 
 #include "backend/PF_AzureAccount.h"
 #include "backend/PF_AzureEconomy.h"
+#include "backend/PF_AzureFriends.h"
 #include "backend/PF_AzureGamePlay.h"
+#include "backend/PF_AzureMultiplayer.h"
 #include "backend/PF_AzureProfile.h"
 #include "backend/PF_AzureTruck.h"
 #include "backend/PF_Part.h"
@@ -36,16 +38,19 @@ void RaiseExecutionError(const platform::backend::FunctionExecutionError& error)
 void RaiseContextError(const MAVO3::Server::Domain::Models::AzureFunctionError& error);
 void RaiseServiceError(const platform::backend::PlayFabError& error);
 
-// Runs `functionName` with the request record and applies a successful envelope's payload with `apply`.
-// A reply that is not an envelope counts as a failed function: the overlay closes and the context error is
-// raised with the kind unknown. No handler lets an error escape into the SDK's delivery.
-template <class Request, class Response>
-void Execute(const Call& call, const Request& request, std::function<void(const Response&)> apply) {
+// Runs the function with its parameter already written as JSON ("" sends none) and applies a successful
+// envelope's payload with `apply`. A reply that is not an envelope counts as a failed function: the overlay
+// closes and the context error is raised with the kind unknown; `afterContextError` then runs, for a caller
+// that must answer its own caller either way. No handler lets an error escape into the SDK's delivery.
+template <class Response>
+void ExecuteWritten(const Call& call, const std::string& parameterJson, std::function<void(const Response&)> apply,
+                    std::function<void()> afterContextError = {}) {
     namespace M = MAVO3::Server::Domain::Models;
-    auto execute = MakeRequest(call.functionName, M::ModelJson::Write(request));
+    auto execute = MakeRequest(call.functionName, parameterJson);
     platform::backend::PlayFabCloudScriptAPI::ExecuteFunction(
         execute,
-        [call, apply = std::move(apply)](const platform::backend::ExecuteFunctionResult& result) {
+        [call, apply = std::move(apply), afterContextError = std::move(afterContextError)](
+            const platform::backend::ExecuteFunctionResult& result) {
             if (result.ExecutionError) {
                 RaiseExecutionError(*result.ExecutionError);
                 return;
@@ -59,11 +64,20 @@ void Execute(const Call& call, const Request& request, std::function<void(const 
                     Events::PlayFab::WaitingProcessClose.Call(false);
                 }
                 RaiseContextError(*reply.Error());
+                if (afterContextError) afterContextError();
                 return;
             }
             if (apply) apply(*reply.Argument());
         },
         [](const platform::backend::PlayFabError& error) { RaiseServiceError(error); });
+}
+
+// Runs `functionName` with the request record as its parameter.
+template <class Request, class Response>
+void Execute(const Call& call, const Request& request, std::function<void(const Response&)> apply,
+             std::function<void()> afterContextError = {}) {
+    ExecuteWritten<Response>(call, MAVO3::Server::Domain::Models::ModelJson::Write(request), std::move(apply),
+                             std::move(afterContextError));
 }
 
 }  // namespace PF::Frame
@@ -86,7 +100,9 @@ class PF_Azure : public PF_AzureEconomy,
                  public PF_AzureProfile,
                  public PF_AzureAccount,
                  public PF_AzureTruck,
-                 public PF_AzureGamePlay {
+                 public PF_AzureGamePlay,
+                 public PF_AzureMultiplayer,
+                 public PF_AzureFriends {
 public:
     void Init(PlayFabManager* pm) {
         playFabManager = pm;

@@ -57,8 +57,6 @@ constexpr const char* kProfileBundle = "ProfileBundle";
 // A free-drive start is ignored for this long after the previous one, counted in real time so that a paused
 // game does not stretch the guard.
 constexpr double kFreeDriveGuardSeconds = 2.0;
-// The ad part offers this many watch-to-earn placements, taken in turn.
-constexpr int kWatchToEarnPlacements = 4;
 
 // A stored record that does not read is reported with its key; its record keeps what it held, and the read
 // it came with does not count as answered.
@@ -356,7 +354,8 @@ void PF_Profile::MapSelected(const std::vector<ItemInstance>& items) {
 
 void PF_Profile::MapSelectedGranted(const std::vector<GrantedRewardItem>& items) {
     for (const GrantedRewardItem& item : items) {
-        const CatalogItem* catalogueItem = playFabManager ? playFabManager->pfEconomy.FindCatalogItem(item.ItemId) : nullptr;
+        PlayFabManager* owner = playFabManager ? playFabManager : PlayFabManager::Instance.get();
+        const CatalogItem* catalogueItem = owner ? owner->pfEconomy.FindCatalogItem(item.ItemId) : nullptr;
         if (!catalogueItem) {
             engine::Log::Warning("MapSelected: " + item.ItemId + " is not in the catalogue");
             continue;
@@ -437,7 +436,11 @@ void PF_Profile::OnRewardAd(const M::AdPlacementData& adPlacementData) {
         return;
     }
     auto watchToEarn = std::make_shared<M::ProfileWatchToEarn>();
-    watchToEarn->AvailableIndex = ((adPlacementData.Index + 1) % kWatchToEarnPlacements + kWatchToEarnPlacements) % kWatchToEarnPlacements;
+    // The ladder wraps round at the number of watch-to-earn placements the ad part holds; none held means
+    // the next ad starts the ladder.
+    PlayFabManager* owner = playFabManager ? playFabManager : PlayFabManager::Instance.get();
+    const int placements = owner ? owner->pfAd.WatchToEarnCount() : 0;
+    watchToEarn->AvailableIndex = placements > 0 ? ((adPlacementData.Index + 1) % placements + placements) % placements : 0;
     watchToEarn->LastRewardedPlacementName = adPlacementData.PlacementName;
     // Stamped on the device's local clock; the ad function's answer later replaces the record with the backend's.
     const auto now =

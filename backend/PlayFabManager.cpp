@@ -10,6 +10,7 @@
 #include "core/events/groups/Multiplayer.h"
 #include "core/events/groups/Notification.h"
 #include "core/events/groups/PlayFab.h"
+#include "core/events/groups/SpawnMultiplayer.h"
 #include "core/events/groups/Time.h"
 #include "core/events/groups/UICommon.h"
 #include "core/events/groups/UIGamePlay.h"
@@ -24,6 +25,7 @@
 #include "models/profile/MissionData.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileState.h"
+#include "models/online/RandomPlayer.h"
 #include "platform/backend/sdk/PlayFabSdk.h"
 
 namespace Jov {
@@ -101,8 +103,15 @@ void PlayFabManager::OnEnabled() {
     Events::UIGamePlay::UpdateControlSettings += {this, &PlayFabManager::OnUpdateControlSettings};
     // Rewarded ads.
     Events::Mediation::OnInitializationCompleted += {this, &PlayFabManager::OnMediationInitializationCompleted};
+    Events::Mediation::OnRewardedVideoAdOpened += {this, &PlayFabManager::OnRewardedVideoAdOpened};
+    Events::Mediation::OnRewardedVideoAdStarted += {this, &PlayFabManager::OnRewardedVideoAdStarted};
+    Events::Mediation::OnRewardedVideoAdEnded += {this, &PlayFabManager::OnRewardedVideoAdEnded};
+    Events::Mediation::OnRewardedVideoAdClosed += {this, &PlayFabManager::OnRewardedVideoAdClosed};
+    Events::Mediation::OnRewardedVideoAdRewarded += {this, &PlayFabManager::OnRewardedVideoAdRewarded};
     // Online play.
     Events::Multiplayer::LocalPlayerJoinedRoom += {this, &PlayFabManager::OnLocalPlayerJoinedRoom};
+    Events::Multiplayer::StablePlayerList += {this, &PlayFabManager::OnStablePlayerList};
+    Events::SpawnMultiplayer::MultiplayerTruckCharacter += {this, &PlayFabManager::OnMultiplayerTruckCharacter};
     // Scenes and push.
     Events::JovScene::SceneLoadStarted += {this, &PlayFabManager::OnSceneLoadStarted};
     Events::JovScene::SceneLoadCompleted += {this, &PlayFabManager::OnSceneLoadCompleted};
@@ -193,6 +202,42 @@ void PlayFabManager::OnValidateGooglePlayPurchase(GooglePurchase& receipt, const
 
 void PlayFabManager::OnValidateIOSReceipt(const std::string& payload, const std::string& currencyCode, int purchasePrice) {
     pfIAP.ValidateIOSReceipt(payload, currencyCode, purchasePrice);
+}
+
+// ---- rewarded ads ----
+
+void PlayFabManager::OnRewardedVideoAdOpened(M::AdPlacementData& placement) {
+    pfAd.ReportAdActivity(platform::backend::AdActivity::Opened, placement);
+}
+
+void PlayFabManager::OnRewardedVideoAdStarted(M::AdPlacementData& placement) {
+    pfAd.ReportAdActivity(platform::backend::AdActivity::Start, placement);
+}
+
+void PlayFabManager::OnRewardedVideoAdEnded(M::AdPlacementData& placement) {
+    pfAd.ReportAdActivity(platform::backend::AdActivity::End, placement);
+}
+
+void PlayFabManager::OnRewardedVideoAdClosed(M::AdPlacementData& placement) {
+    pfAd.ReportAdActivity(platform::backend::AdActivity::Closed, placement);
+    pfAzure.ProfileAd(placement);
+}
+
+// The ad timers are asked for first; the claim's answer may arrive before or after theirs.
+void PlayFabManager::OnRewardedVideoAdRewarded(M::AdPlacementData& placement) {
+    pfAzure.ProfileAd(placement);
+    pfAd.RewardAdActivity(placement);
+}
+
+// ---- online play ----
+
+void PlayFabManager::OnStablePlayerList(int firstIndex, int actorNumber, std::vector<M::RandomPlayer>& players) {
+    pfAzure.OnlinePlayerList(firstIndex, actorNumber, players);
+}
+
+void PlayFabManager::OnMultiplayerTruckCharacter(const std::string& playFabId, const std::string& truckInstanceId,
+                                                 const std::string& characterInstanceId) {
+    pfAzure.MultiplayerTruckCharacter(playFabId, truckInstanceId, characterInstanceId);
 }
 
 // ---- settings ----

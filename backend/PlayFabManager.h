@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "backend/PF_Achievement.h"
+#include "backend/PF_Ad.h"
 #include "backend/PF_Authentication.h"
 #include "backend/PF_Azure.h"
 #include "backend/PF_Content.h"
 #include "backend/PF_Economy.h"
+#include "backend/PF_Friends.h"
 #include "backend/PF_IAP.h"
 #include "backend/PF_Inventory.h"
 #include "backend/PF_Leaderboard.h"
@@ -28,6 +30,7 @@ struct CustomizeInventoryShop;
 struct CustomizePurchaseShop;
 struct JovCurrency;
 struct MissionData;
+struct RandomPlayer;
 struct ViolationCount;
 enum class AchievementType : int;
 enum class CityType : int;
@@ -153,8 +156,18 @@ private:
     void OnUpdateGeneralSettings();
     void OnUpdateSoundSettings();
     void OnUpdateControlSettings();
-    // Ads: the mediation's start needs nothing from the backend.
+    // Ads: the mediation's start needs nothing from the backend; each stage of a rewarded ad is reported,
+    // and a closed or rewarded ad brings the profile's ad timers back.
     void OnMediationInitializationCompleted() {}
+    void OnRewardedVideoAdOpened(MAVO3::Server::Domain::Models::AdPlacementData& placement);
+    void OnRewardedVideoAdStarted(MAVO3::Server::Domain::Models::AdPlacementData& placement);
+    void OnRewardedVideoAdEnded(MAVO3::Server::Domain::Models::AdPlacementData& placement);
+    void OnRewardedVideoAdClosed(MAVO3::Server::Domain::Models::AdPlacementData& placement);
+    void OnRewardedVideoAdRewarded(MAVO3::Server::Domain::Models::AdPlacementData& placement);
+    // Online play.
+    void OnStablePlayerList(int firstIndex, int actorNumber, std::vector<MAVO3::Server::Domain::Models::RandomPlayer>& players);
+    void OnMultiplayerTruckCharacter(const std::string& playFabId, const std::string& truckInstanceId,
+                                     const std::string& characterInstanceId);
     // Scenes and push.
     void OnSceneLoadStarted(JovSceneType type, engine::LoadHandle<engine::SceneInstance> handle);
     void OnSceneLoadCompleted(JovSceneType type);

@@ -151,13 +151,19 @@ std::string GarageCommands::FillVip(int segments) {
     return "";
 }
 
+std::string GarageCommands::BalancesLine() {
+    Jov::PlayFabManager* backend = Backend();
+    const auto balances = backend ? backend->pfInventory.virtualCurrency : nullptr;
+    if (!balances) return "";
+    return "Balances: cash " + AmountText(balances->CashCount) + ", diamonds " + AmountText(balances->DiamondCount) +
+           ", truck coins " + AmountText(balances->TruckCoinCount);
+}
+
 std::vector<std::string> GarageCommands::Printout() {
     std::vector<std::string> lines;
     Jov::PlayFabManager* backend = Backend();
     if (!backend) return lines;
-    if (const auto& balances = backend->pfInventory.virtualCurrency)
-        lines.push_back("Balances: cash " + AmountText(balances->CashCount) + ", diamonds " + AmountText(balances->DiamondCount) +
-                        ", truck coins " + AmountText(balances->TruckCoinCount));
+    if (std::string balances = BalancesLine(); !balances.empty()) lines.push_back(std::move(balances));
     const auto& general = backend->pfProfile.profileGeneral;
     const std::string selected = general ? general->SelectedTruckInstanceId.value_or("") : "";
     const auto& inventory = backend->pfInventory;

@@ -22,6 +22,8 @@ public:
 
     // What the garage shows after a command: the balances, then the selected truck's levels and fitted parts.
     static std::vector<std::string> Printout();
+    // The top bar's balances, as one line; empty without a backend client.
+    static std::string BalancesLine();
 };
 
 }  // namespace content::play

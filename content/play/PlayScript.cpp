@@ -22,6 +22,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"buy-part", Verb::BuyPart},               {"equip-part", Verb::EquipPart},
     {"claim-daily-login", Verb::ClaimDailyLogin}, {"fill-vip", Verb::FillVip},
     {"free-drive", Verb::FreeDrive},           {"back-to-menu", Verb::BackToMenu},
+    {"watch-ad", Verb::WatchAd},
 };
 
 constexpr std::string_view kUpgradeKinds[] = {"engine", "turbo", "tire", "gearbox", "suspension", "fueltank"};
@@ -111,6 +112,8 @@ Script ParseScript(std::string_view text) {
             return fail("set-stance needs a height and a camber, not \"" + argument + "\"");
         if ((action.verb == Verb::BuyPart || action.verb == Verb::EquipPart) && action.words.size() > 2)
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + argument + "\"");
+        if (action.verb == Verb::WatchAd && action.words.size() != 1)
+            return fail("watch-ad needs one placement name, not \"" + argument + "\"");
         if (action.verb == Verb::FillVip && !ParseInt(argument, action.number))
             return fail("fill-vip needs a number of segments, not \"" + argument + "\"");
         if (action.verb == Verb::Wait && !ParseSeconds(argument, action.seconds))

@@ -32,11 +32,16 @@ namespace content::play {
 //   claim-daily-login        claim the day's daily-login prize (no argument)
 //   fill-vip <segments>      fill the VIP bar up to that many segments
 //
+// Rewarded ads, until the ad screens and the ad module exist: the video is taken as watched to its reward.
+//   watch-ad <placement>     the ad part's placement of that name rewards, as the ad module reports it;
+//                            waits for the backend's answers, then prints the balances and the
+//                            watch-to-earn state
+//
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
-        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip
+        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd
     };
     Verb verb = Verb::Wait;
     std::string argument;

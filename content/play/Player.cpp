@@ -8,6 +8,7 @@
 
 #include "backend/PlayFabManager.h"
 #include "content/play/AmountText.h"
+#include "content/play/AdCommands.h"
 #include "content/play/GarageCommands.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -362,6 +363,8 @@ bool Player::Perform(const Action& action) {
             return Garage(action, GarageCommands::ClaimDailyLogin());
         case Verb::FillVip:
             return Garage(action, GarageCommands::FillVip(action.number));
+        case Verb::WatchAd:
+            return Answered(action, AdCommands::WatchAd(what), AdCommands::Printout);
 
         case Verb::ChooseCharacter: {
             auto* panel = engine::World::FindFirst<Jov::CharacterSelectionPanel>();
@@ -375,11 +378,16 @@ bool Player::Perform(const Action& action) {
 }
 
 bool Player::Garage(const Action& action, const std::string& refused) {
+    return Answered(action, refused, GarageCommands::Printout);
+}
+
+bool Player::Answered(const Action& action, const std::string& refused,
+                      const std::function<std::vector<std::string>()>& printout) {
     if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
     if (!StepUntil([] { return platform::backend::PlayFabSdk::Current().PendingCount() == 0; }, "the backend's answer"))
         return false;
     Observe();  // the answer's errors first, as the player sees them
-    for (const std::string& line : GarageCommands::Printout()) Print(line);
+    for (const std::string& line : printout()) Print(line);
     return true;
 }
 

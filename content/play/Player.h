@@ -56,6 +56,8 @@ private:
     // Ends a garage command: stops the run with the reason it was refused, else waits for the backend's
     // answer and prints what the garage would show.
     bool Garage(const Action& action, const std::string& refused);
+    // The same for any command answered by the backend, printing `printout` once the answers are in.
+    bool Answered(const Action& action, const std::string& refused, const std::function<std::vector<std::string>()>& printout);
     bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);
     bool Frame();
     void Observe();

@@ -54,7 +54,8 @@ public:
 
     std::size_t HandlerCountOf(const engine::Object* receiver) const override {
         return static_cast<std::size_t>(std::count_if(subscribers_.begin(), subscribers_.end(), [receiver](const auto& entry) {
-            return entry && entry->ReceiverObject() == receiver;
+            // A handler of a destroyed object is no listener, even when a new object now has its address.
+            return entry && !entry->IsEmpty() && entry->ReceiverObject() == receiver;
         }));
     }
 

@@ -61,6 +61,8 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"equip-part", "line 1: equip-part needs an argument"},
         {"claim-daily-login now", "line 1: claim-daily-login takes no argument"},
         {"fill-vip many", "line 1: fill-vip needs a number of segments, not \"many\""},
+        {"watch-ad", "line 1: watch-ad needs an argument"},
+        {"watch-ad watch_earn_0_android twice", "line 1: watch-ad needs one placement name, not \"watch_earn_0_android twice\""},
     };
     for (const auto& c : cases) {
         const auto script = ParseScript(c.text);

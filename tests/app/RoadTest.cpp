@@ -102,6 +102,16 @@ TEST_F(RoadTest, AGarageCommandForAPartNoStoreSellsOrThePlayerDoesNotOwnStopsThe
     EXPECT_EQ(player->failure(), "line 2: no owned part horn_003") << seen.str();
 }
 
+TEST_F(RoadTest, AnAdPlacementTheAdPartDoesNotHoldStopsTheRunWithTheNamesItHolds) {
+    const std::string first = std::string(kFirstRun) + "watch-ad hunger_android\n";
+    EXPECT_FALSE(Run(first.c_str()));
+    const auto line = std::count(first.begin(), first.end(), '\n');  // the script opens with a blank line
+    EXPECT_EQ(player->failure(),
+              "line " + std::to_string(line) + ": no ad placement \"hunger_android\"; the ad part holds: watch_earn_0_android, watch_earn_1_android, "
+              "watch_earn_2_android, watch_earn_3_android, lucky_wheel_android, pro_pack_android")
+        << seen.str();
+}
+
 }  // namespace
 
 namespace {

@@ -10,6 +10,9 @@
 #include "core/events/EventTable.h"
 #include "core/events/groups/GamePlay.h"
 #include "core/events/groups/JovScene.h"
+#include "core/events/groups/Mediation.h"
+#include "core/events/groups/Multiplayer.h"
+#include "core/events/groups/SpawnMultiplayer.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UICommon.h"
 #include "core/events/groups/UIGamePlay.h"
@@ -22,6 +25,8 @@
 #include "models/economy/EconomyHorn.h"
 #include "models/economy/EconomyItem.h"
 #include "models/economy/JovCurrency.h"
+#include "models/online/RandomPlayer.h"
+#include "models/profile/AdPlacementData.h"
 #include "models/profile/ViolationCount.h"
 #include "platform/backend/service/Database.h"
 #include "models/profile/MissionData.h"
@@ -147,12 +152,6 @@ TEST_F(CommandMapTest, ASelectedDriveIsTheProfilesOwnCopyAndTheHandlersOutliveDi
 // The truck, customisation and reward commands, for a player who owns a selected truck and a paint.
 class TruckCommandMapTest : public backend_testing::PlayerClientFixture {
 protected:
-    // How often the service ran the function for this player.
-    int Ran(const std::string& function) {
-        auto count = service().db().Prepare("SELECT COUNT(*) FROM player_events WHERE player_id = ? AND name = ?");
-        count.BindAll(playerId, function);
-        return count.Step() ? static_cast<int>(count.Int(0)) : 0;
-    }
     // Every handler of the backend client on the bus.
     std::size_t HandlersAdded() const {
         std::size_t handlers = 0;
@@ -191,14 +190,57 @@ TEST_F(TruckCommandMapTest, EachCommandStartsItsOneFunctionAlsoWhileTheClientIsD
         {"DailyLoginClaimFunction", [] { Jov::Events::UICommon::DailyLoginRewardClaim.Call(); }},
         {"CheckViolationFunction", [&] { Jov::Events::GamePlay::ViolationCheck.Call(before, after); }},
     };
-    EXPECT_EQ(HandlersAdded(), 61u);
+    EXPECT_EQ(HandlersAdded(), 68u);
     manager->gameObject().SetActive(false);
-    EXPECT_EQ(HandlersAdded(), 61u) << "disabling removes no handler";
+    EXPECT_EQ(HandlersAdded(), 68u) << "disabling removes no handler";
     for (const auto& [function, raise] : rows) {
         const int ran = Ran(function);
         EXPECT_EQ(Sent(raise), 1) << function;
         Settle();
         EXPECT_EQ(Ran(function), ran + 1) << function;
+    }
+}
+
+// The rewarded-ad and online-play rows, while the client is disabled too.
+TEST_F(TruckCommandMapTest, EachAdAndOnlineCommandStartsItsOperationOnTheService) {
+    // How many rows of the player the service keeps in `table`, `where` narrowing them.
+    const auto rows = [&](const std::string& table, const std::string& where) {
+        auto count = service().db().Prepare("SELECT COUNT(*) FROM " + table + " WHERE player_id = ?" + where);
+        count.BindAll(playerId);
+        return count.Step() ? static_cast<int>(count.Int(0)) : 0;
+    };
+    const auto activity = [&](const char* name) { return rows("ad_activity", std::string(" AND activity = '") + name + "'"); };
+    // The seeded first watch-to-earn placement, as the ad module hands it over once it granted the reward.
+    M::AdPlacementData placement(0, "watch_earn_0_android", "plc_we_0", "rwd_we_0", "reward_cash_5000", M::AdType::WatchToEarn);
+    placement.AdState = M::AdState::Rewarded;
+    std::vector<M::RandomPlayer> room = {M::RandomPlayer(playerId, "")};
+
+    struct Row {
+        const char* name;
+        std::function<void()> raise;
+        std::function<int()> counted;
+    };
+    const std::vector<Row> table = {
+        {"Opened", [&] { Jov::Events::Mediation::OnRewardedVideoAdOpened.Call(placement); }, [&] { return activity("Opened"); }},
+        {"Started", [&] { Jov::Events::Mediation::OnRewardedVideoAdStarted.Call(placement); }, [&] { return activity("Start"); }},
+        {"Ended", [&] { Jov::Events::Mediation::OnRewardedVideoAdEnded.Call(placement); }, [&] { return activity("End"); }},
+        {"Closed", [&] { Jov::Events::Mediation::OnRewardedVideoAdClosed.Call(placement); },
+         [&] { return activity("Closed") + Ran("ProfileAdGetFunction"); }},
+        {"Rewarded", [&] { Jov::Events::Mediation::OnRewardedVideoAdRewarded.Call(placement); },
+         [&] { return rows("ad_views", "") + Ran("ProfileAdGetFunction"); }},
+        {"StablePlayerList", [&] { Jov::Events::Multiplayer::StablePlayerList.Call(0, 1, room); },
+         [&] { return Ran("MultiplayerRandomPlayerGetFunction"); }},
+        {"MultiplayerTruckCharacter", [&] { Jov::Events::SpawnMultiplayer::MultiplayerTruckCharacter.Call(playerId, truckId, ""); },
+         [&] { return Ran("MultiplayerPlayerTruckInfoGetFunction"); }},
+    };
+    manager->gameObject().SetActive(false);
+    for (const Row& row : table) {
+        const int before = row.counted();
+        row.raise();
+        Settle();
+        // The closed and rewarded rows start two operations each: the report or claim and the ad timers.
+        const int expected = std::string(row.name) == "Closed" || std::string(row.name) == "Rewarded" ? 2 : 1;
+        EXPECT_EQ(row.counted() - before, expected) << row.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "backend/PF_Azure.h"
 #include "backend/PlayFabManager.h"
 #include "backend/support/FunctionFixture.h"
+#include "backend/support/RecordingTransport.h"
 #include "core/events/groups/Account.h"
 #include "core/events/groups/Notification.h"
 #include "core/events/groups/PlayFab.h"
@@ -85,25 +86,6 @@ public:
     std::string idSeenAtLogin = "unset";
 };
 
-// Keeps every call as it went on the wire and answers each with an empty success.
-class WireRecorder : public platform::backend::Transport {
-public:
-    std::vector<platform::backend::WireCall> calls;
-
-    void Submit(platform::backend::WireCall call) override {
-        waiting_.push_back(call.id);
-        calls.push_back(std::move(call));
-    }
-    void Drain(std::uint64_t, const std::function<void(platform::backend::WireAnswer)>& sink) override {
-        for (std::uint64_t id : waiting_) sink({id, {{"code", 200}, {"status", "OK"}, {"data", Json::object()}}});
-        waiting_.clear();
-    }
-    void Shutdown() override { waiting_.clear(); }
-
-private:
-    std::vector<std::uint64_t> waiting_;
-};
-
 class PlayFabManagerTest : public backend_testing::FunctionFixture {
 protected:
     void Build() {
@@ -126,6 +108,24 @@ protected:
     }
 
     platform::credentials::CredentialStore& credentials() { return runtime().System<platform::credentials::CredentialStore>(); }
+
+    // A new guest player's whole start-up, with one read of it failing; the profile is created when asked
+    // for. Returns whether the start-up finished.
+    bool StartUpWithFailing(const std::string& call) {
+        engine::Prefs::Clear();
+        Build();
+        PlayFabSdk::Current().FailNextCall(call, platform::backend::PlayFabError{});
+        manager->Init();
+        Jov::Events::UIInitialize::LoginWithGuest.Call();
+        if (!RunPastVersionGate()) return false;
+        if (!StepUntil([&] { return manager->StartupStep() >= 4 && heard->calls.back() == "initialized(2)"; })) return false;
+        manager->pfAuthentication.DisplayName = "Alex";
+        manager->pfAuthentication.Language = "en";
+        Jov::Events::UIInitialize::CreateProfile.Call();
+        // Not StepUntil: a start-up that holds is an expected outcome here, not a failure of the test.
+        for (int frame = 0; frame < 600 && !manager->IsInitialized(); ++frame) Step();
+        return manager->IsInitialized();
+    }
 
     Jov::PlayFabManager* manager = nullptr;
     Jov::AppVersionManager* versions = nullptr;
@@ -191,6 +191,20 @@ TEST_F(PlayFabManagerTest, AGuestLoginSignsInReadsTheContentAndMovesTheStartUpOn
         EXPECT_EQ(log().Count(entityToken), 0);
     }
     EXPECT_EQ(std::count(heard->calls.begin(), heard->calls.end(), "error"), 0) << testing::PrintToString(heard->calls);
+}
+
+TEST_F(PlayFabManagerTest, AFailedFriendsReadIsReportedAndTheStartUpGoesOn) {
+    EXPECT_TRUE(StartUpWithFailing("GetFriendsList"));
+    EXPECT_EQ(std::count(heard->calls.begin(), heard->calls.end(), "error"), 1);
+    EXPECT_EQ(manager->pfAd.WatchToEarnCount(), 4) << "the seeded placements were read";
+}
+
+TEST_F(PlayFabManagerTest, AFailedPlacementReadIsReportedAndHoldsTheStartUpAtItsLastWait) {
+    EXPECT_FALSE(StartUpWithFailing("GetAdPlacements"));
+    EXPECT_EQ(manager->StartupStep(), 5);
+    EXPECT_FALSE(manager->pfAd.IsInitialized());
+    EXPECT_TRUE(manager->pfFriends.IsInitialized() && manager->pfInventory.IsInitialized());
+    EXPECT_EQ(std::count(heard->calls.begin(), heard->calls.end(), "error"), 1);
 }
 
 TEST_F(PlayFabManagerTest, AStoredGuestKindSignsInAtTheNextStartWithoutAScreen) {
@@ -292,7 +306,7 @@ TEST_F(PlayFabManagerTest, AStoredLoginKindWithoutASignInIsLoggedOnceWhenItIsUnk
 
 TEST_F(PlayFabManagerTest, OnlyTheAndroidRegistrationAsksForAConfirmationPush) {
     Build();
-    auto recorder = std::make_shared<WireRecorder>();
+    auto recorder = std::make_shared<backend_testing::RecordingTransport>();
     PlayFabSdk::Current().SetTransport(recorder);
     struct Case {
         const char* platform;

@@ -413,19 +413,32 @@ TEST_F(ProfilePartTest, AWatchToEarnRewardMovesToTheNextPlacementStampedInLocalT
     const TimeZone zone("<+0530>-5:30");
     const auto utc = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{22};
     profile.utcNow = [utc] { return std::chrono::time_point_cast<std::chrono::milliseconds>(utc); };
+    // The ladder wraps at the number of watch-to-earn placements the ad part holds.
+    auto* owner = NewObject("Backend")->Add<Jov::PlayFabManager>();
+    profile.playFabManager = owner;
+    const auto holdPlacements = [&](int count) {
+        auto& list = *owner->pfAd.watchToEarnAdData.adPlacementDataList;
+        list.clear();
+        for (int i = 0; i < count; ++i)
+            list.push_back(std::make_shared<M::AdPlacementData>(i, "watch_earn_android", "id", "reward", "name", M::AdType::WatchToEarn));
+    };
     struct Case {
         M::AdType type;
         int index;
+        int placements;
         int availableIndex;  // -1: the watch-to-earn record is left alone
     };
     const Case cases[] = {
-        {M::AdType::WatchToEarn, 1, 2},
-        {M::AdType::WatchToEarn, 3, 0},
-        {M::AdType::LuckyWheel, 2, -1},
-        {M::AdType::ProPack, 0, -1},
+        {M::AdType::WatchToEarn, 1, 4, 2},
+        {M::AdType::WatchToEarn, 3, 4, 0},
+        {M::AdType::WatchToEarn, 1, 2, 0},
+        {M::AdType::WatchToEarn, 1, 0, 0},
+        {M::AdType::LuckyWheel, 2, 4, -1},
+        {M::AdType::ProPack, 0, 4, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(M::ModelEnum::Name(c.type)) + " " + std::to_string(c.index));
+        SCOPED_TRACE(std::string(M::ModelEnum::Name(c.type)) + " " + std::to_string(c.index) + " of " + std::to_string(c.placements));
+        holdPlacements(c.placements);
         heard->calls.clear();
         const auto before = profile.profileAd->profileWatchToEarn;
         profile.OnRewardAd(M::AdPlacementData(c.index, "watch_earn_android", "id", "reward", "name", c.type));

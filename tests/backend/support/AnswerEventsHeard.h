@@ -8,6 +8,8 @@
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/Component.h"
+#include "models/profile/AdPlacementData.h"
+#include "multiplayer/RuntimePlayer.h"
 #include "models/functions/AzureFunctionError.h"
 #include "models/functions/UpgradeType.h"
 #include "models/json/ModelEnum.h"
@@ -22,6 +24,8 @@ class AnswerEventsHeard : public engine::Component {
 public:
     std::vector<std::string> calls;
     std::vector<MAVO3::Server::Domain::Models::ViolationCount> violations;
+    // The room players of the last PlayFab.OnOnlinePlayer.
+    std::vector<TorvenNet_::Management::Lobby::Runtime::RuntimePlayer> onlinePlayers;
 
     void OnEnabled() override {
         using namespace Jov::Events;
@@ -35,6 +39,15 @@ public:
         PlayFab::OnViolationCheck += {this, &AnswerEventsHeard::OnViolationCheck};
         PlayFab::OnDailyLoginRewardClaimed += {this, &AnswerEventsHeard::OnDailyLogin};
         PlayFab::OnVIPChanged += {this, &AnswerEventsHeard::OnVip};
+        PlayFab::OnRewardAd += {this, &AnswerEventsHeard::OnRewardAd};
+        PlayFab::WatchToEarnAdReady += {this, &AnswerEventsHeard::OnWatchToEarnReady};
+        PlayFab::LuckyWheelAdReady += {this, &AnswerEventsHeard::OnLuckyWheelReady};
+        PlayFab::OnShowroomInventoryChanged += {this, &AnswerEventsHeard::OnShowroom};
+        PlayFab::OnRewardAdInventoryChanged += {this, &AnswerEventsHeard::OnRewardAdInventory};
+        PlayFab::OnOnlinePlayer += {this, &AnswerEventsHeard::OnOnlinePlayer};
+        PlayFab::OnMultiplayerCharacter += {this, &AnswerEventsHeard::OnMultiplayerCharacter};
+        PlayFab::OnMultiplayerTruck += {this, &AnswerEventsHeard::OnMultiplayerTruck};
+        PlayFab::OnFriendSearchAccountInfo += {this, &AnswerEventsHeard::OnFriendSearch};
         PlayFab::OnPlayFabError += {this, &AnswerEventsHeard::OnError};
         PlayFab::OnPlayFabFunctionError += {this, &AnswerEventsHeard::OnFunctionError};
         PlayFab::OnPlayFabFunctionContextError += {this, &AnswerEventsHeard::OnContextError};
@@ -51,6 +64,15 @@ public:
         PlayFab::OnViolationCheck -= {this, &AnswerEventsHeard::OnViolationCheck};
         PlayFab::OnDailyLoginRewardClaimed -= {this, &AnswerEventsHeard::OnDailyLogin};
         PlayFab::OnVIPChanged -= {this, &AnswerEventsHeard::OnVip};
+        PlayFab::OnRewardAd -= {this, &AnswerEventsHeard::OnRewardAd};
+        PlayFab::WatchToEarnAdReady -= {this, &AnswerEventsHeard::OnWatchToEarnReady};
+        PlayFab::LuckyWheelAdReady -= {this, &AnswerEventsHeard::OnLuckyWheelReady};
+        PlayFab::OnShowroomInventoryChanged -= {this, &AnswerEventsHeard::OnShowroom};
+        PlayFab::OnRewardAdInventoryChanged -= {this, &AnswerEventsHeard::OnRewardAdInventory};
+        PlayFab::OnOnlinePlayer -= {this, &AnswerEventsHeard::OnOnlinePlayer};
+        PlayFab::OnMultiplayerCharacter -= {this, &AnswerEventsHeard::OnMultiplayerCharacter};
+        PlayFab::OnMultiplayerTruck -= {this, &AnswerEventsHeard::OnMultiplayerTruck};
+        PlayFab::OnFriendSearchAccountInfo -= {this, &AnswerEventsHeard::OnFriendSearch};
         PlayFab::OnPlayFabError -= {this, &AnswerEventsHeard::OnError};
         PlayFab::OnPlayFabFunctionError -= {this, &AnswerEventsHeard::OnFunctionError};
         PlayFab::OnPlayFabFunctionContextError -= {this, &AnswerEventsHeard::OnContextError};
@@ -84,6 +106,24 @@ private:
     }
     void OnDailyLogin() { calls.push_back("dailyLogin"); }
     void OnVip() { calls.push_back("vip"); }
+    void OnRewardAd(MAVO3::Server::Domain::Models::AdPlacementData& placement) {
+        calls.push_back("rewardAd(" + placement.PlacementName.value_or("") + ")");
+    }
+    void OnWatchToEarnReady() { calls.push_back("watchToEarnReady"); }
+    void OnLuckyWheelReady() { calls.push_back("luckyWheelReady"); }
+    void OnShowroom() { calls.push_back("showroom"); }
+    void OnRewardAdInventory() { calls.push_back("rewardAdInventory"); }
+    void OnOnlinePlayer(std::vector<TorvenNet_::Management::Lobby::Runtime::RuntimePlayer>& players) {
+        calls.push_back("onlinePlayer(" + std::to_string(players.size()) + ")");
+        onlinePlayers = players;
+    }
+    void OnMultiplayerCharacter(const std::string& playFabId, MAVO3::Server::Domain::Models::MultiplayerCharacter&) {
+        calls.push_back("multiplayerCharacter(" + playFabId + ")");
+    }
+    void OnMultiplayerTruck(const std::string& playFabId, MAVO3::Server::Domain::Models::MultiplayerTruck&) {
+        calls.push_back("multiplayerTruck(" + playFabId + ")");
+    }
+    void OnFriendSearch() { calls.push_back("friendSearch"); }
     void OnError(platform::backend::PlayFabError&) { calls.push_back("error"); }
     void OnFunctionError(platform::backend::FunctionExecutionError&) { calls.push_back("functionError"); }
     void OnContextError(MAVO3::Server::Domain::Models::AzureFunctionError& error) {

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/ProfileGeneral.h"
+#include "platform/backend/service/Database.h"
 
 namespace backend_testing {
 
@@ -54,5 +55,11 @@ std::shared_ptr<MAVO3::Server::Domain::Models::InventoryTruck> PlayerClientFixtu
 }
 
 int PlayerClientFixture::Cash() const { return manager->pfInventory.virtualCurrency->CashCount; }
+
+int PlayerClientFixture::Ran(const std::string& function) {
+    auto count = service().db().Prepare("SELECT COUNT(*) FROM player_events WHERE player_id = ? AND name = ?");
+    count.BindAll(playerId, function);
+    return count.Step() ? static_cast<int>(count.Int(0)) : 0;
+}
 
 }  // namespace backend_testing

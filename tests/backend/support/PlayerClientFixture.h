@@ -34,6 +34,8 @@ protected:
     // The cached owned truck with that instance id (the selected one by default).
     std::shared_ptr<MAVO3::Server::Domain::Models::InventoryTruck> Truck(const std::string& instanceId = "") const;
     int Cash() const;
+    // How often the service ran the cloud function for this player.
+    int Ran(const std::string& function);
 
     AnswerEventsHeard* heard = nullptr;
     Jov::IAPManager* store = nullptr;

@@ -321,7 +321,9 @@ TEST_F(EventTest, ObjectAtTheAddressOfADestroyedOneHasHandlersOfItsOwn) {
     first->~Listener();
 
     auto* second = new (storage) Listener("second", trace);
+    EXPECT_EQ(event.HandlerCountOf(second), 0u) << "the destroyed object's handler is not counted for its successor";
     event += {second, &Listener::OnValue};
+    EXPECT_EQ(event.HandlerCountOf(second), 1u);
     EXPECT_EQ(log.Count("Event duplicate subscription detected: "), 0);
     event.Call(1);
     EXPECT_EQ(trace, (Trace{"second"}));

@@ -1,0 +1,38 @@
+# A road played as a returning player, end to end: truckgame on a fresh data folder, first with the new
+# player's script, then with the road's script, which must show the lines the road's expectation file lists,
+# in that order.
+#   cmake -DGAME=<truckgame> -DFIRST=<first-run script> -DSCRIPT=<road script> -DEXPECT=<expectation file>
+#         -DDATA=<folder> -P SecondRunCheck.cmake
+# The expectation file sets `expected`, a list of texts the second run must print one after another.
+foreach(var GAME FIRST SCRIPT EXPECT DATA)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "SecondRunCheck.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${DATA}")
+
+function(run_game name script)
+  execute_process(COMMAND "${GAME}" --fast --data "${DATA}" --seconds 60 --script "${script}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
+  message(STATUS "${name}:\n${output}")
+  if(NOT result EQUAL 0 OR NOT output MATCHES "\nMenu scene loaded\n" OR output MATCHES "\nStopped: ")
+    message(FATAL_ERROR "${name} did not play to its end (exit ${result})\n${errors}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+run_game("first run" "${FIRST}")
+run_game("second run" "${SCRIPT}")
+
+include("${EXPECT}")
+set(rest "${output}")
+foreach(line IN LISTS expected)
+  string(FIND "${rest}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the second run did not show, after what came before, \"${line}\"")
+  endif()
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
+
+file(REMOVE_RECURSE "${DATA}")
