@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/PanelGroup.h"
+#include "presentation/JovCameraTypeGame.h"
 
 namespace Jov {
+
+struct TruckPool;
 
 // The cameras. For now it holds the main camera (which carries the blur effect), the connector camera and the
 // fade panel over the view, reports ready once both cameras are assigned, and uncovers the game scene once the
@@ -35,6 +40,15 @@ public:
     engine::Ref<engine::PanelGroup> fadePanel;
     // Covers the view while a grid-part scene loads; its panel group is on the object itself.
     engine::Ref<engine::GameObject> gridLoadingPanel;
+
+    // Builds the menu camera rig around the truck; counts the rigs until the rigs exist.
+    void InstantiateCamera(const std::shared_ptr<TruckPool>&) { ++menuCameraRigsBuilt; }
+    int menuCameraRigsBuilt = 0;
+    // The truck the menu cameras follow.
+    std::shared_ptr<TruckPool> truckPool;
+    // The driving camera mode of the current truck's cameras; TPS until the camera modes switch.
+    JovCameraTypeGame ActiveCameraTypeGame() const { return activeCameraTypeGame; }
+    JovCameraTypeGame activeCameraTypeGame = JovCameraTypeGame::TPS;
 
 private:
     bool _isInitialized = false;

@@ -26,6 +26,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/BuiltIn.h"
@@ -78,6 +79,7 @@
 #include "world/GridLoadManager.h"
 #include "world/JovSceneManager.h"
 #include "world/MapLoadingManager.h"
+#include "world/SpawnInitializeHelper.h"
 #include "world/SpawnManager.h"
 
 namespace content {
@@ -421,6 +423,19 @@ void BuildPersistentHolders(engine::Scene& scene) {
     scene.CreateRoot("GameManagerForTruck")->Add<Jov::GameManagerForTruck>();
 }
 
+// The stage where a new player's first truck and character are shown: a floor under the two spots the
+// start-up spawns use, so the truck settles on it once its body is let go.
+void BuildShowroomStage(engine::Scene& scene) {
+    GameObject* stage = scene.CreateRoot("ShowroomStage");
+    GameObject* floor = GameObject::Create("Floor", stage);
+    floor->transform().setPosition({-4.8f, -0.5f, -38.f});
+    floor->Add<engine::BoxCollider>()->size = {20, 1, 20};
+    GameObject::Create("TruckSpot", stage)->transform().setPosition(Jov::SpawnInitializeHelper::kTruckPosition);
+    GameObject::Create("CharacterSpot", stage)
+        ->transform()
+        .setPosition(Jov::SpawnInitializeHelper::kCharacterPosition);
+}
+
 }  // namespace
 
 void RegisterInitializeAssets() {
@@ -450,6 +465,7 @@ void BuildInitializeScene(engine::Scene& scene) {
     BuildCanvasBlock(scene);
     BuildPersistentHolders(scene);
     BuildOverlays(scene);
+    BuildShowroomStage(scene);
 
     // Last among the roots: the game manager moves its root into the persistent set while the scene goes
     // live, and roots after it would be passed over.

@@ -60,7 +60,9 @@ void GameplayManager::RemoveEvents() {
 engine::Rigidbody* GameplayManager::CurrentTruckBody() const { return BodyOf(currentTruck.get()); }
 
 void GameplayManager::FreezeTruck() {
-    if (!currentTruck && SpawnManager::Instance) currentTruck = SpawnManager::Instance->currentTruckPool;
+    // The spawner's slot always holds a record; only one with a truck in it is worth taking.
+    if (!currentTruck && SpawnManager::Instance && SpawnManager::Instance->currentTruckPool->RCC)
+        currentTruck = SpawnManager::Instance->currentTruckPool;
     engine::Rigidbody* body = CurrentTruckBody();
     if (!body) return;
     // A second hold (a pause inside a rest area) finds the body still held with no motion of its own; the

@@ -91,6 +91,10 @@ public:
     void CloseShowroom();
     // Offers the rate-us dialog 7 s of game time later (the wait stands still while the game is paused).
     void OpenSkippedDialog();
+    // Brake calipers and rim detail of a shown truck; they take effect once the truck's rims and calipers are
+    // placed by the part spawns.
+    void AssignCalipers(const engine::Ref<VehicleController>&) {}
+    void EnableRimLOD(bool, const engine::Ref<VehicleController>&) {}
 
     // Where the start-up routine stands: -1 before it starts, 0 to 4 while the step of that number waits, 5
     // once it has ended.

@@ -1,8 +1,10 @@
 #include "content/scenes/MenuScene.h"
 #include "engine/math/Color.h"
 #include "platform/colorpicker/HSVPicker.h"
+#include "presentation/EnvironmentManagerMenu.h"
 #include "support/EngineTest.h"
 #include "ui/menu/UIManagerMenu.h"
+#include "world/SpawnManagerMenu.h"
 
 namespace {
 
@@ -36,6 +38,18 @@ TEST_F(MenuSceneTest, HoldingTheSharedColourPickerPreviewsOnTheMenuRootEachFrame
 
     menu->gameObject().SetActive(false);
     EXPECT_TRUE(HSVPicker::onMouseDownColorPicker.IsEmpty()) << "a menu that is gone previews nothing";
+}
+
+// The menu spawns place their trucks and characters at the scene's own spots.
+TEST_F(MenuSceneTest, TheSceneHoldsTheSpotsOfTheShowroomAndGarageTrucksAndCharacters) {
+    ASSERT_TRUE(Jov::SpawnManagerMenu::Instance);
+    const Jov::SpawnManagerMenu& points = *Jov::SpawnManagerMenu::Instance;
+    ASSERT_NE(points.GetShowroomTruckSpawnPoint(), nullptr);
+    ASSERT_NE(points.GetMyTrucksTruckPoint(), nullptr);
+    EXPECT_NE(points.GetShowroomTruckSpawnPoint()->position(), points.GetMyTrucksTruckPoint()->position());
+    ASSERT_FALSE(points.GetShowroomCharSpawnPoints().empty());
+    for (const auto& spot : points.GetShowroomCharSpawnPoints()) EXPECT_TRUE(spot);
+    EXPECT_TRUE(Jov::EnvironmentManagerMenu::Instance);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ public:
     }
 
     std::string currentPanel;
+    // Set once the first menu truck of this menu visit stands.
+    bool menuTrackSpawned = false;
 
     ENGINE_COPYABLE(engine::Component, currentPanel);
 };

@@ -3,12 +3,21 @@
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/JovScene.h"
 #include "engine/math/Vector2Int.h"
+#include "models/profile/ProfileGeneral.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "world/SpawnManager.h"
 
 namespace Jov {
 
 void UIManagerMenu::OnStarted() {
     if (PlayFabManager::Instance) PlayFabManager::Instance->pfLeaderboard.UpdateStatics();
+    if (SpawnManager::Instance) {
+        if (PlayFabManager::Instance && PlayFabManager::Instance->pfProfile.profileGeneral)
+            SpawnManager::Instance->stii =
+                PlayFabManager::Instance->pfProfile.profileGeneral->SelectedTruckInstanceId.value_or("");
+        SpawnManager::Instance->OnShowMenuTruck();
+        SpawnManager::Instance->ShowShowroomCharacter();
+    }
     Events::JovScene::SceneGridLoadCompleted.Call(engine::Vector2Int{0, 0});
     StartRoutine(LiftCovers());
 }

@@ -15,14 +15,21 @@ class UIManagerMenu : public engine::Component {
 public:
     static inline engine::Ref<UIManagerMenu> Instance;
 
-    void OnCreated() override { Instance = this; }
-    // Each start in the menu scene posts the player's leaderboard values, reads the lists again and gives the
-    // world-ready handshake for cell (0,0), and a second later lifts the loading and fade covers the load left
-    // over the scene.
+    // Each menu visit starts waiting for its first menu truck.
+    void OnCreated() override {
+        Instance = this;
+        firstCarSpawn = true;
+    }
+    // Each start in the menu scene posts the player's leaderboard values, reads the lists again, asks the
+    // spawner for the selected truck and the showroom character and gives the world-ready handshake for cell
+    // (0,0), and a second later lifts the loading and fade covers the load left over the scene.
     void OnStarted() override;
     // While the menu is up, holding the colour picker previews the colour on the displayed truck.
     void OnEnabled() override;
     void OnDisabled() override;
+
+    // Set while the menu scene waits for its first menu truck; the spawner clears it when that truck stands.
+    static inline bool firstCarSpawn = false;
 
     // The object holding the shared colour picker, which the customisation screens switch on and off.
     engine::Ref<engine::GameObject> colorPickerParent;

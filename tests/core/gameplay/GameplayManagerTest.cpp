@@ -82,13 +82,15 @@ INSTANTIATE_TEST_SUITE_P(Drives, GameplayInGameTest,
                                            InGameCase{"ContinuedAfterARestart", M::ProfileGameState::InGame, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A top-level load removes the truck the spawner held, so each game scene gets its own, as the game scene's
+// spawn brings it.
 TEST_F(GameplayManagerTest, AWorldReadySignalIsHandledOnceInThreeRealSecondsAlsoWhilePaused) {
-    engine::Rigidbody* body = SpawnTruck();
     for (const double scale : {1.0, 0.0}) {
         SCOPED_TRACE("time scale " + std::to_string(scale));
         StepSeconds(3.5);
         engine::Time::setTimeScale(scale);
         EnterGameScene();
+        engine::Rigidbody* body = SpawnTruck();
         const int shownBefore = shown->count;
         Step();
         EXPECT_TRUE(HandledNow(body));
@@ -103,7 +105,7 @@ TEST_F(GameplayManagerTest, AWorldReadySignalIsHandledOnceInThreeRealSecondsAlso
 }
 
 TEST_F(GameplayManagerTest, OutsideTheGameSceneASignalOnlyArmsTheGuard) {
-    engine::Rigidbody* body = SpawnTruck();
+    engine::Rigidbody* body = nullptr;
     struct Case {
         const char* what;
         void (*before)();
@@ -113,6 +115,7 @@ TEST_F(GameplayManagerTest, OutsideTheGameSceneASignalOnlyArmsTheGuard) {
         SCOPED_TRACE(c.what);
         StepSeconds(3.5);
         c.before();
+        body = SpawnTruck();
         EXPECT_FALSE(HandledNow(body));
         EXPECT_EQ(shown->count, 0);
         StepSeconds(1);
@@ -127,8 +130,8 @@ TEST_F(GameplayManagerTest, OutsideTheGameSceneASignalOnlyArmsTheGuard) {
 
 // Every top-level load kills the tweens and delayed calls; the guard must still end.
 TEST_F(GameplayManagerTest, KillingEveryTweenDoesNotLeaveTheGuardSet) {
-    engine::Rigidbody* body = SpawnTruck();
     EnterGameScene();
+    engine::Rigidbody* body = SpawnTruck();
     EXPECT_TRUE(HandledNow(body));
     StepSeconds(1);
     engine::Tween::KillAll();
