@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -23,6 +25,9 @@ public:
     // While the menu is up, holding the colour picker previews the colour on the displayed truck.
     void OnEnabled() override;
     void OnDisabled() override;
+
+    // The back key's memory of where the player is: "mainMenu" on the main menu.
+    std::string lastPanel;
 
     // The object holding the shared colour picker, which the customisation screens switch on and off.
     engine::Ref<engine::GameObject> colorPickerParent;
