@@ -17,6 +17,11 @@ public:
     void Init() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
 
+    // Stops the scene music (a drive's way back to the menu leaves it silent until the menu starts it).
+    void StopSound() {
+        if (musicAudioSource) musicAudioSource->Stop();
+    }
+
     // The scene music, set by the scene.
     engine::Ref<engine::AudioSource> musicAudioSource;
 

@@ -38,6 +38,8 @@
 #include "platform/backend/sdk/PlayFabError.h"
 #include "platform/backend/sdk/PlayFabSdk.h"
 #include "ui/framework/ErrorRootPanel.h"
+#include "ui/framework/LoadingPanel.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIManagerInitialize.h"
 #include "ui/framework/WaitingRootPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
@@ -151,6 +153,21 @@ engine::GameObject* ShownScreenObject() {
     return &group->gameObject();
 }
 
+// A start-up screen a player can act on: fully faded in and taking touches. A dialog is only ever reported
+// once it is so.
+bool ScreenFullyShown() {
+    if (ShownDialogObject()) return true;
+    auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>();
+    if (!switcher || !switcher->activeCanvasGroup) return false;
+    const engine::PanelGroup& group = *switcher->activeCanvasGroup;
+    return group.opacity() >= 1 && group.interactable();
+}
+
+bool SwitchUnderWay() {
+    auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>();
+    return switcher && switcher->SwitchUnderWay();
+}
+
 engine::Button* ButtonNamed(const engine::GameObject& under, const std::string& what) {
     for (engine::Button* button : under.FindAllBelow<engine::Button>()) {
         const std::string& name = button->gameObject().name();
@@ -214,6 +231,14 @@ std::string WaitingCover() {
     return {};
 }
 
+// The loading screen's progress text while the screen is up; empty while it is down.
+std::string LoadingReadout() {
+    Jov::UIManager* ui = Jov::UIManager::Instance.get();
+    const Jov::LoadingPanel* loading = ui ? ui->loadingPanel.get() : nullptr;
+    if (!loading || !loading->canvasGroup || loading->canvasGroup->opacity() <= 0 || !loading->LoadingText) return {};
+    return loading->LoadingText->text();
+}
+
 }  // namespace
 
 void Player::ObserveOverlays() {
@@ -224,6 +249,11 @@ void Player::ObserveOverlays() {
     engine::GameObject* dialog = ShownDialogObject();
     if (dialog && !_dialogShown) Print(DialogLine(*dialog));
     _dialogShown = dialog != nullptr;
+
+    // While a scene streams in, the loading screen's readout as it moves.
+    const std::string readout = LoadingReadout();
+    if (!readout.empty() && readout != _loadingReadout) Print("Loading: " + readout);
+    _loadingReadout = readout;
 }
 
 bool Player::Fail(const std::string& why) {
@@ -268,9 +298,15 @@ bool Player::Play(const std::vector<Action>& actions) {
 bool Player::Perform(const Action& action) {
     using Verb = Action::Verb;
     const std::string& what = action.argument;
+    // A player acts on the screen once it has come in: a switch under way ends first, so the press lands on
+    // the screen the switch brings.
+    if (action.verb == Verb::Press || action.verb == Verb::EnterName || action.verb == Verb::EnterBirthDate ||
+        action.verb == Verb::ChooseCharacter) {
+        if (!StepUntil([] { return !SwitchUnderWay(); }, "the screen switch to end")) return false;
+    }
     switch (action.verb) {
         case Verb::WaitScreen:
-            return StepUntil([&] { return SameWord(ShownScreen(), what); }, "the screen " + what);
+            return StepUntil([&] { return SameWord(ShownScreen(), what) && ScreenFullyShown(); }, "the screen " + what);
 
         case Verb::WaitScene:
             return StepUntil(

@@ -84,6 +84,8 @@ private:
     std::string _profileState;
     std::string _waiting;
     bool _dialogShown = false;
+    // The loading screen's readout last printed; empty while the screen is down.
+    std::string _loadingReadout;
     bool _signedIn = false;
     bool _backendReady = false;
     bool _managersReady = false;

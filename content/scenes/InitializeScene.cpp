@@ -70,6 +70,9 @@
 #include "ui/framework/WaitingPanel.h"
 #include "ui/framework/WaitingRootPanel.h"
 #include "ui/framework/UIManagerInitialize.h"
+#include "ui/framework/DialogManager.h"
+#include "ui/framework/LoadingFadeAnimation.h"
+#include "ui/framework/LoadingPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "ui/menu/CreateProfilePanel.h"
 #include "ui/menu/CreateProfileSelectionPanel.h"
@@ -88,6 +91,9 @@ namespace {
 using engine::GameObject;
 
 constexpr int kSplashFrames = 80;
+constexpr int kLoadingLogoFrames = 60;
+
+std::string LoadingLogoPath(int frame) { return "LoadingLogo/frame_" + std::to_string(frame); }
 
 std::string FramePath(int frame) { return "Splash/frame_" + std::to_string(frame); }
 
@@ -241,6 +247,49 @@ void BuildWaitingOverlay(GameObject* overlays) {
     waiting->waitingPanelInfo = info->Add<Jov::JovPanel>();
 }
 
+// The readout and tip of the loading cover, and the logo flip-book beneath them.
+Jov::LoadingPanel* BuildLoadingScreen(GameObject& cover) {
+    auto* loading = cover.Add<Jov::LoadingPanel>();
+    loading->LoadingText = Child<engine::Text>(&cover, "LoadingText");
+    loading->LoadingImage = Child<engine::Image>(&cover, "LoadingImage");
+    loading->LoadingImage->setFill(0);
+    loading->AdviseText = Child<engine::Text>(&cover, "AdviseText");
+
+    GameObject* logo = GameObject::Create("LoadingFadeAnimation", &cover);
+    auto* animation = logo->Add<Jov::LoadingFadeAnimation>();
+    for (int f = 0; f < kLoadingLogoFrames; ++f)
+        animation->_imgSet.push_back(engine::BuiltIn::Load<engine::Sprite>(LoadingLogoPath(f)));
+    animation->LogoPanel = Child<engine::Image>(logo, "LogoPanel");
+    animation->LogoPanel->gameObject().SetActive(false);
+    animation->_circle = Child<engine::Image>(logo, "Circle");
+    animation->_text = Child<engine::Text>(logo, "Caption");
+    animation->finalLogo = GameObject::Create("FinalLogo", logo);
+    auto* sound = logo->Add<engine::AudioSource>();
+    sound->setClip(engine::BuiltIn::Load<engine::AudioClip>("Splash/sound").get());
+    animation->_splashAudioSource = sound;
+    return loading;
+}
+
+// The character dialogue box, a root of its own so it can be kept across loads. The box lies below the
+// manager's object: closing the box switches it off and leaves the manager's routines running.
+void BuildDialogBox(engine::Scene& scene) {
+    GameObject* root = scene.CreateRoot("DialogManager");
+    root->Add<engine::Canvas>()->setSortOrder(90);
+    root->Add<engine::RectTransform>();
+    auto* dialogs = root->Add<Jov::DialogManager>();
+    GameObject* box = Dialog("DialogPanel", root);
+    dialogs->dialogPanel = box->Add<engine::PanelGroup>();
+    GameObject* pivot = GameObject::Create("DialogPivot", box);
+    pivot->Add<engine::RectTransform>();
+    dialogs->dialogPivot = pivot->Add<engine::PanelGroup>();
+    dialogs->headlineText = Child<engine::Text>(pivot, "HeadlineText");
+    dialogs->contentText = Child<engine::Text>(pivot, "ContentText");
+    dialogs->managerImage = Child<engine::Image>(pivot, "ManagerImage");
+    dialogs->imageManager = engine::BuiltIn::Load<engine::Sprite>("ManagerImages/Manager");
+    dialogs->okButton = Control<engine::Button>(pivot, "OkButton", 2);
+    box->SetActive(false);
+}
+
 // A cover over the whole screen that starts hidden.
 engine::PanelGroup* Cover(const char* name, GameObject* overlays) {
     GameObject* cover = Screen(name, overlays);
@@ -251,7 +300,7 @@ engine::PanelGroup* Cover(const char* name, GameObject* overlays) {
 // The covers above every scene, kept across scene loads. The manager comes first on its root, so a copy from
 // a reload of this scene is switched off before anything beneath it starts listening. Front to back: the fade
 // cover, the loading cover, the restart notice, the error dialogs, the connection notice, the waiting cover.
-void BuildOverlays(engine::Scene& scene) {
+Jov::LoadingPanel* BuildOverlays(engine::Scene& scene) {
     GameObject* overlays = scene.CreateRoot("UIManagerErrorInfo");
     auto* errors = overlays->Add<Jov::UIManagerErrorInfo>();
     overlays->Add<engine::Canvas>()->setSortOrder(100);
@@ -273,6 +322,7 @@ void BuildOverlays(engine::Scene& scene) {
     // it and must take the player's presses.
     errors->LoadingPanel = Cover("LoadingPanel", overlays);
     errors->FadePanel = Cover("FadePanel", overlays);
+    return BuildLoadingScreen(errors->LoadingPanel->gameObject());
 }
 
 void BuildMaintenanceScreen(GameObject* canvas) {
@@ -352,7 +402,7 @@ void BuildScreenSwitcher(GameObject* canvas) {
 
 // The persistent root: the game manager first, so that a copy from a reload is switched off before any
 // manager beside it is created, then every manager it refers to.
-void BuildGameManager(engine::Scene& scene) {
+void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     GameObject* root = scene.CreateRoot("GameManager");
     auto* game = root->Add<Jov::GameManager>();
     game->playFabManager = root->Add<Jov::PlayFabManager>();
@@ -386,6 +436,7 @@ void BuildGameManager(engine::Scene& scene) {
     game->soundManager->musicAudioSource = music;
     game->splashManager = root->Add<Jov::SplashManager>();
     game->uiManager = root->Add<Jov::UIManager>();
+    game->uiManager->loadingPanel = loadingPanel;
     game->qualityManager = root->Add<Jov::QualityManager>();
     game->tutorialManager = root->Add<Jov::TutorialManager>();
     game->reviewManager = root->Add<Jov::ReviewManager>();
@@ -447,6 +498,14 @@ void RegisterInitializeAssets() {
         "Splash/logo", [] { return std::make_unique<engine::Sprite>("logo", nullptr, engine::Rect{}); });
     engine::BuiltIn::Register<engine::AudioClip>("Splash/sound",
                                                  [] { return std::make_unique<engine::AudioClip>("splash", 3.5f); });
+    for (int f = 0; f < kLoadingLogoFrames; ++f)
+        engine::BuiltIn::Register<engine::Sprite>(LoadingLogoPath(f), [f] {
+            return std::make_unique<engine::Sprite>("logo_" + std::to_string(f), nullptr, engine::Rect{});
+        });
+    for (const char* portrait : {"ManagerImages/Manager", "ManagerImages/MechanicGirl"})
+        engine::BuiltIn::Register<engine::Sprite>(portrait, [portrait] {
+            return std::make_unique<engine::Sprite>(portrait, nullptr, engine::Rect{});
+        });
     engine::BuiltIn::Register<engine::AudioClip>("Music/menu",
                                                  [] { return std::make_unique<engine::AudioClip>("menu", 120.0f); });
 }
@@ -464,12 +523,13 @@ void BuildInitializeScene(engine::Scene& scene) {
     BuildScreenSwitcher(canvas);
     BuildCanvasBlock(scene);
     BuildPersistentHolders(scene);
-    BuildOverlays(scene);
+    Jov::LoadingPanel* loadingPanel = BuildOverlays(scene);
     BuildShowroomStage(scene);
+    BuildDialogBox(scene);
 
     // Last among the roots: the game manager moves its root into the persistent set while the scene goes
     // live, and roots after it would be passed over.
-    BuildGameManager(scene);
+    BuildGameManager(scene, loadingPanel);
 }
 
 }  // namespace content

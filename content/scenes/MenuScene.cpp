@@ -6,12 +6,16 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/colorpicker/HSVPicker.h"
 #include "presentation/EnvironmentManagerMenu.h"
+#include "ui/framework/InfoPanel.h"
+#include "ui/framework/QuitGamePopup.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/SpawnManagerMenu.h"
@@ -52,6 +56,47 @@ void BuildSpawnPoints(engine::Scene& scene) {
                                                point("ShowroomCharacterPoint3", {-6, 0, 2})};
 }
 
+// A pop-up that starts hidden, over the whole canvas.
+engine::GameObject* HiddenPopup(const char* name, engine::GameObject* canvas) {
+    engine::GameObject* popup = engine::GameObject::Create(name, canvas);
+    auto* rect = popup->Add<engine::RectTransform>();
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 1});
+    rect->setSize({0, 0});
+    auto* group = popup->Add<engine::PanelGroup>();
+    group->setOpacity(0);
+    group->setInteractable(false);
+    group->setBlocksInput(false);
+    return popup;
+}
+
+engine::Button* PopupButton(const char* name, engine::GameObject* popup, float y, engine::Vector2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name, popup);
+    auto* rect = object->Add<engine::RectTransform>();
+    rect->setSize(size);
+    rect->setAnchorOffset({0, y});
+    object->Add<engine::Image>();
+    return object->Add<engine::Button>();
+}
+
+// The back key's "leave the game?" question on the main menu.
+void BuildQuitPopup(engine::GameObject* canvas) {
+    engine::GameObject* popup = HiddenPopup("QuitGamePopup", canvas);
+    auto* quit = popup->Add<Jov::QuitGamePopup>();
+    quit->yesButton = PopupButton("YesButton", popup, 75, {400, 100});
+    quit->noButton = PopupButton("NoButton", popup, -75, {400, 100});
+}
+
+// The information pop-up of the profile and VIP pages; the button behind it covers the whole screen.
+void BuildInfoPopup(engine::GameObject* canvas) {
+    engine::GameObject* popup = HiddenPopup("InfoPanel", canvas);
+    auto* info = popup->Add<Jov::InfoPanel>();
+    info->closeBackgroundButton = PopupButton("CloseBackgroundButton", popup, 0, {1920, 1080});
+    info->closeButton = PopupButton("CloseButton", popup, -300, {400, 100});
+    info->headerText = engine::GameObject::Create("HeaderText", popup)->Add<engine::Text>();
+    info->descriptionText = engine::GameObject::Create("DescriptionText", popup)->Add<engine::Text>();
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
@@ -61,6 +106,8 @@ void BuildMenuScene(engine::Scene& scene) {
     auto* menu = canvas->Add<Jov::UIManagerMenu>();
     engine::GameObject::Create("MainMenuPanel", canvas)->Add<Jov::MainMenuPanel>();
     BuildColorPicker(*menu, canvas);
+    BuildInfoPopup(canvas);
+    BuildQuitPopup(canvas);
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
     scene.CreateRoot("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();

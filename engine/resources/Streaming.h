@@ -68,6 +68,24 @@ public:
         static int LiveReferenceCount(std::string_view key);
         // Loads, copies and scene loads asked for by key in this run, whatever their outcome.
         static int LoadCount(std::string_view key);
+        // A handle of a load that belongs to no streaming system: it stays under way, at the progress the
+        // test gives it, until the test finishes it. For screens that read a load's progress.
+        template <class T>
+        static LoadHandle<T> DetachedLoad(float progress = 0) {
+            auto state = std::make_shared<detail::LoadState>();
+            state->progress = progress;
+            return LoadHandle<T>(std::move(state));
+        }
+        template <class T>
+        static void SetProgress(const LoadHandle<T>& handle, float progress) {
+            if (handle.state_) handle.state_->progress = progress;
+        }
+        template <class T>
+        static void Finish(const LoadHandle<T>& handle) {
+            if (!handle.state_) return;
+            handle.state_->progress = 1;
+            handle.state_->done = true;
+        }
     };
 
 private:

@@ -23,7 +23,7 @@ TEST_F(RoadTest, ANewPlayerCreatesAProfileAndTheNextStartGoesStraightToTheMenu) 
     ASSERT_TRUE(Run(kFirstRun)) << startFailure << seen.str();
     for (const char* line : {"Screen: Splash", "Screen: PrivacyPolicy", "Screen: AgeLimit", "Screen: Login",
                              "Signed in (Guest), a new account", "Screen: CreateProfile",
-                             "The name must have 2 to 15 characters", "Screen: Fade", "Profile created",
+                             "The name must have 2 to 15 characters", "Profile created",
                              "Profile state: Tutorial", "Backend start-up finished", "Managers initialised",
                              "Menu scene loaded"})
         EXPECT_TRUE(Saw(line)) << line << "\n" << seen.str();

@@ -236,8 +236,8 @@ TEST_F(InitializeSceneTest, WithTheStandInsReadyInTurnTheStartUpReachesTheMenu) 
     EXPECT_EQ(engine::Streaming::Test::LoadCount("MenuScene"), 0);
 
     // The routine ends at the next frame's test, paused or not. The banner's 0.2-s call is scheduled just
-    // before the menu load, whose clean-up kills every delayed call: the banner never shows, and the load's
-    // completion hides it in any case.
+    // before the menu load, whose clean-up kills every delayed call; the loading screen shows the banner while
+    // the menu streams in, and the load's completion hides it.
     engine::Time::setTimeScale(0);
     Step();
     EXPECT_EQ(game->StartupStep(), 5);
@@ -247,7 +247,7 @@ TEST_F(InitializeSceneTest, WithTheStandInsReadyInTurnTheStartUpReachesTheMenu) 
         bannerShown = bannerShown || game->mediationManager->IsBannerShowing();
         return !events->completed.empty();
     }));
-    EXPECT_FALSE(bannerShown);
+    EXPECT_TRUE(bannerShown);  // the loading screen's, over the load
 
     // The root and its managers stay as the menu replaces the start-up scene.
     EXPECT_EQ(events->completed, std::vector<Jov::JovSceneType>{Jov::JovSceneType::MenuScene});

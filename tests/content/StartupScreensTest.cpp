@@ -38,7 +38,8 @@ TEST_F(StartupScreensTest, WithoutAStoredLoginThePrivacyNoticeFollowsTheSplash) 
     ASSERT_NE(game, nullptr);
     Step();
     EXPECT_EQ(Player::ShownScreen(), "Splash");
-    ASSERT_TRUE(StepUntil([] { return Player::ShownScreen() != "Splash"; }, 1200));
+    // Past the splash's fade-out, once the next screen has begun to come in.
+    ASSERT_TRUE(StepUntil([] { return Player::ShownScreen() != "Splash" && !Player::ShownScreen().empty(); }, 1200));
     EXPECT_EQ(Player::ShownScreen(), "PrivacyPolicy");
     EXPECT_TRUE(SplashEnded());
     EXPECT_GE(engine::Time::gameTime(), Jov::UIManagerInitialize::kPrivacyDelaySeconds);
@@ -49,7 +50,9 @@ TEST_F(StartupScreensTest, ALaterProfileStateIsShownOnceTheStoreAnswers) {
     game->iapManager->standInStoreInitializes = true;
     game->iapManager->Init();
     Jov::Events::PlayFab::OnInitialized.Call(M::ProfileState::Login);
-    EXPECT_TRUE(StepUntil([] { return Player::ShownScreen() == "Login"; }, 5));
+    // Within the one switch the report asks for: the splash fades out, then the login fades in.
+    EXPECT_TRUE(StepUntil([] { return Player::ShownScreen() == "Login"; },
+                          static_cast<int>(2 * Jov::UIManagerInitialize::kFadeSeconds / kFrame) + 5));
 }
 
 // A device without a store holds profile creation only for the store's time-out, as it holds the rest of the

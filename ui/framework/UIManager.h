@@ -24,6 +24,8 @@ struct JovCurrency;
 
 namespace Jov {
 
+class LoadingPanel;
+
 // The UI service beside the persistent managers: it puts item sprites on images through pools of load handles
 // (a sprite shown many times loads once), writes prices and amounts in their currency's colour, and keeps the
 // press curve of the animated buttons and two once-per-run pop-up flags.
@@ -68,6 +70,8 @@ public:
     std::vector<UIPoolReference> uiPoolReferenceList;
     std::vector<UIPoolReference> uiLoadingPoolReferenceList;
     std::vector<UIPoolReference> uiCurrencyPoolReferenceList;
+    // The loading screen, kept across loads with the persistent UI.
+    engine::Ref<LoadingPanel> loadingPanel;
     // Set by Init; the main menu clears the first when it opens the daily login by itself, once a run.
     bool uiPopupDailyLoginFirst = false;
     bool uiPopupSpecialOfferFirst = false;

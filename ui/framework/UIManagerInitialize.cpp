@@ -1,6 +1,7 @@
 #include "ui/framework/UIManagerInitialize.h"
 
 #include <string>
+#include <utility>
 
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIInitialize.h"
@@ -61,7 +62,23 @@ void UIManagerInitialize::ShowPanel(engine::PanelGroup* group) {
     PanelActivator::ActivePanel(group);
 }
 
+void UIManagerInitialize::ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group) {
+    ++_switchesUnderWay;
+    const engine::Ref<UIManagerInitialize> self(this);
+    PanelActivator::DeActivePanelWithFade(activeCanvasGroup, kFadeSeconds, 0, [self, group] {
+        if (!self) return;
+        self->activeCanvasGroup = group;
+        PanelActivator::ActivePanelWithFade(group, kFadeSeconds, 0, [self] {
+            if (self) --self->_switchesUnderWay;
+        });
+    });
+}
+
 void UIManagerInitialize::HidePanel() { PanelActivator::DeActivePanel(activeCanvasGroup.get()); }
+
+void UIManagerInitialize::HidePanelWithFade(std::function<void()> onComplete) {
+    PanelActivator::DeActivePanelWithFade(activeCanvasGroup, kFadeSeconds, 0, std::move(onComplete));
+}
 
 void UIManagerInitialize::HideAllPanel() {
     for (const auto* group : {&LoginPanel, &CreateProfilePanel, &CreateProfileSelectionPanel, &PrivacyPolicyPanel,
@@ -95,5 +112,9 @@ engine::Routine UIManagerInitialize::FirstScreen(M::ProfileState state) {
         default: break;
     }
 }
+
+ENGINE_COPYABLE_DEFINE(UIManagerInitialize, engine::Component, ForceUpdatePanel, PrivacyPolicyPanel, AgeLimitPanel,
+                       LoginPanel, CreateProfilePanel, CreateProfileSelectionPanel, SplashPanel, FirstGarageMapPanel,
+                       FadePanel);
 
 }  // namespace Jov

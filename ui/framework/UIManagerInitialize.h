@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
@@ -15,8 +18,8 @@ enum class ProfileState : int;
 namespace Jov {
 
 // The start-up scene's screen switcher: keeps exactly one of the start-up screens shown, decides the first
-// one once the backend has signed in and read the profile state, and follows the screens' show events. For
-// now every switch is instant; the fades come with the UI framework's panel helpers.
+// one once the backend has signed in and read the profile state, and follows the screens' show events with a
+// fade switch. Switches are not queued: one asked for while another runs fades out whatever is shown then.
 class UIManagerInitialize final : public engine::Component {
 public:
     void OnEnabled() override;
@@ -25,8 +28,14 @@ public:
 
     // Instant switch: the shown group hides, `group` shows and becomes the shown one. An unset group is skipped.
     void ShowPanel(engine::PanelGroup* group);
+    // Fade switch on real time: the shown group fades out, then `group` becomes the shown one and fades in.
+    void ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group);
     void HidePanel();
+    void HidePanelWithFade(std::function<void()> onComplete);
     void HideAllPanel();
+
+    // Whether a fade switch has not yet finished fading its screen in; a player's press waits for it.
+    bool SwitchUnderWay() const { return _switchesUnderWay > 0; }
 
     // The screens, set by the scene.
     engine::Ref<engine::PanelGroup> ForceUpdatePanel;
@@ -43,20 +52,26 @@ public:
 
     // Game seconds between a start without a stored login and the privacy notice.
     static constexpr double kPrivacyDelaySeconds = 1;
+    // Each half of a fade switch, in real seconds.
+    static constexpr float kFadeSeconds = 0.2f;
+
+    ENGINE_COPYABLE_DECLARED;
 
 private:
     void OnInitialized(MAVO3::Server::Domain::Models::ProfileState state);
     void OnInitializedEconomy() {}
-    void OnShowPrivacyPanel() { ShowPanel(PrivacyPolicyPanel.get()); }
-    void OnShowAgeLimitPanel() { ShowPanel(AgeLimitPanel.get()); }
-    void OnShowForceUpdatePanel() { ShowPanel(ForceUpdatePanel.get()); }
-    void OnShowLoginPanel() { ShowPanel(LoginPanel.get()); }
-    void OnShowCreateProfilePanel() { ShowPanel(CreateProfilePanel.get()); }
-    void OnShowCreateProfileSelectionPanel() { ShowPanel(CreateProfileSelectionPanel.get()); }
-    void OnShowFirstGarageMapPanel() { ShowPanel(FirstGarageMapPanel.get()); }
-    void OnCreateProfile() { ShowPanel(FadePanel.get()); }
+    void OnShowPrivacyPanel() { ShowPanelWithFade(PrivacyPolicyPanel); }
+    void OnShowAgeLimitPanel() { ShowPanelWithFade(AgeLimitPanel); }
+    void OnShowForceUpdatePanel() { ShowPanelWithFade(ForceUpdatePanel); }
+    void OnShowLoginPanel() { ShowPanelWithFade(LoginPanel); }
+    void OnShowCreateProfilePanel() { ShowPanelWithFade(CreateProfilePanel); }
+    void OnShowCreateProfileSelectionPanel() { ShowPanelWithFade(CreateProfileSelectionPanel); }
+    void OnShowFirstGarageMapPanel() { ShowPanelWithFade(FirstGarageMapPanel); }
+    void OnCreateProfile() { ShowPanelWithFade(FadePanel); }
 
     engine::Routine FirstScreen(MAVO3::Server::Domain::Models::ProfileState state);
+
+    int _switchesUnderWay = 0;
 };
 
 }  // namespace Jov

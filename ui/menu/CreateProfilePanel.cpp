@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "models/profile/GenderType.h"
 #include "models/profile/ProfileGeneral.h"
+#include "ui/framework/TextCharacters.h"
 #include "world/JovSceneManager.h"
 
 namespace Jov {
@@ -18,13 +19,6 @@ namespace Jov {
 namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
-
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
 
 // The start-up scene is loaded without the scene events, so no completed load also means it is current.
 bool InStartupScene() {
@@ -36,7 +30,7 @@ bool InStartupScene() {
 }  // namespace
 
 bool CreateProfilePanel::IsValidName(const std::string& name) {
-    const std::size_t length = CharacterCount(name);
+    const std::size_t length = TextCharacters::Count(name);
     return length >= kMinNameLength && length <= kMaxNameLength;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -30,6 +32,8 @@ public:
 
     // Set while the menu scene waits for its first menu truck; the spawner clears it when that truck stands.
     static inline bool firstCarSpawn = false;
+    // The back key's memory of where the player is: "mainMenu" on the main menu.
+    std::string lastPanel;
 
     // The object holding the shared colour picker, which the customisation screens switch on and off.
     engine::Ref<engine::GameObject> colorPickerParent;
