@@ -1,8 +1,15 @@
 #include "content/scenes/MenuScene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PanelGroup.h"
 #include "platform/colorpicker/HSVPicker.h"
 #include "presentation/EnvironmentManagerMenu.h"
 #include "support/EngineTest.h"
+#include "ui/framework/PanelActivator.h"
+#include "ui/framework/QuitGamePopup.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/SpawnManagerMenu.h"
 
@@ -50,6 +57,30 @@ TEST_F(MenuSceneTest, TheSceneHoldsTheSpotsOfTheShowroomAndGarageTrucksAndCharac
     ASSERT_FALSE(points.GetShowroomCharSpawnPoints().empty());
     for (const auto& spot : points.GetShowroomCharSpawnPoints()) EXPECT_TRUE(spot);
     EXPECT_TRUE(Jov::EnvironmentManagerMenu::Instance);
+}
+
+// The back key's question: no fades it away on real time, also while the menu is paused, and puts the back
+// key's memory on the main menu; yes ends the game.
+TEST_F(MenuSceneTest, TheQuitQuestionClosesOnNoAndEndsTheGameOnYes) {
+    auto* quit = engine::World::FindFirst<Jov::QuitGamePopup>(true);
+    ASSERT_NE(quit, nullptr);
+    engine::Ref<engine::PanelGroup> group(quit->gameObject().Get<engine::PanelGroup>());
+    Jov::PanelActivator::ActivePanel(group);
+    menu->lastPanel = "settings";
+    engine::Time::setTimeScale(0);
+
+    const auto no = engine::EventSystem::Test::Tap(quit->noButton->gameObject());
+    EXPECT_TRUE(no.clicked);
+    StepSeconds(0.3);
+    EXPECT_EQ(group->opacity(), 0) << "faded on real time";
+    EXPECT_FALSE(group->blocksInput());
+    EXPECT_EQ(menu->lastPanel, "mainMenu");
+
+    Jov::PanelActivator::ActivePanel(group);
+    const auto yes = engine::EventSystem::Test::Tap(quit->yesButton->gameObject());
+    EXPECT_TRUE(yes.clicked);
+    EXPECT_FALSE(runtime().Step()) << "the run ends";
+    engine::Time::setTimeScale(1);
 }
 
 }  // namespace
