@@ -1,14 +1,22 @@
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/resources/AudioClip.h"
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Texture.h"
 #include "engine/resources/Streaming.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
 #include "support/EngineTest.h"
 #include "ui/framework/DialogManager.h"
+#include "ui/framework/LoadingFadeAnimation.h"
 #include "ui/framework/LoadingPanel.h"
 
 namespace {
@@ -92,6 +100,39 @@ TEST_F(DialogManagerTest, OkClosesWhileTypingAndASecondBoxRemovesItself) {
     Step();
     EXPECT_EQ(Jov::DialogManager::Instance.get(), dialogs);
     EXPECT_TRUE(second == nullptr || engine::World::FindNamed("Other") == nullptr);
+}
+
+// The logo flip-book: a picture every one and a half physics steps, the sound after the eleventh, the final logo
+// after the fiftieth.
+TEST_F(LoadingPanelTest, TheLogoFlipBookPlaysItsSoundAndFinalLogoAtTheirPictures) {
+    engine::Texture texture("logo", 1, 1);
+    std::vector<std::unique_ptr<engine::Sprite>> pictures;
+    engine::GameObject* root = NewObject("LoadingFade");
+    root->Add<engine::PanelGroup>();
+    engine::GameObject* finalLogo = engine::GameObject::Create("FinalLogo", root);
+    auto* flipBook = root->Add<Jov::LoadingFadeAnimation>();
+    for (int i = 0; i < 60; ++i) {
+        pictures.push_back(std::make_unique<engine::Sprite>("logo" + std::to_string(i), &texture,
+                                                            engine::Rect::MinMaxRect(0, 0, 1, 1)));
+        flipBook->_imgSet.emplace_back(pictures.back().get());
+    }
+    flipBook->LogoPanel = engine::GameObject::Create("Logo", root)->Add<engine::Image>();
+    engine::AudioClip jingle("logo_jingle", 5);
+    flipBook->_splashAudioSource = root->Add<engine::AudioSource>();
+    flipBook->_splashAudioSource->setClip(&jingle);
+    flipBook->finalLogo = finalLogo;
+
+    // Waits end on frame boundaries, so each picture lasts at least its time and at most a frame more.
+    const double picture = Jov::LoadingFadeAnimation::kStepFactor * engine::Time::fixedStep();
+    StepSeconds(picture * 10);
+    EXPECT_FALSE(flipBook->_splashAudioSource->playing()) << "not before the eleventh picture has shown";
+    EXPECT_FALSE(finalLogo->activeSelf());
+    StepSeconds(picture * 5);
+    EXPECT_TRUE(flipBook->_splashAudioSource->playing());
+    StepSeconds(picture * 34);
+    EXPECT_FALSE(finalLogo->activeSelf()) << "not before the fiftieth picture has shown";
+    StepSeconds(picture * 13);
+    EXPECT_TRUE(finalLogo->activeSelf());
 }
 
 }  // namespace
