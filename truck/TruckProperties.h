@@ -18,6 +18,8 @@ public:
     // The simple and the detailed cab; the detailed one shows only from the cab camera.
     engine::Ref<engine::GameObject> lowInterior;
     engine::Ref<engine::GameObject> highInterior;
+    // The rolling-sound object; it registers itself when it starts, so copies leave it to their own.
+    engine::Ref<engine::GameObject> truckGoingAudioSource;
 
     ENGINE_COPYABLE(engine::Component, enterPoint, lowInterior, highInterior);
 };
