@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"buy-part", Verb::BuyPart},               {"equip-part", Verb::EquipPart},
     {"claim-daily-login", Verb::ClaimDailyLogin}, {"fill-vip", Verb::FillVip},
     {"free-drive", Verb::FreeDrive},           {"back-to-menu", Verb::BackToMenu},
-    {"watch-ad", Verb::WatchAd},
+    {"watch-ad", Verb::WatchAd},               {"back", Verb::Back},
 };
 
 constexpr std::string_view kUpgradeKinds[] = {"engine", "turbo", "tire", "gearbox", "suspension", "fueltank"};
@@ -98,7 +98,8 @@ Script ParseScript(std::string_view text) {
         if (!known) return fail("unknown action \"" + std::string(word) + "\"");
         action.words = Words(argument);
         const bool takesArgument =
-            action.verb != Verb::FreeDrive && action.verb != Verb::BackToMenu && action.verb != Verb::ClaimDailyLogin;
+            action.verb != Verb::FreeDrive && action.verb != Verb::BackToMenu && action.verb != Verb::ClaimDailyLogin &&
+            action.verb != Verb::Back;
         if (!takesArgument) {
             if (!argument.empty()) return fail(std::string(word) + " takes no argument");
             script.actions.push_back(std::move(action));

@@ -21,6 +21,7 @@ namespace content::play {
 //                            a line printed before the wait counts. Two games in two processes meet on
 //                            what each one shows, never on a fixed wait.
 //   free-drive               start a free drive from the menu, as the main menu's drive button does
+//   back                     press the device's back key
 //   back-to-menu             leave the drive for the menu, as the pause menu's button does
 //
 // Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
@@ -41,7 +42,7 @@ namespace content::play {
 struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
-        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd
+        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back
     };
     Verb verb = Verb::Wait;
     std::string argument;

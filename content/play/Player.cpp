@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
 #include "engine/resources/LoadHandle.h"
 #include "engine/resources/SceneInstance.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,8 @@
 #include "ui/framework/UIManagerInitialize.h"
 #include "ui/framework/WaitingRootPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
+#include "ui/menu/MainMenuPanel.h"
+#include "ui/menu/UIManagerMenu.h"
 #include "world/JovSceneType.h"
 
 namespace content::play {
@@ -143,29 +146,35 @@ engine::GameObject* ShownDialogObject() {
     return nullptr;
 }
 
+// The screen group of the scene's switcher: the start-up screens, or in the menu the quit pop-up above the
+// menu's shown screen.
+engine::PanelGroup* ShownGroup() {
+    if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->activeCanvasGroup.get();
+    Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
+    if (!menu) return nullptr;
+    if (menu->quitPopup && menu->quitPopup->opacity() > 0) return menu->quitPopup.get();
+    return menu->activeCanvasGroup.get();
+}
+
 // A dialog lies above the screens, so it is what a press meets first.
 engine::GameObject* ShownScreenObject() {
     if (engine::GameObject* dialog = ShownDialogObject()) return dialog;
-    auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>();
-    if (!switcher || !switcher->activeCanvasGroup) return nullptr;
-    engine::PanelGroup* group = switcher->activeCanvasGroup.get();
-    if (group->opacity() <= 0) return nullptr;
+    engine::PanelGroup* group = ShownGroup();
+    if (!group || group->opacity() <= 0) return nullptr;
     return &group->gameObject();
 }
 
-// A start-up screen a player can act on: fully faded in and taking touches. A dialog is only ever reported
-// once it is so.
+// A screen a player can act on: fully faded in and taking touches. A dialog is only ever reported once it is
+// so.
 bool ScreenFullyShown() {
     if (ShownDialogObject()) return true;
-    auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>();
-    if (!switcher || !switcher->activeCanvasGroup) return false;
-    const engine::PanelGroup& group = *switcher->activeCanvasGroup;
-    return group.opacity() >= 1 && group.interactable();
+    const engine::PanelGroup* group = ShownGroup();
+    return group && group->opacity() >= 1 && group->interactable();
 }
 
 bool SwitchUnderWay() {
-    auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>();
-    return switcher && switcher->SwitchUnderWay();
+    if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->SwitchUnderWay();
+    return Jov::UIManagerMenu::Instance && Jov::UIManagerMenu::Instance->SwitchUnderWay();
 }
 
 engine::Button* ButtonNamed(const engine::GameObject& under, const std::string& what) {
@@ -324,6 +333,14 @@ bool Player::Perform(const Action& action) {
             Jov::Events::UIMenu::SelectFreeDrive.Call(drive);
             Jov::Events::UIMenu::StartFreeDrive.Call();
             return true;
+        }
+
+        // The device's back key, held for one frame.
+        case Verb::Back: {
+            engine::Input::Test::PressKey(engine::Key::Escape);
+            const bool running = Frame();
+            engine::Input::Test::ReleaseKey(engine::Key::Escape);
+            return running || Fail("the game quit on the back key");
         }
 
         // As the pause menu's main-menu button.

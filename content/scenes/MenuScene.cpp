@@ -80,8 +80,9 @@ engine::Button* PopupButton(const char* name, engine::GameObject* popup, float y
 }
 
 // The back key's "leave the game?" question on the main menu.
-void BuildQuitPopup(engine::GameObject* canvas) {
+void BuildQuitPopup(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     engine::GameObject* popup = HiddenPopup("QuitGamePopup", canvas);
+    menu.quitPopup = popup->Get<engine::PanelGroup>();
     auto* quit = popup->Add<Jov::QuitGamePopup>();
     quit->yesButton = PopupButton("YesButton", popup, 75, {400, 100});
     quit->noButton = PopupButton("NoButton", popup, -75, {400, 100});
@@ -97,6 +98,19 @@ void BuildInfoPopup(engine::GameObject* canvas) {
     info->descriptionText = engine::GameObject::Create("DescriptionText", popup)->Add<engine::Text>();
 }
 
+// The main menu screen with its drive button, and the full-screen cover over the menu that the drive and the
+// world's readiness fade in and out.
+void BuildMainMenu(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
+    engine::GameObject* screen = HiddenPopup("MainMenuPanel", canvas);
+    auto* panel = screen->Add<Jov::MainMenuPanel>();
+    panel->driveButton = PopupButton("DriveButton", screen, -400, {400, 120});
+    menu.MainMenuPanel = screen->Get<engine::PanelGroup>();
+    menu.MainMenuFadePanel = HiddenPopup("MainMenuFadePanel", canvas)->Get<engine::PanelGroup>();
+    engine::GameObject* driveFade = HiddenPopup("FreeDriveFade", canvas);
+    driveFade->SetActive(false);
+    menu.freeDriveFade = driveFade;
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
@@ -104,10 +118,10 @@ void BuildMenuScene(engine::Scene& scene) {
     canvas->Add<engine::Canvas>();
     canvas->Add<engine::RectTransform>();
     auto* menu = canvas->Add<Jov::UIManagerMenu>();
-    engine::GameObject::Create("MainMenuPanel", canvas)->Add<Jov::MainMenuPanel>();
+    BuildMainMenu(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
-    BuildQuitPopup(canvas);
+    BuildQuitPopup(*menu, canvas);
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
     scene.CreateRoot("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/CopyFields.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/math/Color.h"
 #include "platform/colorpicker/HSVPicker.h"
+#include "ui/menu/BackHandlerList.h"
+
+namespace engine {
+class PanelGroup;
+}
 
 namespace Jov {
 
-// The menu scene's UI manager. The menu screens come with the menu UI; for now it holds what the other
-// subsystems call on it.
+// The menu scene's UI root: keeps one menu screen shown and changes it with a fade switch or an overlay,
+// decides what the back key does, runs the menu's start steps, and holds what the other subsystems call on it.
 class UIManagerMenu : public engine::Component {
 public:
     static inline engine::Ref<UIManagerMenu> Instance;
@@ -29,6 +36,47 @@ public:
     // While the menu is up, holding the colour picker previews the colour on the displayed truck.
     void OnEnabled() override;
     void OnDisabled() override;
+    // The back key, tested every frame.
+    void OnFrame() override;
+
+    // The switch: the shown screen fades out, then `group` fades in. Switches are not queued and a later one
+    // does not cancel a running one: each fades out whatever is shown when it starts.
+    void ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group);
+    // The overlay: `group` fades in over the screen shown, which stays as it is.
+    void ShowPanelWithFadeNoHide(const engine::Ref<engine::PanelGroup>& group);
+    void HidePanelWithFade(std::function<void()> callback);
+    void HideAllPanel();
+    void ShowMainMenuPanelWithFade();
+    void ShowSelectMissionPanel();
+    void ShowMainMenuFadePanel(bool state, float duration);
+    // Opens the daily-login screen over the menu and gives it the back key.
+    void OpenDailyLoginPanel();
+    // Whether a switch has not yet brought its screen in; a player's press waits for it.
+    bool SwitchUnderWay() const { return _switchesUnderWay > 0; }
+
+    // The back operations of the open screens, run in the order they were added.
+    static inline BackHandlerList OnEscapeButton;
+
+    // The screens, set by the scene. The group fields keep the names of the screens they hold.
+    engine::Ref<engine::PanelGroup> MainMenuPanel, MainMenuFadePanel, FreeDrivePanel, QuickMissionPanel, CareerPanel,
+        SpecialPanel, ShowroomPanel, ModeSelectionPanel, TruckPassPanel, VipPanel, ShowGameTypeSelectionPanel,
+        FastTravelPanel, CompanyPanel, ProfileRootPanel, SettingsRootPanel, ShopPanel, FriendsPanel, MailPanel,
+        DailyLoginPanel, SpecialOfferPanel, LuckyPanel, quitPopup, MyTrucksUpgradePanel, MyTrucksCustomizePanel,
+        CreateRoutePanel, JoinRoutePanel;
+    // Screen roots other screens switch on before raising their show event.
+    engine::Ref<engine::GameObject> dailyLoginPanel, proPackPanel, achievementPanel, freeDriveFade;
+    // The screen last brought in by the switch or the overlay; none when the scene starts.
+    engine::Ref<engine::PanelGroup> activeCanvasGroup;
+
+    // The online-players number shown on the menu, drawn once per visit.
+    int randomPlayerCount = 0;
+    float mileMultiplier = 1;
+    std::string currentUnitName = "KMH";
+
+    static constexpr float kFadeSeconds = 0.2f;
+    static constexpr float kQuitPopupFadeSeconds = 0.25f;
+    // The menu-visit counter the main menu's hints read.
+    static constexpr const char* kMainGarageOpenedKey = "MainGarageOpened";
 
     // Set while the menu scene waits for its first menu truck; the spawner clears it when that truck stands.
     static inline bool firstCarSpawn = false;
@@ -60,8 +108,35 @@ public:
     void CarBoughtPanelState() { ++carBoughtPanelStateCalls; }
     int carBoughtPanelStateCalls = 0;
 
+    ENGINE_COPYABLE_DECLARED;
+
 private:
     engine::Routine LiftCovers();
+    void OnBackKey();
+    void OnSceneGridCurrentActivated();
+    void OnShowFreeDrivePanel(bool) { ShowPanelWithFade(FreeDrivePanel); }
+    void OnShowFastTravelPanel() { ShowPanelWithFade(FastTravelPanel); }
+    void OnShowShowroomPanel() { ShowPanelWithFade(ShowroomPanel); }
+    void OnShowModeSelectionPanel() { ShowPanelWithFade(ModeSelectionPanel); }
+    void OnShowGameTypeSelectionPanel() { ShowPanelWithFade(ShowGameTypeSelectionPanel); }
+    void OnShowMyTrucksUpgradePanel() { ShowPanelWithFade(MyTrucksUpgradePanel); }
+    void OnShowQuickMissionPanel() { ShowPanelWithFade(QuickMissionPanel); }
+    void OnShowTruckPassPanel() { ShowPanelWithFade(TruckPassPanel); }
+    void OnShowVipPanel() { ShowPanelWithFade(VipPanel); }
+    void OnShowSettingsPanel() { ShowPanelWithFadeNoHide(SettingsRootPanel); }
+    void OnShowShopPanel() { ShowPanelWithFadeNoHide(ShopPanel); }
+    void OnShowFriendsPanel() { ShowPanelWithFadeNoHide(FriendsPanel); }
+    void OnShowMailPanel() { ShowPanelWithFadeNoHide(MailPanel); }
+    void OnShowProfileRootPanel() { ShowPanelWithFadeNoHide(ProfileRootPanel); }
+    void OnShowDailyLoginPanel() { ShowPanelWithFadeNoHide(DailyLoginPanel); }
+    void OnShowLuckyPanel() { ShowPanelWithFadeNoHide(LuckyPanel); }
+    // Fades the shown screen out and brings the main menu in; `tutorialHold` keeps the menu out during the
+    // tutorial step that shows the garage.
+    void ReturnToMainMenu(bool tutorialHold);
+
+    int _switchesUnderWay = 0;
+    // The garage of this visit is reported ready once, on the first world-ready signal.
+    bool _garageReported = false;
 };
 
 }  // namespace Jov
