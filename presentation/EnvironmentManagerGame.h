@@ -4,6 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "models/profile/WeatherCondition.h"
+
+namespace platform::sky {
+class Sky;
+}
 
 namespace Jov {
 
@@ -30,6 +35,10 @@ public:
     engine::Ref<engine::GameObject> cityOffroadConnector;
     engine::Ref<engine::Transform> club1ExitPosition;
     engine::Ref<engine::Transform> club2ExitPosition;
+    // The main sky; its light is the sun.
+    engine::Ref<platform::sky::Sky> skyMain;
+    MAVO3::Server::Domain::Models::WeatherCondition currentWeatherCondition =
+        MAVO3::Server::Domain::Models::WeatherCondition::None;
 };
 
 }  // namespace Jov

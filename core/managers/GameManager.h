@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -96,6 +97,16 @@ public:
     void AssignCalipers(const engine::Ref<VehicleController>&) {}
     void EnableRimLOD(bool, const engine::Ref<VehicleController>&) {}
 
+    // Performance values. The upgrade levels of the owned truck with this instance id and the extras they
+    // give; an id no owned truck has resets the extras, as ResetExtraPerformanceValues does.
+    void GetPerformanceValues(const std::string& itemInstanceId);
+    // The current controller's template values (torque, top speed, steer help, gear delay, offroad rating).
+    void GetDefaultPerformanceValues();
+    // The controller's template values plus the extras and the levels' helpers.
+    void SetPerformanceValues(VehicleController* rcc);
+    // The extras and the levels except nitro back to 0.
+    void ResetExtraPerformanceValues();
+
     // Where the start-up routine stands: -1 before it starts, 0 to 4 while the step of that number waits, 5
     // once it has ended.
     int StartupStep() const { return _startupStep; }
@@ -171,7 +182,12 @@ public:
     float extraTorque = 0;
     float extraSpeed = 0;
     float extraOffroad = 0;
-    float maxComfort = 0;
+    float maxComfort = 0;  // not used
+    float defaultTorque = 0;
+    float defaultSpeed = 0;
+    float defaultSteerHelper = 0;
+    float defaultOffroad = 0;
+    float defaultGearDelay = 0;
     std::vector<engine::Ref<engine::Material>> materialArrayBody;
     std::vector<engine::Ref<engine::Material>> materialArrayHood;
     std::vector<engine::Ref<engine::Material>> materialArrayRoof;
