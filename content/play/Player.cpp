@@ -423,7 +423,8 @@ bool Player::Perform(const Action& action) {
             auto* panel = engine::World::FindFirst<Jov::CharacterSelectionPanel>();
             if (!panel || !SameWord(ShownScreen(), "CreateProfile"))
                 return Fail("line " + std::to_string(action.line) + ": characters are chosen on the CreateProfile screen");
-            panel->PickCharacter(what);
+            if (!panel->PickCharacter(what))
+                return Fail("line " + std::to_string(action.line) + ": no character tile offers " + what);
             return true;
         }
     }

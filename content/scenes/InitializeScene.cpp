@@ -1,6 +1,9 @@
 #include "content/scenes/InitializeScene.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/AccountManager.h"
 #include "backend/LoginPanel.h"
@@ -30,11 +33,14 @@
 #include "engine/rendering/Camera.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/BuiltIn.h"
+#include "engine/resources/RenderTexture.h"
 #include "engine/resources/Sprite.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -57,7 +63,11 @@
 #include "presentation/EnvironmentManager.h"
 #include "presentation/QualityManager.h"
 #include "presentation/RimRenderManager.h"
+#include "models/economy/EconomyCharacter.h"
+#include "models/world/CityType.h"
+#include "models/world/CountryType.h"
 #include "presentation/SoundManager.h"
+#include "presentation/TutorialRenderManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/RedDotUIManager.h"
 #include "ui/framework/UIManager.h"
@@ -73,9 +83,17 @@
 #include "ui/framework/DialogManager.h"
 #include "ui/framework/LoadingFadeAnimation.h"
 #include "ui/framework/LoadingPanel.h"
+#include "ui/framework/ButtonObjectSelector.h"
+#include "ui/menu/CharacterSelectionButton.h"
 #include "ui/menu/CharacterSelectionPanel.h"
+#include "ui/menu/CitySelectionButton.h"
+#include "ui/menu/CountrySelectionButton.h"
 #include "ui/menu/CreateProfilePanel.h"
 #include "ui/menu/CreateProfileSelectionPanel.h"
+#include "ui/menu/FirstGarageMapPanel.h"
+#include "ui/menu/NamesToList.h"
+#include "ui/menu/TruckSelectionButton.h"
+#include "ui/menu/TrucksSelectionPanel.h"
 #include "world/AppStateManager.h"
 #include "world/BaseSceneManager.h"
 #include "content/scenes/GameScene.h"
@@ -88,10 +106,14 @@
 namespace content {
 namespace {
 
+namespace M = MAVO3::Server::Domain::Models;
 using engine::GameObject;
 
 constexpr int kSplashFrames = 80;
 constexpr int kLoadingLogoFrames = 60;
+constexpr const char* kPreviewTexturePath = "Showroom/PreviewTexture";
+// Owner names offered to new players, as the "names" resource holds them.
+constexpr const char* kNamesJson = R"({"name": ["Alex", "Sam", "Robin", "Kim", "Jordan", "Taylor", "Morgan"]})";
 
 std::string LoadingLogoPath(int frame) { return "LoadingLogo/frame_" + std::to_string(frame); }
 
@@ -362,19 +384,182 @@ void BuildAgeLimitScreen(GameObject* canvas) {
     panel->confirmButton = Control<engine::Button>(screen, "ConfirmButton", 2);
 }
 
+// The seed's two starter characters: the tiles a new player picks from, both open.
+std::vector<M::EconomyCharacter> StarterCharacters() {
+    return {M::EconomyCharacter("character_male_000"), M::EconomyCharacter("character_female_000")};
+}
+
+// A page of the hub with its confirm button, released by the page's first pick: filtered and not interactable
+// until then, with a shine switched off until the pick.
+template <class Page>
+Page* BuildPage(GameObject* hub, const char* name) {
+    GameObject* page = Screen(name, hub);
+    auto* panel = page->Add<Page>();
+    panel->canvasGroup = HiddenGroup(page);
+    auto* confirm = Control<engine::Button>(page, "ConfirmButton", 3);
+    confirm->setInteractable(false);
+    panel->confirmButton = confirm;
+    panel->confirmButtonFilter = Child<engine::Image>(&confirm->gameObject(), "ConfirmFilter");
+    panel->confirmButtonEffect = GameObject::Create("ConfirmEffect", &confirm->gameObject());
+    panel->confirmButtonEffect->template Add<platform::uieffects::UIShiny>()->setEnabled(false);
+    return panel;
+}
+
+template <class Item>
+Item* ItemTemplate(GameObject* list, const char* name) {
+    GameObject* made = GameObject::Create(name, list);
+    made->SetActive(false);
+    auto* item = made->Add<Item>();
+    item->backgroundImagePassive = Child<engine::Image>(made, "BackgroundPassive");
+    item->backgroundImageActive = Child<engine::Image>(made, "BackgroundActive");
+    item->backgroundImageActive->gameObject().SetActive(false);
+    item->selectButton = Control<engine::Button>(made, "SelectButton", 0);
+    return item;
+}
+
+Jov::CharacterSelectionPanel* BuildCharacterPage(GameObject* hub) {
+    auto* panel = BuildPage<Jov::CharacterSelectionPanel>(hub, "CharacterSelectionPanel");
+    GameObject* page = &panel->gameObject();
+    GameObject* list = GameObject::Create("Characters", page);
+    panel->characterSelectionButtonContentParent = &list->transform();
+    auto* tile = ItemTemplate<Jov::CharacterSelectionButton>(page, "CharacterTemplate");
+    tile->image = Child<engine::Image>(&tile->gameObject(), "Portrait");
+    tile->lockedObject = GameObject::Create("Locked", &tile->gameObject());
+    panel->characterSelectionButton = tile;
+    panel->SetCharacters(StarterCharacters(), true);
+    return panel;
+}
+
+Jov::TrucksSelectionPanel* BuildTruckPage(GameObject* hub) {
+    auto* panel = BuildPage<Jov::TrucksSelectionPanel>(hub, "TrucksSelectionPanel");
+    GameObject* page = &panel->gameObject();
+    panel->truckPriceText = Child<engine::Text>(page, "TruckPrice");
+    GameObject* list = GameObject::Create("Trucks", page);
+    panel->truckContentParent = &list->transform();
+    auto* item = ItemTemplate<Jov::TruckSelectionButton>(page, "TruckTemplate");
+    item->truckImage = Child<engine::Image>(&item->gameObject(), "TruckImage");
+    panel->truckSelectionButton = item;
+    return panel;
+}
+
+// One choice column of the hub: its button, the layouts for not chosen and chosen, and its images.
+struct HubChoice {
+    engine::Button* button;
+    GameObject* unselected;
+    GameObject* selected;
+    engine::Image* field;
+    engine::Image* filter;
+    engine::Image* image;
+
+    void WireTo(engine::Ref<engine::Button>& toButton, engine::Ref<GameObject>& toUnselected,
+                engine::Ref<GameObject>& toSelected, engine::Ref<engine::Image>& toField,
+                engine::Ref<engine::Image>& toFilter, engine::Ref<engine::Image>& toImage) const {
+        toButton = button;
+        toUnselected = unselected;
+        toSelected = selected;
+        toField = field;
+        toFilter = filter;
+        toImage = image;
+    }
+};
+
+HubChoice BuildHubChoice(GameObject* base, const char* name, int row) {
+    auto* button = Control<engine::Button>(base, name, row);
+    GameObject* column = &button->gameObject();
+    HubChoice choice{button, GameObject::Create("Unselected", column), GameObject::Create("Selected", column),
+                     Child<engine::Image>(column, "ImageField"), Child<engine::Image>(column, "ImageFilter"),
+                     Child<engine::Image>(column, "Image")};
+    choice.selected->SetActive(false);
+    return choice;
+}
+
 void BuildCreateProfileScreens(GameObject* canvas) {
     GameObject* screen = Screen("CreateProfilePanel", canvas);
     HiddenGroup(screen);
     auto* panel = screen->Add<Jov::CreateProfilePanel>();
+    panel->backgroundImage = Background(screen, "BackgroundImage");
     panel->displayNameInputFiled = Control<engine::InputField>(screen, "NameField", 0);
     panel->confirmButton = Control<engine::Button>(screen, "ConfirmButton", 1);
+    panel->ownerNameEffectArea = GameObject::Create("OwnerNameEffectArea", screen);
+    panel->ownerNameEffectArea->Add<platform::uieffects::UIShiny>()->setEnabled(false);
 
     GameObject* selection = Screen("CreateProfileSelectionPanel", canvas);
     HiddenGroup(selection);
-    selection->Add<Jov::CreateProfileSelectionPanel>();
-    GameObject* characters = Screen("CharacterSelectionPanel", selection);
-    HiddenGroup(characters);
-    characters->Add<Jov::CharacterSelectionPanel>();
+    selection->Add<Jov::NamesToList>();
+    auto* hub = selection->Add<Jov::CreateProfileSelectionPanel>();
+    hub->backgroundImage = Background(selection, "BackgroundImage");
+    GameObject* base = Screen("BasePanel", selection);
+    hub->basePanel = HiddenGroup(base);
+    hub->activeCanvasGroup = hub->basePanel;
+    const HubChoice character = BuildHubChoice(base, "SelectCharacterButton", 0);
+    const HubChoice truck = BuildHubChoice(base, "SelectTruckButton", 1);
+    const HubChoice logo = BuildHubChoice(base, "SelectCompanyLogoButton", 2);
+    character.WireTo(hub->selectCharacterButton, hub->selectCharacterUnselected, hub->selectCharacterSelected,
+                     hub->characterImageField, hub->characterImageFilter, hub->characterImage);
+    truck.WireTo(hub->selectTruckButton, hub->selectTruckUnselected, hub->selectTruckSelected, hub->truckImageField,
+                 hub->truckImageFilter, hub->truckImage);
+    logo.WireTo(hub->selectCompanyLogoButton, hub->selectCompanyLogoUnselected, hub->selectCompanyLogoSelected,
+                hub->companyLogoImageField, hub->companyLogoImageFilter, hub->companyLogoImage);
+    auto* create = Control<engine::Button>(base, "CreateButton", 3);
+    create->setInteractable(false);
+    create->gameObject().Add<Jov::ButtonObjectSelector>();
+    hub->createButton = create;
+    hub->createButtonFilter = Child<engine::Image>(&create->gameObject(), "CreateFilter");
+    hub->createButtonEffect = GameObject::Create("CreateEffect", &create->gameObject());
+    hub->createButtonEffect->Add<platform::uieffects::UIShiny>()->setEnabled(false);
+    hub->renderTextureImage = Child<engine::RawImage>(base, "Preview");
+
+    hub->selectCharacterPanel = BuildCharacterPage(selection)->canvasGroup;
+    Jov::TrucksSelectionPanel* trucks = BuildTruckPage(selection);
+    hub->selectTruckPanel = trucks->canvasGroup;
+    hub->_trucksSelectionPanel = trucks;
+    hub->selectCompanyLogoPanel = HiddenGroup(Screen("CompanyLogoSelectionPanel", selection));
+}
+
+// The countries and cities a first garage may be chosen in, as the editor would set them on the screen.
+const std::vector<std::pair<M::CountryType, M::CityType>> kFirstGarageCities{
+    {M::CountryType::Germany, M::CityType::Berlin},
+    {M::CountryType::France, M::CityType::Paris},
+    {M::CountryType::France, M::CityType::Lyon},
+    {M::CountryType::Italy, M::CityType::Rome},
+};
+
+void BuildFirstGarageScreen(GameObject* canvas) {
+    GameObject* screen = Screen("FirstGarageMapPanel", canvas);
+    HiddenGroup(screen);
+    auto* panel = screen->Add<Jov::FirstGarageMapPanel>();
+    panel->backgroundImage = Background(screen, "BackgroundImage");
+    GameObject* countries = Screen("CountrySelectionPanel", screen);
+    panel->countrySelectionPanel = HiddenGroup(countries);
+    GameObject* cities = Screen("CitySelectionPanel", screen);
+    panel->citySelectionPanel = HiddenGroup(cities);
+    panel->mapPanel = HiddenGroup(Screen("MapPanel", screen));
+    panel->activeCanvasGroup = panel->countrySelectionPanel;
+
+    auto* country = ItemTemplate<Jov::CountrySelectionButton>(countries, "CountryTemplate");
+    country->countryFlagImage = Child<engine::Image>(&country->gameObject(), "Flag");
+    country->countryNameTextPassive = Child<engine::Text>(&country->backgroundImagePassive->gameObject(), "Name");
+    country->countryNameTextActive = Child<engine::Text>(&country->backgroundImageActive->gameObject(), "Name");
+    panel->countryTemplate = country;
+    panel->countryContentParent = &GameObject::Create("Countries", countries)->transform();
+
+    GameObject* city = GameObject::Create("CityTemplate", cities);
+    city->SetActive(false);
+    auto* cityItem = city->Add<Jov::CitySelectionButton>();
+    cityItem->countryFlagImage = Child<engine::Image>(city, "Flag");
+    cityItem->cityImage = Child<engine::Image>(city, "CityImage");
+    cityItem->cityNameText = Child<engine::Text>(city, "Name");
+    cityItem->selectedHover = Child<engine::Image>(city, "SelectedHover");
+    cityItem->selectedHover->setEnabled(false);
+    cityItem->selectButton = Control<engine::Button>(city, "SelectButton", 0);
+    panel->cityTemplate = cityItem;
+    panel->cityContentParent = &GameObject::Create("Cities", cities)->transform();
+
+    std::vector<M::CountryType> countryList;
+    for (const auto& [owner, place] : kFirstGarageCities)
+        if (countryList.empty() || countryList.back() != owner) countryList.push_back(owner);
+    panel->SetCountries(countryList);
+    panel->SetCities(kFirstGarageCities);
 }
 
 // The switcher between the start-up screens, and the two screens only it shows: the version update and the
@@ -396,6 +581,7 @@ void BuildScreenSwitcher(GameObject* canvas) {
     switcher->LoginPanel = group("LoginPanel");
     switcher->CreateProfilePanel = group("CreateProfilePanel");
     switcher->CreateProfileSelectionPanel = group("CreateProfileSelectionPanel");
+    switcher->FirstGarageMapPanel = group("FirstGarageMapPanel");
     switcher->ForceUpdatePanel = group("ForceUpdatePanel");
     switcher->FadePanel = group("FadePanel");
 }
@@ -485,6 +671,8 @@ void BuildShowroomStage(engine::Scene& scene) {
     GameObject::Create("CharacterSpot", stage)
         ->transform()
         .setPosition(Jov::SpawnInitializeHelper::kCharacterPosition);
+    auto* preview = GameObject::Create("PreviewCamera", stage)->Add<Jov::TutorialRenderManager>();
+    preview->renderTexture = engine::BuiltIn::Load<engine::RenderTexture>(kPreviewTexturePath);
 }
 
 }  // namespace
@@ -506,6 +694,10 @@ void RegisterInitializeAssets() {
         engine::BuiltIn::Register<engine::Sprite>(portrait, [portrait] {
             return std::make_unique<engine::Sprite>(portrait, nullptr, engine::Rect{});
         });
+    engine::BuiltIn::Register<engine::RenderTexture>(
+        kPreviewTexturePath, [] { return std::make_unique<engine::RenderTexture>(512, 512, 24, "PreviewTexture"); });
+    engine::BuiltIn::Register<engine::TextAsset>(
+        Jov::NamesToList::kResourcePath, [] { return std::make_unique<engine::TextAsset>("names", kNamesJson); });
     engine::BuiltIn::Register<engine::AudioClip>("Music/menu",
                                                  [] { return std::make_unique<engine::AudioClip>("menu", 120.0f); });
 }
@@ -520,6 +712,7 @@ void BuildInitializeScene(engine::Scene& scene) {
     BuildAgeLimitScreen(canvas);
     BuildLoginScreen(canvas);
     BuildCreateProfileScreens(canvas);
+    BuildFirstGarageScreen(canvas);
     BuildScreenSwitcher(canvas);
     BuildCanvasBlock(scene);
     BuildPersistentHolders(scene);

@@ -6,32 +6,51 @@
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/events/groups/UITutorial.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "models/profile/GenderType.h"
 #include "models/profile/ProfileGeneral.h"
 #include "ui/framework/TextCharacters.h"
-#include "world/JovSceneManager.h"
+#include "ui/menu/SelectionLook.h"
+#include "ui/menu/StartupScene.h"
 
 namespace Jov {
+
+ENGINE_COPYABLE_DEFINE(CreateProfilePanel, JovPanel, backgroundImage, displayNameInputFiled, confirmButton,
+                       ownerNameEffectArea, pfAuthentication, profileGeneral, isAppleAutoOwnerName, playerName);
 
 namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
 
-// The start-up scene is loaded without the scene events, so no completed load also means it is current.
-bool InStartupScene() {
-    if (!JovSceneManager::Instance) return false;
-    const JovSceneType current = JovSceneManager::Instance->currentSceneType;
-    return current == JovSceneType::Initialize || current == JovSceneType::None;
+bool HasControlCharacter(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F) return true;
+    return false;
 }
 
 }  // namespace
 
 bool CreateProfilePanel::IsValidName(const std::string& name) {
     const std::size_t length = TextCharacters::Count(name);
-    return length >= kMinNameLength && length <= kMaxNameLength;
+    return length >= kMinNameLength && length <= kMaxNameLength && !HasControlCharacter(name);
+}
+
+std::string CreateProfilePanel::ExternalOwnerName(const std::string& firstName, const std::string& familyName) {
+    std::string name = firstName + familyName;
+    const std::size_t length = TextCharacters::Count(name);
+    if (length < kMinNameLength)
+        return name + std::to_string(engine::Random::Int(kExternalNameSuffixMin, kExternalNameSuffixEnd));
+    if (length <= kMaxNameLength) return name;
+    std::size_t end = 0;
+    for (std::size_t kept = 0; kept < kExternalNameCut && end < name.size(); ++kept)
+        end = TextCharacters::NextEnd(name, end);
+    name.resize(end);
+    return name;
 }
 
 void CreateProfilePanel::OnStarted() {
@@ -42,11 +61,15 @@ void CreateProfilePanel::OnStarted() {
 void CreateProfilePanel::OnEnabled() {
     JovPanel::OnEnabled();
     Events::UIInitialize::ShowCreateProfilePanel += {this, &CreateProfilePanel::OnShowCreateProfilePanel};
+    Events::UIInitialize::AppleLoginAutoCompleteOwnerName +=
+        {this, &CreateProfilePanel::OnAppleLoginAutoCompleteOwnerName};
     AddListeners();
 }
 
 void CreateProfilePanel::OnDisabled() {
     Events::UIInitialize::ShowCreateProfilePanel -= {this, &CreateProfilePanel::OnShowCreateProfilePanel};
+    Events::UIInitialize::AppleLoginAutoCompleteOwnerName -=
+        {this, &CreateProfilePanel::OnAppleLoginAutoCompleteOwnerName};
     if (displayNameInputFiled) displayNameInputFiled->changed.RemoveAllListeners();
     if (confirmButton) confirmButton->onClick.RemoveAllListeners();
     _listening = false;
@@ -65,15 +88,29 @@ void CreateProfilePanel::AddListeners() {
 void CreateProfilePanel::OnShowCreateProfilePanel() {
     Events::PlayFab::WaitingProcessClose.Call(true);
     if (!PlayFabManager::Instance) return;
-    PF_Authentication& auth = PlayFabManager::Instance->pfAuthentication;
+    pfAuthentication = &PlayFabManager::Instance->pfAuthentication;
     auto& general = PlayFabManager::Instance->pfProfile.profileGeneral;
     if (!general) general = std::make_shared<M::ProfileGeneral>();
-    auth.Language = kDefaultLanguage;
-    general->genderType = M::GenderType::Male;
-    general->CharacterId = kDefaultCharacter;
-    general->FavoriteTuckId = kDefaultFavoriteTruck;
-    if (displayNameInputFiled) displayNameInputFiled->SetWithoutNotify(auth.DisplayName);
-    engine::Log::Info("pfAuthentication.DisplayName: " + auth.DisplayName);
+    profileGeneral = general;
+    pfAuthentication->Language = kDefaultLanguage;
+    profileGeneral->genderType = M::GenderType::Male;
+    profileGeneral->CharacterId = kDefaultCharacter;
+    profileGeneral->FavoriteTuckId = kDefaultFavoriteTruck;
+    if (isAppleAutoOwnerName)
+        pfAuthentication->DisplayName = playerName;
+    else if (displayNameInputFiled)
+        displayNameInputFiled->SetWithoutNotify(pfAuthentication->DisplayName);
+    SelectionLook::LoopShine(ownerNameEffectArea.get());
+    engine::Log::Info("pfAuthentication.DisplayName: " + pfAuthentication->DisplayName);
+    engine::Log::Info("player name: " + playerName);
+}
+
+void CreateProfilePanel::OnAppleLoginAutoCompleteOwnerName(const std::string& firstName,
+                                                           const std::string& familyName) {
+    isAppleAutoOwnerName = true;
+    playerName = ExternalOwnerName(firstName, familyName);
+    if (displayNameInputFiled) displayNameInputFiled->SetWithoutNotify(playerName);
+    if (PlayFabManager::Instance) PlayFabManager::Instance->pfAuthentication.DisplayName = playerName;
 }
 
 void CreateProfilePanel::OnNameChanged(const std::string& text) {

@@ -1,15 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
+#include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
 class Button;
+class GameObject;
+class Image;
 class InputField;
 }  // namespace engine
+
+namespace MAVO3::Server::Domain::Models {
+struct ProfileGeneral;
+}
 
 namespace Jov {
 
@@ -24,20 +32,38 @@ public:
     static constexpr const char* kDefaultLanguage = "en";
     static constexpr const char* kDefaultCharacter = "character_male_000";
     static constexpr const char* kDefaultFavoriteTruck = "car_aventador";
+    // A name from an external sign-in that is too short gets a number from this range appended; one too long
+    // is cut to kExternalNameCut characters.
+    static constexpr int kExternalNameSuffixMin = 1000;
+    static constexpr int kExternalNameSuffixEnd = 9999;
+    static constexpr std::size_t kExternalNameCut = 14;
 
     void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // The owner-name rule, counted in characters (not bytes) and without trimming.
+    // The owner-name rule, counted in characters (not bytes) and without trimming. A control character is
+    // refused as the backend refuses it in a display name, so a creation never goes on with a name it will not
+    // store.
     static bool IsValidName(const std::string& name);
+    // The name an external sign-in offers: short ones lengthened by a number, long ones cut between characters.
+    static std::string ExternalOwnerName(const std::string& firstName, const std::string& familyName);
 
+    engine::Ref<engine::Image> backgroundImage;
     engine::Ref<engine::InputField> displayNameInputFiled;
     engine::Ref<engine::Button> confirmButton;
+    engine::Ref<engine::GameObject> ownerNameEffectArea;
+    PF_Authentication* pfAuthentication = nullptr;
+    std::shared_ptr<MAVO3::Server::Domain::Models::ProfileGeneral> profileGeneral;
+    bool isAppleAutoOwnerName = false;
+    std::string playerName;
+
+    ENGINE_COPYABLE_DECLARED;
 
 private:
     void AddListeners();
     void OnShowCreateProfilePanel();
+    void OnAppleLoginAutoCompleteOwnerName(const std::string& firstName, const std::string& familyName);
     void OnNameChanged(const std::string& text);
     void Confirm();
 

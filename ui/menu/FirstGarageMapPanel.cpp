@@ -1,0 +1,67 @@
+#include "ui/menu/FirstGarageMapPanel.h"
+
+#include "core/events/groups/UIInitialize.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "ui/menu/CitySelectionButton.h"
+#include "ui/menu/CountrySelectionButton.h"
+#include "ui/menu/ItemList.h"
+#include "ui/menu/SubPanelFade.h"
+
+namespace Jov {
+
+ENGINE_COPYABLE_DEFINE(FirstGarageMapPanel, engine::Component, backgroundImage, countrySelectionPanel,
+                       citySelectionPanel, mapPanel, activeCanvasGroup, countryTemplate, countryContentParent,
+                       countryItemList, cityTemplate, cityContentParent, cityItemList);
+
+void FirstGarageMapPanel::OnEnabled() {
+    Events::UIInitialize::ShowFirstGarageMapPanel += {this, &FirstGarageMapPanel::OnShowFirstGarageMapPanel};
+    Events::UIInitialize::ShowCountrySelectionPanel += {this, &FirstGarageMapPanel::OnShowCountrySelectionPanel};
+    Events::UIInitialize::ShowCitySelectionPanel += {this, &FirstGarageMapPanel::OnShowCitySelectionPanel};
+}
+
+void FirstGarageMapPanel::OnDisabled() {
+    Events::UIInitialize::ShowFirstGarageMapPanel -= {this, &FirstGarageMapPanel::OnShowFirstGarageMapPanel};
+    Events::UIInitialize::ShowCountrySelectionPanel -= {this, &FirstGarageMapPanel::OnShowCountrySelectionPanel};
+    Events::UIInitialize::ShowCitySelectionPanel -= {this, &FirstGarageMapPanel::OnShowCitySelectionPanel};
+}
+
+void FirstGarageMapPanel::ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group) {
+    SubPanelFade::Switch(this, group);
+}
+
+void FirstGarageMapPanel::HidePanelWithFade(std::function<void()> onComplete) {
+    SubPanelFade::Hide(activeCanvasGroup, std::move(onComplete));
+}
+
+void FirstGarageMapPanel::SetCountries(const std::vector<CountryType>& countries) {
+    ItemList::HideAll(countryItemList);
+    for (std::size_t j = 0; j < countries.size(); ++j) {
+        CountrySelectionButton* item = ItemList::At(countryItemList, j, countryTemplate, countryContentParent);
+        if (!item) return;
+        item->Set(countries[j]);
+        item->gameObject().SetActive(true);
+    }
+}
+
+void FirstGarageMapPanel::SetCities(const std::vector<std::pair<CountryType, CityType>>& cities) {
+    ItemList::HideAll(cityItemList);
+    for (std::size_t j = 0; j < cities.size(); ++j) {
+        CitySelectionButton* item = ItemList::At(cityItemList, j, cityTemplate, cityContentParent);
+        if (!item) return;
+        item->Set(cities[j].first, cities[j].second);
+        item->gameObject().SetActive(true);
+    }
+}
+
+// The map itself is the map panel's; it has no part in this screen yet beyond its group.
+void FirstGarageMapPanel::OnShowFirstGarageMapPanel() {
+    ShowPanelWithFade(countrySelectionPanel);
+    Events::UIInitialize::ShowCountrySelectionPanel.Call();
+}
+
+void FirstGarageMapPanel::OnShowCountrySelectionPanel() { ShowPanelWithFade(countrySelectionPanel); }
+
+void FirstGarageMapPanel::OnShowCitySelectionPanel(CountryType) { ShowPanelWithFade(citySelectionPanel); }
+
+}  // namespace Jov
