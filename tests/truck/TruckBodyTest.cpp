@@ -124,7 +124,9 @@ TEST_F(TruckBodyTest, AnotherPlayersTruckBuildsItsLowBodyAndKeepsNoDrivingParts)
     GameObject* chassis = &root->transform().ChildNamed("Chassis")->gameObject();
     ASSERT_EQ(chassis->transform().ChildCount(), 1u);
     EXPECT_EQ(chassis->transform().Child(0)->gameObject().name(), "Exterior_low");
-    EXPECT_FALSE(PropertiesOf(*car).offroadParticle);
+    // The controller is gone: read the properties from the truck's object.
+    ASSERT_NE(root->Get<Jov::TruckProperties>(), nullptr);
+    EXPECT_FALSE(root->Get<Jov::TruckProperties>()->offroadParticle);
 }
 
 TEST_F(TruckBodyTest, ATruckNamedLowGetsNoAccessoryHinges) {
