@@ -65,19 +65,15 @@ void UIManagerInitialize::ShowPanel(engine::PanelGroup* group) {
 void UIManagerInitialize::ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group) {
     ++_switchesUnderWay;
     const engine::Ref<UIManagerInitialize> self(this);
-    PanelActivator::DeActivePanelWithFade(activeCanvasGroup, kFadeSeconds, 0, [self, group] {
-        if (!self) return;
-        self->activeCanvasGroup = group;
-        PanelActivator::ActivePanelWithFade(group, kFadeSeconds, 0, [self] {
-            if (self) --self->_switchesUnderWay;
-        });
+    SubPanelFade::Switch(this, group, [self] {
+        if (self) --self->_switchesUnderWay;
     });
 }
 
 void UIManagerInitialize::HidePanel() { PanelActivator::DeActivePanel(activeCanvasGroup.get()); }
 
 void UIManagerInitialize::HidePanelWithFade(std::function<void()> onComplete) {
-    PanelActivator::DeActivePanelWithFade(activeCanvasGroup, kFadeSeconds, 0, std::move(onComplete));
+    SubPanelFade::Hide(activeCanvasGroup, std::move(onComplete));
 }
 
 void UIManagerInitialize::HideAllPanel() {

@@ -6,6 +6,7 @@
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "ui/framework/SubPanelFade.h"
 
 namespace engine {
 class PanelGroup;
@@ -53,7 +54,7 @@ public:
     // Game seconds between a start without a stored login and the privacy notice.
     static constexpr double kPrivacyDelaySeconds = 1;
     // Each half of a fade switch, in real seconds.
-    static constexpr float kFadeSeconds = 0.2f;
+    static constexpr float kFadeSeconds = SubPanelFade::kFadeSeconds;
 
     ENGINE_COPYABLE_DECLARED;
 

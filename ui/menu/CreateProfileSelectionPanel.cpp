@@ -17,7 +17,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/menu/SelectionLook.h"
 #include "ui/menu/StartupScene.h"
-#include "ui/menu/SubPanelFade.h"
+#include "ui/framework/SubPanelFade.h"
 #include "ui/menu/TrucksSelectionPanel.h"
 
 namespace Jov {

@@ -6,7 +6,7 @@
 #include "ui/menu/CitySelectionButton.h"
 #include "ui/menu/CountrySelectionButton.h"
 #include "ui/menu/ItemList.h"
-#include "ui/menu/SubPanelFade.h"
+#include "ui/framework/SubPanelFade.h"
 
 namespace Jov {
 

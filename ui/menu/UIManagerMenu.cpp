@@ -136,16 +136,12 @@ void UIManagerMenu::OnBackKey() {
 void UIManagerMenu::ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group) {
     ++_switchesUnderWay;
     const engine::Ref<UIManagerMenu> self(this);
-    PanelActivator::DeActivePanelWithFade(activeCanvasGroup, kFadeSeconds, 0, [self, group] {
+    SubPanelFade::Switch(this, group, [self, group] {
         if (!self) return;
-        self->activeCanvasGroup = group;
-        PanelActivator::ActivePanelWithFade(group, kFadeSeconds, 0, [self, group] {
-            if (!self) return;
-            --self->_switchesUnderWay;
-            const bool coversView =
-                group == self->ShopPanel || group == self->ProfileRootPanel || group == self->SettingsRootPanel;
-            Events::Camera::CameraCullingMaskChange.Call(coversView);
-        });
+        --self->_switchesUnderWay;
+        const bool coversView =
+            group == self->ShopPanel || group == self->ProfileRootPanel || group == self->SettingsRootPanel;
+        Events::Camera::CameraCullingMaskChange.Call(coversView);
     });
 }
 
@@ -155,7 +151,7 @@ void UIManagerMenu::ShowPanelWithFadeNoHide(const engine::Ref<engine::PanelGroup
 }
 
 void UIManagerMenu::HidePanelWithFade(std::function<void()> callback) {
-    PanelActivator::DeActivePanelWithFade(activeCanvasGroup, kFadeSeconds, 0, std::move(callback));
+    SubPanelFade::Hide(activeCanvasGroup, std::move(callback));
 }
 
 void UIManagerMenu::HideAllPanel() {

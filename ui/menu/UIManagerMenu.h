@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/math/Color.h"
 #include "platform/colorpicker/HSVPicker.h"
+#include "ui/framework/SubPanelFade.h"
 #include "ui/menu/BackHandlerList.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ public:
     float mileMultiplier = 1;
     std::string currentUnitName = "KMH";
 
-    static constexpr float kFadeSeconds = 0.2f;
+    static constexpr float kFadeSeconds = SubPanelFade::kFadeSeconds;
     static constexpr float kQuitPopupFadeSeconds = 0.25f;
     // The menu-visit counter the main menu's hints read.
     static constexpr const char* kMainGarageOpenedKey = "MainGarageOpened";
