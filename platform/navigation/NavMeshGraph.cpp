@@ -37,6 +37,7 @@ void NavMeshGraph::Build(const std::vector<const NavMeshData*>& pieces, const Na
         arcs_[static_cast<std::size_t>(fill[static_cast<std::size_t>(b)]++)] = {a, cost};
     }
     grid_.Build(positions_);
+    landmarks_.Build(arcStart_, arcs_, positions_.size());
 }
 
 float NavMeshGraph::Cost(int a, int b) const {

@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector3.h"
 #include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/NavMeshLandmarks.h"
 #include "platform/navigation/NavMeshNodeGrid.h"
 
 namespace platform::navigation {
@@ -20,7 +21,8 @@ using NavMeshAreaCosts = std::array<float, NavMeshData::kAreaCount>;
 
 // The navigation graph built for path queries: the nodes of every piece of content data one after the other
 // (the first piece's nodes first), their ways as adjacency arrays, and a grid for nearest-node look-ups. An
-// edge costs its length × the mean of its two nodes' area costs.
+// edge costs its length × the mean of its two nodes' area costs. Landmark costs are measured with these
+// costs when the graph is built.
 class NavMeshGraph {
 public:
     // The pieces must have passed NavMeshData::Validate.
@@ -33,6 +35,7 @@ public:
     const std::vector<std::int32_t>& arcStart() const { return arcStart_; }
     const std::vector<NavMeshArc>& arcs() const { return arcs_; }
     const NavMeshNodeGrid& grid() const { return grid_; }
+    const NavMeshLandmarks& landmarks() const { return landmarks_; }
 
     // What a way from a to b costs by the rule above.
     float Cost(int a, int b) const;
@@ -44,6 +47,7 @@ private:
     std::vector<NavMeshArc> arcs_;
     NavMeshAreaCosts areaCosts_{};
     NavMeshNodeGrid grid_;
+    NavMeshLandmarks landmarks_;
 };
 
 }  // namespace platform::navigation

@@ -2,6 +2,7 @@
 
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace platform::navigation {
@@ -13,9 +14,19 @@ public:
     engine::Vector3 center{0, 0, 0};  // in the object's space
     engine::Vector3 size{1, 1, 1};
 
-    bool Contains(engine::Vector3 worldPoint) const;
-    // The box's extent along the world axes.
-    void WorldBounds(engine::Vector3& min, engine::Vector3& max) const;
+    // The box where its object stands now. Reading the object's pose walks its parents, so a query takes it once
+    // and tests every node near the box against the copy.
+    struct WorldBox {
+        engine::Vector3 position;
+        engine::Quaternion inverseRotation;
+        engine::Vector3 scale;
+        engine::Vector3 center;
+        engine::Vector3 half;
+        engine::Vector3 min;  // the box's extent along the world axes
+        engine::Vector3 max;
+        bool Contains(engine::Vector3 worldPoint) const;
+    };
+    WorldBox Box() const;
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -7,12 +7,10 @@ namespace platform::navigation {
 
 namespace {
 
-// An open-list entry: the estimate's bits above the node index. Non-negative floats order like their bits, so
-// one integer comparison orders by estimate and then by the lower node index.
-std::uint64_t Key(float estimate, std::int32_t node) {
-    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(estimate)) << 32) | static_cast<std::uint32_t>(node);
+std::uint64_t Order(float estimate, float cost) {
+    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(estimate)) << 32) |
+           static_cast<std::uint32_t>(~std::bit_cast<std::uint32_t>(cost));
 }
-std::int32_t NodeOf(std::uint64_t key) { return static_cast<std::int32_t>(key & 0xffffffffu); }
 
 float Distance(engine::Vector3 a, engine::Vector3 b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -33,7 +31,12 @@ void NavMeshPathFinder::Begin(int nodeCount) {
         std::fill(linked_.begin(), linked_.end(), 0u);
         query_ = 1;
     }
-    cost_.assign(count, std::numeric_limits<float>::infinity());
+    if (cost_.size() != count) {
+        cost_.assign(count, std::numeric_limits<float>::infinity());
+    } else {
+        for (const std::int32_t node : touched_) cost_[static_cast<std::size_t>(node)] = std::numeric_limits<float>::infinity();
+    }
+    touched_.clear();
     links_.clear();
     start_ = -1;
 }
@@ -43,25 +46,25 @@ void NavMeshPathFinder::AddLink(int from, int to, float cost) {
     linked_[static_cast<std::size_t>(from)] = query_;
 }
 
-void NavMeshPathFinder::Push(std::uint64_t key) {
+void NavMeshPathFinder::Push(Open entry) {
     std::size_t i = open_.size();
-    open_.push_back(key);
+    open_.push_back(entry);
     while (i > 0) {
         const std::size_t parent = (i - 1) / 4;
-        if (open_[parent] <= key) break;
+        if (!(entry < open_[parent])) break;
         open_[i] = open_[parent];
         i = parent;
     }
-    open_[i] = key;
+    open_[i] = entry;
 }
 
-std::uint64_t NavMeshPathFinder::PopMin() {
-    const std::uint64_t top = open_.front();
-    const std::uint64_t last = open_.back();
+NavMeshPathFinder::Open NavMeshPathFinder::PopMin() {
+    const Open top = open_.front();
+    const Open last = open_.back();
     open_.pop_back();
     const std::size_t size = open_.size();
     if (size == 0) return top;
-    std::uint64_t* heap = open_.data();
+    Open* heap = open_.data();
     std::size_t i = 0;
     while (true) {
         const std::size_t first = 4 * i + 1;
@@ -76,7 +79,7 @@ std::uint64_t NavMeshPathFinder::PopMin() {
             for (std::size_t c = first + 1; c < size; ++c)
                 if (heap[c] < heap[least]) least = c;
         }
-        if (heap[least] >= last) break;
+        if (!(heap[least] < last)) break;
         heap[i] = heap[least];
         i = least;
     }
@@ -95,30 +98,41 @@ NavMeshPathFinder::Result NavMeshPathFinder::Search(const NavMeshGraph& graph, i
     const std::uint32_t mask = static_cast<std::uint32_t>(areaMask);
     const bool allAreas = mask == 0xffffffffu;
     // Edge costs are at least their length (area costs are at least 1), so the straight line never
-    // overestimates and the first expansion of a node is its cheapest.
+    // overestimates; nor do the landmarks' bounds, unless this query's links open ways they never measured.
+    // Both bounds are consistent, so the first expansion of a node is its cheapest.
+    // When no way joins the start to the target the bound is infinite for every node the search can reach,
+    // which would leave nothing to order them by; they are all expanded then anyway, by the straight line.
+    const bool anyLinks = !links_.empty();
+    const NavMeshLandmarks& landmarks = graph.landmarks();
+    const NavMeshLandmarks::Costs& goalCosts = landmarks.Of(target);
+    const bool useLandmarks =
+        !anyLinks && std::isfinite(NavMeshLandmarks::LowerBound(landmarks.Of(start), goalCosts));
     const auto estimate = [&](std::int32_t node, float cost) {
-        return cost + Distance(positions[static_cast<std::size_t>(node)], goal);
+        float bound = Distance(positions[static_cast<std::size_t>(node)], goal);
+        if (useLandmarks) bound = std::max(bound, NavMeshLandmarks::LowerBound(landmarks.Of(node), goalCosts));
+        return cost + bound;
     };
 
     open_.clear();
     cost_[static_cast<std::size_t>(start)] = 0;
+    touched_.push_back(start);
     parent_[static_cast<std::size_t>(start)] = -1;
-    Push(Key(estimate(start, 0), start));
+    Push({Order(estimate(start, 0), 0), start});
 
     const auto relax = [&](std::int32_t from, float fromCost, std::int32_t to, float arcCost) {
         float& known = cost_[static_cast<std::size_t>(to)];
         if (Expanded(known) || (!allAreas && !((mask >> areas[static_cast<std::size_t>(to)]) & 1u))) return;
         const float cost = fromCost + arcCost;
         if (!(cost < known)) return;
+        if (known == std::numeric_limits<float>::infinity()) touched_.push_back(to);
         known = cost;
         parent_[static_cast<std::size_t>(to)] = from;
-        Push(Key(estimate(to, cost), to));
+        Push({Order(estimate(to, cost), cost), to});
     };
 
-    const bool anyLinks = !links_.empty();
     bool reached = false;
     while (!open_.empty()) {
-        const std::int32_t node = NodeOf(PopMin());
+        const std::int32_t node = PopMin().node;
         float& known = cost_[static_cast<std::size_t>(node)];
         if (Expanded(known)) continue;  // an older, dearer entry of a node already expanded
         const float cost = known;

@@ -86,10 +86,9 @@ void NavMeshSystem::BeginQuery() {
     const auto& positions = graph.positions();
     for (const auto& obstacle : obstacles_) {
         if (!obstacle) continue;
-        engine::Vector3 min, max;
-        obstacle->WorldBounds(min, max);
-        graph.grid().ForEachNear(min.x, max.x, min.z, max.z, [&](std::int32_t node) {
-            if (obstacle->Contains(positions[static_cast<std::size_t>(node)])) finder_.Carve(node);
+        const NavMeshObstacle::WorldBox box = obstacle->Box();
+        graph.grid().ForEachNear(box.min.x, box.max.x, box.min.z, box.max.z, [&](std::int32_t node) {
+            if (box.Contains(positions[static_cast<std::size_t>(node)])) finder_.Carve(node);
         });
     }
 }

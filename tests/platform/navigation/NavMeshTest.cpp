@@ -3,7 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
+#include <queue>
+#include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/World.h"
@@ -139,6 +144,116 @@ TEST_F(NavMeshTest, ObstaclesCarveTheNodesInsideTheirBoxWhereverTheyStand) {
     EXPECT_EQ(NavMesh::Test::CarvedNodes(), (std::vector<int>{6, 7}));
     block->gameObject().SetActive(false);
     EXPECT_EQ(NavMesh::Test::CarvedNodes(), std::vector<int>{});
+}
+
+// A jittered grid with dear areas, missing ways and a second grid apart from it: every path is as cheap as a
+// textbook Dijkstra finds, around carved nodes too, and a target no way reaches ends the path at the reached node
+// nearest to it, by its cheapest way.
+TEST_F(NavMeshTest, PathsAreTheCheapestOverALargerGraph) {
+    constexpr int kSide = 24;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> jitter(-3, 3);
+    NavMeshData data;
+    for (int piece = 0; piece < 2; ++piece)
+        for (int z = 0; z < kSide; ++z)
+            for (int x = 0; x < kSide; ++x)
+                data.nodes.push_back({{x * 10.f + jitter(random) + piece * 1000.f, 0, z * 10.f + jitter(random)},
+                                      static_cast<int>(random() % 4)});
+    for (int piece = 0; piece < 2; ++piece)
+        for (int z = 0; z < kSide; ++z)
+            for (int x = 0; x < kSide; ++x) {
+                const int node = piece * kSide * kSide + z * kSide + x;
+                if (x + 1 < kSide && random() % 5 != 0) data.edges.push_back({node, node + 1});
+                if (z + 1 < kSide && random() % 5 != 0) data.edges.push_back({node, node + kSide});
+                if (x + 1 < kSide && z + 1 < kSide && random() % 3 == 0) data.edges.push_back({node, node + kSide + 1});
+            }
+    ASSERT_TRUE(NavMesh::Test::BuildGraph(data));
+    const std::vector<float> areaCost = {1, 2.5f, 4, 1.3f};
+    for (int area = 1; area < 4; ++area) NavMesh::SetAreaCost(area, areaCost[static_cast<std::size_t>(area)]);
+    NewObstacle({120, 0, 120}, {30, 10, 30});
+    const std::vector<int> carvedList = NavMesh::Test::CarvedNodes();
+    ASSERT_FALSE(carvedList.empty());
+    const std::vector<bool> carved = [&] {
+        std::vector<bool> flags(data.nodes.size());
+        for (int node : carvedList) flags[static_cast<std::size_t>(node)] = true;
+        return flags;
+    }();
+
+    const auto cost = [&](int a, int b) {
+        const auto& na = data.nodes[static_cast<std::size_t>(a)];
+        const auto& nb = data.nodes[static_cast<std::size_t>(b)];
+        return double(Vector3::Distance(na.position, nb.position)) *
+               (areaCost[static_cast<std::size_t>(na.area)] + areaCost[static_cast<std::size_t>(nb.area)]) / 2;
+    };
+    std::vector<std::vector<int>> ways(data.nodes.size());
+    for (const auto& edge : data.edges) {
+        ways[static_cast<std::size_t>(edge.a)].push_back(edge.b);
+        ways[static_cast<std::size_t>(edge.b)].push_back(edge.a);
+    }
+    const auto cheapestFrom = [&](int start) {
+        std::vector<double> known(data.nodes.size(), std::numeric_limits<double>::infinity());
+        using Entry = std::pair<double, int>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+        known[static_cast<std::size_t>(start)] = 0;
+        open.push({0, start});
+        while (!open.empty()) {
+            const auto [d, u] = open.top();
+            open.pop();
+            if (d > known[static_cast<std::size_t>(u)]) continue;
+            for (int v : ways[static_cast<std::size_t>(u)])
+                if (!carved[static_cast<std::size_t>(v)] && d + cost(u, v) < known[static_cast<std::size_t>(v)]) {
+                    known[static_cast<std::size_t>(v)] = d + cost(u, v);
+                    open.push({known[static_cast<std::size_t>(v)], v});
+                }
+        }
+        return known;
+    };
+    std::map<std::tuple<float, float, float>, int> nodeAt;
+    for (std::size_t i = 0; i < data.nodes.size(); ++i) {
+        const Vector3 p = data.nodes[i].position;
+        nodeAt[{p.x, p.y, p.z}] = static_cast<int>(i);
+    }
+    const auto pathCost = [&](const NavMeshPath& path) {
+        double total = 0;
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            const Vector3 a = path.corners[i - 1], b = path.corners[i];
+            if (a == b) continue;
+            const int na = nodeAt.at({a.x, a.y, a.z}), nb = nodeAt.at({b.x, b.y, b.z});
+            EXPECT_FALSE(carved[static_cast<std::size_t>(nb)]);
+            total += cost(na, nb);
+        }
+        return total;
+    };
+
+    std::uniform_int_distribution<int> firstPiece(0, kSide * kSide - 1);
+    for (int query = 0; query < 40; ++query) {
+        const int start = firstPiece(random);
+        const int target = query % 8 == 7 ? kSide * kSide + firstPiece(random) : firstPiece(random);
+        if (carved[static_cast<std::size_t>(start)] || carved[static_cast<std::size_t>(target)]) continue;
+        SCOPED_TRACE(testing::Message() << start << " to " << target);
+        const Vector3 from = data.nodes[static_cast<std::size_t>(start)].position;
+        const Vector3 to = data.nodes[static_cast<std::size_t>(target)].position;
+        const std::vector<double> known = cheapestFrom(start);
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path));
+        ASSERT_FALSE(path.corners.empty());
+        const Vector3 end = path.corners.back();
+        const int reached = nodeAt.at({end.x, end.y, end.z});
+        if (std::isfinite(known[static_cast<std::size_t>(target)])) {
+            EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+            EXPECT_EQ(reached, target);
+        } else {
+            EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
+            int nearest = -1;
+            for (std::size_t i = 0; i < data.nodes.size(); ++i)
+                if (std::isfinite(known[i]) &&
+                    (nearest < 0 || Vector3::Distance(data.nodes[i].position, to) <
+                                        Vector3::Distance(data.nodes[static_cast<std::size_t>(nearest)].position, to)))
+                    nearest = static_cast<int>(i);
+            EXPECT_EQ(reached, nearest);
+        }
+        EXPECT_NEAR(pathCost(path), known[static_cast<std::size_t>(reached)], 1e-3 * (1 + known[static_cast<std::size_t>(reached)]));
+    }
 }
 
 TEST_F(NavMeshTest, NearestPointTakesOnlyUsableNodesInReach) {
