@@ -39,6 +39,13 @@ public:
     engine::Ref<platform::sky::Sky> skyMain;
     MAVO3::Server::Domain::Models::WeatherCondition currentWeatherCondition =
         MAVO3::Server::Domain::Models::WeatherCondition::None;
+    bool isNight = false;
+    // The street-light pool: one real spot light per lamp shape, moved onto the lamp the player last entered.
+    engine::Ref<engine::GameObject> spotSingleLight;
+    engine::Ref<engine::GameObject> spotDoubleLight;
+    engine::Ref<engine::GameObject> spotDoubleSecLight;
+    engine::Ref<engine::GameObject> spotSingleSmallLight;
+    engine::Ref<engine::GameObject> spotHighBeamLight;
 };
 
 }  // namespace Jov

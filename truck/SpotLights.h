@@ -10,6 +10,9 @@ namespace Jov {
 // On a spot light: its kind, its ground patch and the far beam that a "lightFar" trigger switches.
 class SpotLights : public engine::Component {
 public:
+    // The tag of a lamp trigger.
+    static constexpr const char* kTag = "Light";
+
     enum class SpotType { SingleLight, SingleLightSingle, DoubleLight, DoubleLightsecond, SingleSmall, HighBeam };
 
     SpotType spotType = SpotType::SingleLight;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "content/scenes/GameSceneEffects.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
@@ -81,6 +82,7 @@ void BuildEnvironment(engine::Scene& scene) {
     GameObject* club2Exit = GameObject::Create("Club2ExitPosition", root);
     club2Exit->transform().setPosition({-140, 0, 140});
     environment->club2ExitPosition = &club2Exit->transform();
+    BuildStreetLights(scene, *root, *environment);
 }
 
 // A tunnel under the city: its content shows between the two triggers at its mouths.
@@ -157,6 +159,8 @@ void BuildGameScene(engine::Scene& scene) {
     BuildAreaTriggers(scene);
     BuildTunnel(scene);
     BuildInteriorDoors(scene);
+    BuildSkyDome(scene);
+    BuildRenderEffects(scene);
     // The city's tower shows its lit detail only to a camera within 500 m.
     GameObject* tower = scene.CreateRoot("CityTower");
     tower->transform().setPosition({0, 0, 450});
@@ -166,6 +170,7 @@ void BuildGameScene(engine::Scene& scene) {
 }
 
 void RegisterWorldScenes() {
+    RegisterGameSceneEffectAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};

@@ -11,10 +11,11 @@ class MapLoadingManager;
 namespace content {
 
 // The game scene: the gameplay UI manager, the city with its environment, the area triggers that add the
-// port, airport, offroad and club scenes, a tunnel and a city interior's doors.
+// port, airport, offroad and club scenes, a tunnel, a city interior's doors, the sky dome, the street lamps
+// and the render effects.
 void BuildGameScene(engine::Scene& scene);
-// Registers the game scene and the world's grid cells, their companions and grid parts (streamed by key),
-// the area scenes and the city interiors (loaded by name).
+// Registers the game scene with its effects' assets, the world's grid cells, their companions and grid parts
+// (streamed by key), the area scenes and the city interiors (loaded by name).
 void RegisterWorldScenes();
 // Fills the world streaming's tables of the cells every city and village lies in.
 void PlaceCitiesAndVillages(Jov::MapLoadingManager& world);

@@ -12,11 +12,13 @@
 #include "world/JovSceneType.h"
 
 namespace engine {
+class Collider;
 class Material;
 }
 
 namespace MAVO3::Server::Domain::Models {
 enum class MissionType : int;
+enum class QualityType : int;
 }
 
 namespace Jov {
@@ -92,6 +94,12 @@ public:
     void CloseShowroom();
     // Offers the rate-us dialog 7 s of game time later (the wait stands still while the game is paused).
     void OpenSkippedDialog();
+    // The street-light pool, for a trigger tagged "Light" that the truck or the on-foot character entered:
+    // the pooled light of the lamp's shape moves onto the lamp and, at night, is the one pooled light shown;
+    // by day all of them are hidden. At Low quality lamps are never lit. Defined with the street lights
+    // in presentation/.
+    void LightEntered(engine::Collider& col, MAVO3::Server::Domain::Models::QualityType qualitySettings,
+                      bool isNight);
     // Brake calipers and rim detail of a shown truck; they take effect once the truck's rims and calipers are
     // placed by the part spawns.
     void AssignCalipers(const engine::Ref<VehicleController>&) {}

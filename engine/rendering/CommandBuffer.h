@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/rendering/Material.h"
+#include "engine/resources/RenderTexture.h"
 
 namespace engine {
 
@@ -26,11 +27,15 @@ public:
         int height = 0;
         int depthBits = 0;
         Ref<Material> material;      // a blit's material; none copies as it is
+        FilterMode filter = FilterMode::Point;                     // a temporary target's sampling
+        RenderTextureFormat format = RenderTextureFormat::Default;  // and its pixel format
     };
 
     explicit CommandBuffer(std::string name = {}) : Object(std::move(name)) {}
 
-    void GetTemporaryTarget(std::string target, int width, int height, int depthBits = 0);
+    void GetTemporaryTarget(std::string target, int width, int height, int depthBits = 0,
+                            FilterMode filter = FilterMode::Point,
+                            RenderTextureFormat format = RenderTextureFormat::Default);
     void Blit(std::string source, std::string destination, Material* material = nullptr);
     void ReleaseTemporaryTarget(std::string target);
     void Clear() { operations_.clear(); }

@@ -9,6 +9,8 @@
 namespace engine {
 
 enum class RenderTextureFormat { Default, ARGB32, RGB565, Depth, ARGBHalf };
+// How a texture is sampled between its texels (and, trilinear, between its mip levels).
+enum class FilterMode { Point, Bilinear, Trilinear };
 
 // A texture cameras draw into. Nothing is drawn here: it holds its size, whether it has been created, how often
 // a camera drew into it, and the pixels a test puts there in place of a picture. One render texture at a time is

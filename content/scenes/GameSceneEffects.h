@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace Jov {
+class EnvironmentManagerGame;
+}
+
+namespace content {
+
+// What the game scene shows around the drive besides the city: the sky dome with its ten weather presets,
+// the street lamps along the first road with the environment's pool of five spot lights, and the render
+// effects (a background camera drawing a low-resolution sky picture and publishing the camera's shader values,
+// the rain ripples, a fog volume, a parallax layer over the view).
+void BuildSkyDome(engine::Scene& scene);
+// The pool goes under the environment's object, the lamps into a root of their own.
+void BuildStreetLights(engine::Scene& scene, engine::GameObject& environmentRoot,
+                       Jov::EnvironmentManagerGame& environment);
+void BuildRenderEffects(engine::Scene& scene);
+// The materials and the ripple texture the render effects use.
+void RegisterGameSceneEffectAssets();
+
+inline constexpr const char* kLowResSkyMaterial = "Effects/LowResSky";
+inline constexpr const char* kSunnyFogMaterial = "Effects/FogSunny";
+inline constexpr const char* kRainRipplesTexture = "Effects/RainRipples";
+
+}  // namespace content
