@@ -39,6 +39,8 @@ public:
     engine::Ref<platform::sky::Sky> skyMain;
     MAVO3::Server::Domain::Models::WeatherCondition currentWeatherCondition =
         MAVO3::Server::Domain::Models::WeatherCondition::None;
+    // Whether the sky clock is at night; the ambience at a game-scene start follows it.
+    bool isNight = false;
 };
 
 }  // namespace Jov
