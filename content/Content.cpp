@@ -4,6 +4,7 @@
 #include "content/PhysicsLayers.h"
 #include "content/PlayerFolder.h"
 #include "content/PostProcessingPresets.h"
+#include "content/SoundClips.h"
 #include "content/StorePriceTable.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/InitializeScene.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterLocalization();
     RegisterPhysicsLayers();
     RegisterPostProcessingPresets();
+    RegisterSoundClips();
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
     // The menu streams in by key, as the scene loader asks for it.
     if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);

@@ -39,6 +39,7 @@ public:
     engine::Ref<platform::sky::Sky> skyMain;
     MAVO3::Server::Domain::Models::WeatherCondition currentWeatherCondition =
         MAVO3::Server::Domain::Models::WeatherCondition::None;
+    // Whether the sky clock is at night; the ambience at a game-scene start and the street lights follow it.
     bool isNight = false;
     // The street-light pool: one real spot light per lamp shape, moved onto the lamp the player last entered.
     engine::Ref<engine::GameObject> spotSingleLight;

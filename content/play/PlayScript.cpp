@@ -23,6 +23,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"claim-daily-login", Verb::ClaimDailyLogin}, {"fill-vip", Verb::FillVip},
     {"free-drive", Verb::FreeDrive},           {"back-to-menu", Verb::BackToMenu},
     {"watch-ad", Verb::WatchAd},               {"back", Verb::Back},
+    {"radio", Verb::Radio},
 };
 
 constexpr std::string_view kUpgradeKinds[] = {"engine", "turbo", "tire", "gearbox", "suspension", "fueltank"};
@@ -115,6 +116,8 @@ Script ParseScript(std::string_view text) {
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + argument + "\"");
         if (action.verb == Verb::WatchAd && action.words.size() != 1)
             return fail("watch-ad needs one placement name, not \"" + argument + "\"");
+        if (action.verb == Verb::Radio && argument != "play" && argument != "next")
+            return fail("radio needs play or next, not \"" + argument + "\"");
         if (action.verb == Verb::FillVip && !ParseInt(argument, action.number))
             return fail("fill-vip needs a number of segments, not \"" + argument + "\"");
         if (action.verb == Verb::Wait && !ParseSeconds(argument, action.seconds))

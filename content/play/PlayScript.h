@@ -23,6 +23,8 @@ namespace content::play {
 //   free-drive               start a free drive from the menu, as the main menu's drive button does
 //   back                     press the device's back key
 //   back-to-menu             leave the drive for the menu, as the pause menu's button does
+//   radio <play|next>        the driving HUD's radio buttons, until the HUD has them: play/pause and next
+//                            song, raising what those buttons raise
 //
 // Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
 // the backend's answer, then prints the balances and the selected truck's levels and fitted parts:
@@ -42,7 +44,7 @@ namespace content::play {
 struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
-        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back
+        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio
     };
     Verb verb = Verb::Wait;
     std::string argument;

@@ -10,6 +10,7 @@
 #include "content/play/AmountText.h"
 #include "content/play/AdCommands.h"
 #include "content/play/GarageCommands.h"
+#include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIGamePlay.h"
@@ -202,6 +203,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     engine::GameObject* listener = engine::GameObject::Create("PlayerEvents");
     engine::World::KeepAcrossLoads(listener);
     _events = listener->Add<PlayerEvents>();
+    _sounds = listener->Add<SoundReadout>();
     _listenerObject = listener;
 }
 
@@ -350,6 +352,15 @@ bool Player::Perform(const Action& action) {
             Jov::Events::UIGamePlay::BackMenuScene.Call();
             return true;
 
+        case Verb::Radio:
+            if (LoadedScene() != Jov::JovSceneType::GameScene)
+                return Fail("line " + std::to_string(action.line) + ": the radio is in the truck, on a drive");
+            if (what == "play")
+                _sounds->PressRadioPlay();
+            else
+                _sounds->PressRadioNext();
+            return true;
+
         case Verb::WaitPrint:
             return StepUntil([&] { return Printed(what); }, "a line with \"" + what + "\"");
 
@@ -459,6 +470,7 @@ void Player::Observe() {
     if (_listenerObject) {
         for (const std::string& line : _events->lines) Print(line);
         _events->lines.clear();
+        for (const std::string& line : _sounds->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

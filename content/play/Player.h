@@ -18,12 +18,13 @@ class PanelGroup;
 namespace content::play {
 
 class PlayerEvents;
+class SoundReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
-// scene switch and world-ready signal, the backend's errors, the error dialogs and the waiting overlay. The game
-// must be
-// booted (its start-up scene requested); each step call runs one frame.
+// scene switch and world-ready signal, the backend's errors, the error dialogs, the waiting overlay, the scene
+// music and the radio songs. The game must be booted (its start-up scene requested); each step call runs one
+// frame.
 class Player {
 public:
     // Runs one frame of the game; false once the game has quit.
@@ -77,6 +78,7 @@ private:
     std::string _failure;
     engine::Ref<engine::GameObject> _listenerObject;
     PlayerEvents* _events = nullptr;
+    SoundReadout* _sounds = nullptr;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

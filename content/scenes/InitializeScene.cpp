@@ -9,6 +9,7 @@
 #include "backend/LoginPanel.h"
 #include "backend/PlayFabManager.h"
 #include "content/LocalizationTables.h"
+#include "content/SoundClips.h"
 #include "content/scenes/CanvasBlock.h"
 #include "core/assets/AssetManager.h"
 #include "core/events/groups/UIInitialize.h"
@@ -616,10 +617,10 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     game->timeManager = root->Add<Jov::TimeManager>();
     game->rimRenderManager = root->Add<Jov::RimRenderManager>();
     game->soundManager = root->Add<Jov::SoundManager>();
-    auto* music = Child<engine::AudioSource>(root, "MusicAudioSource");
-    music->setClip(engine::BuiltIn::Load<engine::AudioClip>("Music/menu").get());
-    music->setLoop(true);
-    game->soundManager->musicAudioSource = music;
+    // The music source gets its track from the manager as each scene finishes loading.
+    game->soundManager->musicAudioSource = Child<engine::AudioSource>(root, "MusicAudioSource");
+    game->soundManager->effectAudioSource = Child<engine::AudioSource>(root, "EffectAudioSource");
+    AssignSoundClips(*game->soundManager);
     game->splashManager = root->Add<Jov::SplashManager>();
     game->uiManager = root->Add<Jov::UIManager>();
     game->uiManager->loadingPanel = loadingPanel;
@@ -698,8 +699,6 @@ void RegisterInitializeAssets() {
         kPreviewTexturePath, [] { return std::make_unique<engine::RenderTexture>(512, 512, 24, "PreviewTexture"); });
     engine::BuiltIn::Register<engine::TextAsset>(
         Jov::NamesToList::kResourcePath, [] { return std::make_unique<engine::TextAsset>("names", kNamesJson); });
-    engine::BuiltIn::Register<engine::AudioClip>("Music/menu",
-                                                 [] { return std::make_unique<engine::AudioClip>("menu", 120.0f); });
 }
 
 void BuildInitializeScene(engine::Scene& scene) {

@@ -98,13 +98,13 @@ Task<LoadHandle<engine::RenderTexture>> AssetManager::LoadRenderTextureAsync(con
     co_return engine::Streaming::Load<engine::RenderTexture>(key);
 }
 
-Task<Ref<engine::AudioClip>> AssetManager::LoadAudioClipAsync(const std::string& itemId) {
+Task<LoadHandle<engine::AudioClip>> AssetManager::LoadAudioClipAsync(const std::string& itemId) {
     const LoadHandle<engine::AudioClip> load = engine::Streaming::Load<engine::AudioClip>(itemId);
-    engine::AudioClip* clip = co_await load;
-    co_return Ref<engine::AudioClip>(clip);
+    co_await load;
+    co_return load;
 }
 
-Task<Ref<engine::AudioClip>> AssetManager::LoadAudioClipAsync(
+Task<LoadHandle<engine::AudioClip>> AssetManager::LoadAudioClipAsync(
     const platform::streaming::AssetReference& assetReference) {
     return LoadAudioClipAsync(assetReference.RuntimeKey);
 }

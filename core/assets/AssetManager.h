@@ -61,9 +61,11 @@ public:
     engine::Task<engine::LoadHandle<engine::Texture>> LoadTextureAsync(const std::string& key);
     engine::Task<engine::LoadHandle<engine::RenderTexture>> LoadRenderTextureAsync(const std::string& key);
 
-    // Complete once the clip is loaded; none when it failed.
-    engine::Task<engine::Ref<engine::AudioClip>> LoadAudioClipAsync(const std::string& itemId);
-    engine::Task<engine::Ref<engine::AudioClip>> LoadAudioClipAsync(const platform::streaming::AssetReference& assetReference);
+    // Complete once the clip's load has: its result is the clip, none when it failed. The caller owns the
+    // load and releases it when the clip is no longer played.
+    engine::Task<engine::LoadHandle<engine::AudioClip>> LoadAudioClipAsync(const std::string& itemId);
+    engine::Task<engine::LoadHandle<engine::AudioClip>> LoadAudioClipAsync(
+        const platform::streaming::AssetReference& assetReference);
 
     // A tracked copy of the template of `itemId`, released through ReleaseAndDestroy(object). Without a parent
     // in the game scene it goes under the game environment.

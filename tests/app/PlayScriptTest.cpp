@@ -62,6 +62,7 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"claim-daily-login now", "line 1: claim-daily-login takes no argument"},
         {"fill-vip many", "line 1: fill-vip needs a number of segments, not \"many\""},
         {"watch-ad", "line 1: watch-ad needs an argument"},
+        {"radio louder", "line 1: radio needs play or next, not \"louder\""},
         {"watch-ad watch_earn_0_android twice", "line 1: watch-ad needs one placement name, not \"watch_earn_0_android twice\""},
     };
     for (const auto& c : cases) {

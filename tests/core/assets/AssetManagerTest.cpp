@@ -130,14 +130,19 @@ TEST_F(AssetManagerTest, ReleasesFreeWhatTheCallerOwns) {
     EXPECT_EQ(engine::Streaming::Test::LiveReferenceCount("Crate"), 0);
 
     auto clipTask = assets->LoadAudioClipAsync(platform::streaming::AssetReference{"horn_01"});
-    engine::Ref<engine::AudioClip> clip = Await(clipTask);
+    const engine::LoadHandle<engine::AudioClip> clipLoad = Await(clipTask);
+    engine::Ref<engine::AudioClip> clip(clipLoad.Result());
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->length(), 1.5f);
+    EXPECT_EQ(engine::Streaming::Test::LiveReferenceCount("horn_01"), 1) << "the caller holds the clip";
+    assets->ReleaseAndDestroy(clipLoad);
+    EXPECT_EQ(engine::Streaming::Test::LiveReferenceCount("horn_01"), 0);
+    EXPECT_FALSE(clip);
 }
 
 TEST_F(AssetManagerTest, UnknownKeysAreReportedAndYieldNothing) {
     auto clip = assets->LoadAudioClipAsync("no_such_clip");
-    EXPECT_FALSE(Await(clip));
+    EXPECT_FALSE(Await(clip).Result());
     auto instance = assets->InstantiateAsync("no_such_template", {}, Quaternion::identity(), nullptr);
     EXPECT_FALSE(Await(instance));
     auto texture = assets->LoadTextureAsync("no_such_texture");

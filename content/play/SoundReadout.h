@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/resources/AudioClip.h"
+
+namespace engine {
+class AudioSource;
+}
+namespace Jov::Nested::SoundManager {
+struct RadioSongs;
+}
+
+namespace content::play {
+
+// What a player hears, as the script runner prints it: the scene music when its track changes, and each radio
+// song the driving HUD would show. Lives across scene loads with the runner.
+class SoundReadout : public engine::Component {
+public:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    // The lines since the last call: "Music: <track>" and "Radio: <channel> - <song>".
+    std::vector<std::string> TakeLines();
+
+    // As the driving HUD's radio buttons: play/pause raises the negation of its own play state and flips it;
+    // next-song first pauses a playing radio, then asks for the next song.
+    void PressRadioPlay();
+    void PressRadioNext();
+
+private:
+    void OnCurrentRadioSong(Jov::Nested::SoundManager::RadioSongs& song, engine::AudioSource* source);
+
+    std::vector<std::string> _lines;
+    engine::Ref<engine::AudioClip> _musicTrack;
+    engine::Ref<engine::AudioClip> _radioSong;
+    bool _radioPlaying = false;
+};
+
+}  // namespace content::play
