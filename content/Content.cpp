@@ -9,6 +9,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/InitializeScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/templates/PartTemplates.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
@@ -28,6 +29,7 @@ void RegisterAll() {
     RegisterPhysicsLayers();
     RegisterPostProcessingPresets();
     RegisterSoundClips();
+    RegisterPartTemplates();
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
     // The menu streams in by key, as the scene loader asks for it.
     if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);

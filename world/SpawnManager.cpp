@@ -44,7 +44,7 @@ SpawnManager::~SpawnManager() = default;
 
 void SpawnManager::OnCreated() {
     Instance = this;
-    spawnHelper = std::make_unique<SpawnHelper>();
+    spawnHelper = std::make_unique<SpawnHelper>(*this);
     spawnCustomizeHelper = std::make_unique<SpawnCustomizeHelper>(*this, *spawnHelper);
     spawnMenuHelper = std::make_unique<SpawnMenuHelper>(*this, *spawnHelper, *spawnCustomizeHelper);
     spawnInitializeHelper = std::make_unique<SpawnInitializeHelper>(*this, *spawnHelper, *spawnCustomizeHelper);

@@ -48,6 +48,7 @@
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/JovSceneType.h"
+#include "world/SpawnManager.h"
 
 namespace content::play {
 
@@ -476,6 +477,7 @@ void Player::Observe() {
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;
 
     ObserveOverlays();
+    ObserveSpawns();
     const std::string screen = ShownScreen();
     if (!screen.empty() && screen != _screen) Print("Screen: " + screen);
     _screen = screen;
@@ -513,6 +515,19 @@ void Player::Observe() {
         _managersReady = true;
         Print("Managers initialised");
     }
+}
+
+void Player::ObserveSpawns() {
+    Jov::SpawnManager* spawner = Jov::SpawnManager::Instance.get();
+    if (!spawner) return;
+    const auto told = [this](const std::string& now, std::string& last, const char* what) {
+        if (now != last && !now.empty()) Print(what + now);
+        last = now;
+    };
+    told(spawner->currentTruckPool->RCC ? spawner->currentTruckPool->ItemId : std::string(), _shownTruck,
+         "Truck shown: ");
+    told(spawner->currentCharacterPool->CP ? spawner->currentCharacterPool->ItemId : std::string(), _shownCharacter,
+         "Character shown: ");
 }
 
 Jov::JovSceneType Player::LoadedScene() const {

@@ -64,6 +64,8 @@ private:
     void Observe();
     // Prints the error dialog that pops up and each show and close of the waiting overlay.
     void ObserveOverlays();
+    // Prints the truck and the driver the spawner shows when they change.
+    void ObserveSpawns();
     bool Fail(const std::string& why);
     // The top-level scene whose load has completed, as its completion event told; none while one loads.
     Jov::JovSceneType LoadedScene() const;
@@ -91,6 +93,8 @@ private:
     bool _signedIn = false;
     bool _backendReady = false;
     bool _managersReady = false;
+    std::string _shownTruck;
+    std::string _shownCharacter;
 };
 
 }  // namespace content::play

@@ -68,12 +68,24 @@ void AssetManager::SetTruckTextureAsync(const std::string& key, Material* materi
 
 void AssetManager::SetTruckVinylTextureAsync(const std::string& key, Material* material, const std::string& texName,
                                              const std::string& color) {
-    ApplyTextureAsync(key, material, texName, color, kOverlayColor).Forget();
+    const auto slot = std::make_pair(static_cast<const Material*>(material), texName);
+    const std::uint64_t request = ++_vinylRequestCount;
+    _latestVinylRequest[slot] = request;
+    const Ref<AssetManager> self(this);
+    ApplyTextureAsync(key, material, texName, color, kOverlayColor, [self, slot, request] {
+        if (!self) return true;
+        const auto latest = self->_latestVinylRequest.find(slot);
+        if (latest == self->_latestVinylRequest.end() || latest->second != request) return false;
+        self->_latestVinylRequest.erase(latest);
+        return true;
+    }).Forget();
 }
 
 Task<> AssetManager::ApplyTextureAsync(std::string key, Ref<Material> material, std::string texName,
-                                       std::string color, std::string colorProperty) {
+                                       std::string color, std::string colorProperty,
+                                       std::function<bool()> stillWanted) {
     engine::Texture* texture = co_await engine::Streaming::Load<engine::Texture>(key);
+    if (stillWanted && !stillWanted()) co_return;
     if (!texture) {
         // An empty texture would wipe what the truck shows; keep the material as it is.
         engine::Log::Warning("AssetManager: texture '" + key + "' could not be loaded; the material is unchanged");

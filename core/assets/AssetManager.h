@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -53,6 +57,8 @@ public:
     void SetImageSpriteRendererAsync(const std::string& key, engine::SpriteRenderer* image);
     void SetTruckTextureAsync(const std::string& key, engine::Material* material,
                               const std::string& texName, const std::string& color);
+    // The latest request for a material and property wins: a load that finishes after a later one was asked
+    // for is dropped, so a slow earlier vinyl never covers the one chosen after it.
     void SetTruckVinylTextureAsync(const std::string& key, engine::Material* material,
                                    const std::string& texName, const std::string& color);
 
@@ -107,12 +113,17 @@ private:
                                             engine::Quaternion rotation, engine::Transform* parent);
     static void PlaceUnderEnvironment(engine::GameObject* instance);
     static engine::Task<> ApplyTextureAsync(std::string key, engine::Ref<engine::Material> material,
-                                            std::string texName, std::string color, std::string colorProperty);
+                                            std::string texName, std::string color, std::string colorProperty,
+                                            std::function<bool()> stillWanted = {});
     static engine::Task<engine::Ref<engine::GameObject>> InstantiateTask(engine::Ref<AssetManager> self,
                                                                          engine::LoadHandle<engine::GameObject> load,
                                                                          bool parented);
 
     bool _isInitialized = false;
+    // The number of the latest vinyl request per material and property. A destroyed material's entry stays
+    // until its address is asked for again, which starts a new number.
+    std::map<std::pair<const engine::Material*, std::string>, std::uint64_t> _latestVinylRequest;
+    std::uint64_t _vinylRequestCount = 0;
 };
 
 }  // namespace Jov

@@ -181,6 +181,26 @@ TEST_F(AssetManagerTest, TruckTexturesSetTextureAndParsedColour) {
     }
 }
 
+// Two vinyls chosen one after the other: the first one's slower load lands last and is dropped, so the truck
+// shows the one chosen last, on each material it was asked for.
+TEST_F(AssetManagerTest, TheLatestVinylRequestForAMaterialWins) {
+    engine::AssetCatalogue::Register<engine::Texture>(
+        "vinyl_slow", [] { return std::make_unique<engine::Texture>("vinyl_slow", 4, 4); });
+    Material body("carpaint_main");
+    Material hood("carpaint_hood");
+    engine::Streaming::Test::HoldKey("vinyl_slow");
+    assets->SetTruckVinylTextureAsync("vinyl_slow", &body, "_OverlayMainTex", "00FF00");
+    assets->SetTruckVinylTextureAsync("vinyl_slow", &hood, "_OverlayMainTex", "00FF00");
+    assets->SetTruckVinylTextureAsync("paint_red", &body, "_OverlayMainTex", "FF0000");
+    ASSERT_TRUE(StepUntil([&] { return body.GetTexture("_OverlayMainTex") != nullptr; }));
+    engine::Streaming::Test::ReleaseHeld("vinyl_slow");
+    ASSERT_TRUE(StepUntil([&] { return hood.GetTexture("_OverlayMainTex") != nullptr; }));
+    Step(3);
+    EXPECT_EQ(body.GetTexture("_OverlayMainTex")->name(), "paint_red");
+    EXPECT_EQ(body.GetColor("_OverlayColor"), engine::Color::red());
+    EXPECT_EQ(hood.GetTexture("_OverlayMainTex")->name(), "vinyl_slow");
+}
+
 TEST_F(AssetManagerTest, FailedTextureLoadLeavesTheMaterialAlone) {
     Material material("truck");
     assets->SetTruckTextureAsync("paint_red", &material, "_MainTex", "00FF00");
