@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/DeveloperAids.h"
 #include "content/LocalizationTables.h"
 #include "content/PhysicsLayers.h"
 #include "content/PlayerFolder.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);
     engine::AssetCatalogue::RegisterScene(kMenuScene, kMenuScene);
     RegisterWorldScenes();
+    RegisterDeveloperAids();
 }
 
 std::shared_ptr<platform::backend::service::BackendService> StartBackend(engine::Runtime& runtime, bool onWorkerThread,

@@ -13,8 +13,9 @@ class BackendService;
 
 namespace content {
 
-// Registers everything the game's data provides with the engine: scenes, templates, assets. Call once
-// before the first scene loads; calling it again changes nothing.
+// Registers everything the game's data provides with the engine: scenes, templates, assets, and in developer
+// builds (the app's developer flag set before the call) the developer aids. Call once before the first scene
+// loads; calling it again changes nothing.
 void RegisterAll();
 
 // Starts the local backend service for this run and connects the backend SDK to it. Its database, key pairs

@@ -4,6 +4,7 @@
 #   cmake -DGAME=<truckgame> -DFIRST=<first-run script> -DSCRIPT=<road script> -DEXPECT=<expectation file>
 #         -DDATA=<folder> -P SecondRunCheck.cmake
 # The expectation file sets `expected`, a list of texts the second run must print one after another.
+# -DSECOND_FLAGS=<flags> (a list) gives the second run further options of the game, such as --developer.
 foreach(var GAME FIRST SCRIPT EXPECT DATA)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "SecondRunCheck.cmake needs -D${var}=...")
@@ -13,7 +14,7 @@ endforeach()
 file(REMOVE_RECURSE "${DATA}")
 
 function(run_game name script)
-  execute_process(COMMAND "${GAME}" --fast --data "${DATA}" --seconds 60 --script "${script}"
+  execute_process(COMMAND "${GAME}" --fast --data "${DATA}" --seconds 60 --script "${script}" ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
   message(STATUS "${name}:\n${output}")
   if(NOT result EQUAL 0 OR NOT output MATCHES "\nMenu scene loaded\n" OR output MATCHES "\nStopped: ")
@@ -23,7 +24,7 @@ function(run_game name script)
 endfunction()
 
 run_game("first run" "${FIRST}")
-run_game("second run" "${SCRIPT}")
+run_game("second run" "${SCRIPT}" ${SECOND_FLAGS})
 
 include("${EXPECT}")
 set(rest "${output}")

@@ -20,6 +20,7 @@
 #include "content/play/FrameLoop.h"
 #include "content/play/PlayScript.h"
 #include "content/play/Player.h"
+#include "engine/App.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "platform/transport/RunNetwork.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     double seconds = 120;
     bool fast = false;
+    bool developer = false;
     std::string backendFolder;
     std::optional<platform::transport::ServerAddress> server;
     cli.add_option("--data", dataFolder,
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--fast", fast,
                  "Frames back to back on a simulated clock, 1/60 s each, with the backend answering on the main "
                  "thread: every run plays the same frames, as fast as the machine allows");
+    cli.add_flag("--developer", developer,
+                 "A developer build: the debug console with the game's options and actions (see the script "
+                 "verbs get-option, set-option and run-action) and the developer test scene");
     CLI11_PARSE(cli, argc, argv);
 
     content::play::Script script;
@@ -105,6 +110,9 @@ int main(int argc, char** argv) {
     options.clock = FrameLoop::ClockFor(pace);
     options.dataFolder = dataFolder;
     engine::Runtime runtime(std::move(options));
+    // A new runtime starts with the app's settings at their defaults; the developer aids register with the
+    // content when the flag is on.
+    engine::App::SetDeveloperBuild(developer);
 
     content::RegisterAll();
     content::ConfigureSdks(runtime);

@@ -24,6 +24,8 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"free-drive", Verb::FreeDrive},           {"back-to-menu", Verb::BackToMenu},
     {"watch-ad", Verb::WatchAd},               {"back", Verb::Back},
     {"radio", Verb::Radio},
+    {"get-option", Verb::GetOption},           {"set-option", Verb::SetOption},
+    {"run-action", Verb::RunAction},
 };
 
 constexpr std::string_view kUpgradeKinds[] = {"engine", "turbo", "tire", "gearbox", "suspension", "fueltank"};
@@ -118,6 +120,12 @@ Script ParseScript(std::string_view text) {
             return fail("watch-ad needs one placement name, not \"" + argument + "\"");
         if (action.verb == Verb::Radio && argument != "play" && argument != "next")
             return fail("radio needs play or next, not \"" + argument + "\"");
+        if ((action.verb == Verb::GetOption || action.verb == Verb::RunAction) && action.words.size() != 1)
+            return fail(std::string(word) + " needs one name, not \"" + argument + "\"");
+        if (action.verb == Verb::SetOption) {
+            if (action.words.size() < 2) return fail("set-option needs a name and a value, not \"" + argument + "\"");
+            action.value = std::string(Trim(std::string_view(argument).substr(action.words[0].size())));
+        }
         if (action.verb == Verb::FillVip && !ParseInt(argument, action.number))
             return fail("fill-vip needs a number of segments, not \"" + argument + "\"");
         if (action.verb == Verb::Wait && !ParseSeconds(argument, action.seconds))

@@ -40,11 +40,17 @@ namespace content::play {
 //                            waits for the backend's answers, then prints the balances and the
 //                            watch-to-earn state
 //
+// The debug console, in developer builds (truckgame --developer); each prints the value read back or the
+// action run, or why the console refused, and the script goes on either way:
+//   get-option <name>        read an option by name
+//   set-option <name> <value>  write it (on/off for a switch, a number for a number), then read it back
+//   run-action <name>        run a console action by name
+//
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
-        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio
+        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction
     };
     Verb verb = Verb::Wait;
     std::string argument;
@@ -52,6 +58,7 @@ struct Action {
     double seconds = 0;                   // wait
     int year = 0, month = 0, day = 0;     // enter-birthdate
     std::vector<std::string> words;       // the argument split at blanks (upgrade, set-stance, buy-part ...)
+    std::string value;                    // set-option: the argument after the option's name
     int number = 0;                       // fill-vip
 };
 

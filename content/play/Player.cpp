@@ -9,6 +9,7 @@
 #include "backend/PlayFabManager.h"
 #include "content/play/AmountText.h"
 #include "content/play/AdCommands.h"
+#include "content/play/DeveloperCommands.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -430,6 +431,17 @@ bool Player::Perform(const Action& action) {
             return Garage(action, GarageCommands::FillVip(action.number));
         case Verb::WatchAd:
             return Answered(action, AdCommands::WatchAd(what), AdCommands::Printout);
+
+        // A refusal is what the console shows; the developer goes on from there.
+        case Verb::GetOption:
+            Print(DeveloperCommands::GetOption(what));
+            return true;
+        case Verb::SetOption:
+            Print(DeveloperCommands::SetOption(action.words.at(0), action.value));
+            return true;
+        case Verb::RunAction:
+            Print(DeveloperCommands::RunAction(what));
+            return true;
 
         case Verb::ChooseCharacter: {
             auto* panel = engine::World::FindFirst<Jov::CharacterSelectionPanel>();

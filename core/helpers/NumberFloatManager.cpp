@@ -70,6 +70,8 @@ std::string PlainText(float number) {
 
 }  // namespace
 
+std::string NumberFloatManager::FloatText(float number) { return PlainText(number); }
+
 std::string NumberFloatManager::NumberFix(float number) {
     return GroupedRounded(static_cast<double>(number) / 1000.0) + "K";
 }

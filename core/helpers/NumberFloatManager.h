@@ -16,6 +16,9 @@ public:
     static std::string NumberWithComma(int number);
     // Grouped, exactly: amounts are unsigned and may exceed what a float holds to the unit.
     static std::string NumberWithComma(std::uint32_t number);
+    // The float's own text form, as joining it to a text writes it: the shortest digits that read back as the
+    // same float, in exponent form ("1E-05") for very small or very large magnitudes.
+    static std::string FloatText(float number);
 };
 
 }  // namespace Jov

@@ -64,6 +64,10 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"watch-ad", "line 1: watch-ad needs an argument"},
         {"radio louder", "line 1: radio needs play or next, not \"louder\""},
         {"watch-ad watch_earn_0_android twice", "line 1: watch-ad needs one placement name, not \"watch_earn_0_android twice\""},
+        {"get-option", "line 1: get-option needs an argument"},
+        {"get-option TruckName IsKinematic", "line 1: get-option needs one name, not \"TruckName IsKinematic\""},
+        {"set-option TuningStance", "line 1: set-option needs a name and a value, not \"TuningStance\""},
+        {"run-action Open Scene", "line 1: run-action needs one name, not \"Open Scene\""},
     };
     for (const auto& c : cases) {
         const auto script = ParseScript(c.text);
@@ -84,6 +88,18 @@ TEST(PlayScriptTest, GarageCommandsCarryTheirWords) {
     EXPECT_EQ(script.actions[4].verb, Action::Verb::ClaimDailyLogin);
     EXPECT_TRUE(script.actions[4].argument.empty());
     EXPECT_EQ(script.actions[5].number, 7);
+}
+
+TEST(PlayScriptTest, ConsoleCommandsCarryTheNameAndTheValue) {
+    const auto script = ParseScript("get-option TruckName\nset-option TuningStance   0.25 \nrun-action OpenDeveloperTestScene\n");
+    ASSERT_TRUE(script.Ok()) << script.error;
+    ASSERT_EQ(script.actions.size(), 3u);
+    EXPECT_EQ(script.actions[0].verb, Action::Verb::GetOption);
+    EXPECT_EQ(script.actions[0].argument, "TruckName");
+    EXPECT_EQ(script.actions[1].verb, Action::Verb::SetOption);
+    EXPECT_EQ(script.actions[1].words.at(0), "TuningStance");
+    EXPECT_EQ(script.actions[1].value, "0.25");
+    EXPECT_EQ(script.actions[2].verb, Action::Verb::RunAction);
 }
 
 TEST(PlayScriptTest, AScriptFileThatCannotBeReadIsAnError) {
