@@ -5,11 +5,23 @@
 
 namespace Jov {
 
+namespace Nested::LightsController {
+// The signal state the truck's lights announce; `on` is the hazard lights.
+enum class SignalLightStatus : int { off = 0, on = 1, left = 2, right = 3 };
+enum class ReverseLightStatus : int { offLight = 0, reverseLight = 1 };
+}  // namespace Nested::LightsController
+
 // The truck's headlights, brake, reverse and signal lamps.
 // Only the player's own truck keeps one; the behaviour comes with the driving features.
 class LightsController : public engine::Component {
 public:
-    ENGINE_COPYABLE(engine::Component);
+    using SignalLightStatus = Nested::LightsController::SignalLightStatus;
+    using ReverseLightStatus = Nested::LightsController::ReverseLightStatus;
+
+    // Flare brightness factor of the main beam (a template value).
+    float longLightVal = 0;
+
+    ENGINE_COPYABLE(engine::Component, longLightVal);
 };
 
 }  // namespace Jov
