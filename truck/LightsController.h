@@ -8,8 +8,9 @@ namespace Jov {
 namespace Nested::LightsController {
 // The headlight states, as the light button cycles them.
 enum class FrontLightStatus : int { offLight = 0, shortLight = 1, longLight = 2 };
-// The indicator states; `on` is the hazard lights.
+// The indicator states the truck's lights announce; `on` is the hazard lights.
 enum class SignalLightStatus : int { off = 0, on = 1, left = 2, right = 3 };
+enum class ReverseLightStatus : int { offLight = 0, reverseLight = 1 };
 }  // namespace Nested::LightsController
 
 // The truck's headlights, brake, reverse and signal lamps.
@@ -18,8 +19,12 @@ class LightsController : public engine::Component {
 public:
     using FrontLightStatus = Nested::LightsController::FrontLightStatus;
     using SignalLightStatus = Nested::LightsController::SignalLightStatus;
+    using ReverseLightStatus = Nested::LightsController::ReverseLightStatus;
 
-    ENGINE_COPYABLE(engine::Component);
+    // Flare brightness factor of the main beam (a template value).
+    float longLightVal = 0;
+
+    ENGINE_COPYABLE(engine::Component, longLightVal);
 };
 
 }  // namespace Jov
