@@ -8,6 +8,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/InitializeScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/templates/TruckTemplates.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterLocalization();
     RegisterPhysicsLayers();
     RegisterPostProcessingPresets();
+    RegisterTruckTemplates(SeedTruckIds());
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
     // The menu streams in by key, as the scene loader asks for it.
     if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);
