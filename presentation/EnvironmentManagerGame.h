@@ -39,6 +39,8 @@ public:
     engine::Ref<platform::sky::Sky> skyMain;
     MAVO3::Server::Domain::Models::WeatherCondition currentWeatherCondition =
         MAVO3::Server::Domain::Models::WeatherCondition::None;
+    // The weather's particle object now shown (it carries the weather's sound), none in clear weather.
+    engine::Ref<engine::GameObject> currentWeatherParticle;
 };
 
 }  // namespace Jov

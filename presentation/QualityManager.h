@@ -20,9 +20,13 @@ public:
 
     // Low on the lowest device generation, High on the highest, Normal otherwise.
     MAVO3::Server::Domain::Models::QualityType GetDefaultQualityAndroid() const;
+    // The graphics level in effect: the player's stored choice (the device's default without a preference
+    // manager). Capping it by the device class comes with the quality levels.
+    MAVO3::Server::Domain::Models::QualityType GetQuality();
 
 private:
     bool _isInitialized = false;
+    MAVO3::Server::Domain::Models::QualityType _qualityType = MAVO3::Server::Domain::Models::QualityType::Normal;
 };
 
 }  // namespace Jov
