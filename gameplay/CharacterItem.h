@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 namespace Jov {
 
@@ -9,7 +11,11 @@ namespace Jov {
 // controller it refers to comes with the character.
 class CharacterItem : public engine::Component {
 public:
-    ENGINE_COPYABLE(engine::Component);
+    // The on-foot camera object: the main camera is put under it when the player leaves the truck; its first
+    // child carries the aiming camera.
+    engine::Ref<engine::GameObject> characterCamera;
+
+    ENGINE_COPYABLE(engine::Component, characterCamera);
 };
 
 }  // namespace Jov

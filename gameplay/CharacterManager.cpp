@@ -3,6 +3,7 @@
 #include "core/events/groups/GamePlay.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "presentation/CameraManager.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/JovSceneManager.h"
 
@@ -15,6 +16,13 @@ void CharacterManager::OnDisabled() { Events::GamePlay::EnteredTruck -= {this, &
 // The clubs are walked into; back in the truck the player has left them.
 void CharacterManager::OnEnteredTruck() {
     if (JovSceneManager::Instance) JovSceneManager::Instance->UnloadClubScenes();
+    StartRoutine(Board());
+}
+
+engine::Routine CharacterManager::Board() {
+    co_await engine::Wait::GameSeconds(kBoardingSeconds);
+    if (CameraManager::Instance && CameraManager::Instance->mainCamera)
+        CameraManager::Instance->mainCamera->gameObject().SetActive(true);
 }
 
 void CharacterManager::GotoPosition(engine::Transform* target) {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "gameplay/CharacterItem.h"
 
 namespace engine {
@@ -30,8 +31,13 @@ public:
     // overlay the area it leaves had shown.
     void GotoPosition(engine::Transform* target);
 
+    // How long the boarding takes before the driver's view comes on.
+    static constexpr double kBoardingSeconds = 0.5;
+
 private:
     void OnEnteredTruck();
+    // The camera manager switches the main camera off while the view fades; boarding switches it on again.
+    engine::Routine Board();
 
     bool _isInitialized = false;
 };

@@ -47,6 +47,8 @@ public:
     engine::Ref<engine::GameObject> spotDoubleSecLight;
     engine::Ref<engine::GameObject> spotSingleSmallLight;
     engine::Ref<engine::GameObject> spotHighBeamLight;
+    // The weather's particle object now shown (it carries the weather's sound), none in clear weather.
+    engine::Ref<engine::GameObject> currentWeatherParticle;
 };
 
 }  // namespace Jov

@@ -1,5 +1,6 @@
 #include "presentation/QualityManager.h"
 
+#include "core/managers/PrefManager.h"
 #include "engine/App.h"
 
 namespace Jov {
@@ -14,6 +15,11 @@ QualityType QualityManager::GetDefaultQualityAndroid() const {
         case engine::App::DeviceGeneration::Highest: return QualityType::High;
         default: return QualityType::Normal;
     }
+}
+
+QualityType QualityManager::GetQuality() {
+    _qualityType = PrefManager::Instance ? PrefManager::Instance->GetQualityType() : GetDefaultQualityAndroid();
+    return _qualityType;
 }
 
 }  // namespace Jov

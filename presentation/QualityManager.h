@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "models/settings/QualityType.h"
@@ -22,15 +20,13 @@ public:
 
     // Low on the lowest device generation, High on the highest, Normal otherwise.
     MAVO3::Server::Domain::Models::QualityType GetDefaultQualityAndroid() const;
-    // The level the game runs at, taken once; until the player's choice is applied it is the device's default.
-    MAVO3::Server::Domain::Models::QualityType GetQuality() {
-        if (!_quality) _quality = GetDefaultQualityAndroid();
-        return *_quality;
-    }
+    // The graphics level in effect: the player's stored choice (the device's default without a preference
+    // manager). Capping it by the device class comes with the quality levels.
+    MAVO3::Server::Domain::Models::QualityType GetQuality();
 
 private:
     bool _isInitialized = false;
-    std::optional<MAVO3::Server::Domain::Models::QualityType> _quality;
+    MAVO3::Server::Domain::Models::QualityType _qualityType = MAVO3::Server::Domain::Models::QualityType::Normal;
 };
 
 }  // namespace Jov

@@ -14,6 +14,9 @@ public:
 
     void OnCreated() override { Instance = this; }
 
+    // Whether the truck's wheels touch the ground; the chase camera follows heights faster while they do.
+    bool grounded = false;
+
     // Where a grid change that is still pending after an area load puts the spawner's current truck.
     float toPositionX = 0;
     float toPositionY = 0;
@@ -22,7 +25,7 @@ public:
     // Puts the spawner's current truck at the grid-change position.
     void ChangePositionOfTruck();
 
-    ENGINE_COPYABLE(engine::Component, toPositionX, toPositionY, toPositionZ);
+    ENGINE_COPYABLE(engine::Component, grounded, toPositionX, toPositionY, toPositionZ);
 };
 
 }  // namespace Jov

@@ -11,6 +11,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Projector.h"
 #include "engine/resources/BuiltIn.h"
+#include "engine/resources/Template.h"
 #include "engine/resources/Texture.h"
 #include "platform/sky/Sky.h"
 #include "platform/vehicle/VehicleChassis.h"
@@ -182,7 +183,7 @@ void TruckProperties::CopyFieldsTo(engine::Component& engineCopy, const engine::
                            accLeftWindowPoint, accWindshieldPoint, accFanPoint, accEmojiPoint, barBullPoint,
                            wipers, wipersAnimatedPoint, wiperWater, dirtTexture, lowMainTexture, bugWindow,
                            fuelPointForMenu, onMissionPointForMenu, tpsHeightOffset, tpsDistanceOffset,
-                           tpsHeightTrailerOffset, tpsDistanceTrailerOffset, backReference, lightInterior,
+                           tpsHeightTrailerOffset, tpsDistanceTrailerOffset, cameraPrp, backReference, lightInterior,
                            todLight, brakeMat, frontLightMat, ledProjector, shadowProxyMesh, aoTexture,
                            rightDoorMainParent, rightDoorObject, rightWindowObject, rightCarDoorProperties,
                            defaultOffroad, otherCar, environmentCar, offroadParticle)

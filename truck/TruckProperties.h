@@ -16,6 +16,7 @@ class Camera;
 class Light;
 class Material;
 class Projector;
+class Template;
 class Texture;
 }  // namespace engine
 
@@ -110,6 +111,8 @@ public:
     float tpsDistanceOffset = 0;
     float tpsHeightTrailerOffset = 0;
     float tpsDistanceTrailerOffset = 0;
+    // The template of the truck's camera rig: the camera manager copies it once per scene.
+    engine::Ref<engine::Template> cameraPrp;
     engine::Ref<engine::GameObject> backReference;
     // The cab light made when the truck starts, and the sky's sun it follows in the game scene.
     engine::Ref<engine::Light> lightInterior;

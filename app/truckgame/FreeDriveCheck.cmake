@@ -1,7 +1,8 @@
 # A free drive end to end: truckgame on a fresh data folder plays the new player's first road, then, as the
 # next start, the free-drive script. The second run must show each switch in order: the game scene's start,
-# its world-ready signal before its completion, then the same for the menu on the way back; and what the
-# player hears: the menu music, the game music, the first radio song and the one the next-song press starts.
+# its world-ready signal before its completion, the four driving cameras the HUD's camera button goes round,
+# then the same for the menu on the way back; and what the player hears: the menu music, the game music, the
+# first radio song and the one the next-song press starts.
 #   cmake -DGAME=<truckgame> -DFIRST_SCRIPT=<script> -DSCRIPT=<script> -DDATA=<folder> -P FreeDriveCheck.cmake
 foreach(var GAME FIRST_SCRIPT SCRIPT DATA)
   if(NOT DEFINED ${var})
@@ -24,18 +25,19 @@ endfunction()
 run_game("first run" "${FIRST_SCRIPT}")
 run_game("free drive" "${SCRIPT}")
 
-# Each line must follow the one before it.
-set(rest "${output}")
+# Each line must follow the one before it, as a whole line (the script's echo of a wait names the text too).
+set(rest "\n${output}")
 foreach(line "Menu scene loaded" "Music: PowerfullDrift" "> free-drive" "Loading the Game scene" "World ready"
-             "Game scene loaded" "Music: RockMusic" "> radio play" "Radio: Highway FM - Open Road" "> radio next"
-             "Radio: Highway FM - Diesel Heart" "> back-to-menu" "Loading the Menu scene" "World ready"
-             "Menu scene loaded" "Music: PowerfullDrift")
-  string(FIND "${rest}" "${line}\n" at)
+             "Game scene loaded" "Music: RockMusic" "> press Camera" "Camera: Inside" "> press Camera"
+             "Camera: Orbit" "> press Camera" "Camera: Top" "> press Camera" "Camera: TPS" "> radio play"
+             "Radio: Highway FM - Open Road" "> radio next" "Radio: Highway FM - Diesel Heart" "> back-to-menu"
+             "Loading the Menu scene" "World ready" "Menu scene loaded" "Music: PowerfullDrift")
+  string(FIND "${rest}" "\n${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the free drive did not show \"${line}\" where it should")
   endif()
   string(LENGTH "${line}" length)
-  math(EXPR after "${at} + ${length}")
+  math(EXPR after "${at} + ${length} + 1")
   string(SUBSTRING "${rest}" ${after} -1 rest)
 endforeach()
 

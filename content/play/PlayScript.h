@@ -11,7 +11,8 @@ namespace content::play {
 //
 //   wait-screen <screen>     wait until the start-up screen is shown (Splash, PrivacyPolicy, AgeLimit, Login,
 //                            CreateProfile, Fade, ForceUpdate, Maintenance)
-//   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...)
+//   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...; in the
+//                            game scene the driving HUD's: Camera)
 //   enter-birthdate <date>   choose a birth date on the age screen, as YYYY-MM-DD
 //   enter-name <name>        type a name into the shown screen's name field (the rest of the line)
 //   choose-character <id>    pick a driver character by its catalogue item id

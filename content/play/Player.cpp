@@ -45,6 +45,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIManagerInitialize.h"
 #include "ui/framework/WaitingRootPanel.h"
+#include "presentation/CameraManager.h"
+#include "ui/gameplay/GamePlayPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -85,6 +87,7 @@ public:
         Jov::Events::JovScene::SceneLoadStarted += {this, &PlayerEvents::OnSceneLoadStarted};
         Jov::Events::JovScene::SceneGridCurrentActivated += {this, &PlayerEvents::OnWorldReady};
         Jov::Events::JovScene::SceneLoadCompleted += {this, &PlayerEvents::OnSceneLoadCompleted};
+        Jov::Events::UIGamePlay::ChangedCamera += {this, &PlayerEvents::OnChangedCamera};
     }
     void OnDisabled() override {
         Jov::Events::PlayFab::OnPlayFabError -= {this, &PlayerEvents::OnError};
@@ -96,6 +99,7 @@ public:
         Jov::Events::JovScene::SceneLoadStarted -= {this, &PlayerEvents::OnSceneLoadStarted};
         Jov::Events::JovScene::SceneGridCurrentActivated -= {this, &PlayerEvents::OnWorldReady};
         Jov::Events::JovScene::SceneLoadCompleted -= {this, &PlayerEvents::OnSceneLoadCompleted};
+        Jov::Events::UIGamePlay::ChangedCamera -= {this, &PlayerEvents::OnChangedCamera};
     }
 
 private:
@@ -120,6 +124,20 @@ private:
     void OnSceneLoadCompleted(Jov::JovSceneType type) {
         loadedScene = type;
         if (const std::string name = SceneName(type); !name.empty()) lines.push_back(name + " scene loaded");
+    }
+    // The driving view the player now sees.
+    void OnChangedCamera() {
+        if (!Jov::CameraManager::Instance || loadedScene != Jov::JovSceneType::GameScene) return;
+        lines.push_back("Camera: " + CameraModeName(Jov::CameraManager::Instance->ActiveCameraTypeGame()));
+    }
+    static std::string CameraModeName(Jov::JovCameraTypeGame mode) {
+        switch (mode) {
+            case Jov::JovCameraTypeGame::TPS: return "TPS";
+            case Jov::JovCameraTypeGame::Inside: return "Inside";
+            case Jov::JovCameraTypeGame::Orbit: return "Orbit";
+            case Jov::JovCameraTypeGame::Top: return "Top";
+        }
+        return "";
     }
 };
 
@@ -149,9 +167,10 @@ engine::GameObject* ShownDialogObject() {
     return nullptr;
 }
 
-// The screen group of the scene's switcher: the start-up screens, or in the menu the quit pop-up above the
-// menu's shown screen.
+// The screen group of the scene's switcher: the driving HUD in the game scene, the start-up screens, or in the
+// menu the quit pop-up above the menu's shown screen.
 engine::PanelGroup* ShownGroup() {
+    if (Jov::GamePlayPanel* hud = Jov::GamePlayPanel::Instance.get(); hud && hud->canvasGroup) return hud->canvasGroup.get();
     if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->activeCanvasGroup.get();
     Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
     if (!menu) return nullptr;

@@ -13,11 +13,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/resources/AssetCatalogue.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "models/json/ModelEnum.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/EnvironmentObjects.h"
+#include "ui/framework/ButtonImageSelector.h"
 #include "ui/gameplay/DashboardFullPanel.h"
+#include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/CityInsideSceneLoader.h"
 #include "world/DistanceDisableObject.h"
@@ -125,6 +131,46 @@ void BuildGridCell(engine::Scene& scene, int x, int y) {
         ->_scenePartColliderType = Jov::ScenePartColliderType::Inside;
 }
 
+engine::GameObject* HudElement(const char* name, GameObject* parent, engine::Vector2 offset, engine::Vector2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto* rect = object->Add<engine::RectTransform>();
+    rect->setAnchorOffset(offset);
+    rect->setSize(size);
+    object->Add<engine::Image>();
+    return object;
+}
+
+// The driving HUD, shown from the start: the camera button and the right-mirror view with its toggle (two
+// pictures, off and on), the view closed; and the cab's window buttons, which only the cab camera shows.
+void BuildGamePlayHud(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
+    GameObject* screen = GameObject::Create("GamePlayPanel", canvas);
+    auto* rect = screen->Add<engine::RectTransform>();
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 1});
+    rect->setSize({0, 0});
+    auto* hud = screen->Add<Jov::GamePlayPanel>();
+    hud->canvasGroup = screen->Add<engine::PanelGroup>();
+    auto* camera = HudElement("CameraButton", screen, {860, 440}, {120, 120})->Add<engine::Button>();
+    camera->onClick.AddPersistentListener({hud, &Jov::GamePlayPanel::CameraChange});
+
+    GameObject* toggle = HudElement("RightMirrorButton", screen, {860, 300}, {120, 120});
+    hud->rMirrorPanelButton = toggle->Add<engine::Button>();
+    auto* pictures = toggle->Add<Jov::ButtonImageSelector>();
+    for (const char* name : {"Off", "On"}) pictures->img.push_back(HudElement(name, toggle, {0, 0}, {120, 120})->Get<engine::Image>());
+    GameObject* mirror = HudElement("RightMirrorPanel", screen, {700, 0}, {400, 200});
+    hud->rMirrorPanel = mirror->Add<engine::PanelGroup>();
+    hud->rMirrorPanel->setOpacity(0);
+    hud->rMirrorPanel->setInteractable(false);
+    hud->rMirrorPanel->setBlocksInput(false);
+
+    GameObject* windows = GameObject::Create("WindowButtonsParent", canvas);
+    windows->Add<engine::RectTransform>();
+    for (const char* name : {"LeftWindowButton", "RightWindowButton"})
+        HudElement(name, windows, {name[0] == 'L' ? -300.f : 300.f, -440}, {120, 120})->Add<engine::Button>();
+    windows->SetActive(false);
+    ui.windowButtonsParent = windows;
+}
+
 void RegisterStreamed(const std::string& key, engine::Scenes::Builder builder) {
     if (!engine::Scenes::IsRegistered(key)) engine::Scenes::Register(key, std::move(builder));
     engine::AssetCatalogue::RegisterScene(key, key);
@@ -170,6 +216,9 @@ void BuildGround(engine::Scene& scene) {
 void BuildGameScene(engine::Scene& scene) {
     GameObject* canvas = scene.CreateRoot("GamePlayCanvas");
     auto* ui = canvas->Add<Jov::UIManagerGamePlay>();
+    ui->rootCanvas = canvas->Add<engine::Canvas>();
+    canvas->Add<engine::RectTransform>();
+    BuildGamePlayHud(*ui, canvas);
     GameObject* mapLoading = GameObject::Create("MapLoadingParent", canvas);
     mapLoading->Add<engine::PanelGroup>();
     mapLoading->SetActive(false);

@@ -62,6 +62,7 @@
 #include "platform/postfx/Blur.h"
 #include "platform/uieffects/UIShiny.h"
 #include "presentation/CameraManager.h"
+#include "presentation/ChaseCamera.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/QualityManager.h"
 #include "presentation/RimRenderManager.h"
@@ -643,12 +644,19 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     game->cameraManager->mainCamera = mainCamera->Add<engine::Camera>();
     mainCamera->Add<platform::postfx::Blur>();
     mainCamera->Add<platform::camerarig::CameraBrain>();
+    // The driving view behind the truck; the camera manager switches it on for that view only.
+    mainCamera->Add<Jov::ChaseCamera>()->setEnabled(false);
     game->cameraManager->connectorCamera = Child<engine::Camera>(root, "ConnectorCamera");
     // Clear until a load covers the view; the drive start fades it out again.
     auto* fade = GameObject::Create("CameraFadePanel", root)->Add<engine::PanelGroup>();
     fade->setOpacity(0);
     fade->setBlocksInput(false);
-    game->cameraManager->fadePanel = fade;
+    game->cameraManager->FadePanel = fade;
+    // The cover a drive starts under; each game truck spawn fades it away.
+    GameObject* gameStart = GameObject::Create("GameStartFade", root);
+    gameStart->Add<engine::PanelGroup>()->setOpacity(0);
+    gameStart->SetActive(false);
+    game->cameraManager->GameStartFade = gameStart;
     // Shown only while a grid-part scene loads or a grid change settles.
     GameObject* gridLoading = GameObject::Create("GridLoadingPanel", root);
     gridLoading->Add<engine::PanelGroup>()->setOpacity(0);

@@ -117,7 +117,8 @@ TEST_F(RoadTest, AnAdPlacementTheAdPartDoesNotHoldStopsTheRunWithTheNamesItHolds
 namespace {
 
 // The second start of a player's game drives freely: every switch shows its world-ready signal before its
-// completion, into the game scene and back to the menu.
+// completion, into the game scene and back to the menu; in the game scene the camera button goes round the four
+// driving cameras.
 TEST_F(RoadTest, AFreeDriveGoesIntoTheGameSceneAndBackWithTheWorldReadyBeforeEachCompletion) {
     ASSERT_TRUE(Run(kFirstRun)) << seen.str();
     Restart();
@@ -129,6 +130,7 @@ TEST_F(RoadTest, AFreeDriveGoesIntoTheGameSceneAndBackWithTheWorldReadyBeforeEac
     const std::string out = seen.str();
     std::size_t at = out.find("Menu scene loaded\n");
     for (const char* line : {"> free-drive\n", "Loading the Game scene\n", "World ready\n", "Game scene loaded\n",
+                             "\nCamera: Inside\n", "\nCamera: Orbit\n", "\nCamera: Top\n", "\nCamera: TPS\n",
                              "> back-to-menu\n", "Loading the Menu scene\n", "World ready\n", "Menu scene loaded\n"}) {
         ASSERT_NE(at, std::string::npos) << out;
         at = out.find(line, at);

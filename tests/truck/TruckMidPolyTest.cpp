@@ -63,7 +63,7 @@ TEST_F(TruckMidPolyTest, StartSetsCabShadowsHidesRainAndWipersOnlyInTheMenu) {
 TEST_F(TruckMidPolyTest, TheInsideCameraShowsTheDetailedCabAndDoor) {
     Build(Jov::JovSceneType::GameScene);
     for (const bool inside : {true, false}) {
-        camera->activeCameraTypeGame = inside ? Jov::JovCameraTypeGame::Inside : Jov::JovCameraTypeGame::TPS;
+        camera->currentCameraPool->jovCameraTypeGame = inside ? Jov::JovCameraTypeGame::Inside : Jov::JovCameraTypeGame::TPS;
         Jov::Events::UIGamePlay::ChangedCamera.Call();
         EXPECT_EQ(cab->highInterior->activeSelf(), inside);
         EXPECT_EQ(cab->rightDoorHPParent->gameObject().activeSelf(), inside);

@@ -211,7 +211,7 @@ TEST_F(SpawnManagerTest, TheCabCameraShowsTheDetailedInteriorAndTheOthersTheSimp
     GameObject* high = truck->TruckProperties->highInterior.get();
     for (const auto mode : {Jov::JovCameraTypeGame::Inside, Jov::JovCameraTypeGame::TPS,
                             Jov::JovCameraTypeGame::Orbit, Jov::JovCameraTypeGame::Top}) {
-        camera->activeCameraTypeGame = mode;
+        camera->currentCameraPool->jovCameraTypeGame = mode;
         Jov::Events::UIGamePlay::ChangeCamera.Call();
         const bool inCab = mode == Jov::JovCameraTypeGame::Inside;
         EXPECT_EQ(high->activeSelf(), inCab) << static_cast<int>(mode);
@@ -223,7 +223,7 @@ TEST_F(SpawnManagerTest, TheCabCameraShowsTheDetailedInteriorAndTheOthersTheSimp
     GameObject* bareHigh = GameObject::Create("HighInterior", bare);
     bareHigh->SetActive(false);
     spawner->SetCurrentTruck(std::make_shared<TruckPool>("bare", bare->Add<Jov::VehicleController>(), nullptr));
-    camera->activeCameraTypeGame = Jov::JovCameraTypeGame::Inside;
+    camera->currentCameraPool->jovCameraTypeGame = Jov::JovCameraTypeGame::Inside;
     Jov::Events::UIGamePlay::ChangeCamera.Call();
     EXPECT_FALSE(bareHigh->activeSelf());
     EXPECT_EQ(log().Count("", engine::LogType::Error), 0);

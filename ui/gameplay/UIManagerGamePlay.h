@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/EventProperties.h"
 
 namespace Jov {
@@ -28,6 +29,10 @@ public:
     engine::Ref<engine::GameObject> GunShopPanel;
     // The overlay shown while an area scene loads; whoever leaves the area's trigger hides it.
     engine::Ref<engine::GameObject> mapLoadingParent;
+    // The gameplay canvas: the cameras put it behind the start-up cover while the scene settles.
+    engine::Ref<engine::Canvas> rootCanvas;
+    // The cab's window buttons, shown only in the cab camera.
+    engine::Ref<engine::GameObject> windowButtonsParent;
     // The street event under way; none before the first.
     engine::Ref<EventProperties> eventProperties;
 };

@@ -56,7 +56,7 @@ TEST_P(GameplayInGameTest, TruckAndCharacterMarkTheProfileInGameAndTheFadeSavesI
     Settle();
     EXPECT_EQ(GameProfileSaves("InGame"), 0);
     EXPECT_EQ(game.ProfileGameState, c.stored);
-    EXPECT_EQ(cameras->fadePanel->opacity(), 1.f);
+    EXPECT_EQ(cameras->FadePanel->opacity(), 1.f);
 
     SpawnCharacter();
     Step();
@@ -65,13 +65,13 @@ TEST_P(GameplayInGameTest, TruckAndCharacterMarkTheProfileInGameAndTheFadeSavesI
                                                                   : M::ProfileGameCharacterState::InTruck);
     Settle();
     EXPECT_EQ(GameProfileSaves("InGame"), c.savesBeforeFade);
-    EXPECT_GT(cameras->fadePanel->opacity(), 0.f) << "still covered before the fade's end";
+    EXPECT_GT(cameras->FadePanel->opacity(), 0.f) << "still covered before the fade's end";
 
     StepSeconds(1.1);
     Settle();
     EXPECT_EQ(GameProfileSaves("InGame"), c.savesBeforeFade + 1) << "the fade's save";
-    EXPECT_EQ(cameras->fadePanel->opacity(), 0.f);
-    EXPECT_FALSE(cameras->fadePanel->blocksInput());
+    EXPECT_EQ(cameras->FadePanel->opacity(), 0.f);
+    EXPECT_FALSE(cameras->FadePanel->blocksInput());
     const M::ProfileGame stored = StoredGameProfile();
     EXPECT_EQ(stored.ProfileGameState, M::ProfileGameState::InGame);
     EXPECT_EQ(stored.ProfileGameCharacterState, game.ProfileGameCharacterState);

@@ -35,7 +35,7 @@ DriveFixture::DriveFixture() {
     cameras->mainCamera = engine::GameObject::Create("MainCamera", root)->Add<engine::Camera>();
     auto* fade = engine::GameObject::Create("CameraFadePanel", root)->Add<engine::PanelGroup>();
     fade->setOpacity(1);
-    cameras->fadePanel = fade;
+    cameras->FadePanel = fade;
     Step();
 
     platform::backend::LoginWithAndroidDeviceIDRequest login;

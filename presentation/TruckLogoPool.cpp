@@ -1,0 +1,11 @@
+#include "presentation/TruckLogoPool.h"
+
+#include "engine/GameObject.h"
+
+namespace Jov {
+
+void TruckLogoPool::SetActive(bool active) const {
+    if (LogoTransform) LogoTransform->gameObject().SetActive(active);
+}
+
+}  // namespace Jov
