@@ -157,11 +157,11 @@ TEST_F(SoundControllerTest, EventSequencesPlayTheCabSounds) {
         {"wipers in the third-person view are silent and full in the cab view",
          [&](SoundController& cab) {
              EXPECT_FLOAT_EQ(cab.wiperAudioSource->volume(), 0.8f) << "the effects volume at first";
-             camera->activeCameraTypeGame = Jov::JovCameraTypeGame::TPS;
+             camera->currentCameraPool->jovCameraTypeGame = Jov::JovCameraTypeGame::TPS;
              Ev::UIGamePlay::WiperStartStop.Call();
              Ev::UIGamePlay::ChangedCamera.Call();
              EXPECT_FLOAT_EQ(cab.wiperAudioSource->volume(), 0.f);
-             camera->activeCameraTypeGame = Jov::JovCameraTypeGame::Inside;
+             camera->currentCameraPool->jovCameraTypeGame = Jov::JovCameraTypeGame::Inside;
              Ev::UIGamePlay::ChangedCamera.Call();
              EXPECT_FLOAT_EQ(cab.wiperAudioSource->volume(), 1.f);
              Ev::GamePlay::ExitedTruck.Call();

@@ -180,7 +180,7 @@ TEST_F(SoundManagerTest, ACueWhoseClipFailsHoldsNoSourceAndNoLoad) {
 TEST_F(SoundManagerTest, EachCueEventPlaysItsSlot) {
     M::JovCurrency price;
     M::AdPlacementData placement(0, "lucky_wheel_android", "lucky", "spin", "spin", M::AdType::LuckyWheel);
-    camera->activeCameraTypeGame = Jov::JovCameraTypeGame::Inside;
+    camera->currentCameraPool->jovCameraTypeGame = Jov::JovCameraTypeGame::Inside;
     const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> cases = {
         {[] { Ev::UIMenu::ButtonClick.Call(); }, {"click"}},
         {[] { Ev::UIMenu::OnMyTrucksCustomizePaintSelect.Call(nullptr); }, {"paint"}},
@@ -233,7 +233,7 @@ TEST_F(SoundManagerTest, EachCueEventPlaysItsSlot) {
         EXPECT_EQ(PlayedClips(), clips) << (clips.empty() ? "silence" : clips.front());
         StepSeconds(1.3);
     }
-    camera->activeCameraTypeGame = Jov::JovCameraTypeGame::TPS;
+    camera->currentCameraPool->jovCameraTypeGame = Jov::JovCameraTypeGame::TPS;
     AudioListener::Test::ClearPlayLog();
     Ev::GamePlay::EnteredWashArea.Call();
     StepSeconds(0.2);
