@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/PanelGroup.h"
+#include "presentation/JovCameraType.h"
 #include "presentation/JovCameraTypeGame.h"
 
 namespace Jov {
@@ -38,6 +39,8 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Camera> connectorCamera;
     engine::Ref<engine::PanelGroup> fadePanel;
+    // The loading cover of the menu's camera changes; its panel group is on the object itself.
+    engine::Ref<engine::GameObject> loadingPanel;
     // Covers the view while a grid-part scene loads; its panel group is on the object itself.
     engine::Ref<engine::GameObject> gridLoadingPanel;
 
@@ -46,6 +49,12 @@ public:
     int menuCameraRigsBuilt = 0;
     // The truck the menu cameras follow.
     std::shared_ptr<TruckPool> truckPool;
+    // The camera type of the menu's cameras, which screens set before they activate the cameras.
+    JovCameraType ActiveCameraType = JovCameraType::Free;
+    // true: the rig's cameras step aside for the main menu's own orbit around the menu truck; false: they take
+    // the camera again. Records the choice until the menu cameras exist.
+    void ActivateOrbitForMenu(bool deactive) { rigCamerasOff = deactive; }
+    bool rigCamerasOff = false;
     // The driving camera mode of the current truck's cameras; TPS until the camera modes switch.
     JovCameraTypeGame ActiveCameraTypeGame() const { return activeCameraTypeGame; }
     JovCameraTypeGame activeCameraTypeGame = JovCameraTypeGame::TPS;

@@ -1,6 +1,7 @@
 # A free drive end to end: truckgame on a fresh data folder plays the new player's first road, then, as the
-# next start, the free-drive script. The second run must show each switch in order: the game scene's start,
-# its world-ready signal before its completion, then the same for the menu on the way back.
+# next start, the free-drive script. The second run must show each switch in order: the quit question opened
+# and closed on the main menu, the drive button's game scene with its world-ready signal before its completion,
+# then the menu's on the way back, up to its main menu.
 #   cmake -DGAME=<truckgame> -DFIRST_SCRIPT=<script> -DSCRIPT=<script> -DDATA=<folder> -P FreeDriveCheck.cmake
 foreach(var GAME FIRST_SCRIPT SCRIPT DATA)
   if(NOT DEFINED ${var})
@@ -25,8 +26,9 @@ run_game("free drive" "${SCRIPT}")
 
 # Each line must follow the one before it.
 set(rest "${output}")
-foreach(line "Menu scene loaded" "> free-drive" "Loading the Game scene" "World ready" "Game scene loaded"
-             "> back-to-menu" "Loading the Menu scene" "World ready" "Menu scene loaded")
+foreach(line "Menu scene loaded" "> back" "Screen: QuitGamePopup" "> back" "Screen: MainMenu" "> free-drive"
+             "Loading the Game scene" "World ready" "Game scene loaded" "> back-to-menu" "Loading the Menu scene"
+             "World ready" "Screen: MainMenu")
   string(FIND "${rest}" "${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the free drive did not show \"${line}\" where it should")
