@@ -17,6 +17,10 @@ public:
     void Init() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
 
+    // Asks for an interstitial; counts the requests until the ads exist.
+    void ShowInterstitial() { ++interstitialRequests; }
+    int interstitialRequests = 0;
+
     void ShowBanner() { _isBannerShowing = true; }
     void HideBanner() { _isBannerShowing = false; }
     bool IsBannerShowing() const { return _isBannerShowing; }

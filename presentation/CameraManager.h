@@ -99,6 +99,10 @@ public:
 
     JovCameraType ActiveCameraType() const { return currentCameraPool->jovCameraType; }
     JovCameraTypeGame ActiveCameraTypeGame() const { return currentCameraPool->jovCameraTypeGame; }
+    // true: the rig's cameras step aside for the main menu's own orbit around the menu truck; false: they take
+    // the camera again. Records the choice until the menu cameras exist.
+    void ActivateOrbitForMenu(bool deactive) { rigCamerasOff = deactive; }
+    bool rigCamerasOff = false;
 
     // ---- far plane, quality and effects ----
     // Far plane by the quality level: Low 260, Normal 300, High 400, Ultra 500.

@@ -18,6 +18,10 @@ public:
     void Init() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
 
+    // Applies the effective level to the engine and the cameras; counts the calls until the levels are applied.
+    void InitQuality() { ++initQualityCalls; }
+    int initQualityCalls = 0;
+
     // Low on the lowest device generation, High on the highest, Normal otherwise.
     MAVO3::Server::Domain::Models::QualityType GetDefaultQualityAndroid() const;
     // The graphics level in effect: the player's stored choice (the device's default without a preference

@@ -18,7 +18,9 @@ public:
     SpawnMenuHelper(SpawnManager& manager, SpawnHelper& helper, SpawnCustomizeHelper& customize)
         : spawnManager(manager), spawnHelper(helper), spawnCustomizeHelper(customize) {}
 
-    void ShowMenuTruck(const std::string&) { ++requests; }
+    // Places nothing yet, but ends as the spawn does: the spawner hears of the current truck as in place, so
+    // the menu that waits for its truck comes in.
+    void ShowMenuTruck(const std::string& stii);
     void ShowShowroomCharacter() { ++requests; }
     void ShowShowroomTruck(const std::string&) { ++requests; }
     void ShowMyTrucksTruck(const std::string&, engine::Vector3, engine::Quaternion) { ++requests; }

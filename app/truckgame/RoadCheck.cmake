@@ -1,5 +1,5 @@
 # The game's first road end to end: truckgame on a fresh data folder, first with the new player's script,
-# then again with no script. Both runs must reach the menu; the second signs in by itself and shows neither
+# then again with no script. Both runs must reach the menu's main menu; the second signs in by itself and shows neither
 # the privacy notice nor the login or profile-creation screens. Both run at fast pace, so the check plays the
 # same frames every time and takes only as long as the machine needs.
 #   cmake -DGAME=<truckgame> -DSCRIPT=<script> -DDATA=<folder> [-DEXPECT=<line;line...>] -P RoadCheck.cmake
@@ -16,8 +16,8 @@ function(run_game name)
   execute_process(COMMAND "${GAME}" --fast --data "${DATA}" --seconds 60 ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
   message(STATUS "${name}:\n${output}")
-  if(NOT result EQUAL 0 OR NOT output MATCHES "\nMenu scene loaded\n")
-    message(FATAL_ERROR "${name} did not reach the menu (exit ${result})\n${errors}")
+  if(NOT result EQUAL 0 OR NOT output MATCHES "\nMenu scene loaded\n" OR NOT output MATCHES "\nScreen: MainMenu\n")
+    message(FATAL_ERROR "${name} did not reach the main menu (exit ${result})\n${errors}")
   endif()
   set(output "${output}" PARENT_SCOPE)
 endfunction()

@@ -9,8 +9,9 @@ namespace content::play {
 
 // One player action of a script: a line "<verb> <argument>".
 //
-//   wait-screen <screen>     wait until the start-up screen is shown (Splash, PrivacyPolicy, AgeLimit, Login,
-//                            CreateProfile, Fade, ForceUpdate, Maintenance)
+//   wait-screen <screen>     wait until the screen is shown: a start-up screen (Splash, PrivacyPolicy, AgeLimit,
+//                            Login, CreateProfile, Fade, ForceUpdate, Maintenance) or a menu screen (MainMenu,
+//                            QuitGamePopup, ...)
 //   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...; in the
 //                            game scene the driving HUD's: Camera)
 //   enter-birthdate <date>   choose a birth date on the age screen, as YYYY-MM-DD
@@ -21,7 +22,7 @@ namespace content::play {
 //   wait-print <text>        wait until a line the runner printed contains the text (the rest of the line);
 //                            a line printed before the wait counts. Two games in two processes meet on
 //                            what each one shows, never on a fixed wait.
-//   free-drive               start a free drive from the menu, as the main menu's drive button does
+//   free-drive               press the main menu's drive button once the main menu has come in
 //   back                     press the device's back key
 //   back-to-menu             leave the drive for the menu, as the pause menu's button does
 //   radio <play|next>        the driving HUD's radio buttons, until the HUD has them: play/pause and next

@@ -29,6 +29,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "liveops/AgeLimitPanel.h"
 #include "liveops/IAPManager.h"
@@ -76,6 +77,8 @@ public:
     std::vector<std::string> lines;
     // The top-level scene whose load completed last; none while a switch runs.
     Jov::JovSceneType loadedScene = Jov::JovSceneType::None;
+    // The main menu has come in since the last scene switch began.
+    bool mainMenuReached = false;
 
     void OnEnabled() override {
         Jov::Events::PlayFab::OnPlayFabError += {this, &PlayerEvents::OnError};
@@ -118,6 +121,7 @@ private:
     void OnNameRefused() { lines.push_back("The name must have 2 to 15 characters"); }
     void OnSceneLoadStarted(Jov::JovSceneType type, engine::LoadHandle<engine::SceneInstance>) {
         loadedScene = Jov::JovSceneType::None;
+        mainMenuReached = false;
         if (const std::string name = SceneName(type); !name.empty()) lines.push_back("Loading the " + name + " scene");
     }
     void OnWorldReady() { lines.push_back("World ready"); }
@@ -205,6 +209,16 @@ engine::Button* ButtonNamed(const engine::GameObject& under, const std::string& 
         if (SameWord(name, what) || SameWord(name, what + "Button")) return button;
     }
     return nullptr;
+}
+
+// Whether a finger on the button's centre would meet the button and not something over it.
+bool Uncovered(const engine::Button& button) {
+    const auto* rect = button.gameObject().Get<engine::RectTransform>();
+    if (!rect) return false;
+    for (const engine::GameObject* hit = engine::EventSystem::Current().HitAt(rect->ScreenRect().center()); hit;
+         hit = hit->parent())
+        if (hit == &button.gameObject()) return true;
+    return false;
 }
 
 // An element as a player would point at it: its name, and the screen it is on.
@@ -322,7 +336,8 @@ bool Player::Play(const std::vector<Action>& actions) {
         if (!Perform(action)) return false;
         Observe();  // what the action changed at once, before the next one
     }
-    const bool reached = StepUntil([this] { return LoadedScene() == Jov::JovSceneType::MenuScene; }, "the menu scene");
+    const bool reached = StepUntil(
+        [this] { return LoadedScene() == Jov::JovSceneType::MenuScene && _events->mainMenuReached; }, "the main menu");
     Observe();
     return reached;
 }
@@ -348,14 +363,20 @@ bool Player::Perform(const Action& action) {
                 },
                 "the scene " + what);
 
-        // As the main menu's drive button: the drive is chosen, then started.
+        // The main menu's drive button, pressed where it is, once the main menu has come in.
         case Verb::FreeDrive: {
-            if (LoadedScene() != Jov::JovSceneType::MenuScene)
-                return Fail("line " + std::to_string(action.line) + ": a free drive starts from the menu");
-            M::MissionData drive;
-            Jov::Events::UIMenu::SelectFreeDrive.Call(drive);
-            Jov::Events::UIMenu::StartFreeDrive.Call();
-            return true;
+            const std::string where = "line " + std::to_string(action.line) + ": ";
+            if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + "a free drive starts from the menu");
+            if (!StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                           "the main menu"))
+                return false;
+            Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
+            if (!mainMenu || !mainMenu->driveButton) return Fail(where + "the main menu has no drive button");
+            // The covers the menu's start left over it lift a moment after the main menu has come in.
+            const engine::Ref<engine::Button> drive = mainMenu->driveButton;
+            if (!StepUntil([&drive] { return drive && Uncovered(*drive); }, "the drive button to be uncovered"))
+                return false;
+            return Tap(*drive, where, "Drive");
         }
 
         // The device's back key, held for one frame.
@@ -408,15 +429,7 @@ bool Player::Perform(const Action& action) {
                 return Fail(where + "the screen " + ShortName(screen->name()) + " has no button " + what +
                             (offered.empty() ? "" : " (it has " + offered + ")"));
             }
-            engine::GameObject& target = button->gameObject();
-            const engine::EventSystem::PressResult press = engine::EventSystem::Test::Tap(target);
-            if (press.pressed.get() == &target) {
-                if (press.clicked) return true;
-                return Fail(where + "the button " + what + " does not take the press");
-            }
-            if (engine::GameObject* hit = press.hit.get())
-                return Fail(where + "the press on " + what + " was caught by " + Describe(*hit));
-            return Fail(where + "the press on " + what + " reached nothing");
+            return Tap(*button, where, what);
         }
 
         case Verb::EnterName: {
@@ -474,6 +487,18 @@ bool Player::Perform(const Action& action) {
     return true;
 }
 
+bool Player::Tap(engine::Button& button, const std::string& where, const std::string& what) {
+    engine::GameObject& target = button.gameObject();
+    const engine::EventSystem::PressResult press = engine::EventSystem::Test::Tap(target);
+    if (press.pressed.get() == &target) {
+        if (press.clicked) return true;
+        return Fail(where + "the button " + what + " does not take the press");
+    }
+    if (engine::GameObject* hit = press.hit.get())
+        return Fail(where + "the press on " + what + " was caught by " + Describe(*hit));
+    return Fail(where + "the press on " + what + " reached nothing");
+}
+
 bool Player::Garage(const Action& action, const std::string& refused) {
     return Answered(action, refused, GarageCommands::Printout);
 }
@@ -512,6 +537,7 @@ void Player::Observe() {
     const std::string screen = ShownScreen();
     if (!screen.empty() && screen != _screen) Print("Screen: " + screen);
     _screen = screen;
+    if (_listenerObject && screen == "MainMenu" && ScreenFullyShown()) _events->mainMenuReached = true;
 
     if (Jov::PlayFabManager* backend = Jov::PlayFabManager::Instance.get()) {
         if (!_signedIn && backend->pfAuthentication.IsInitialized()) {

@@ -11,6 +11,7 @@
 #include "world/JovSceneType.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class PanelGroup;
 }  // namespace engine
@@ -42,8 +43,8 @@ public:
     Player(std::ostream& out, StepFn step, Options options);
     ~Player();
 
-    // Plays the actions in order, then lets the game run on until the menu scene is loaded. True when the
-    // menu was reached; otherwise `failure()` says what the road stopped at.
+    // Plays the actions in order, then lets the game run on until the menu scene is loaded and its main menu
+    // has come in. True when the main menu was reached; otherwise `failure()` says what the road stopped at.
     bool Play(const std::vector<Action>& actions);
 
     const std::string& failure() const { return _failure; }
@@ -54,6 +55,8 @@ public:
 
 private:
     bool Perform(const Action& action);
+    // Presses the button where it lies, as a finger would; `where` and `what` name it in a failure.
+    bool Tap(engine::Button& button, const std::string& where, const std::string& what);
     // Ends a garage command: stops the run with the reason it was refused, else waits for the backend's
     // answer and prints what the garage would show.
     bool Garage(const Action& action, const std::string& refused);

@@ -51,6 +51,7 @@
 #include "gameplay/MissionManager.h"
 #include "gameplay/NavigationManager.h"
 #include "liveops/AgeLimitPanel.h"
+#include "liveops/AnalyticController.h"
 #include "liveops/AppTrackingManager.h"
 #include "liveops/IAPManager.h"
 #include "liveops/MaintenancePanel.h"
@@ -611,6 +612,7 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     game->accountManager = root->Add<Jov::AccountManager>();
     game->notificationManager = root->Add<Jov::NotificationManager>();
     game->mediationManager = root->Add<Jov::MediationManager>();
+    root->Add<Jov::AnalyticController>();
     game->appTrackingManager = root->Add<Jov::AppTrackingManager>();
     game->appVersionManager = root->Add<Jov::AppVersionManager>();
     auto* localization = root->Add<Jov::LocalizationManager>();

@@ -16,7 +16,9 @@
 #include "presentation/EnvironmentManagerMenu.h"
 #include "ui/framework/InfoPanel.h"
 #include "ui/framework/QuitGamePopup.h"
+#include "ui/menu/GameTypeSelectionPanel.h"
 #include "ui/menu/MainMenuPanel.h"
+#include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/SpawnManagerMenu.h"
 
@@ -103,12 +105,73 @@ void BuildInfoPopup(engine::GameObject* canvas) {
 void BuildMainMenu(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     engine::GameObject* screen = HiddenPopup("MainMenuPanel", canvas);
     auto* panel = screen->Add<Jov::MainMenuPanel>();
-    panel->driveButton = PopupButton("DriveButton", screen, -400, {400, 120});
+    panel->canvasGroup = panel->myCanvasGroup = screen->Get<engine::PanelGroup>();
+    // The buttons sit on a root of their own, which the lucky wheel and the special offer take off the screen
+    // while the screen itself keeps listening.
+    engine::GameObject* buttons = engine::GameObject::Create("MainParent", screen);
+    auto* buttonsRect = buttons->Add<engine::RectTransform>();
+    buttonsRect->setAnchorMin({0, 0});
+    buttonsRect->setAnchorMax({1, 1});
+    buttonsRect->setSize({0, 0});
+    buttons->Add<engine::PanelGroup>();
+    panel->driveButton = PopupButton("DriveButton", buttons, -400, {400, 120});
+    // The garage's buttons in a row above the drive button, the offers down the right side.
+    panel->customizeButton = PopupButton("CustomizeButton", buttons, -250, {300, 100});
+    panel->customizeButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-700, -250});
+    panel->upgradeButton = PopupButton("UpgradeButton", buttons, -250, {300, 100});
+    panel->upgradeButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-350, -250});
+    panel->avatarButton = PopupButton("AvatarButton", buttons, -250, {300, 100});
+    panel->avatarButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({350, -250});
+    panel->backToGarageButton = PopupButton("BackToGarageButton", buttons, -250, {300, 100});
+    panel->backToGarageButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({700, -250});
+    const auto sideButton = [buttons](const char* name, float y) {
+        engine::Button* button = PopupButton(name, buttons, y, {200, 90});
+        button->gameObject().Get<engine::RectTransform>()->setAnchorOffset({850, y});
+        return button;
+    };
+    panel->specialOfferButton = sideButton("SpecialOfferButton", 400);
+    panel->luckyWheelButton = sideButton("LuckyWheelButton", 300);
+    panel->dailyLoginButton = sideButton("DailyLoginButton", 200);
+    panel->watchEarnButton = sideButton("WatchEarnButton", 100);
+    panel->followUsButton = sideButton("FollowUsButton", 0);
+    panel->proPackButton = sideButton("ProPackButton", -100);
+    panel->steamDirectButton = sideButton("SteamDirectButton", -200);
     menu.MainMenuPanel = screen->Get<engine::PanelGroup>();
+    menu.mainParent = buttons;
     menu.MainMenuFadePanel = HiddenPopup("MainMenuFadePanel", canvas)->Get<engine::PanelGroup>();
+    // The black cover of the restart to the garage.
+    engine::GameObject* restart = HiddenPopup("RestartFade", canvas);
+    restart->Add<engine::Image>();
+    restart->SetActive(false);
+    panel->restartFade = restart->Get<engine::PanelGroup>();
     engine::GameObject* driveFade = HiddenPopup("FreeDriveFade", canvas);
     driveFade->SetActive(false);
     menu.freeDriveFade = driveFade;
+}
+
+// The strip across the top with its profile button; the start keeps it above the screen.
+void BuildTopBar(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
+    engine::GameObject* bar = engine::GameObject::Create("TopBar", canvas);
+    auto* rect = bar->Add<engine::RectTransform>();
+    rect->setAnchorMin({0, 1});
+    rect->setAnchorMax({1, 1});
+    rect->setSize({0, 120});
+    auto* panel = bar->Add<Jov::TopBarWithProfilePanel>();
+    panel->canvasGroup = panel->canvasG = bar->Add<engine::PanelGroup>();
+    panel->profileButton = PopupButton("ProfileButton", bar, 0, {300, 100});
+    menu.topBar = bar;
+    menu.topBarWithProfile = panel;
+}
+
+// The game-type choice after the free-drive screen: a free drive, the missions, or back.
+void BuildGameTypeSelection(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
+    engine::GameObject* screen = HiddenPopup("GameTypeSelectionPanel", canvas);
+    auto* panel = screen->Add<Jov::GameTypeSelectionPanel>();
+    panel->FreeDriveBtn = PopupButton("FreeDriveButton", screen, 150, {400, 120});
+    panel->MissionsPanelBtn = PopupButton("MissionsButton", screen, 0, {400, 120});
+    panel->OnlinePanelBtn = PopupButton("OnlineButton", screen, -150, {400, 120});
+    panel->backButton = PopupButton("BackButton", screen, -400, {300, 100});
+    menu.ShowGameTypeSelectionPanel = screen->Get<engine::PanelGroup>();
 }
 
 }  // namespace
@@ -118,10 +181,16 @@ void BuildMenuScene(engine::Scene& scene) {
     canvas->Add<engine::Canvas>();
     canvas->Add<engine::RectTransform>();
     auto* menu = canvas->Add<Jov::UIManagerMenu>();
+    BuildTopBar(*menu, canvas);
     BuildMainMenu(*menu, canvas);
+    BuildGameTypeSelection(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
     BuildQuitPopup(*menu, canvas);
+    // The main menu's camera orbit turns around the menu truck, a little above its spot.
+    engine::GameObject* cameraCenter = scene.CreateRoot("CameraCenter");
+    cameraCenter->transform().setPosition({0, 1, 0});
+    menu->cameraCenter = &cameraCenter->transform();
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
     scene.CreateRoot("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();

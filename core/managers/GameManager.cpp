@@ -50,6 +50,7 @@
 #include "world/AppStateManager.h"
 #include "world/BaseSceneManager.h"
 #include "world/JovSceneManager.h"
+#include "world/MapLoadingManager.h"
 #include "world/SpawnManager.h"
 
 namespace Jov {
@@ -310,10 +311,20 @@ void GameManager::OnStartFreeDrive() { LoadScene(JovSceneType::GameScene); }
 
 void GameManager::OnStartQuickMission() { LoadScene(JovSceneType::GameScene); }
 
-void GameManager::OnStartMissionIWillDrive() {
+void GameManager::ReleaseCurrentTruck() {
     const auto& truck = spawnManager ? spawnManager->currentTruckPool : nullptr;
     if (truck && truck->RCC && assetManager) assetManager->ReleaseAndDestroy(&truck->RCC->gameObject());
+}
+
+void GameManager::OnStartMissionIWillDrive() {
+    ReleaseCurrentTruck();
     LoadScene(JovSceneType::GameScene);
+}
+
+void GameManager::ContinueMission() {
+    ReleaseCurrentTruck();
+    if (spawnManager) spawnManager->fromMenuSameTruck = true;
+    if (mapLoadingManager) mapLoadingManager->continueMission = true;
 }
 
 void GameManager::OnFastTravel() {

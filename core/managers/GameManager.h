@@ -94,6 +94,9 @@ public:
     // Places the showroom template under the current scene; a showroom already open is replaced.
     void OpenShowroom();
     void CloseShowroom();
+    // Continuing a saved mission from the menu: the menu truck goes, and the spawner and the world streaming
+    // are told the drive goes on with the same truck. What starts the drive is the caller's.
+    void ContinueMission();
     // Offers the rate-us dialog 7 s of game time later (the wait stands still while the game is paused).
     void OpenSkippedDialog();
     // The street-light pool, for a trigger tagged "Light" that the truck or the on-foot character entered:
@@ -223,6 +226,8 @@ private:
     void ReportMissingReferences() const;
     void InitManagers();
     void LoadScene(JovSceneType type);
+    // The current truck's object released through the asset manager; nothing without a truck.
+    void ReleaseCurrentTruck();
 
     void OnSceneLoadCompleted(JovSceneType type);
     void OnSceneGridCurrentActivated();

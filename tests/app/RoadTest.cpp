@@ -25,7 +25,7 @@ TEST_F(RoadTest, ANewPlayerCreatesAProfileAndTheNextStartGoesStraightToTheMenu) 
                              "Signed in (Guest), a new account", "Screen: CreateProfile",
                              "The name must have 2 to 15 characters", "Profile created",
                              "Profile state: Tutorial", "Backend start-up finished", "Managers initialised",
-                             "Menu scene loaded"})
+                             "Menu scene loaded", "Screen: MainMenu"})
         EXPECT_TRUE(Saw(line)) << line << "\n" << seen.str();
     EXPECT_TRUE(seen.str().find("Balances: cash ") != std::string::npos) << seen.str();
     // The age screen keeps the player until a date is chosen.
@@ -42,6 +42,7 @@ TEST_F(RoadTest, ANewPlayerCreatesAProfileAndTheNextStartGoesStraightToTheMenu) 
     ASSERT_TRUE(Run("")) << seen.str();
     EXPECT_TRUE(Saw("Signed in (Guest) as Alex")) << seen.str();
     EXPECT_TRUE(Saw("Menu scene loaded")) << seen.str();
+    EXPECT_TRUE(Saw("Screen: MainMenu")) << seen.str();
     for (const char* screen : {"Screen: PrivacyPolicy", "Screen: Login", "Screen: CreateProfile"})
         EXPECT_FALSE(Saw(screen)) << screen << "\n" << seen.str();
     EXPECT_FALSE(Saw("Profile created"));
@@ -116,9 +117,9 @@ TEST_F(RoadTest, AnAdPlacementTheAdPartDoesNotHoldStopsTheRunWithTheNamesItHolds
 
 namespace {
 
-// The second start of a player's game drives freely: every switch shows its world-ready signal before its
-// completion, into the game scene and back to the menu; in the game scene the camera button goes round the four
-// driving cameras.
+// The second start of a player's game drives freely from the main menu's drive button: every switch shows its
+// world-ready signal before its completion, into the game scene and back to the main menu; in the game scene
+// the camera button goes round the four driving cameras.
 TEST_F(RoadTest, AFreeDriveGoesIntoTheGameSceneAndBackWithTheWorldReadyBeforeEachCompletion) {
     ASSERT_TRUE(Run(kFirstRun)) << seen.str();
     Restart();
@@ -129,9 +130,10 @@ TEST_F(RoadTest, AFreeDriveGoesIntoTheGameSceneAndBackWithTheWorldReadyBeforeEac
 
     const std::string out = seen.str();
     std::size_t at = out.find("Menu scene loaded\n");
-    for (const char* line : {"> free-drive\n", "Loading the Game scene\n", "World ready\n", "Game scene loaded\n",
-                             "\nCamera: Inside\n", "\nCamera: Orbit\n", "\nCamera: Top\n", "\nCamera: TPS\n",
-                             "> back-to-menu\n", "Loading the Menu scene\n", "World ready\n", "Menu scene loaded\n"}) {
+    for (const char* line : {"Screen: QuitGamePopup\n", "Screen: MainMenu\n", "> free-drive\n",
+                             "Loading the Game scene\n", "World ready\n", "Game scene loaded\n", "\nCamera: Inside\n",
+                             "\nCamera: Orbit\n", "\nCamera: Top\n", "\nCamera: TPS\n", "> back-to-menu\n",
+                             "Loading the Menu scene\n", "World ready\n", "Screen: MainMenu\n"}) {
         ASSERT_NE(at, std::string::npos) << out;
         at = out.find(line, at);
         EXPECT_NE(at, std::string::npos) << line << "\n" << out;

@@ -127,6 +127,11 @@ class SpawnManagerMenuTruckTest : public SpawnManagerTest {
 protected:
     SpawnManagerMenuTruckTest() {
         LoadTopLevel(JovSceneType::MenuScene);
+        // The menu's start asked for its truck, and the menu spawn, which places none yet, reported the empty
+        // current record in place: once that report has settled, the trucks below are the visit's first again.
+        StepSeconds(0.2);
+        Jov::UIManagerMenu::firstCarSpawn = true;
+        camera->menuCameraRigsBuilt = 0;
         menuPanel = NewObject("MainMenuPanel")->Add<Jov::MainMenuPanel>();
         environment = NewObject("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();
     }

@@ -8,31 +8,85 @@
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/UICommon.h"
 #include "core/events/groups/UIGamePlay.h"
+#include "core/events/groups/UIInitialize.h"
 #include "core/events/groups/UIMenu.h"
 #include "core/events/groups/UITutorial.h"
 #include "core/managers/GameManager.h"
 #include "engine/Prefs.h"
+#include "engine/World.h"
+#include "engine/resources/BuiltIn.h"
+#include "engine/resources/Template.h"
+#include "engine/resources/UnusedAssets.h"
+#include "engine/ui/RectTransform.h"
+#include "liveops/AnalyticController.h"
+#include "platform/postfx/Blur.h"
+#include "platform/postfx/PostEffect.h"
+#include "presentation/CameraManager.h"
+#include "presentation/QualityManager.h"
+#include "tutorial/TutorialManager.h"
 #include "engine/Random.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector2Int.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PanelGroup.h"
 #include "models/profile/ProfileGeneral.h"
+#include "models/profile/ProfileState.h"
 #include "models/settings/GeneralSettings.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "ui/menu/MainMenuPanel.h"
+#include "ui/menu/TopBarWithProfilePanel.h"
+#include "truck/VehicleController.h"
 #include "world/SpawnManager.h"
 
 namespace Jov {
 
 namespace M = MAVO3::Server::Domain::Models;
 
+namespace {
+
+void SendButtonClick(const char* name) {
+    if (AnalyticController::Instance) AnalyticController::Instance->SendEventButtonClick(name);
+}
+
+void SetMainMenuPanels(const char* currentPanel, const char* lastPanel2 = nullptr) {
+    MainMenuPanel* mainMenu = MainMenuPanel::Instance.get();
+    if (!mainMenu) return;
+    mainMenu->currentPanel = currentPanel;
+    if (lastPanel2) mainMenu->lastPanel2 = lastPanel2;
+}
+
+}  // namespace
+
+void UIManagerMenu::EnableMainCameras(bool on) {
+    engine::Camera* main = CameraManager::Instance ? CameraManager::Instance->mainCamera.get() : nullptr;
+    if (!main) return;
+    main->setEnabled(on);
+    const engine::GameObject& object = main->gameObject();
+    if (object.ChildCount() == 0) return;
+    if (auto* second = object.Child(0)->Get<engine::Camera>()) second->setEnabled(on);
+}
+
 void UIManagerMenu::OnStarted() {
+    _startStepsRunning = true;
+    PlayFabManager* backend = PlayFabManager::Instance.get();
+    if (backend && !backend->pfInventory.inventoryProPackList.empty())
+        for (const auto& button : vipButtons)
+            if (button) button->SetActive(false);
+    engine::UnusedAssets::Free();
     StartRoutine(LiftCovers());
     HideAllPanel();
     PanelActivator::ActivePanel(MainMenuPanel);
+    if (auto* rect = topBar ? topBar->Get<engine::RectTransform>() : nullptr) rect->setAnchorOffset({0, kTopBarHiddenY});
     lastPanel = "mainMenu";
+    engine::Camera* camera = CameraManager::Instance ? CameraManager::Instance->mainCamera.get() : nullptr;
+    if (auto* effect = camera ? camera->gameObject().Get<platform::postfx::PostEffect>() : nullptr) {
+        effect->contrast = kMenuContrast;
+        effect->bloom = false;
+        effect->saturation = kMenuSaturation;
+    }
     engine::Prefs::SetInt(kMainGarageOpenedKey, engine::Prefs::GetInt(kMainGarageOpenedKey, 0) + 1);
-    PlayFabManager* backend = PlayFabManager::Instance.get();
+    if (topBarWithProfile) topBarWithProfile->UpdateTopBar();
     if (SpawnManager::Instance) {
         if (backend && backend->pfProfile.profileGeneral)
             SpawnManager::Instance->stii = backend->pfProfile.profileGeneral->SelectedTruckInstanceId.value_or("");
@@ -45,8 +99,17 @@ void UIManagerMenu::OnStarted() {
     mileMultiplier = mph ? 0.62f : 1.f;
     GameManager::mileMultiplier = mileMultiplier;
     currentUnitName = mph ? "MPH" : "KMH";
+    if (QualityManager::Instance) QualityManager::Instance->InitQuality();
     randomPlayerCount = engine::Random::Int(14000, 28000);
+    StartRoutine(StopMenuOrbit());
     if (backend) backend->pfLeaderboard.UpdateStatics();
+    _startStepsRunning = false;
+    if (_openMainMenuAfterStart) OpenMainMenuOnArrival();
+}
+
+engine::Routine UIManagerMenu::StopMenuOrbit() {
+    co_await engine::Wait::NextFrame();
+    if (auto* mainMenu = Jov::MainMenuPanel::Instance.get()) mainMenu->StopRotateCamera();
 }
 
 engine::Routine UIManagerMenu::LiftCovers() {
@@ -108,13 +171,34 @@ void UIManagerMenu::OnDisabled() {
 
 // Nothing else reports the menu garage ready, and the main menu's entry check waits for it: the garage stands
 // once the menu world has answered its first world-ready signal of this visit.
+//
+// That first answer usually comes before the menu load's completion, while the root game manager still holds
+// the scene before the menu and so leaves the signal alone: then this manager opens the main menu itself, as
+// the root would. A world that answers the handshake at once answers inside the start steps; the main menu
+// then opens after the last step, so it never comes in before the unit, the quality and the leaderboard are
+// set.
 void UIManagerMenu::OnSceneGridCurrentActivated() {
     if (_garageReported) return;
     _garageReported = true;
     Events::GamePlay::GarageSpawnCompleted.Call();
+    if (GameManager::Instance && GameManager::Instance->currentJovSceneType == JovSceneType::MenuScene) return;
+    if (_startStepsRunning)
+        _openMainMenuAfterStart = true;
+    else
+        OpenMainMenuOnArrival();
 }
 
+void UIManagerMenu::OpenMainMenuOnArrival() {
+    _openMainMenuAfterStart = false;
+    Events::UIMenu::ShowMainMenuFadePanel.Call(true, 0.f);
+    Events::UIMenu::ShowMainMenuPanel.Call();
+}
+
+// The menu truck stands with its front wheels turned.
 void UIManagerMenu::OnFrame() {
+    if (SpawnManager::Instance && SpawnManager::Instance->currentTruckPool) {
+        if (const auto& truck = SpawnManager::Instance->currentTruckPool->RCC) truck->steerInput = kMenuTruckSteering;
+    }
     if (engine::Input::GetKeyDown(engine::Key::Escape)) OnBackKey();
 }
 
@@ -180,9 +264,15 @@ void UIManagerMenu::ReturnToMainMenu(bool tutorialHold) {
     });
 }
 
-// The tutorial's garage step keeps the main menu out until the tutorial brings it; the tutorial's local steps
-// come with the tutorial, so no step holds it yet.
-void UIManagerMenu::ShowMainMenuPanelWithFade() { ReturnToMainMenu(false); }
+// The tutorial's garage step keeps the main menu out until the tutorial brings it.
+void UIManagerMenu::ShowMainMenuPanelWithFade() {
+    const PlayFabManager* backend = PlayFabManager::Instance.get();
+    const bool inTutorial = backend && backend->pfProfile.profileGeneral &&
+                            backend->pfProfile.profileGeneral->ProfileState == M::ProfileState::Tutorial;
+    const bool garageStep = TutorialManager::Instance &&
+                            TutorialManager::Instance->currentTutorialLocalState == TutorialLocalState::GarageCreated;
+    ReturnToMainMenu(inTutorial && garageStep);
+}
 
 void UIManagerMenu::ShowSelectMissionPanel() { ReturnToMainMenu(false); }
 
@@ -198,8 +288,88 @@ void UIManagerMenu::ShowMainMenuFadePanel(bool state, float duration) {
     Events::UIGamePlay::OnFadePanelClosed.Call();
 }
 
+void UIManagerMenu::OnShowGameTypeSelectionPanel() {
+    ShowPanelWithFade(ShowGameTypeSelectionPanel);
+    EnableMainCameras(false);
+}
+
+void UIManagerMenu::OpenLuckyWheelPanel() {
+    if (luckyWheelPanel) luckyWheelPanel->SetActive(true);
+    SendButtonClick("luckyWheel");
+    Events::UICommon::ShowLuckyPanel.Call();
+    if (mainParent) mainParent->SetActive(false);
+    if (topBar) topBar->SetActive(false);
+    const engine::Ref<engine::PanelGroup> wheel(luckyWheelPanel ? luckyWheelPanel->Get<engine::PanelGroup>() : nullptr);
+    if (wheel) wheel->setOpacity(0);
+    PanelActivator::ActivePanelWithFadeNonBlock(wheel, kOpenFadeSeconds, 0);
+}
+
+void UIManagerMenu::OpenSpecialOffer() {
+    PlayFabManager* backend = PlayFabManager::Instance.get();
+    if (backend && !backend->pfInventory.inventorySpecialOfferList.empty()) return;
+    if (topBar) topBar->SetActive(false);
+    if (SpecialOfferPanel) {
+        SpecialOfferPanel->gameObject().SetActive(true);
+        SpecialOfferPanel->setOpacity(0);
+        PanelActivator::ActivePanelWithFadeNonBlock(SpecialOfferPanel, kOpenFadeSeconds, 0);
+    }
+    if (const auto source = engine::BuiltIn::Load<engine::Template>(kSpecialOfferTemplate)) {
+        if (specialOfferObject) engine::World::Destroy(specialOfferObject.get());
+        specialOfferObject = engine::BuiltIn::Instantiate(source);
+    }
+    if (mainParent) mainParent->SetActive(false);
+    EnableMainCameras(false);
+}
+
+void UIManagerMenu::OpenShop() {
+    ++openShopCalls;
+    if (shopPanelNew) shopPanelNew->SetActive(true);
+    SendButtonClick("topbarShop");
+    Events::UIMenu::ShowShopPanel.Call();
+    SetMainMenuPanels("shop", "shop");
+}
+
+void UIManagerMenu::OpenProfilePanel() {
+    if (profilePanel) profilePanel->SetActive(true);
+    SendButtonClick("topbarProfile");
+    Events::UIMenu::ShowProfileRootPanel.Call();
+    SetMainMenuPanels("profile");
+    lastPanel = "profilePanel";
+}
+
+void UIManagerMenu::BackToMenuFromProfile() {
+    engine::Camera* camera = CameraManager::Instance ? CameraManager::Instance->mainCamera.get() : nullptr;
+    if (auto* blur = camera ? camera->gameObject().Get<platform::postfx::Blur>() : nullptr) blur->setEnabled(false);
+    Events::UIInitialize::UpdateCompanyStatUI.Call();
+    if (mainParent) {
+        const engine::Ref<engine::PanelGroup> group(mainParent->Get<engine::PanelGroup>());
+        if (group) group->setOpacity(0);
+        mainParent->SetActive(true);
+        PanelActivator::ActivePanelWithFadeNonBlock(group, kOpenFadeSeconds, 0);
+    }
+    EnableMainCameras(true);
+    if (profilePanel) PanelActivator::DeActivePanel(profilePanel->Get<engine::PanelGroup>());
+    if (topBarWithProfile) {
+        if (topBarWithProfile->profileButton) topBarWithProfile->profileButton->gameObject().SetActive(true);
+        topBarWithProfile->ShowTopBar();
+    }
+    SetMainMenuPanels(MainMenuPanel::kMainMenu);
+    if (profilePanel) profilePanel->SetActive(false);
+    lastPanel = "mainMenu";
+}
+
+void UIManagerMenu::CloseSpecialOffer() {
+    ++closeSpecialOfferCalls;
+    if (topBar) topBar->SetActive(true);
+    if (SpecialOfferPanel) SpecialOfferPanel->gameObject().SetActive(false);
+    if (specialOfferObject) engine::World::Destroy(specialOfferObject.get());
+    if (mainParent) mainParent->SetActive(true);
+    EnableMainCameras(true);
+}
+
 void UIManagerMenu::OpenDailyLoginPanel() {
     if (dailyLoginPanel) dailyLoginPanel->SetActive(true);
+    SendButtonClick("dailyLogin");
     Events::UICommon::ShowDailyLoginPanel.Call();
     lastPanel = "dailyLogin";
 }
@@ -209,7 +379,8 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        ModeSelectionPanel, TruckPassPanel, VipPanel, ShowGameTypeSelectionPanel, FastTravelPanel,
                        CompanyPanel, ProfileRootPanel, SettingsRootPanel, ShopPanel, FriendsPanel, MailPanel,
                        DailyLoginPanel, SpecialOfferPanel, LuckyPanel, quitPopup, MyTrucksUpgradePanel,
-                       MyTrucksCustomizePanel, CreateRoutePanel, JoinRoutePanel, dailyLoginPanel, proPackPanel,
-                       achievementPanel, freeDriveFade);
+                       MyTrucksCustomizePanel, CreateRoutePanel, JoinRoutePanel, topBar, shopPanelNew, profilePanel,
+                       dailyLoginPanel, proPackPanel, achievementPanel, watchToEarnPanel, followPanel, luckyWheelPanel,
+                       missionsPanel, mainParent, freeDriveFade, vipButtons, cameraCenter, topBarWithProfile);
 
 }  // namespace Jov

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +22,8 @@ class PanelGroup;
 }
 
 namespace Jov {
+
+class TopBarWithProfilePanel;
 
 // The menu scene's UI root: keeps one menu screen shown and changes it with a fade switch or an overlay,
 // decides what the back key does, runs the menu's start steps, and holds what the other subsystems call on it.
@@ -39,7 +43,7 @@ public:
     // While the menu is up, holding the colour picker previews the colour on the displayed truck.
     void OnEnabled() override;
     void OnDisabled() override;
-    // The back key, tested every frame.
+    // The menu truck's steering and the back key, every frame.
     void OnFrame() override;
 
     // The switch: the shown screen fades out, then `group` fades in. Switches are not queued and a later one
@@ -54,6 +58,13 @@ public:
     void ShowMainMenuFadePanel(bool state, float duration);
     // Opens the daily-login screen over the menu and gives it the back key.
     void OpenDailyLoginPanel();
+    // The main camera and the camera on its first child, which the offer's and the game-type screens' own
+    // views replace.
+    static void EnableMainCameras(bool on);
+    // Opens the lucky wheel in place of the main menu and the top bar.
+    void OpenLuckyWheelPanel();
+    // Opens the special offer with its 3D scene, unless the player owns one already.
+    void OpenSpecialOffer();
     // Whether a switch has not yet brought its screen in; a player's press waits for it.
     bool SwitchUnderWay() const { return _switchesUnderWay > 0; }
 
@@ -67,7 +78,19 @@ public:
         DailyLoginPanel, SpecialOfferPanel, LuckyPanel, quitPopup, MyTrucksUpgradePanel, MyTrucksCustomizePanel,
         CreateRoutePanel, JoinRoutePanel;
     // Screen roots other screens switch on before raising their show event.
-    engine::Ref<engine::GameObject> dailyLoginPanel, proPackPanel, achievementPanel, freeDriveFade;
+    engine::Ref<engine::GameObject> topBar, shopPanelNew, profilePanel, dailyLoginPanel, proPackPanel, achievementPanel, watchToEarnPanel, followPanel,
+        luckyWheelPanel, missionsPanel, mainParent, freeDriveFade;
+    // The top bar on `topBar`.
+    engine::Ref<TopBarWithProfilePanel> topBarWithProfile;
+    // The point the main menu's camera orbit turns around.
+    engine::Ref<engine::Transform> cameraCenter;
+    // The buttons to the VIP offers, which a pro-pack owner does not see.
+    std::vector<engine::Ref<engine::GameObject>> vipButtons;
+    // The offer's 3D scene while the special offer is open.
+    engine::Ref<engine::GameObject> specialOfferObject;
+    // The main-menu sub-screen open ("avatar", "customize", "upgrade"), and "shopPanel" when the shop was opened
+    // from the top bar: the screens over them return there.
+    std::string firstLockedPanel, lastLockedPanel;
     // The screen last brought in by the switch or the overlay; none when the scene starts.
     engine::Ref<engine::PanelGroup> activeCanvasGroup;
     // The menu truck card: power, handling and offroad, written by the performance bars.
@@ -81,6 +104,15 @@ public:
 
     static constexpr float kFadeSeconds = SubPanelFade::kFadeSeconds;
     static constexpr float kQuitPopupFadeSeconds = 0.25f;
+    static constexpr float kOpenFadeSeconds = 0.5f;
+    static constexpr float kMenuTruckSteering = -0.5f;
+    // The menu's picture: a little less contrast, nearly no colour, no bloom.
+    static constexpr float kMenuContrast = 0.9f;
+    static constexpr float kMenuSaturation = 0.2f;
+    // Where the top bar waits above the screen until the main menu brings it in.
+    static constexpr float kTopBarHiddenY = 150.f;
+    // The built-in template of the special offer's 3D scene.
+    static constexpr const char* kSpecialOfferTemplate = "SpecialOfferParent";
     // The menu-visit counter the main menu's hints read.
     static constexpr const char* kMainGarageOpenedKey = "MainGarageOpened";
 
@@ -102,12 +134,16 @@ public:
     engine::Color lastTruckMaterialColor;
     int updateTruckMaterialCalls = 0;
 
-    // Opens the shop screen; records the call until the shop exists.
-    void OpenShop() { ++openShopCalls; }
+    // Opens the shop over the menu; counts the calls.
+    void OpenShop();
     int openShopCalls = 0;
+    // Opens the profile page over the menu and gives it the back key.
+    void OpenProfilePanel();
+    // The profile page's way back: the main menu, its camera and the top bar come back.
+    void BackToMenuFromProfile();
 
-    // Closes the special-offer screen; records the call until the offer screen exists.
-    void CloseSpecialOffer() { ++closeSpecialOfferCalls; }
+    // Closes the special-offer screen and its 3D scene and gives the main menu back; counts the calls.
+    void CloseSpecialOffer();
     int closeSpecialOfferCalls = 0;
 
     // Refreshes the showroom's car panel after a purchase; records the call until the showroom exists.
@@ -118,13 +154,15 @@ public:
 
 private:
     engine::Routine LiftCovers();
+    // One frame into the visit, the camera belongs to the rig whatever the main menu's orbit was doing.
+    engine::Routine StopMenuOrbit();
     void OnBackKey();
     void OnSceneGridCurrentActivated();
     void OnShowFreeDrivePanel(bool) { ShowPanelWithFade(FreeDrivePanel); }
     void OnShowFastTravelPanel() { ShowPanelWithFade(FastTravelPanel); }
     void OnShowShowroomPanel() { ShowPanelWithFade(ShowroomPanel); }
     void OnShowModeSelectionPanel() { ShowPanelWithFade(ModeSelectionPanel); }
-    void OnShowGameTypeSelectionPanel() { ShowPanelWithFade(ShowGameTypeSelectionPanel); }
+    void OnShowGameTypeSelectionPanel();
     void OnShowMyTrucksUpgradePanel() { ShowPanelWithFade(MyTrucksUpgradePanel); }
     void OnShowQuickMissionPanel() { ShowPanelWithFade(QuickMissionPanel); }
     void OnShowTruckPassPanel() { ShowPanelWithFade(TruckPassPanel); }
@@ -140,9 +178,16 @@ private:
     // tutorial step that shows the garage.
     void ReturnToMainMenu(bool tutorialHold);
 
+    // What the root game manager raises on a world-ready signal in the menu, for the arrival's signal, which
+    // it leaves alone.
+    void OpenMainMenuOnArrival();
+
     int _switchesUnderWay = 0;
     // The garage of this visit is reported ready once, on the first world-ready signal.
     bool _garageReported = false;
+    bool _startStepsRunning = false;
+    // The world answered inside the start steps; the main menu opens after the last one.
+    bool _openMainMenuAfterStart = false;
 };
 
 }  // namespace Jov

@@ -59,6 +59,7 @@
 #include "world/JovSceneManager.h"
 #include "world/MapLoadingManager.h"
 #include "world/SpawnManager.h"
+#include "world/TruckPool.h"
 #include "support/Files.h"
 
 namespace {
@@ -266,6 +267,28 @@ TEST_F(GameManagerTest, MenuAndGameplayEventsSwitchTheScene) {
         c.raise();
         EXPECT_EQ(Loads(c.scene), 2) << c.name << ": a new request after the load completed";
     }
+}
+
+// Continuing a mission from the menu lets the menu truck go and tells the spawner and the world streaming; it
+// loads no scene.
+TEST_F(GameManagerTest, ContinuingAMissionReleasesTheMenuTruckAndSetsTheTwoFlagsOnly) {
+    engine::AssetCatalogue::RegisterTemplate("TestTruck", [] {
+        engine::GameObject* truck = engine::GameObject::Create("TestTruck");
+        truck->Add<Jov::VehicleController>();
+        return truck;
+    });
+    auto load = engine::Streaming::Instantiate("TestTruck");
+    ASSERT_TRUE(StepUntil([&] { return load.IsDone(); }));
+    engine::Ref<engine::GameObject> truck = load.Result();
+    game->spawnManager->currentTruckPool->RCC = truck->Get<Jov::VehicleController>();
+
+    game->ContinueMission();
+    Step();
+    EXPECT_FALSE(truck);
+    EXPECT_EQ(engine::Streaming::Test::LiveReferenceCount("TestTruck"), 0);
+    EXPECT_TRUE(game->spawnManager->fromMenuSameTruck);
+    EXPECT_TRUE(game->mapLoadingManager->continueMission);
+    EXPECT_EQ(Loads("GameScene") + Loads("MenuScene"), 0);
 }
 
 TEST_F(GameManagerTest, LeavingForTheMenuSwitchesTheBlurOff) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/CopyFields.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Jov {
+
+// The game-type choice the free-drive screen leads to: a free drive, the missions, or back to the main menu.
+class GameTypeSelectionPanel : public engine::Component {
+public:
+    // The first screen created; a later one does not replace a living one.
+    static inline engine::Ref<GameTypeSelectionPanel> Instance;
+
+    void OnCreated() override {
+        if (!Instance) Instance = this;
+    }
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    // Chooses and starts a free drive.
+    void FreeDrive();
+
+    engine::Ref<engine::Button> FreeDriveBtn, MissionsPanelBtn, OnlinePanelBtn, backButton;
+
+    ENGINE_COPYABLE_DECLARED;
+
+private:
+    void OnMissionsPanel();
+    void OnBack();
+};
+
+}  // namespace Jov
