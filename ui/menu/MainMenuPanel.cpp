@@ -520,7 +520,7 @@ void MainMenuPanel::StartRotateCamera() {
     _lastPointer = pointer;
     CameraManager* cameras = CameraManager::Instance.get();
     SpawnManager* spawner = SpawnManager::Instance.get();
-    if (!cameras || cameras->ActiveCameraType != JovCameraType::CinematicMenu || !spawner || !spawner->currentTruckPool)
+    if (!cameras || cameras->ActiveCameraType() != JovCameraType::CinematicMenu || !spawner || !spawner->currentTruckPool)
         return;
     if (!spawner->currentTruckPool->RCC) return;
     pointerOverUi = engine::Input::touchCount() == 0 ||
