@@ -10,6 +10,7 @@
 #include "backend/PF_AzureGamePlay.h"
 #include "backend/PF_AzureMultiplayer.h"
 #include "backend/PF_AzureProfile.h"
+#include "backend/PF_AzureSignalR.h"
 #include "backend/PF_AzureTruck.h"
 #include "backend/PF_Part.h"
 #include "core/events/groups/PlayFab.h"
@@ -102,7 +103,8 @@ class PF_Azure : public PF_AzureEconomy,
                  public PF_AzureTruck,
                  public PF_AzureGamePlay,
                  public PF_AzureMultiplayer,
-                 public PF_AzureFriends {
+                 public PF_AzureFriends,
+                 public PF_AzureSignalR {
 public:
     void Init(PlayFabManager* pm) {
         playFabManager = pm;

@@ -14,12 +14,16 @@ namespace M = MAVO3::Server::Domain::Models;
 
 // The level walk is the backend's own, so the game and the backend agree on every player's level.
 int PF_Profile_Helper::ExpLevelCalculate(int totalExperience, const M::ExperienceRule& experienceRule) {
+    return platform::backend::LevelFromExperience(LevelRules(experienceRule), totalExperience);
+}
+
+std::vector<platform::backend::LevelRule> PF_Profile_Helper::LevelRules(const M::ExperienceRule& experienceRule) {
     std::vector<platform::backend::LevelRule> rules;
     if (experienceRule.levelRuleList)
         for (const M::Shared<M::LevelRule>& rule : *experienceRule.levelRuleList)
             // A level never gives experience back: a negative price would let the remaining total grow.
             if (rule) rules.push_back({rule->MinValue, rule->MaxValue, std::max(0, rule->Experince)});
-    return platform::backend::LevelFromExperience(rules, totalExperience);
+    return rules;
 }
 
 std::vector<M::MissionData> PF_Profile_Helper::RemoveOverdueMissions(const std::vector<M::MissionData>&, const M::JovTimeData&) {

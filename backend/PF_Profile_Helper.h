@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/backend/levels/LevelWalk.h"
+
 namespace MAVO3::Server::Domain::Models {
 struct ExperienceRule;
 struct JovTimeData;
@@ -19,6 +21,8 @@ public:
     // there, so a total beyond the rules gives that level (its bar full); no rules give level 0. Every level
     // shown or compared in the game comes from here.
     static int ExpLevelCalculate(int totalExperience, const MAVO3::Server::Domain::Models::ExperienceRule& experienceRule);
+    // The title's level rules as the shared level walk reads them (absent entries left out, no negative cost).
+    static std::vector<platform::backend::LevelRule> LevelRules(const MAVO3::Server::Domain::Models::ExperienceRule& experienceRule);
 
     // Always an empty list.
     static std::vector<MAVO3::Server::Domain::Models::MissionData> RemoveOverdueMissions(

@@ -16,7 +16,7 @@
 #include "backend/PF_Leaderboard.h"
 #include "backend/PF_Notification.h"
 #include "backend/PF_Profile.h"
-#include "backend/PF_ReadyParts.h"
+#include "backend/PF_SignalR.h"
 #include "backend/PF_Settings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

@@ -89,6 +89,7 @@ std::shared_ptr<platform::backend::service::BackendService> StartBackend(engine:
     store.SetReceiptSigner(receiptKey ? platform::store::ReceiptSigner(*receiptKey, packageName)
                                       : platform::store::ReceiptSigner::FromBackendFolder(backendKeyFolder, packageName));
     store.SetProductListings(StorePriceTable(service->seed()));
+    InstallDeveloperHub(runtime, service);
     engine::Log::Info("Backend service ready");
     return service;
 }

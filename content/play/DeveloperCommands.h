@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace content::play {
 
@@ -13,6 +14,9 @@ public:
     static std::string GetOption(const std::string& name);
     static std::string SetOption(const std::string& name, const std::string& value);
     static std::string RunAction(const std::string& name);
+    // The same, followed by the lines the action logged while it ran (the console shows the log beside it),
+    // so a developer tool's output is read where the action was typed.
+    static std::vector<std::string> RunActionShowingLog(const std::string& name);
 };
 
 }  // namespace content::play

@@ -472,7 +472,7 @@ bool Player::Perform(const Action& action) {
             Print(DeveloperCommands::SetOption(action.words.at(0), action.value));
             return true;
         case Verb::RunAction:
-            Print(DeveloperCommands::RunAction(what));
+            for (const std::string& line : DeveloperCommands::RunActionShowingLog(what)) Print(line);
             return true;
 
         case Verb::ChooseCharacter: {

@@ -11,6 +11,7 @@
 #include "content/LocalizationTables.h"
 #include "content/SoundClips.h"
 #include "content/scenes/CanvasBlock.h"
+#include "content/scenes/DeveloperTools.h"
 #include "core/assets/AssetManager.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/gameplay/GameplayManager.h"
@@ -26,6 +27,7 @@
 #include "core/splash/SplashShinyEffect.h"
 #include "core/time/TimeManager.h"
 #include "core/version/AppVersionManager.h"
+#include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/Scene.h"
@@ -664,6 +666,7 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     gridLoading->Add<engine::PanelGroup>()->setOpacity(0);
     gridLoading->SetActive(false);
     game->cameraManager->gridLoadingPanel = gridLoading;
+    if (engine::App::IsDeveloperBuild()) BuildDeveloperTools(*root);
 }
 
 // The two holders that live across scene loads beside the root game manager; the trailer table comes with

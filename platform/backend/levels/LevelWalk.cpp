@@ -18,11 +18,16 @@ bool CanPass(std::int64_t k, std::int64_t step, std::int64_t cost, std::int64_t 
 
 }  // namespace
 
-int LevelFromExperience(const std::vector<LevelRule>& rules, std::int64_t experience) {
-    // The walk starts at level 0, so rules for negative levels only are never reached.
+std::int64_t HighestCoveredLevel(const std::vector<LevelRule>& rules) {
+    // Walks start at level 0, so rules for negative levels only are never reached.
     std::int64_t highest = -1;
     for (const LevelRule& rule : rules)
         if (rule.CoversAny() && rule.max >= 0) highest = std::max(highest, rule.max);
+    return highest;
+}
+
+int LevelFromExperience(const std::vector<LevelRule>& rules, std::int64_t experience) {
+    const std::int64_t highest = HighestCoveredLevel(rules);
     if (highest < 0) return 0;
 
     std::int64_t total = std::max<std::int64_t>(0, experience);

@@ -22,4 +22,7 @@ struct LevelRule {
 // A negative total counts as 0; the caller keeps costs non-negative.
 int LevelFromExperience(const std::vector<LevelRule>& rules, std::int64_t experience);
 
+// The highest level from 0 up that any rule covers; -1 when none does. Walks over the rules end there.
+std::int64_t HighestCoveredLevel(const std::vector<LevelRule>& rules);
+
 }  // namespace platform::backend

@@ -176,6 +176,7 @@ int BackendService::CallCount(const std::string& call) const {
 }
 
 ServiceAnswer BackendService::Handle(std::string_view call, std::string_view ticket, const Json& body) {
+    const std::lock_guard lock(callMutex_);
     ++callCounts_[std::string(call)];
     std::string playerId;
     ServiceAnswer answer;
@@ -239,6 +240,8 @@ ServiceAnswer BackendService::Run(const std::string& call, const CallSpec& spec,
 }
 
 std::optional<std::string> BackendService::VerifyHubToken(std::string_view token) const {
+    // The hub asks from its own thread while a transport's worker may be running a call.
+    const std::lock_guard lock(callMutex_);
     auto payload = crypto::VerifyHmacToken(hubSecret_, token);
     if (!payload) return std::nullopt;
     auto json = Json::parse(*payload, nullptr, false);

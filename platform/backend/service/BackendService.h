@@ -81,8 +81,9 @@ struct CallSpec {
 using FunctionHandler = std::function<Json(CallContext&, const Json& parameter)>;
 
 // The local backend service: accounts, player data, title content, catalogue, inventory and cloud functions,
-// stored in SQLite. One entry point: Handle a call and return its answer. Not thread-safe by itself: the
-// transports call it from one thread at a time.
+// stored in SQLite. One entry point: Handle a call and return its answer. Calls and hub-token checks take one
+// lock, so the realtime hub may check a token while a transport's thread runs a call; the other members are
+// for set-up and tests, on the thread that made the service.
 //
 // Several services, in one process or in several, may share one database file (games started on one backend
 // folder). Each call is one transaction that waits for the others, and the service keeps no player state in
@@ -144,6 +145,7 @@ private:
     std::shared_ptr<const crypto::Ed25519PublicKey> receiptKey_, signInKey_, facebookKey_;
     std::string hubSecret_;
     bool forcedUnavailable_ = false;
+    mutable std::mutex callMutex_;
 };
 
 // Error answer body for a code (shared with the transports, which answer for the facade when the service is

@@ -47,6 +47,7 @@ public:
         PlayFab::OnOnlinePlayer += {this, &AnswerEventsHeard::OnOnlinePlayer};
         PlayFab::OnMultiplayerCharacter += {this, &AnswerEventsHeard::OnMultiplayerCharacter};
         PlayFab::OnMultiplayerTruck += {this, &AnswerEventsHeard::OnMultiplayerTruck};
+        PlayFab::OnSignalRConnection += {this, &AnswerEventsHeard::OnSignalRConnection};
         PlayFab::OnFriendSearchAccountInfo += {this, &AnswerEventsHeard::OnFriendSearch};
         PlayFab::OnPlayFabError += {this, &AnswerEventsHeard::OnError};
         PlayFab::OnPlayFabFunctionError += {this, &AnswerEventsHeard::OnFunctionError};
@@ -72,6 +73,7 @@ public:
         PlayFab::OnOnlinePlayer -= {this, &AnswerEventsHeard::OnOnlinePlayer};
         PlayFab::OnMultiplayerCharacter -= {this, &AnswerEventsHeard::OnMultiplayerCharacter};
         PlayFab::OnMultiplayerTruck -= {this, &AnswerEventsHeard::OnMultiplayerTruck};
+        PlayFab::OnSignalRConnection -= {this, &AnswerEventsHeard::OnSignalRConnection};
         PlayFab::OnFriendSearchAccountInfo -= {this, &AnswerEventsHeard::OnFriendSearch};
         PlayFab::OnPlayFabError -= {this, &AnswerEventsHeard::OnError};
         PlayFab::OnPlayFabFunctionError -= {this, &AnswerEventsHeard::OnFunctionError};
@@ -120,6 +122,7 @@ private:
     void OnMultiplayerCharacter(const std::string& playFabId, MAVO3::Server::Domain::Models::MultiplayerCharacter&) {
         calls.push_back("multiplayerCharacter(" + playFabId + ")");
     }
+    void OnSignalRConnection(const std::string& url, const std::string&) { calls.push_back("signalRConnection(" + url + ")"); }
     void OnMultiplayerTruck(const std::string& playFabId, MAVO3::Server::Domain::Models::MultiplayerTruck&) {
         calls.push_back("multiplayerTruck(" + playFabId + ")");
     }
