@@ -127,7 +127,7 @@ struct Task<void>::promise_type : detail::TaskPromiseBase<void, Task<void>::prom
     void return_void() {}
 };
 
-// co_await DelayMs(250): resumes after that many milliseconds of real time (0: does not wait).
+// co_await DelayMs{250}: resumes after that many milliseconds of real time (0: does not wait).
 struct DelayMs {
     double milliseconds;
     bool await_ready() const { return milliseconds <= 0; }

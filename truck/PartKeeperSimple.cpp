@@ -64,7 +64,7 @@ void PartKeeperSimple::RemoveChains() {
 engine::Task<> PartKeeperSimple::SetSnowTires(bool value) {
     // The truck may be gone by the time the wait ends.
     const engine::Ref<PartKeeperSimple> self = this;
-    co_await engine::DelayMs(kFitDelayMs);
+    co_await engine::DelayMs{static_cast<double>(kFitDelayMs)};
     if (!self || !value || !tireList.empty() || !AssetManager::Instance) co_return;
     for (std::size_t i = 0; i < wheelPositions.size(); ++i) {
         const engine::Ref<engine::Transform> wheel = wheelPositions[i];

@@ -169,7 +169,7 @@ void JovSceneManager::OnLoadSceneAsyncCompleted(const SceneHandle& handle) {
     // Real time, so a paused game completes its load too; a wait of its own rather than a tween, so no
     // kill-all in between (a grid unload, say) can leave the loading flag set.
     [](engine::Ref<JovSceneManager> self) -> engine::Task<> {
-        co_await engine::DelayMs(kCompletionDelayMs);
+        co_await engine::DelayMs{static_cast<double>(kCompletionDelayMs)};
         if (!self) co_return;
         self->_isSceneLoading = false;
         Events::JovScene::SceneLoadCompleted.Call(self->_currentSceneType);

@@ -244,7 +244,8 @@ void RegisterWorldScenes() {
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};
-        RegisterStreamed(Jov::JovSceneManager::GridKey(cell), [x, y](engine::Scene& scene) { BuildGridCell(scene, x, y); });
+        RegisterStreamed(Jov::JovSceneManager::GridKey(cell),
+                         [cell](engine::Scene& scene) { BuildGridCell(scene, cell.x, cell.y); });
         RegisterStreamed(Jov::JovSceneManager::CompanionKey(cell), [](engine::Scene& scene) { scene.CreateRoot("Companion"); });
     }
     for (int part = 1; part <= kGridPartsOfFirstCell; ++part)

@@ -84,7 +84,7 @@ void GameplayManager::ClearFreezeTruck() {
 
 // The manager is not touched after the wait: the truck's own reference tells whether there is still a body.
 engine::Task<> GameplayManager::SetKinematic(TruckPool tp, bool value, int delay) {
-    co_await engine::DelayMs(delay);
+    co_await engine::DelayMs{static_cast<double>(delay)};
     if (engine::Rigidbody* body = BodyOf(&tp)) body->kinematic = value;
 }
 
