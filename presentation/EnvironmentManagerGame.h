@@ -37,6 +37,8 @@ public:
     engine::Ref<engine::Transform> club2ExitPosition;
     // The main sky; its light is the sun.
     engine::Ref<platform::sky::Sky> skyMain;
+    // The sky in use; the main menu's show switches its object on.
+    engine::Ref<platform::sky::Sky> todSkyGame;
     MAVO3::Server::Domain::Models::WeatherCondition currentWeatherCondition =
         MAVO3::Server::Domain::Models::WeatherCondition::None;
     // Whether the sky clock is at night; the ambience at a game-scene start and the street lights follow it.

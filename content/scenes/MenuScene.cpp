@@ -12,6 +12,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/TweenAnimation.h"
 #include "platform/colorpicker/HSVPicker.h"
 #include "presentation/EnvironmentManagerMenu.h"
 #include "ui/framework/InfoPanel.h"
@@ -100,6 +101,44 @@ void BuildInfoPopup(engine::GameObject* canvas) {
     info->descriptionText = engine::GameObject::Create("DescriptionText", popup)->Add<engine::Text>();
 }
 
+// The menu truck's card: power, handling and offroad, each a value and a bar, at the left of the screen.
+void BuildPerformanceBars(Jov::UIManagerMenu& menu, engine::GameObject* parent) {
+    engine::GameObject* card = engine::GameObject::Create("PerformanceBars", parent);
+    card->Add<engine::RectTransform>()->setAnchorOffset({-700, 150});
+    const auto row = [card](const char* name, float y, engine::Ref<engine::Text>& text, engine::Ref<engine::Image>& bar) {
+        engine::GameObject* line = engine::GameObject::Create(name, card);
+        line->Add<engine::RectTransform>()->setAnchorOffset({0, y});
+        engine::GameObject* value = engine::GameObject::Create("Value", line);
+        value->Add<engine::RectTransform>()->setSize({120, 40});
+        text = value->Add<engine::Text>();
+        engine::GameObject* fill = engine::GameObject::Create("Bar", line);
+        auto* fillRect = fill->Add<engine::RectTransform>();
+        fillRect->setAnchorOffset({200, 0});
+        fillRect->setSize({240, 20});
+        bar = fill->Add<engine::Image>();
+    };
+    row("Speed", 60, menu.speedText, menu.speedBar);
+    row("Handling", 0, menu.handlingText, menu.handlingBar);
+    row("Offroad", -60, menu.offroadText, menu.offroadBar);
+    menu.performanceBarsParent = card;
+}
+
+// Slides a button in from the right edge to where it rests; it waits off the screen until the first entry
+// plays it, and buttons further down follow a little later.
+engine::TweenAnimation* SlideInFromRight(engine::Button& button, float delay) {
+    auto* rect = button.gameObject().Get<engine::RectTransform>();
+    const engine::Vector2 rest = rect->anchorOffset();
+    rect->setAnchorOffset({rest.x + 400, rest.y});
+    auto* slide = button.gameObject().Add<engine::TweenAnimation>();
+    slide->kind = engine::TweenAnimation::Kind::AnchorOffset;
+    slide->endValue = engine::Vector3{rest.x, rest.y, 0};
+    slide->duration = 0.5f;
+    slide->delay = delay;
+    slide->ease = engine::Ease::OutBack;
+    slide->autoPlay = false;
+    return slide;
+}
+
 // The main menu screen with its drive button, and the full-screen cover over the menu that the drive and the
 // world's readiness fade in and out.
 void BuildMainMenu(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
@@ -136,6 +175,15 @@ void BuildMainMenu(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     panel->followUsButton = sideButton("FollowUsButton", 0);
     panel->proPackButton = sideButton("ProPackButton", -100);
     panel->steamDirectButton = sideButton("SteamDirectButton", -200);
+    float delay = 0;
+    for (engine::Button* button : {panel->specialOfferButton.get(), panel->luckyWheelButton.get(),
+                                   panel->dailyLoginButton.get(), panel->watchEarnButton.get(),
+                                   panel->followUsButton.get(), panel->proPackButton.get(),
+                                   panel->steamDirectButton.get()}) {
+        panel->anims.push_back(SlideInFromRight(*button, delay));
+        delay += 0.05f;
+    }
+    BuildPerformanceBars(menu, buttons);
     menu.MainMenuPanel = screen->Get<engine::PanelGroup>();
     menu.mainParent = buttons;
     menu.MainMenuFadePanel = HiddenPopup("MainMenuFadePanel", canvas)->Get<engine::PanelGroup>();

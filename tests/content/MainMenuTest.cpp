@@ -38,6 +38,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Touch.h"
+#include "engine/physics/Rigidbody.h"
+#include "platform/sky/Sky.h"
+#include "presentation/EnvironmentManagerGame.h"
+#include "presentation/EnvironmentManagerMenu.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/JovCameraType.h"
@@ -372,6 +376,87 @@ TEST_F(MainMenuTest, TheEntryOffersTheAchievementTheOfferOrThePackByTheRecords) 
     }
 }
 
+// The side buttons wait off the screen until the first entry plays them in, and the cover lifts as they start:
+// in the tutorial only then, for a finished profile also at the end of the entry check. A later entry of the
+// visit plays nothing again.
+TEST_F(MainMenuTest, TheFirstEntryPlaysTheEntryAnimationsAndLiftsTheCoverAndALaterEntryDoesNot) {
+    struct Case {
+        const char* name;
+        M::ProfileState state;
+        int coverLiftsAtFirstEntry;
+        int coverLiftsAtLaterEntry;
+    };
+    for (const Case& c : {Case{"tutorial", M::ProfileState::Tutorial, 1, 0}, Case{"done", M::ProfileState::Done, 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        backend->pfProfile.profileGeneral->ProfileState = c.state;
+        StartMenu();
+        ASSERT_FALSE(mainMenu->anims.empty());
+        const auto offset = [this] {
+            return mainMenu->specialOfferButton->gameObject().Get<engine::RectTransform>()->anchorOffset().x;
+        };
+        const float waiting = offset();
+        StepSeconds(1);
+        EXPECT_EQ(offset(), waiting) << "nothing plays before the entry";
+        heard->calls.clear();
+
+        EnterMainMenu();
+        StepSeconds(1);
+        EXPECT_EQ(offset(), 850) << "at rest by the screen's edge";
+        EXPECT_FALSE(mainMenu->isFirstShow);
+        EXPECT_EQ(heard->Count("fade(false, 2)"), c.coverLiftsAtFirstEntry);
+
+        heard->calls.clear();
+        Jov::Events::UIMenu::ShowMainMenuPanel.Call();
+        StepSeconds(1);
+        EXPECT_EQ(offset(), 850) << "not sent back to wait again";
+        EXPECT_EQ(heard->Count("fade(false, 2)"), c.coverLiftsAtLaterEntry);
+    }
+}
+
+// The world of a drive the player comes back from may still be there: its sky is switched on with the main
+// menu, and the next drive starts at the hour that sky shows.
+TEST_F(MainMenuTest, TheMainMenuSwitchesTheGameSkyOnAndTheDriveStartsAtItsHour) {
+    GameObject* world = NewObject("GameEnvironment");
+    engine::World::KeepAcrossLoads(world);
+    auto* environment = world->Add<Jov::EnvironmentManagerGame>();
+    auto* sky = GameObject::Create("Sky", world)->Add<platform::sky::Sky>();
+    sky->Cycle.Hour = 18.5f;
+    sky->gameObject().SetActive(false);
+    environment->skyMain = environment->todSkyGame = sky;
+    auto* game = engine::World::FindNamed("Root")->Add<Jov::GameManager>();
+    game->setEnabled(false);  // its own answers to the menu's events are not under test here
+
+    StartMenu();
+    EnterMainMenu();
+    EXPECT_TRUE(sky->gameObject().activeSelf());
+    EXPECT_TRUE(engine::EventSystem::Test::Tap(mainMenu->driveButton->gameObject()).clicked);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(game->currentHour, 18.5f);
+}
+
+// The garage's readiness lets a menu truck that already stands settle on its wheels, held in place and facing
+// as it does; before the truck stands it leaves the truck alone.
+TEST_F(MainMenuTest, TheGaragesReadinessLetsAStandingMenuTruckSettle) {
+    StartMenu();
+    auto* body = NewObject("MenuTruck")->Add<engine::Rigidbody>();
+    body->kinematic = true;
+    body->useGravity = false;
+    body->constraints = engine::kFreezeAll;
+    ASSERT_TRUE(Jov::EnvironmentManagerMenu::Instance);
+    Jov::EnvironmentManagerMenu::Instance->truckTransform = &body->transform();
+
+    EnterMainMenu();  // the visit's garage signal comes before the menu truck is asked for
+    EXPECT_TRUE(body->kinematic);
+    EXPECT_EQ(body->constraints, engine::kFreezeAll);
+
+    body->setVelocity({0, 0, 3});
+    Jov::Events::GamePlay::GarageSpawnCompleted.Call();
+    EXPECT_FALSE(body->kinematic);
+    EXPECT_TRUE(body->useGravity);
+    EXPECT_EQ(body->constraints, engine::kFreezePositionX | engine::kFreezePositionZ | engine::kFreezeRotationY);
+    EXPECT_EQ(body->velocity(), (engine::Vector3{0, 0, 0}));
+}
+
 // Back from the shop (or the mail, the profile, the friends, a drive's choice) the menu truck is still there.
 TEST_F(MainMenuTest, ReturningFromTheShopAsksForNoTruckAndFadesTheCameraCoverOutOverHalfASecond) {
     StartMenu();
@@ -456,23 +541,26 @@ TEST_F(MainMenuTest, TheMainMenusButtonsGiveTheBackKeyToTheScreenTheyOpen) {
         const char* analytics;  // the button-click name, if any
         bool interstitial;
         bool hidesMainMenu;
+        bool hidesTruckCard;
     };
     using P = Jov::MainMenuPanel;
     const Case cases[] = {
-        {&P::customizeButton, "customize", nullptr, true, true},
-        {&P::upgradeButton, "upgrade", nullptr, true, true},
-        {&P::avatarButton, "avatar", nullptr, true, true},
-        {&P::luckyWheelButton, "luckywheel", "luckyWheel", false, false},
-        {&P::dailyLoginButton, "dailyLogin", "dailyLogin", false, false},
-        {&P::watchEarnButton, "watchtoearn", nullptr, false, false},
-        {&P::followUsButton, "followus", nullptr, false, false},
-        {&P::proPackButton, "propack", nullptr, false, false},
-        {&P::specialOfferButton, "mainMenu", nullptr, false, false},
+        {&P::customizeButton, "customize", nullptr, true, true, true},
+        {&P::upgradeButton, "upgrade", nullptr, true, true, false},
+        {&P::avatarButton, "avatar", nullptr, true, true, true},
+        {&P::luckyWheelButton, "luckywheel", "luckyWheel", false, false, false},
+        {&P::dailyLoginButton, "dailyLogin", "dailyLogin", false, false, false},
+        {&P::watchEarnButton, "watchtoearn", nullptr, false, false, false},
+        {&P::followUsButton, "followus", nullptr, false, false, false},
+        {&P::proPackButton, "propack", nullptr, false, false, false},
+        {&P::specialOfferButton, "mainMenu", nullptr, false, false, false},
     };
+    ASSERT_TRUE(menu->performanceBarsParent);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastPanel);
         menu->lastPanel = "mainMenu";
         menu->firstLockedPanel.clear();
+        menu->performanceBarsParent->SetActive(true);
         Jov::PanelActivator::ActivePanel(menu->MainMenuPanel);
         analytics->buttonClicks.clear();
         const int ads = mediation->interstitialRequests;
@@ -483,6 +571,7 @@ TEST_F(MainMenuTest, TheMainMenusButtonsGiveTheBackKeyToTheScreenTheyOpen) {
                   c.analytics ? std::vector<std::string>{c.analytics} : std::vector<std::string>{});
         EXPECT_EQ(mediation->interstitialRequests - ads, c.interstitial ? 1 : 0);
         EXPECT_EQ(menu->MainMenuPanel->opacity() == 0.f, c.hidesMainMenu);
+        EXPECT_EQ(!menu->performanceBarsParent->activeSelf(), c.hidesTruckCard);
         if (c.hidesMainMenu) {
             EXPECT_EQ(menu->firstLockedPanel, c.lastPanel);
         }
@@ -493,9 +582,11 @@ TEST_F(MainMenuTest, TheMainMenusButtonsGiveTheBackKeyToTheScreenTheyOpen) {
 
     ASSERT_TRUE(menu->topBarWithProfile);
     EXPECT_FALSE(menu->topBarWithProfile->profileButton->gameObject().activeSelf()) << "the character page is open";
+    menu->performanceBarsParent->SetActive(false);
     mainMenu->CloseAvatarPanel();
     EXPECT_TRUE(menu->topBarWithProfile->profileButton->gameObject().activeSelf());
     EXPECT_EQ(menu->lastPanel, "mainMenu");
+    EXPECT_TRUE(menu->performanceBarsParent->activeSelf()) << "the truck card comes back with the main menu";
 }
 
 // The top bar's shop and profile buttons open their screens over the menu; the profile page's back brings the

@@ -20,6 +20,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
@@ -39,7 +41,11 @@
 #include "models/values/JovTimeData.h"
 #include "platform/postfx/Blur.h"
 #include "platform/postfx/PostEffect.h"
+#include "platform/sky/Sky.h"
 #include "presentation/CameraManager.h"
+#include "presentation/EnvironmentManagerGame.h"
+#include "presentation/EnvironmentManagerMenu.h"
+#include "presentation/SoundManager.h"
 #include "ui/framework/LoadingPanel.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/RedDotUIManager.h"
@@ -71,6 +77,17 @@ void SetMenuLastPanel(const char* name) {
 
 void SwitchOn(const engine::Ref<engine::GameObject>& object) {
     if (object) object->SetActive(true);
+}
+
+// The menu truck card beside the truck, which the garage's screens and the character page cover.
+void ShowPerformanceBars(bool show) {
+    UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    if (menu && menu->performanceBarsParent) menu->performanceBarsParent->SetActive(show);
+}
+
+// The game environment's sky in use; there is none outside the game scene.
+platform::sky::Sky* GameSky() {
+    return EnvironmentManagerGame::Instance ? EnvironmentManagerGame::Instance->todSkyGame.get() : nullptr;
 }
 
 void SendButtonClick(const char* name) {
@@ -204,6 +221,7 @@ void MainMenuPanel::OnShowMainMenuPanel() {
         }
         SetFocusDistance(20);
         SetMenuLastPanel(kMainMenu);
+        if (platform::sky::Sky* sky = GameSky()) sky->gameObject().SetActive(true);
         UIManagerMenu::EnableMainCameras(true);
         if (blackBackground) blackBackground->SetActive(false);
     } catch (const std::exception& failure) {
@@ -226,6 +244,20 @@ void MainMenuPanel::OnSceneGridCurrentActivated() {
     if (game && game->MissionType == M::MissionType::FreeDrive && CameraManager::Instance &&
         CameraManager::Instance->loadingPanel)
         CameraManager::Instance->loadingPanel->SetActive(false);
+}
+
+// The garage is in place: a menu truck already standing is let go, so it settles on its wheels, held where
+// it stands and facing as it does.
+void MainMenuPanel::OnGarageSpawnCompleted() {
+    garageSpawnCompleted = true;
+    const EnvironmentManagerMenu* environment = EnvironmentManagerMenu::Instance.get();
+    if (!menuTrackSpawned || !environment || !environment->truckTransform) return;
+    auto* body = environment->truckTransform->gameObject().Get<engine::Rigidbody>();
+    if (!body) return;
+    body->constraints = engine::kFreezePositionX | engine::kFreezePositionZ | engine::kFreezeRotationY;
+    body->setVelocity({});
+    body->useGravity = true;
+    body->kinematic = false;
 }
 
 void MainMenuPanel::FadePopUp(const engine::Ref<engine::PanelGroup>& group, bool show) {
@@ -342,6 +374,7 @@ engine::Routine MainMenuPanel::OpenDailyLogin() {
 
 engine::Routine MainMenuPanel::ShowMainMenuPanelTween() {
     co_await engine::Wait::Until([this] { return menuTrackSpawned; });
+    if (isFirstShow) RewindEntryAnimations();
     Events::UIMenu::ShowMainMenuPanelTweenCompleted.Call();
     co_await engine::Wait::Until([this] { return myCanvasGroup && myCanvasGroup->interactable(); });
     const M::ProfileState state = CurrentProfileState();
@@ -361,8 +394,20 @@ engine::Routine MainMenuPanel::ShowMainMenuPanelTween() {
     }
 }
 
-// The entry animations of the scene come with the main menu's look; the cover lifts once they have played.
-void MainMenuPanel::PlayEntryAnimation() { Events::UIMenu::ShowMainMenuFadePanel.Call(false, 2.f); }
+void MainMenuPanel::RewindEntryAnimations() {
+    for (const auto& animation : anims) {
+        if (!animation) continue;
+        animation->Rewind();
+        animation->Rebuild();
+    }
+}
+
+// The cover starts lifting as the animations start.
+void MainMenuPanel::PlayEntryAnimation() {
+    for (const auto& animation : anims)
+        if (animation) animation->Play();
+    Events::UIMenu::ShowMainMenuFadePanel.Call(false, 2.f);
+}
 
 void MainMenuPanel::CheckNewAchievement() {
     const PlayFabManager* backend = Backend();
@@ -407,6 +452,7 @@ engine::Routine MainMenuPanel::FreeDriveCo() {
         PanelActivator::ActivePanelWithFade(menu->freeDriveFade->Get<engine::PanelGroup>(), kDriveFadeSeconds, 0);
     }
     co_await engine::Wait::GameSeconds(kDriveFadeSeconds);
+    if (SoundManager::Instance) SoundManager::Instance->StopSound();
     SendButtonClick("drive");
     currentPanel = "gameModes";
     if (UIManager::Instance && UIManager::Instance->loadingPanel) UIManager::Instance->loadingPanel->OpenLoadingPanel();
@@ -415,6 +461,10 @@ engine::Routine MainMenuPanel::FreeDriveCo() {
     drive.FromTargetType = M::FromTargetType::FreeDrive;
     Events::UIMenu::SelectFreeDrive.Call(drive);
     Events::UIMenu::StartFreeDrive.Call();
+    // The drive carries on the hour of the sky the player leaves, where there is one.
+    const EnvironmentManagerGame* environment = EnvironmentManagerGame::Instance.get();
+    if (GameManager::Instance && environment && environment->skyMain)
+        GameManager::Instance->currentHour = environment->skyMain->Cycle.Hour;
     if (PlayFabManager::Instance) PlayFabManager::Instance->pfProfile.UpdateGeneralProfile();
     SetMenuLastPanel("drivePanel");
 }
@@ -436,6 +486,7 @@ void MainMenuPanel::OnCustomizeButton() {
     OpenGarageScreen(menu ? menu->MyTrucksCustomizePanel.get() : nullptr, "customize");
     Events::UIMenu::ShowMyTrucksCustomizePanel.Call();
     SetFocusDistance(8);
+    ShowPerformanceBars(false);
 }
 
 void MainMenuPanel::OnUpgradeButton() {
@@ -459,6 +510,7 @@ void MainMenuPanel::OnAvatarButton() {
         menu->firstLockedPanel = "avatar";
         menu->lastPanel = "avatar";
     }
+    ShowPerformanceBars(false);
 }
 
 void MainMenuPanel::CloseAvatarPanel() {
@@ -466,6 +518,7 @@ void MainMenuPanel::CloseAvatarPanel() {
     ShowTopBarProfileButton(true);
     PanelActivator::ActivePanel(myCanvasGroup);
     SetMenuLastPanel(kMainMenu);
+    ShowPerformanceBars(true);
 }
 
 void MainMenuPanel::OnSpecialOfferButton() {
@@ -607,6 +660,6 @@ ENGINE_COPYABLE_DEFINE(MainMenuPanel, JovPanel, currentPanel, lastPanel2, myCanv
                        upgradeButton, avatarButton, specialOfferButton, luckyWheelButton, dailyLoginButton,
                        watchEarnButton, followUsButton, steamDirectButton, backToGarageButton, proPackButton,
                        companyButtonRedDot, luckyWheelRedDot, dailyLoginRedDot, watchToEarnRedDot, restartFade,
-                       blackBackground, testbool, isFirstShow);
+                       blackBackground, testbool, isFirstShow, anims);
 
 }  // namespace Jov

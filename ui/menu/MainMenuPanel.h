@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@ namespace engine {
 class Button;
 class Image;
 class PanelGroup;
+class TweenAnimation;
 }  // namespace engine
 
 namespace Jov {
@@ -97,6 +99,8 @@ public:
     bool testbool = false;
     // A scene value: the first entry still has its entry animation to play, which closes the menu's cover.
     bool isFirstShow = true;
+    // The screen's entry animations, set by the scene to stand at their start until the first entry plays them.
+    std::vector<engine::Ref<engine::TweenAnimation>> anims;
 
     static constexpr float kDriveFadeSeconds = 0.2f;
     static constexpr float kReturnFadeSeconds = 0.5f;
@@ -118,7 +122,7 @@ public:
 private:
     void OnShowMainMenuPanel();
     void OnSceneGridCurrentActivated();
-    void OnGarageSpawnCompleted() { garageSpawnCompleted = true; }
+    void OnGarageSpawnCompleted();
     void OnShowFollowUsPanel(bool show) { FadePopUp(followUsPopUpPanel, show); }
     void OnShowSteamDirectPanel(bool show) { FadePopUp(steamDirectPanel, show); }
     void OnShowWatchToEarnPanel() { FadePopUp(watchToEarnPanel, true); }
@@ -165,6 +169,8 @@ private:
     engine::Routine RestartToGarage();
     engine::Routine ShowroomOpening();
     engine::Routine Hint(double seconds);
+    // Puts every entry animation back at its start, ready to play.
+    void RewindEntryAnimations();
     void PlayEntryAnimation();
 
     // Where the pointer was last frame, for the drag's delta.

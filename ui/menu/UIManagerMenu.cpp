@@ -381,6 +381,8 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        DailyLoginPanel, SpecialOfferPanel, LuckyPanel, quitPopup, MyTrucksUpgradePanel,
                        MyTrucksCustomizePanel, CreateRoutePanel, JoinRoutePanel, topBar, shopPanelNew, profilePanel,
                        dailyLoginPanel, proPackPanel, achievementPanel, watchToEarnPanel, followPanel, luckyWheelPanel,
-                       missionsPanel, mainParent, freeDriveFade, vipButtons, cameraCenter, topBarWithProfile);
+                       missionsPanel, mainParent, freeDriveFade, vipButtons, cameraCenter, topBarWithProfile,
+                       speedText, handlingText, offroadText, speedBar, handlingBar, offroadBar,
+                       performanceBarsParent);
 
 }  // namespace Jov

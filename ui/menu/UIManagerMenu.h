@@ -96,6 +96,8 @@ public:
     // The menu truck card: power, handling and offroad, written by the performance bars.
     engine::Ref<engine::Text> speedText, handlingText, offroadText;
     engine::Ref<engine::Image> speedBar, handlingBar, offroadBar;
+    // The card's root, taken off the screen while a garage screen or the character page covers the truck.
+    engine::Ref<engine::GameObject> performanceBarsParent;
 
     // The online-players number shown on the menu, drawn once per visit.
     int randomPlayerCount = 0;
