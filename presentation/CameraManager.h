@@ -11,6 +11,7 @@
 
 namespace Jov {
 
+struct CameraPool;
 struct TruckPool;
 
 // The cameras. For now it holds the main camera (which carries the blur effect), the connector camera and the
@@ -46,6 +47,8 @@ public:
     int menuCameraRigsBuilt = 0;
     // The truck the menu cameras follow.
     std::shared_ptr<TruckPool> truckPool;
+    // The camera rig of the truck the cameras serve now; none until a rig exists.
+    std::shared_ptr<CameraPool> currentCameraPool;
     // The driving camera mode of the current truck's cameras; TPS until the camera modes switch.
     JovCameraTypeGame ActiveCameraTypeGame() const { return activeCameraTypeGame; }
     JovCameraTypeGame activeCameraTypeGame = JovCameraTypeGame::TPS;

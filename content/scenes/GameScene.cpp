@@ -13,10 +13,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/resources/AssetCatalogue.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "models/json/ModelEnum.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/EnvironmentObjects.h"
+#include "truck/SteeringWheelController.h"
+#include "truck/TouchArea.h"
 #include "ui/gameplay/DashboardFullPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/CityInsideSceneLoader.h"
@@ -165,11 +171,43 @@ void BuildGround(engine::Scene& scene) {
     if (Jov::GameManager::Instance) dirt->material = Jov::GameManager::Instance->dirtRoadMaterial;
 }
 
+// The driving screen's own input: the look-around area over the whole screen and, above it, the on-screen
+// steering wheel of the steering-wheel control type, whose layout the driving screen shows for that type.
+void BuildDrivingInput(GameObject* canvas) {
+    GameObject* look = GameObject::Create("TouchArea", canvas);
+    auto* lookRect = look->Add<engine::RectTransform>();
+    lookRect->setAnchorMin({0, 0});
+    lookRect->setAnchorMax({1, 1});
+    look->Add<engine::Image>();
+    look->Add<Jov::TouchArea>();
+
+    GameObject* steeringParent = GameObject::Create("SteeringParent", canvas);
+    steeringParent->Add<engine::RectTransform>();
+    steeringParent->SetActive(false);
+    GameObject* wheel = GameObject::Create("SteeringWheel", steeringParent);
+    auto* wheelRect = wheel->Add<engine::RectTransform>();
+    wheelRect->setAnchorMin({0, 0});
+    wheelRect->setAnchorMax({0, 0});
+    wheelRect->setAnchorOffset({260, 260});
+    wheelRect->setSize({320, 320});
+    wheel->Add<engine::Image>();
+    wheel->Add<engine::PanelGroup>();
+    wheel->Add<engine::EventTrigger>();
+    wheel->Add<Jov::SteeringWheelController>();
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
     GameObject* canvas = scene.CreateRoot("GamePlayCanvas");
+    canvas->Add<engine::Canvas>();
+    canvas->Add<engine::RectTransform>();
     auto* ui = canvas->Add<Jov::UIManagerGamePlay>();
+    // The player's truck starts on the city's asphalt, facing up the road.
+    GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
+    spawnPoint->transform().setPosition({0, 0, 0});
+    ui->carSpawnPoint = &spawnPoint->transform();
+    BuildDrivingInput(canvas);
     GameObject* mapLoading = GameObject::Create("MapLoadingParent", canvas);
     mapLoading->Add<engine::PanelGroup>();
     mapLoading->SetActive(false);
