@@ -92,9 +92,15 @@ void GameObject::ActivateTree() {
         }
         World::Current().ScheduleStart(c);
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    // The children as they are now: a child's creation or enable call may move a sibling elsewhere (a chassis
+    // hung on its joint), which would shift the ones after it past an index. One added meanwhile activates
+    // itself, under a parent already active.
+    std::vector<GameObject*> children;
+    children.reserve(children_.size());
+    for (const auto& child : children_) children.push_back(child.get());
+    for (GameObject* child : children) {
         if (!activeInHierarchy_) return;
-        GameObject* child = children_[i].get();
+        if (child->parent_ != this) continue;
         if (child->activeSelf_ && !child->activeInHierarchy_ && !child->IsDestroyed()) child->ActivateTree();
     }
 }

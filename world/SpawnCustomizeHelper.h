@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Ref.h"
 #include "engine/Task.h"
@@ -46,6 +47,11 @@ public:
 
     // The catalogue's default parts of the truck's model.
     engine::Task<> ShowPartWithDefault(std::shared_ptr<TruckPool> truck);
+    // The parts fitted to the owned truck `it`. Until the owned walk is built the truck wears its model's
+    // catalogue defaults; `waitDelay` changes nothing.
+    engine::Task<> ShowPartWithInventoryTruck(std::shared_ptr<TruckPool> tp, OwnedTruck /*it*/, bool /*waitDelay*/) {
+        co_await ShowPartWithDefault(std::move(tp));
+    }
 
     // ---- paint and colour slots ----
 

@@ -2,8 +2,10 @@
 # next start, the free-drive script. The second run must show each switch in order: the quit question opened
 # and closed on the main menu, the drive button's game scene with its world-ready signal before its completion,
 # the four driving cameras the HUD's camera button goes round, then the menu's on the way back, up to its main
-# menu; and what the player hears: the menu music, the game music, the first radio song and the one the
-# next-song press starts.
+# menu; what the player hears: the menu music, the game music, the first radio song and the one the next-song
+# press starts; and the drive: the truck in the game scene, its speed rising under the gas and within the
+# truck's top speed, the game clock moving, the brake bringing it to a stop, and the truck gone once the menu
+# is back.
 #   cmake -DGAME=<truckgame> -DFIRST_SCRIPT=<script> -DSCRIPT=<script> -DDATA=<folder> -P FreeDriveCheck.cmake
 foreach(var GAME FIRST_SCRIPT SCRIPT DATA)
   if(NOT DEFINED ${var})
@@ -42,5 +44,39 @@ foreach(line "Menu scene loaded" "Music: PowerfullDrift" "> back" "Screen: QuitG
   math(EXPR after "${at} + ${length} + 1")
   string(SUBSTRING "${rest}" ${after} -1 rest)
 endforeach()
+
+# The drive's readouts between the pedals, each as a pattern that must follow the one before it.
+set(rest "${output}")
+foreach(pattern "Loading the Game scene\n" "Truck shown: [a-z0-9_]+\n" "Drive: 0 km/h, gear [0-9R]+, engine on, clock [0-9][0-9]:[0-9][0-9]\n"
+                "> gas\n" "Drive: [1-9][0-9]* km/h" "> brake\n" "Drive: 0 km/h" "> back-to-menu\n" "Drive truck gone\n"
+                "Menu scene loaded\n")
+  string(REGEX MATCH "${pattern}" found "${rest}")
+  if(NOT found)
+    message(FATAL_ERROR "the free drive did not show \"${pattern}\" where it should")
+  endif()
+  string(FIND "${rest}" "${found}" at)
+  string(LENGTH "${found}" length)
+  math(EXPR after "${at} + ${length}")
+  string(SUBSTRING "${rest}" ${after} -1 rest)
+endforeach()
+
+# While the gas is held the speed stays within the truck's top speed (110 km/h), and the clock moves.
+string(FIND "${output}" "> gas\n" gas_at)
+string(FIND "${output}" "> release-gas\n" release_at)
+math(EXPR held "${release_at} - ${gas_at}")
+string(SUBSTRING "${output}" ${gas_at} ${held} held_part)
+string(REGEX MATCHALL "Drive: [0-9]+ km/h" speeds "${held_part}")
+foreach(speed IN LISTS speeds)
+  string(REGEX REPLACE "Drive: ([0-9]+) km/h" "\\1" kmh "${speed}")
+  if(kmh GREATER 110)
+    message(FATAL_ERROR "the truck went ${kmh} km/h, above its top speed")
+  endif()
+endforeach()
+string(REGEX MATCHALL "clock [0-9][0-9]:[0-9][0-9]" clocks "${output}")
+list(REMOVE_DUPLICATES clocks)
+list(LENGTH clocks clock_count)
+if(clock_count LESS 2)
+  message(FATAL_ERROR "the game clock did not move during the drive")
+endif()
 
 file(REMOVE_RECURSE "${DATA}")

@@ -1,6 +1,7 @@
 #include "content/play/PlayScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <fstream>
@@ -26,7 +27,16 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"radio", Verb::Radio},
     {"get-option", Verb::GetOption},           {"set-option", Verb::SetOption},
     {"run-action", Verb::RunAction},
+    {"gas", Verb::Gas},                        {"release-gas", Verb::ReleaseGas},
+    {"brake", Verb::Brake},                    {"release-brake", Verb::ReleaseBrake},
+    {"handbrake", Verb::Handbrake},            {"steer", Verb::Steer},
+    {"gear-up", Verb::GearUp},                 {"gear-down", Verb::GearDown},
+    {"cruise", Verb::Cruise},                  {"engine-start", Verb::EngineStart},
+    {"engine-stop", Verb::EngineStop},         {"repair", Verb::Repair},
 };
+
+// The on-screen wheel turns this far either way.
+constexpr double kWheelLimitDegrees = 270;
 
 constexpr std::string_view kUpgradeKinds[] = {"engine", "turbo", "tire", "gearbox", "suspension", "fueltank"};
 
@@ -50,11 +60,13 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool ParseSeconds(const std::string& text, double& seconds) {
+bool ParseNumber(const std::string& text, double& number) {
     std::istringstream in(text);
-    in >> seconds;
-    return in && in.eof() && seconds >= 0;
+    in >> number;
+    return in && in.eof() && std::isfinite(number);
 }
+
+bool ParseSeconds(const std::string& text, double& seconds) { return ParseNumber(text, seconds) && seconds >= 0; }
 
 bool ParseDate(const std::string& text, Action& action) {
     char extra = 0;
@@ -100,9 +112,11 @@ Script ParseScript(std::string_view text) {
             }
         if (!known) return fail("unknown action \"" + std::string(word) + "\"");
         action.words = Words(argument);
-        const bool takesArgument =
-            action.verb != Verb::FreeDrive && action.verb != Verb::BackToMenu && action.verb != Verb::ClaimDailyLogin &&
-            action.verb != Verb::Back;
+        constexpr Verb kBare[] = {Verb::FreeDrive, Verb::BackToMenu, Verb::ClaimDailyLogin, Verb::Back,
+                                  Verb::Gas,       Verb::ReleaseGas, Verb::Brake,           Verb::ReleaseBrake,
+                                  Verb::Handbrake, Verb::GearUp,     Verb::GearDown,        Verb::EngineStart,
+                                  Verb::EngineStop, Verb::Repair};
+        const bool takesArgument = std::find(std::begin(kBare), std::end(kBare), action.verb) == std::end(kBare);
         if (!takesArgument) {
             if (!argument.empty()) return fail(std::string(word) + " takes no argument");
             script.actions.push_back(std::move(action));
@@ -120,6 +134,11 @@ Script ParseScript(std::string_view text) {
             return fail("watch-ad needs one placement name, not \"" + argument + "\"");
         if (action.verb == Verb::Radio && argument != "play" && argument != "next")
             return fail("radio needs play or next, not \"" + argument + "\"");
+        if (action.verb == Verb::Cruise && argument != "on" && argument != "off")
+            return fail("cruise needs on or off, not \"" + argument + "\"");
+        if (action.verb == Verb::Steer &&
+            (!ParseNumber(argument, action.seconds) || std::fabs(action.seconds) > kWheelLimitDegrees))
+            return fail("steer needs a wheel angle from -270 to 270 degrees, not \"" + argument + "\"");
         if ((action.verb == Verb::GetOption || action.verb == Verb::RunAction) && action.words.size() != 1)
             return fail(std::string(word) + " needs one name, not \"" + argument + "\"");
         if (action.verb == Verb::SetOption) {

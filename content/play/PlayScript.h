@@ -28,6 +28,18 @@ namespace content::play {
 //   radio <play|next>        the driving HUD's radio buttons, until the HUD has them: play/pause and next
 //                            song, raising what those buttons raise
 //
+// Driving, on a drive, until the driving HUD has its controls: each raises what its control raises. A held
+// pedal stays held through the waits that follow, until its release.
+//   gas, release-gas         the gas pedal pressed, let go
+//   brake, release-brake     the brake pedal pressed (cruise control goes off first), let go
+//   handbrake                the handbrake's press: on, and off again at the next press
+//   steer <degrees>          the on-screen steering wheel held at that angle (-270 full left .. 270 full right)
+//   gear-up, gear-down       one manual gear step (gear down turns cruise control off first)
+//   cruise <on|off>          cruise control at the HUD's target speed (45 km/h), or off
+//   engine-start, engine-stop, repair
+// While driving the runner prints, once a second and at each change of gear or engine, the speed in km/h, the
+// gear ("R" in reverse), the engine and the game clock; and each auto-save.
+//
 // Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
 // the backend's answer, then prints the balances and the selected truck's levels and fitted parts:
 //   upgrade <kind>           one level of engine, turbo, tire, gearbox, suspension or fueltank
@@ -52,12 +64,13 @@ namespace content::play {
 struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
-        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction
+        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
+        Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair
     };
     Verb verb = Verb::Wait;
     std::string argument;
     int line = 0;
-    double seconds = 0;                   // wait
+    double seconds = 0;                   // wait; steer: the wheel's angle in degrees
     int year = 0, month = 0, day = 0;     // enter-birthdate
     std::vector<std::string> words;       // the argument split at blanks (upgrade, set-stance, buy-part ...)
     std::string value;                    // set-option: the argument after the option's name

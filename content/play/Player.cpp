@@ -10,6 +10,7 @@
 #include "content/play/AmountText.h"
 #include "content/play/AdCommands.h"
 #include "content/play/DeveloperCommands.h"
+#include "content/play/DriveReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -239,6 +240,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     engine::World::KeepAcrossLoads(listener);
     _events = listener->Add<PlayerEvents>();
     _sounds = listener->Add<SoundReadout>();
+    _driveReadout = listener->Add<DriveReadout>();
     _listenerObject = listener;
 }
 
@@ -376,6 +378,7 @@ bool Player::Perform(const Action& action) {
             const engine::Ref<engine::Button> drive = mainMenu->driveButton;
             if (!StepUntil([&drive] { return drive && Uncovered(*drive); }, "the drive button to be uncovered"))
                 return false;
+            _drive.Reset();
             return Tap(*drive, where, "Drive");
         }
 
@@ -401,6 +404,23 @@ bool Player::Perform(const Action& action) {
                 _sounds->PressRadioPlay();
             else
                 _sounds->PressRadioNext();
+            return true;
+
+        case Verb::Gas:
+        case Verb::ReleaseGas:
+        case Verb::Brake:
+        case Verb::ReleaseBrake:
+        case Verb::Handbrake:
+        case Verb::Steer:
+        case Verb::GearUp:
+        case Verb::GearDown:
+        case Verb::Cruise:
+        case Verb::EngineStart:
+        case Verb::EngineStop:
+        case Verb::Repair:
+            if (LoadedScene() != Jov::JovSceneType::GameScene)
+                return Fail("line " + std::to_string(action.line) + ": the driving controls are in the truck, on a drive");
+            _drive.Perform(action);
             return true;
 
         case Verb::WaitPrint:
@@ -528,6 +548,7 @@ void Player::Observe() {
         for (const std::string& line : _events->lines) Print(line);
         _events->lines.clear();
         for (const std::string& line : _sounds->TakeLines()) Print(line);
+        for (const std::string& line : _driveReadout->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/play/DriveCommands.h"
 #include "content/play/PlayScript.h"
 #include "engine/Ref.h"
 #include "world/JovSceneType.h"
@@ -18,13 +19,14 @@ class PanelGroup;
 
 namespace content::play {
 
+class DriveReadout;
 class PlayerEvents;
 class SoundReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
 // scene switch and world-ready signal, the backend's errors, the error dialogs, the waiting overlay, the scene
-// music and the radio songs. The game must be booted (its start-up scene requested); each step call runs one
+// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock and each auto-save. The game must be booted (its start-up scene requested); each step call runs one
 // frame.
 class Player {
 public:
@@ -84,6 +86,8 @@ private:
     engine::Ref<engine::GameObject> _listenerObject;
     PlayerEvents* _events = nullptr;
     SoundReadout* _sounds = nullptr;
+    DriveReadout* _driveReadout = nullptr;
+    DriveCommands _drive;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

@@ -15,6 +15,7 @@
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,8 @@
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/EnvironmentObjects.h"
 #include "ui/framework/ButtonImageSelector.h"
+#include "truck/SteeringWheelController.h"
+#include "truck/TouchArea.h"
 #include "ui/gameplay/DashboardFullPanel.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
@@ -211,14 +214,46 @@ void BuildGround(engine::Scene& scene) {
     if (Jov::GameManager::Instance) dirt->material = Jov::GameManager::Instance->dirtRoadMaterial;
 }
 
+// The driving screen's own input: the look-around area over the whole screen and, above it, the on-screen
+// steering wheel of the steering-wheel control type, whose layout the driving screen shows for that type.
+void BuildDrivingInput(GameObject* canvas) {
+    GameObject* look = GameObject::Create("TouchArea", canvas);
+    auto* lookRect = look->Add<engine::RectTransform>();
+    lookRect->setAnchorMin({0, 0});
+    lookRect->setAnchorMax({1, 1});
+    look->Add<engine::Image>();
+    look->Add<Jov::TouchArea>();
+
+    GameObject* steeringParent = GameObject::Create("SteeringParent", canvas);
+    steeringParent->Add<engine::RectTransform>();
+    steeringParent->SetActive(false);
+    GameObject* wheel = GameObject::Create("SteeringWheel", steeringParent);
+    auto* wheelRect = wheel->Add<engine::RectTransform>();
+    wheelRect->setAnchorMin({0, 0});
+    wheelRect->setAnchorMax({0, 0});
+    wheelRect->setAnchorOffset({260, 260});
+    wheelRect->setSize({320, 320});
+    wheel->Add<engine::Image>();
+    wheel->Add<engine::PanelGroup>();
+    wheel->Add<engine::EventTrigger>();
+    wheel->Add<Jov::SteeringWheelController>();
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
     GameObject* canvas = scene.CreateRoot("GamePlayCanvas");
-    auto* ui = canvas->Add<Jov::UIManagerGamePlay>();
-    ui->rootCanvas = canvas->Add<engine::Canvas>();
+    // The canvas before the manager: the manager's creation already finds the screen it lays out.
+    auto* rootCanvas = canvas->Add<engine::Canvas>();
     canvas->Add<engine::RectTransform>();
+    auto* ui = canvas->Add<Jov::UIManagerGamePlay>();
+    ui->rootCanvas = rootCanvas;
     BuildGamePlayHud(*ui, canvas);
+    // The player's truck starts on the city's asphalt, facing up the road.
+    GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
+    spawnPoint->transform().setPosition({0, 0, 0});
+    ui->carSpawnPoint = &spawnPoint->transform();
+    BuildDrivingInput(canvas);
     GameObject* mapLoading = GameObject::Create("MapLoadingParent", canvas);
     mapLoading->Add<engine::PanelGroup>();
     mapLoading->SetActive(false);

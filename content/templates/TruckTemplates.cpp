@@ -136,7 +136,8 @@ GameObject* BuildTruck(const std::string& id) {
     root->Add<Jov::TruckController>();
     root->Add<Jov::LightsController>();
     root->Add<Jov::InteriorSystem>();
-    root->Add<Jov::CarInputListener>();
+    // Only the truck the player drives listens to the driving screen; the game-scene spawn switches it on.
+    root->Add<Jov::CarInputListener>()->setEnabled(false);
     return root;
 }
 

@@ -31,7 +31,11 @@ public:
     void OnPointerClick(PointerData& data) override { Run(Kind::PointerClick, data); }
     void OnPointerEnter(PointerData& data) override { Run(Kind::PointerEnter, data); }
     void OnPointerExit(PointerData& data) override { Run(Kind::PointerExit, data); }
-    void OnBeginDrag(PointerData& data) override { Run(Kind::BeginDrag, data); }
+    // A trigger is a drag handler whatever entries it holds, so a drag that starts on it is its own.
+    void OnBeginDrag(PointerData& data) override {
+        Run(Kind::BeginDrag, data);
+        data.used = true;
+    }
     void OnDrag(PointerData& data) override { Run(Kind::Drag, data); }
     void OnEndDrag(PointerData& data) override { Run(Kind::EndDrag, data); }
 

@@ -68,12 +68,29 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"get-option TruckName IsKinematic", "line 1: get-option needs one name, not \"TruckName IsKinematic\""},
         {"set-option TuningStance", "line 1: set-option needs a name and a value, not \"TuningStance\""},
         {"run-action Open Scene", "line 1: run-action needs one name, not \"Open Scene\""},
+        {"gas 1", "line 1: gas takes no argument"},
+        {"cruise fast", "line 1: cruise needs on or off, not \"fast\""},
+        {"steer", "line 1: steer needs an argument"},
+        {"steer left", "line 1: steer needs a wheel angle from -270 to 270 degrees, not \"left\""},
+        {"steer 300", "line 1: steer needs a wheel angle from -270 to 270 degrees, not \"300\""},
     };
     for (const auto& c : cases) {
         const auto script = ParseScript(c.text);
         EXPECT_EQ(script.error, c.error) << c.text;
         EXPECT_TRUE(script.actions.empty()) << c.text;
     }
+}
+
+TEST(PlayScriptTest, DrivingCommandsAreBareButTheWheelAndTheCruise) {
+    const auto script = ParseScript("gas\nrelease-gas\nsteer -33.75\ncruise on\nhandbrake\ngear-down\nrepair\n");
+    ASSERT_TRUE(script.Ok()) << script.error;
+    ASSERT_EQ(script.actions.size(), 7u);
+    EXPECT_EQ(script.actions[0].verb, Action::Verb::Gas);
+    EXPECT_EQ(script.actions[1].verb, Action::Verb::ReleaseGas);
+    EXPECT_EQ(script.actions[2].verb, Action::Verb::Steer);
+    EXPECT_DOUBLE_EQ(script.actions[2].seconds, -33.75);
+    EXPECT_EQ(script.actions[3].argument, "on");
+    EXPECT_EQ(script.actions[6].verb, Action::Verb::Repair);
 }
 
 TEST(PlayScriptTest, GarageCommandsCarryTheirWords) {

@@ -38,6 +38,13 @@ public:
     bool spawned = false;
 };
 
+// When created, moves its own object under another parent (as a chassis hangs itself on its joint).
+class MovesAway : public engine::Component {
+public:
+    void OnCreated() override { transform().SetParent(&newParent->transform(), false); }
+    engine::Ref<GameObject> newParent;
+};
+
 class LifecycleTest : public testing_support::EngineTest {
 protected:
     LifecycleTest() { calls.clear(); }
@@ -256,6 +263,26 @@ TEST_F(LifecycleTest, FrameCallsKeepExecutionThenCreationOrderAcrossTypes) {
     Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"early.frame3", "a1.frame3", "b1.frame3", "a3.frame3", "a4.frame3"}));
     EXPECT_EQ(log().Count("boom", engine::LogType::Exception), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, AChildThatMovesItselfAwayWhileActivatingLeavesNoSiblingInactive) {
+    GameObject* elsewhere = NewObject("elsewhere");
+    GameObject* root = NewObject("root");
+    root->SetActive(false);
+    GameObject* mover = GameObject::Create("mover", root);
+    mover->Add<MovesAway>()->newParent = elsewhere;
+    GameObject* after = GameObject::Create("after", root);
+    after->Add<Recorder>();
+
+    root->SetActive(true);
+    EXPECT_TRUE(after->activeInHierarchy());
+    EXPECT_EQ(mover->parent(), elsewhere);
+    EXPECT_TRUE(mover->activeInHierarchy());
+    EXPECT_EQ(calls, (std::vector<std::string>{"after.created", "after.enabled"}));
 }
 
 }  // namespace

@@ -3,20 +3,40 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/EventProperties.h"
 
 namespace Jov {
 
 // The game scene's UI manager. The gameplay screens come with the gameplay UI; for now it holds what the
-// other subsystems call on it and gives the world-ready handshake when it starts.
+// other subsystems call on it, the player's steering sensitivities, and when it starts puts the player's
+// truck in the scene and gives the world-ready handshake.
 class UIManagerGamePlay : public engine::Component {
 public:
     static inline engine::Ref<UIManagerGamePlay> Instance;
 
-    void OnCreated() override { Instance = this; }
-    // Its start in the game scene gives the world-ready handshake for cell (0,0).
+    // The local preferences of the three sensitivities, and what a missing or 0 one becomes.
+    static constexpr const char* kTiltSensitivityKey = "TiltSensitivity";
+    static constexpr const char* kArrowSensitivityKey = "ArrowSensitivity";
+    static constexpr const char* kSteeringWheelSensitivityKey = "SteeringWheelSensitivity";
+    static constexpr float kDefaultTiltSensitivity = 4;
+    static constexpr float kDefaultArrowSensitivity = 1;
+    static constexpr float kDefaultSteeringWheelSensitivity = 1;
+
+    // Publishes the instance and reads the sensitivities.
+    void OnCreated() override;
+    // The truck spawn starts, then at once the world-ready handshake for cell (0,0): the truck already stands
+    // at its spawn point when the world answers, its parts and announcement may follow.
     void OnStarted() override;
+
+    // Where the player's truck is placed.
+    engine::Ref<engine::Transform> carSpawnPoint;
+    // The player's truck, set by the spawn.
+    engine::Ref<engine::GameObject> currentDrivingCar;
+    float tiltSensitivity = kDefaultTiltSensitivity;
+    float arrowSensitivity = kDefaultArrowSensitivity;
+    float steeringWheelSensitivity = kDefaultSteeringWheelSensitivity;
 
     // Hides the VIP-only blocks of the gameplay screen; records the call until those screens exist.
     void DisableVipBlocks() { ++disableVipBlocksCalls; }

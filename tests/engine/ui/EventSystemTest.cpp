@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/IColliderPressHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
@@ -185,6 +186,28 @@ TEST_F(EventSystemTest, ADragOnAChildThatTakesNoDragsMovesTheParentScrollView) {
     Step(6);
     EXPECT_NEAR(scroll->normalizedPosition().y, 0.75f, 1e-4) << "200 of 800 hidden pixels scrolled";
     EXPECT_TRUE(clicks.empty()) << "a drag that ends off the pressed button clicks nothing";
+}
+
+// A trigger is a drag handler whatever entries it holds: its drag entries run, and the view under it stays.
+TEST_F(EventSystemTest, ADragStartedOnAnEventTriggerIsTheTriggersEvenWithoutABeginDragEntry) {
+    GameObject* canvas = NewCanvas("canvas");
+    GameObject* view = Element(canvas, "View", {}, {400, 400});
+    auto* scroll = view->Add<engine::ScrollView>();
+    scroll->horizontal = false;
+    GameObject* content = Element(view, "Content", {0, 0}, {400, 1200}, false);
+    scroll->setContent(content->Get<RectTransform>());
+    GameObject* knob = Element(content, "Knob", {}, {100, 100});
+    auto* trigger = knob->Add<engine::EventTrigger>();
+    std::vector<std::string> seen;
+    trigger->AddEntry(engine::EventTrigger::Kind::Drag, [&seen](engine::PointerData&) { seen.push_back("drag"); });
+    trigger->AddEntry(engine::EventTrigger::Kind::EndDrag, [&seen](engine::PointerData&) { seen.push_back("end"); });
+    const Vector2 before = content->Get<RectTransform>()->anchorOffset();
+
+    EventSystem::Test::Drag(kCentre, kCentre + Vector2{0, 150}, 3);
+    Step(5);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), "end");
+    EXPECT_EQ(content->Get<RectTransform>()->anchorOffset(), before) << "the view does not scroll";
 }
 
 TEST_F(EventSystemTest, APressAndAReleaseOnTwoDifferentButtonsClickNeither) {

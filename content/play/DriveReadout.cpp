@@ -1,0 +1,67 @@
+#include "content/play/DriveReadout.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/events/groups/Time.h"
+#include "core/time/TimeManager.h"
+#include "engine/Time.h"
+#include "models/profile/ProfileTime.h"
+#include "models/values/JovTimeData.h"
+#include "truck/VehicleController.h"
+#include "world/JovSceneManager.h"
+#include "world/SpawnManager.h"
+
+namespace content::play {
+
+namespace {
+
+// The calendar's time of day as the HUD's clock shows it.
+std::string ClockText() {
+    const Jov::TimeManager* clock = Jov::TimeManager::Instance.get();
+    const auto& profile = clock ? clock->profileTime : nullptr;
+    if (!profile || !profile->jovTimeData) return "--:--";
+    const int minutes = static_cast<int>(std::floor(profile->jovTimeData->Hour * 60));
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", (minutes / 60) % 24, minutes % 60);
+    return text;
+}
+
+Jov::VehicleController* DrivenTruck() {
+    const Jov::JovSceneManager* scenes = Jov::JovSceneManager::Instance.get();
+    if (!scenes || scenes->currentSceneType != Jov::JovSceneType::GameScene || !Jov::SpawnManager::Instance)
+        return nullptr;
+    return Jov::SpawnManager::Instance->currentTruckPool->RCC.get();
+}
+
+}  // namespace
+
+void DriveReadout::OnEnabled() { Jov::Events::Time::AutoSaveTime += {this, &DriveReadout::OnAutoSave}; }
+
+void DriveReadout::OnDisabled() { Jov::Events::Time::AutoSaveTime -= {this, &DriveReadout::OnAutoSave}; }
+
+std::vector<std::string> DriveReadout::TakeLines() {
+    if (_driving && !_truck) {
+        _lines.push_back("Drive truck gone");
+        _driving = false;
+    }
+    if (Jov::VehicleController* truck = DrivenTruck()) {
+        const std::string gear = truck->direction == 1 ? std::to_string(truck->currentGear + 1) : "R";
+        const double now = engine::Time::gameTime();
+        const bool changed = truck != _truck.get() || gear != _gear || truck->engineRunning != _engine;
+        if (changed || now - _printedAt >= kPrintEverySeconds) {
+            _lines.push_back("Drive: " + std::to_string(std::lround(std::fabs(truck->speed))) + " km/h, gear " + gear +
+                             ", engine " + (truck->engineRunning ? "on" : "off") + ", clock " + ClockText());
+            _printedAt = now;
+        }
+        _truck = truck;
+        _driving = true;
+        _gear = gear;
+        _engine = truck->engineRunning;
+    }
+    auto lines = std::move(_lines);
+    _lines.clear();
+    return lines;
+}
+
+}  // namespace content::play

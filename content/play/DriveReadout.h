@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace Jov {
+class VehicleController;
+}
+
+namespace content::play {
+
+// What the driving HUD will show, as the script runner prints it: once a second of game time while the
+// player's truck is in the game scene, and at once when its gear or engine changes, "Drive: <speed> km/h,
+// gear <n|R>, engine <on|off>, clock <hh:mm>"; each auto-save; and "Drive truck gone" once the truck of a
+// drive has been removed. Lives across scene loads with the runner.
+class DriveReadout : public engine::Component {
+public:
+    static constexpr double kPrintEverySeconds = 1;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    std::vector<std::string> TakeLines();
+
+private:
+    void OnAutoSave() { _lines.push_back("Auto-save"); }
+
+    std::vector<std::string> _lines;
+    engine::Ref<Jov::VehicleController> _truck;
+    bool _driving = false;
+    std::string _gear;
+    bool _engine = false;
+    double _printedAt = 0;
+};
+
+}  // namespace content::play
