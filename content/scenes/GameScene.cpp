@@ -248,12 +248,13 @@ void BuildGameScene(engine::Scene& scene) {
     canvas->Add<engine::RectTransform>();
     auto* ui = canvas->Add<Jov::UIManagerGamePlay>();
     ui->rootCanvas = rootCanvas;
+    // The look-around area lies under the HUD, so the HUD's buttons take their presses first.
+    BuildDrivingInput(canvas);
     BuildGamePlayHud(*ui, canvas);
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});
     ui->carSpawnPoint = &spawnPoint->transform();
-    BuildDrivingInput(canvas);
     GameObject* mapLoading = GameObject::Create("MapLoadingParent", canvas);
     mapLoading->Add<engine::PanelGroup>();
     mapLoading->SetActive(false);
