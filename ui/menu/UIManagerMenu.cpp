@@ -15,9 +15,12 @@
 #include "engine/Random.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector2Int.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/PanelGroup.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/settings/GeneralSettings.h"
+#include "platform/postfx/PostEffect.h"
+#include "presentation/QualityManager.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "world/SpawnManager.h"
@@ -44,6 +47,7 @@ void UIManagerMenu::OnStarted() {
                      backend->pfSettings.generalSettings->SpeedUnit == M::SpeedUnit::MPH;
     mileMultiplier = mph ? 0.62f : 1.f;
     GameManager::mileMultiplier = mileMultiplier;
+    if (QualityManager::Instance) QualityManager::Instance->InitQuality();
     currentUnitName = mph ? "MPH" : "KMH";
     randomPlayerCount = engine::Random::Int(14000, 28000);
     if (backend) backend->pfLeaderboard.UpdateStatics();
@@ -54,6 +58,11 @@ engine::Routine UIManagerMenu::LiftCovers() {
     if (!UIManagerErrorInfo::Instance) co_return;
     UIManagerErrorInfo::Instance->CloseLoadingPanel();
     UIManagerErrorInfo::Instance->CloseFadePanel();
+}
+
+void UIManagerMenu::AddPostEffect() {
+    if (QualityManager::jovDeviceGeneration != JovDeviceGeneration::HighEndDevice || !menuCamera) return;
+    menuCamera->gameObject().Require<platform::postfx::PostEffect>()->ApplyPreset("UICameraBeautify");
 }
 
 void UIManagerMenu::OnEnabled() {
@@ -210,6 +219,6 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        CompanyPanel, ProfileRootPanel, SettingsRootPanel, ShopPanel, FriendsPanel, MailPanel,
                        DailyLoginPanel, SpecialOfferPanel, LuckyPanel, quitPopup, MyTrucksUpgradePanel,
                        MyTrucksCustomizePanel, CreateRoutePanel, JoinRoutePanel, dailyLoginPanel, proPackPanel,
-                       achievementPanel, freeDriveFade);
+                       achievementPanel, freeDriveFade, companyRootPanel, menuCamera);
 
 }  // namespace Jov

@@ -16,6 +16,7 @@
 #include "ui/menu/BackHandlerList.h"
 
 namespace engine {
+class Camera;
 class PanelGroup;
 }
 
@@ -68,6 +69,12 @@ public:
         CreateRoutePanel, JoinRoutePanel;
     // Screen roots other screens switch on before raising their show event.
     engine::Ref<engine::GameObject> dailyLoginPanel, proPackPanel, achievementPanel, freeDriveFade;
+    // The garage's company root, which the menu's first camera takes down with the loading cover.
+    engine::Ref<engine::GameObject> companyRootPanel;
+    // The camera that draws the menu's UI; the highest quality level gives it the colour grading.
+    engine::Ref<engine::Camera> menuCamera;
+    // On a high-end device only: the menu camera gets the colour grading with the preset "UICameraBeautify".
+    void AddPostEffect();
     // The screen last brought in by the switch or the overlay; none when the scene starts.
     engine::Ref<engine::PanelGroup> activeCanvasGroup;
     // The menu truck card: power, handling and offroad, written by the performance bars.
