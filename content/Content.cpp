@@ -10,6 +10,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/InitializeScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/templates/CameraRigTemplates.h"
 #include "content/templates/PartTemplates.h"
 #include "content/templates/TruckTemplates.h"
 #include "engine/Log.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterPostProcessingPresets();
     RegisterSoundClips();
     RegisterPartTemplates();
+    RegisterCameraRigTemplates();
     RegisterTruckTemplates(SeedTruckIds());
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
     // The menu streams in by key, as the scene loader asks for it.

@@ -5,6 +5,7 @@
 #include "core/events/groups/Camera.h"
 #include "core/events/groups/GamePlay.h"
 #include "core/events/groups/JovScene.h"
+#include "core/events/groups/PlayFab.h"
 #include "core/events/groups/Spawn.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
@@ -29,6 +30,7 @@
 #include "platform/postfx/HeightFog.h"
 #include "platform/postfx/PostEffect.h"
 #include "platform/vehicle/ChaseCamera.h"
+#include "presentation/CameraRigSteps.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/QualityManager.h"
 #include "ui/framework/PanelActivator.h"
@@ -48,20 +50,12 @@ using platform::camerarig::FreeLookCamera;
 using platform::camerarig::VirtualCamera;
 using platform::camerarig::VirtualCameraBase;
 
-namespace {
-
-constexpr const char* kChangedCameraCall = "ChangedCamera";
-constexpr const char* kManagerName = "CameraManager";
+namespace camera_rig {
 
 void SetCameraEnabled(VirtualCameraBase* camera, bool enabled) {
     if (camera) camera->setEnabled(enabled);
 }
 
-void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-// The dolly carts a blend list's shots ride: the follow targets of its children.
 void SetCartsActive(const BlendListCamera* list, bool active) {
     if (!list) return;
     for (VirtualCameraBase* child : list->Children())
@@ -74,11 +68,22 @@ void Bind(VirtualCameraBase* camera, engine::Transform* follow, engine::Transfor
     camera->lookAt = lookAt;
 }
 
-// The shared record of the spawner when the event carries it, else a copy of what was announced.
 std::shared_ptr<TruckPool> SharedTruck(TruckPool& tp) {
     if (SpawnManager::Instance && SpawnManager::Instance->currentTruckPool.get() == &tp)
         return SpawnManager::Instance->currentTruckPool;
     return std::make_shared<TruckPool>(tp);
+}
+
+}  // namespace camera_rig
+
+using namespace camera_rig;
+
+namespace {
+
+constexpr const char* kChangedCameraCall = "ChangedCamera";
+
+void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
 }
 
 }  // namespace
@@ -114,6 +119,14 @@ void CameraManager::AddEvents() {
     Events::GamePlay::FastTravelEntered += {this, &CameraManager::FastTravelEntered};
     Events::UIGamePlay::MiniMapPerspective += {this, &CameraManager::MiniMapPerspective};
     Events::UIGamePlay::MiniMapOrthographic += {this, &CameraManager::MiniMapOrthographic};
+    Events::Spawn::MyTrucksTruckSpawned += {this, &CameraManager::MyTrucksTruckSpawned};
+    Events::Spawn::MyTrucksTruckCustomizeSpawned += {this, &CameraManager::MyTrucksTruckCustomizeSpawned};
+    Events::UIMenu::ShowMyTrucksCustomizePanel += {this, &CameraManager::SetCustomizationCamera};
+    Events::PlayFab::OnCustomizeInventoryChanged += {this, &CameraManager::SetCustomizationCamera};
+    Events::UIMenu::ShowMyTrucksCustomizeAccessoryPanel += {this, &CameraManager::SetAccessoriesCamera};
+    Events::UIMenu::ShowMyTrucksCustomizeInteriorPanel += {this, &CameraManager::SetAccessoriesCamera};
+    Events::UIMenu::ShowShowroomTruckInterior += {this, &CameraManager::ShowShowroomTruckInterior};
+    Events::UIMenu::ShowShowroomTruckExterior += {this, &CameraManager::ShowShowroomTruckExterior};
     Events::UIMenu::SaveSettingsPanel += {this, &CameraManager::SetQuality};
     Events::UIGamePlay::UpdateDisplaySettings += {this, &CameraManager::UpdateDisplaySettings};
     // Added only: the manager stays enabled for the whole run.
@@ -146,6 +159,14 @@ void CameraManager::RemoveEvents() {
     Events::GamePlay::FastTravelEntered -= {this, &CameraManager::FastTravelEntered};
     Events::UIGamePlay::MiniMapPerspective -= {this, &CameraManager::MiniMapPerspective};
     Events::UIGamePlay::MiniMapOrthographic -= {this, &CameraManager::MiniMapOrthographic};
+    Events::Spawn::MyTrucksTruckSpawned -= {this, &CameraManager::MyTrucksTruckSpawned};
+    Events::Spawn::MyTrucksTruckCustomizeSpawned -= {this, &CameraManager::MyTrucksTruckCustomizeSpawned};
+    Events::UIMenu::ShowMyTrucksCustomizePanel -= {this, &CameraManager::SetCustomizationCamera};
+    Events::PlayFab::OnCustomizeInventoryChanged -= {this, &CameraManager::SetCustomizationCamera};
+    Events::UIMenu::ShowMyTrucksCustomizeAccessoryPanel -= {this, &CameraManager::SetAccessoriesCamera};
+    Events::UIMenu::ShowMyTrucksCustomizeInteriorPanel -= {this, &CameraManager::SetAccessoriesCamera};
+    Events::UIMenu::ShowShowroomTruckInterior -= {this, &CameraManager::ShowShowroomTruckInterior};
+    Events::UIMenu::ShowShowroomTruckExterior -= {this, &CameraManager::ShowShowroomTruckExterior};
     Events::UIMenu::SaveSettingsPanel -= {this, &CameraManager::SetQuality};
     Events::UIGamePlay::UpdateDisplaySettings -= {this, &CameraManager::UpdateDisplaySettings};
 }
@@ -226,11 +247,6 @@ bool CameraManager::InstantiateTruckCamera(const std::shared_ptr<TruckPool>& tp)
     cameraPoolList.push_back(currentCameraPool);
     SetCamera();
     return true;
-}
-
-void CameraManager::InstantiateCamera(const std::shared_ptr<TruckPool>&) {
-    ++menuCameraRigsBuilt;
-    PanelActivator::DeActivePanelWithFadeNonBlock(FadePanel, kFadeSeconds, 0);
 }
 
 void CameraManager::SetCamera() {
@@ -544,6 +560,10 @@ void CameraManager::GameTruckSpawned(TruckPool& tp) {
         if (mainCamera) Events::Camera::GameCameraSpawned.Call(&mainCamera->transform());
     }
     SetQuality();
+    FadeOutGameStartCover(kGameStartFadeSeconds);
+}
+
+void CameraManager::FadeOutGameStartCover(float seconds) {
     if (!GameStartFade) return;
     engine::GameObject* cover = GameStartFade.get();
     cover->SetActive(true);
@@ -556,7 +576,7 @@ void CameraManager::GameTruckSpawned(TruckPool& tp) {
         [group](float opacity) {
             if (group) group->setOpacity(opacity);
         },
-        0.f, kGameStartFadeSeconds)
+        0.f, seconds)
         .SetEase(engine::Ease::InCubic)
         .OnComplete([object] {
             if (object) object->SetActive(false);

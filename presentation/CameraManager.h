@@ -88,14 +88,18 @@ public:
     void HideOtherCamera();
     // Finds or copies the rig of the truck and binds it; false when the truck has no controller or no rig.
     bool InstantiateTruckCamera(const std::shared_ptr<TruckPool>& tp);
-    // The first menu truck stands: the fade the scene load put up comes off. Building the menu camera rig
-    // around the truck comes with the menu cameras; until then the rigs are counted.
+    // The first menu truck of a visit stands: its rig starts the cinematic tour facing the truck with a cut,
+    // and the covers the scene load put up come off.
     void InstantiateCamera(const std::shared_ptr<TruckPool>& tp);
+    // How many first menu trucks were handed to the cameras.
     int menuCameraRigsBuilt = 0;
     // The next driving mode, TPS after Top.
     void ChangeCamera();
     // Raises UIGamePlay.ChangedCamera; called by name 0.1 s after each activation.
     void ChangedCamera();
+
+    // The scene type the scene loader reports, this manager's own without one.
+    JovSceneType LiveSceneType() const;
 
     JovCameraType ActiveCameraType() const { return currentCameraPool->jovCameraType; }
     JovCameraTypeGame ActiveCameraTypeGame() const { return currentCameraPool->jovCameraTypeGame; }
@@ -130,6 +134,28 @@ public:
     void ZoomFPSReset();
     // Moves the orbit cameras along their view, within [-8, 8].
     void ZoomOrbit(float increment);
+
+    // ---- menu, showroom and customisation (CameraManagerMenu.cpp) ----
+    // The customisation category shown; each has the free-look offset it is best seen from.
+    enum class CompanySubPanel {
+        NONE, EMPTY, PAINT, ACCESSORY, WINDOW, HORN, VINYL, BODYKIT, YELLOW, BAR, RIM, LED, TUNINGSTANCE, INTERIOR
+    };
+    CompanySubPanel companySubPanel = CompanySubPanel::NONE;
+    // The category's offset, tweened from where the view is now; the cab categories widen the inside lens.
+    void CustomizeSubPanelChange(CompanySubPanel csp);
+    // Tweens the free-look camera's offset to (x, y, z) over 1 s from the offset reached so far.
+    void CameraOffsetAnimation(float x, float y, float z);
+    // The free-look view of the customisation screens, the tour's blend list kept at the truck.
+    void SetCustomizationCamera();
+    // The cab view of the accessory and interior screens.
+    void SetAccessoriesCamera();
+    // While the player drags the menu view (true) every rig camera is off; false brings the camera back.
+    void ActivateOrbitForMenu(bool deactive);
+    // The character page eases between views (true) or cuts (false), 1.5 s either way.
+    void SetActiveBlendMode(bool value);
+    void EnableAvatarCamera(bool value);
+    // Moves the free-look camera along its view, within [0, 6].
+    void ZoomFree(float increment);
 
     // Operations other screens call that have nothing to do here.
     void Zoom(float) {}
@@ -170,6 +196,13 @@ public:
     static constexpr float kCabFieldOfView = 60;
     static constexpr float kWeatherVolumeOutside = 0.5f;
     static constexpr float kWeatherVolumeInCab = 0.2f;
+    static constexpr float kMenuFadeSeconds = 0.5f;
+    static constexpr float kOffsetTweenSeconds = 1;
+    static constexpr float kCustomizeInsideFieldOfView = 90;
+    static constexpr float kFreeZoomMin = 0;
+    static constexpr float kFreeZoomMax = 6;
+    static constexpr float kAvatarBlendSeconds = 1.5f;
+    static constexpr const char* kShowroomInteriorCameraPath = "ShowroomInteriorCamera";
     static constexpr const char* kLookAroundParentName = "LookAroundParent";
     static constexpr const char* kSteerMoveParentName = "SteerMoveParent";
 
@@ -269,6 +302,20 @@ private:
     void UpdateDisplaySettings();
     void CameraDefaultValues(engine::Transform* mainCameraTransform);
 
+    void MyTrucksTruckSpawned(TruckPool& tp);
+    void MyTrucksTruckCustomizeSpawned(TruckPool& tp);
+    void ShowShowroomTruckInterior();
+    void ShowShowroomTruckExterior();
+    // The game-start cover, shown at once and faded away over `seconds` (InCubic), then switched off.
+    void FadeOutGameStartCover(float seconds);
+    // Turns the tour's blend list to face the way the truck does, once the truck has settled.
+    engine::Routine SetCameraAngle(std::shared_ptr<TruckPool> tp);
+    engine::Routine LoadingClose();
+    // Points the free-look camera at the customisation preview once it has its controller.
+    engine::Routine WaitForCustomizeTruck();
+    // The preview's waiting routine; a newer preview replaces it.
+    engine::RoutineHandle _waitForCustomizeTruck;
+
     // Binds the current rig to the followed truck.
     void SetCamera();
     // The camera of the current type outside the game scene.
@@ -279,8 +326,6 @@ private:
     platform::vehicle::ChaseCamera* Chase() const;
     CameraProperties* CurrentRig() const;
     TruckProperties* CurrentTruckProperties() const;
-    // The scene type the scene loader reports, this manager's own without one.
-    JovSceneType LiveSceneType() const;
     void SetWeatherVolume(float volume) const;
     void SetGameCanvasSortOrder(int order) const;
     // The two-finger pinch of this frame (change of the distance between the touches × 0.01), when exactly two

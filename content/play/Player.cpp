@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <ostream>
 #include <utility>
 
@@ -48,6 +49,7 @@
 #include "ui/framework/UIManagerInitialize.h"
 #include "ui/framework/WaitingRootPanel.h"
 #include "presentation/CameraManager.h"
+#include "presentation/QualityManager.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "ui/menu/MainMenuPanel.h"
@@ -129,11 +131,33 @@ private:
     void OnSceneLoadCompleted(Jov::JovSceneType type) {
         loadedScene = type;
         if (const std::string name = SceneName(type); !name.empty()) lines.push_back(name + " scene loaded");
+        if (type == Jov::JovSceneType::MenuScene) PrintQuality();
     }
-    // The driving view the player now sees.
+    // The device class and the level the menu's start applied.
+    void PrintQuality() {
+        Jov::QualityManager* quality = Jov::QualityManager::Instance.get();
+        if (!quality) return;
+        lines.push_back(std::string("Device class: ") + Jov::DeviceGenerationName(Jov::QualityManager::jovDeviceGeneration));
+        const M::QualityType level = quality->qualityData() ? quality->qualityData()->QualityType : quality->GetQuality();
+        lines.push_back("Graphics quality: " + std::string(M::ModelEnum::Name(level)));
+    }
+    // The driving view the player now sees, or in the menu the view of the truck (the tour, the garage's
+    // free look, a close-up).
     void OnChangedCamera() {
-        if (!Jov::CameraManager::Instance || loadedScene != Jov::JovSceneType::GameScene) return;
-        lines.push_back("Camera: " + CameraModeName(Jov::CameraManager::Instance->ActiveCameraTypeGame()));
+        if (!Jov::CameraManager::Instance) return;
+        if (loadedScene == Jov::JovSceneType::GameScene)
+            lines.push_back("Camera: " + CameraModeName(Jov::CameraManager::Instance->ActiveCameraTypeGame()));
+        else if (loadedScene == Jov::JovSceneType::MenuScene)
+            lines.push_back("Menu camera: " + MenuCameraName(Jov::CameraManager::Instance->ActiveCameraType()));
+    }
+    static std::string MenuCameraName(Jov::JovCameraType type) {
+        static constexpr const char* kNames[] = {"Free",      "CinematicMenu", "CinematicTutorial", "TPS",
+                                                 "Inside",    "Orbit",         "Left",              "Right",
+                                                 "Top",       "Cinematic",     "FrontRim",          "BackRim",
+                                                 "GuardRoot", "GuardHigh",     "GuardBull",         "YellowLight",
+                                                 "BodyKit",   "Avatar"};
+        const auto index = static_cast<std::size_t>(type);
+        return index < std::size(kNames) ? kNames[index] : "";
     }
     static std::string CameraModeName(Jov::JovCameraTypeGame mode) {
         switch (mode) {

@@ -651,6 +651,8 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     // The driving view behind the truck; the camera manager switches it on for that view only.
     mainCamera->Add<Jov::ChaseCamera>()->setEnabled(false);
     game->cameraManager->connectorCamera = Child<engine::Camera>(root, "ConnectorCamera");
+    // What the garage view's offset changes are tweened on before the free-look camera takes them.
+    game->cameraManager->tweenTransform = &GameObject::Create("CameraTweenTarget", root)->transform();
     // Clear until a load covers the view; the drive start fades it out again.
     auto* fade = GameObject::Create("CameraFadePanel", root)->Add<engine::PanelGroup>();
     fade->setOpacity(0);

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -222,6 +223,15 @@ void BuildGameTypeSelection(Jov::UIManagerMenu& menu, engine::GameObject* canvas
     menu.ShowGameTypeSelectionPanel = screen->Get<engine::PanelGroup>();
 }
 
+// The camera that draws the menu's screens over the garage view; the highest quality level on a high-end
+// device gives it its colour grading.
+void BuildMenuCamera(Jov::UIManagerMenu& menu, engine::Scene& scene) {
+    auto* camera = scene.CreateRoot("MenuCamera")->Add<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->depth = 1;
+    menu.menuCamera = camera;
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
@@ -243,6 +253,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildCanvasBlock(scene);
     scene.CreateRoot("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();
     BuildSpawnPoints(scene);
+    BuildMenuCamera(*menu, scene);
 }
 
 }  // namespace content

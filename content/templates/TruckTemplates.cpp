@@ -1,5 +1,7 @@
 #include "content/templates/TruckTemplates.h"
 
+#include "content/templates/CameraRigTemplates.h"
+
 #include <fstream>
 #include <memory>
 
@@ -132,6 +134,7 @@ GameObject* BuildTruck(const std::string& id) {
     properties->lowInterior = Child("LowInterior", chassis);
     properties->highInterior = Child("HighInterior", chassis);
     properties->highInterior->SetActive(false);
+    properties->cameraPrp = engine::BuiltIn::Load<engine::Template>(kTruckCameraRigPath);
 
     root->Add<Jov::TruckController>();
     root->Add<Jov::LightsController>();

@@ -81,6 +81,7 @@ protected:
         chase->setEnabled(false);
         cameras->connectorCamera = engine::GameObject::Create("ConnectorCamera", root)->Add<engine::Camera>();
         cameras->FadePanel = engine::GameObject::Create("FadePanel", root)->Add<engine::PanelGroup>();
+        cameras->tweenTransform = &engine::GameObject::Create("CameraTweenTarget", root)->transform();
         BuildHud();
         recorder = NewObject("Listener")->Add<ChangedCameraRecorder>();
         Step();

@@ -156,6 +156,8 @@ TEST_F(CameraManagerTest, EnteringTheCabResetsTheZoomAndClosesTheRightMirrorLeav
 }
 
 TEST_F(CameraManagerTest, TheFarPlaneFollowsTheQualityLevelWhenTheSettingsAreSaved) {
+    // A high-end device applies every choice as it stands.
+    Jov::QualityManager::jovDeviceGeneration = Jov::JovDeviceGeneration::HighEndDevice;
     engine::Prefs::SetString("QualityType", "Low");
     StartDrive();
     Step();

@@ -550,7 +550,7 @@ namespace {
 class TruckCabTest : public truck_test::TruckFixture {};
 
 TEST_F(TruckCabTest, NeedlesFollowSpeedAndRevsAndLowQualityTrucksNeverDeform) {
-    engine::App::Test::SetDeviceGeneration(engine::App::DeviceGeneration::Lowest);
+    engine::App::Test::SetMemoryMB(4096);
     NewObject("Quality")->Add<Jov::QualityManager>();
     truck_test::TruckOptions options;
     options.configure = [](Jov::VehicleController& car) {

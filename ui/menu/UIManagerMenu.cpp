@@ -28,10 +28,13 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/ui/Button.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/PanelGroup.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileState.h"
 #include "models/settings/GeneralSettings.h"
+#include "platform/postfx/PostEffect.h"
+#include "presentation/QualityManager.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/menu/MainMenuPanel.h"
@@ -98,6 +101,7 @@ void UIManagerMenu::OnStarted() {
                      backend->pfSettings.generalSettings->SpeedUnit == M::SpeedUnit::MPH;
     mileMultiplier = mph ? 0.62f : 1.f;
     GameManager::mileMultiplier = mileMultiplier;
+    if (QualityManager::Instance) QualityManager::Instance->InitQuality();
     currentUnitName = mph ? "MPH" : "KMH";
     if (QualityManager::Instance) QualityManager::Instance->InitQuality();
     randomPlayerCount = engine::Random::Int(14000, 28000);
@@ -117,6 +121,11 @@ engine::Routine UIManagerMenu::LiftCovers() {
     if (!UIManagerErrorInfo::Instance) co_return;
     UIManagerErrorInfo::Instance->CloseLoadingPanel();
     UIManagerErrorInfo::Instance->CloseFadePanel();
+}
+
+void UIManagerMenu::AddPostEffect() {
+    if (QualityManager::jovDeviceGeneration != JovDeviceGeneration::HighEndDevice || !menuCamera) return;
+    menuCamera->gameObject().Require<platform::postfx::PostEffect>()->ApplyPreset("UICameraBeautify");
 }
 
 void UIManagerMenu::OnEnabled() {
@@ -383,6 +392,6 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        dailyLoginPanel, proPackPanel, achievementPanel, watchToEarnPanel, followPanel, luckyWheelPanel,
                        missionsPanel, mainParent, freeDriveFade, vipButtons, cameraCenter, topBarWithProfile,
                        speedText, handlingText, offroadText, speedBar, handlingBar, offroadBar,
-                       performanceBarsParent);
+                       performanceBarsParent, companyRootPanel, menuCamera);
 
 }  // namespace Jov

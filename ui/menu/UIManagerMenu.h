@@ -18,6 +18,7 @@
 #include "ui/menu/BackHandlerList.h"
 
 namespace engine {
+class Camera;
 class PanelGroup;
 }
 
@@ -91,6 +92,12 @@ public:
     // The main-menu sub-screen open ("avatar", "customize", "upgrade"), and "shopPanel" when the shop was opened
     // from the top bar: the screens over them return there.
     std::string firstLockedPanel, lastLockedPanel;
+    // The garage's company root, which the menu's first camera takes down with the loading cover.
+    engine::Ref<engine::GameObject> companyRootPanel;
+    // The camera that draws the menu's UI; the highest quality level gives it the colour grading.
+    engine::Ref<engine::Camera> menuCamera;
+    // On a high-end device only: the menu camera gets the colour grading with the preset "UICameraBeautify".
+    void AddPostEffect();
     // The screen last brought in by the switch or the overlay; none when the scene starts.
     engine::Ref<engine::PanelGroup> activeCanvasGroup;
     // The menu truck card: power, handling and offroad, written by the performance bars.

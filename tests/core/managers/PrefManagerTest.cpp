@@ -11,30 +11,34 @@ using MAVO3::Server::Domain::Models::QualityType;
 
 class PrefManagerTest : public testing_support::EngineTest {
 protected:
-    engine::GameObject* root = NewObject("GameManager");
-    Jov::PrefManager* prefs = root->Add<Jov::PrefManager>();
-    Jov::QualityManager* quality = root->Add<Jov::QualityManager>();
+    // The quality manager sorts the device by its memory when it is made.
+    void MakeDevice(int memoryMB) {
+        engine::App::Test::SetMemoryMB(memoryMB);
+        engine::GameObject* root = NewObject("GameManager");
+        prefs = root->Add<Jov::PrefManager>();
+        root->Add<Jov::QualityManager>();
+    }
+    Jov::PrefManager* prefs = nullptr;
 };
 
 TEST_F(PrefManagerTest, FirstReadStoresTheDeviceDefaultAndLaterReadsKeepIt) {
+    MakeDevice(6144);
     EXPECT_EQ(Jov::PrefManager::Instance, prefs);
     EXPECT_EQ(prefs->GetQualityType(), QualityType::Normal);
     EXPECT_EQ(engine::Prefs::GetString("QualityType"), "Normal");
-    engine::App::Test::SetDeviceGeneration(engine::App::DeviceGeneration::Highest);
+    MakeDevice(8192);
     EXPECT_EQ(prefs->GetQualityType(), QualityType::Normal);  // not asked again
 }
 
 TEST_F(PrefManagerTest, DeviceDefaultsAndUnknownStoredTexts) {
     struct Case {
-        engine::App::DeviceGeneration generation;
+        int memoryMB;
         QualityType expected;
     };
-    for (const Case& c : {Case{engine::App::DeviceGeneration::Lowest, QualityType::Low},
-                          Case{engine::App::DeviceGeneration::Highest, QualityType::High},
-                          Case{engine::App::DeviceGeneration::Unknown, QualityType::Normal}}) {
+    for (const Case& c : {Case{4096, QualityType::Low}, Case{8192, QualityType::High}, Case{6144, QualityType::Normal}}) {
         engine::Prefs::Clear();
-        engine::App::Test::SetDeviceGeneration(c.generation);
-        EXPECT_EQ(prefs->GetQualityType(), c.expected);
+        MakeDevice(c.memoryMB);
+        EXPECT_EQ(prefs->GetQualityType(), c.expected) << c.memoryMB;
     }
     for (const char* stored : {"", "Medium", "normal"}) {
         engine::Prefs::SetString("QualityType", stored);
