@@ -103,10 +103,6 @@ public:
 
     JovCameraType ActiveCameraType() const { return currentCameraPool->jovCameraType; }
     JovCameraTypeGame ActiveCameraTypeGame() const { return currentCameraPool->jovCameraTypeGame; }
-    // true: the rig's cameras step aside for the main menu's own orbit around the menu truck; false: they take
-    // the camera again. Records the choice until the menu cameras exist.
-    void ActivateOrbitForMenu(bool deactive) { rigCamerasOff = deactive; }
-    bool rigCamerasOff = false;
 
     // ---- far plane, quality and effects ----
     // Far plane by the quality level: Low 260, Normal 300, High 400, Ultra 500.
@@ -151,6 +147,8 @@ public:
     void SetAccessoriesCamera();
     // While the player drags the menu view (true) every rig camera is off; false brings the camera back.
     void ActivateOrbitForMenu(bool deactive);
+    // Whether the rig's cameras have stepped aside for the main menu's own orbit (the last ActivateOrbitForMenu).
+    bool menuOrbitActive = false;
     // The character page eases between views (true) or cuts (false), 1.5 s either way.
     void SetActiveBlendMode(bool value);
     void EnableAvatarCamera(bool value);

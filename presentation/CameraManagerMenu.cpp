@@ -217,6 +217,7 @@ void CameraManager::SetActiveBlendMode(bool value) {
 }
 
 void CameraManager::ActivateOrbitForMenu(bool deactive) {
+    menuOrbitActive = deactive;
     if (deactive)
         DeactivateCurrentCameraProperties();
     else

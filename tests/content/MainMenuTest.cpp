@@ -795,13 +795,13 @@ TEST_F(MainMenuOrbitTest, APressOverAButtonOrUnderTheFadePanelNeverStartsTheOrbi
     Press(kOpenView);
     Release();
     EXPECT_FALSE(mainMenu->startRotate);
-    EXPECT_FALSE(cameras->rigCamerasOff);
+    EXPECT_FALSE(cameras->menuOrbitActive);
 }
 
 TEST_F(MainMenuOrbitTest, ADragTurnsTheCameraWithinThePitchLimitsAndTheRigTakesOverAfterFiveIdleSeconds) {
     Press(kOpenView);
     ASSERT_TRUE(mainMenu->startRotate);
-    EXPECT_TRUE(cameras->rigCamerasOff);
+    EXPECT_TRUE(cameras->menuOrbitActive);
     EXPECT_FLOAT_EQ(mainMenu->yRotate, 4);
     const float yaw = mainMenu->xRotate;
 
@@ -821,7 +821,7 @@ TEST_F(MainMenuOrbitTest, ADragTurnsTheCameraWithinThePitchLimitsAndTheRigTakesO
     EXPECT_TRUE(mainMenu->startRotate) << "5 s after the last touch";
     StepSeconds(0.2);
     EXPECT_FALSE(mainMenu->startRotate);
-    EXPECT_FALSE(cameras->rigCamerasOff);
+    EXPECT_FALSE(cameras->menuOrbitActive);
 }
 
 }  // namespace

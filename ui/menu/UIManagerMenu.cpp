@@ -103,7 +103,6 @@ void UIManagerMenu::OnStarted() {
     GameManager::mileMultiplier = mileMultiplier;
     if (QualityManager::Instance) QualityManager::Instance->InitQuality();
     currentUnitName = mph ? "MPH" : "KMH";
-    if (QualityManager::Instance) QualityManager::Instance->InitQuality();
     randomPlayerCount = engine::Random::Int(14000, 28000);
     StartRoutine(StopMenuOrbit());
     if (backend) backend->pfLeaderboard.UpdateStatics();
