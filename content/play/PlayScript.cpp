@@ -7,6 +7,8 @@
 #include <sstream>
 #include <utility>
 
+#include "content/play/LightsReadout.h"
+
 namespace content::play {
 
 namespace {
@@ -26,6 +28,8 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"radio", Verb::Radio},
     {"get-option", Verb::GetOption},           {"set-option", Verb::SetOption},
     {"run-action", Verb::RunAction},
+    {"lights", Verb::Lights},                  {"signal", Verb::Signal},
+    {"wipers", Verb::Wipers},
 };
 
 constexpr std::string_view kUpgradeKinds[] = {"engine", "turbo", "tire", "gearbox", "suspension", "fueltank"};
@@ -102,7 +106,7 @@ Script ParseScript(std::string_view text) {
         action.words = Words(argument);
         const bool takesArgument =
             action.verb != Verb::FreeDrive && action.verb != Verb::BackToMenu && action.verb != Verb::ClaimDailyLogin &&
-            action.verb != Verb::Back;
+            action.verb != Verb::Back && action.verb != Verb::Lights && action.verb != Verb::Wipers;
         if (!takesArgument) {
             if (!argument.empty()) return fail(std::string(word) + " takes no argument");
             script.actions.push_back(std::move(action));
@@ -120,6 +124,9 @@ Script ParseScript(std::string_view text) {
             return fail("watch-ad needs one placement name, not \"" + argument + "\"");
         if (action.verb == Verb::Radio && argument != "play" && argument != "next")
             return fail("radio needs play or next, not \"" + argument + "\"");
+        LightsReadout::SignalButton side{};
+        if (action.verb == Verb::Signal && !LightsReadout::ParseSignalButton(argument, side))
+            return fail("signal needs left, right or hazard, not \"" + argument + "\"");
         if ((action.verb == Verb::GetOption || action.verb == Verb::RunAction) && action.words.size() != 1)
             return fail(std::string(word) + " needs one name, not \"" + argument + "\"");
         if (action.verb == Verb::SetOption) {

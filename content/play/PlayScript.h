@@ -27,6 +27,12 @@ namespace content::play {
 //   radio <play|next>        the driving HUD's radio buttons, until the HUD has them: play/pause and next
 //                            song, raising what those buttons raise
 //
+// The dashboard's light buttons, until the dashboard has them, raising what those buttons raise; the runner prints
+// the player's truck's headlight, rear, signal and wiper states at each change ("Lights: ..."):
+//   lights                   the light button: off, dipped, main beam, off
+//   signal <side>            a signal button: left, right, or hazard
+//   wipers                   the wiper button: start or stop them
+//
 // Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
 // the backend's answer, then prints the balances and the selected truck's levels and fitted parts:
 //   upgrade <kind>           one level of engine, turbo, tire, gearbox, suspension or fueltank
@@ -51,7 +57,8 @@ namespace content::play {
 struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
-        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction
+        Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
+        Lights, Signal, Wipers
     };
     Verb verb = Verb::Wait;
     std::string argument;

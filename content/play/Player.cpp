@@ -11,6 +11,7 @@
 #include "content/play/AdCommands.h"
 #include "content/play/DeveloperCommands.h"
 #include "content/play/GarageCommands.h"
+#include "content/play/LightsReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -225,6 +226,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     engine::World::KeepAcrossLoads(listener);
     _events = listener->Add<PlayerEvents>();
     _sounds = listener->Add<SoundReadout>();
+    _lights = listener->Add<LightsReadout>();
     _listenerObject = listener;
 }
 
@@ -327,6 +329,20 @@ bool Player::Play(const std::vector<Action>& actions) {
     return reached;
 }
 
+bool Player::PressLightButton(const Action& action) {
+    if (LoadedScene() != Jov::JovSceneType::GameScene)
+        return Fail("line " + std::to_string(action.line) + ": the " + std::string(VerbName(action.verb)) +
+                    " button is on the dashboard, on a drive");
+    LightsReadout::SignalButton side{};
+    if (action.verb == Action::Verb::Lights)
+        _lights->PressLights();
+    else if (action.verb == Action::Verb::Wipers)
+        _lights->PressWipers();
+    else if (LightsReadout::ParseSignalButton(action.argument, side))
+        _lights->PressSignal(side);
+    return true;
+}
+
 bool Player::Perform(const Action& action) {
     using Verb = Action::Verb;
     const std::string& what = action.argument;
@@ -381,6 +397,10 @@ bool Player::Perform(const Action& action) {
             else
                 _sounds->PressRadioNext();
             return true;
+
+        case Verb::Lights:
+        case Verb::Signal:
+        case Verb::Wipers: return PressLightButton(action);
 
         case Verb::WaitPrint:
             return StepUntil([&] { return Printed(what); }, "a line with \"" + what + "\"");
@@ -503,6 +523,7 @@ void Player::Observe() {
         for (const std::string& line : _events->lines) Print(line);
         _events->lines.clear();
         for (const std::string& line : _sounds->TakeLines()) Print(line);
+        for (const std::string& line : _lights->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

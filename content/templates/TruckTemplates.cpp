@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/templates/TruckLampTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
@@ -23,7 +24,6 @@
 #include "truck/CarInputListener.h"
 #include "truck/CarMeshKeeper.h"
 #include "truck/InteriorSystem.h"
-#include "truck/LightsController.h"
 #include "truck/PartKeeperSimple.h"
 #include "truck/TruckController.h"
 #include "truck/TruckMidPolyProperties.h"
@@ -134,8 +134,9 @@ GameObject* BuildTruck(const std::string& id) {
     properties->highInterior->SetActive(false);
 
     root->Add<Jov::TruckController>();
-    root->Add<Jov::LightsController>();
+    AddTruckLamps(*root, *chassis);
     root->Add<Jov::InteriorSystem>();
+    AddTruckCab(*root, *chassis);
     root->Add<Jov::CarInputListener>();
     return root;
 }
@@ -206,6 +207,7 @@ std::vector<std::string> SeedTruckIds() {
 }
 
 void RegisterTruckTemplates(const std::vector<std::string>& truckIds) {
+    RegisterTruckLampTemplates();
     for (const std::string& id : truckIds) {
         RegisterPaint(id);
         engine::BuiltIn::RegisterTemplate(kTruckFolder + id, [id] { return BuildTruck(id); });

@@ -68,6 +68,8 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"get-option TruckName IsKinematic", "line 1: get-option needs one name, not \"TruckName IsKinematic\""},
         {"set-option TuningStance", "line 1: set-option needs a name and a value, not \"TuningStance\""},
         {"run-action Open Scene", "line 1: run-action needs one name, not \"Open Scene\""},
+        {"signal up", "line 1: signal needs left, right or hazard, not \"up\""},
+        {"lights on", "line 1: lights takes no argument"},
     };
     for (const auto& c : cases) {
         const auto script = ParseScript(c.text);
