@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/math/Curve.h"
+#include "engine/resources/Template.h"
 #include "models/profile/WeatherCondition.h"
 
 namespace platform::sky {
@@ -51,6 +55,10 @@ public:
     engine::Ref<engine::GameObject> spotHighBeamLight;
     // The weather's particle object now shown (it carries the weather's sound), none in clear weather.
     engine::Ref<engine::GameObject> currentWeatherParticle;
+    // The easing of a wiper's sweep, out and back.
+    engine::Curve wiperAnimationCurve = engine::Curve::EaseInOut(0, 0, 1, 1);
+    // The seated passengers a cab can take, by passenger id from 1.
+    std::vector<engine::Ref<engine::Template>> hitchHikingSittingPersons;
 };
 
 }  // namespace Jov

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <utility>
 
+#include "content/play/LightsReadout.h"
+
 namespace content::play {
 
 namespace {
@@ -33,6 +35,8 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"gear-up", Verb::GearUp},                 {"gear-down", Verb::GearDown},
     {"cruise", Verb::Cruise},                  {"engine-start", Verb::EngineStart},
     {"engine-stop", Verb::EngineStop},         {"repair", Verb::Repair},
+    {"lights", Verb::Lights},                  {"signal", Verb::Signal},
+    {"wipers", Verb::Wipers},
 };
 
 // The on-screen wheel turns this far either way.
@@ -115,7 +119,7 @@ Script ParseScript(std::string_view text) {
         constexpr Verb kBare[] = {Verb::FreeDrive, Verb::BackToMenu, Verb::ClaimDailyLogin, Verb::Back,
                                   Verb::Gas,       Verb::ReleaseGas, Verb::Brake,           Verb::ReleaseBrake,
                                   Verb::Handbrake, Verb::GearUp,     Verb::GearDown,        Verb::EngineStart,
-                                  Verb::EngineStop, Verb::Repair};
+                                  Verb::EngineStop, Verb::Repair, Verb::Lights, Verb::Wipers};
         const bool takesArgument = std::find(std::begin(kBare), std::end(kBare), action.verb) == std::end(kBare);
         if (!takesArgument) {
             if (!argument.empty()) return fail(std::string(word) + " takes no argument");
@@ -139,6 +143,9 @@ Script ParseScript(std::string_view text) {
         if (action.verb == Verb::Steer &&
             (!ParseNumber(argument, action.seconds) || std::fabs(action.seconds) > kWheelLimitDegrees))
             return fail("steer needs a wheel angle from -270 to 270 degrees, not \"" + argument + "\"");
+        LightsReadout::SignalButton side{};
+        if (action.verb == Verb::Signal && !LightsReadout::ParseSignalButton(argument, side))
+            return fail("signal needs left, right or hazard, not \"" + argument + "\"");
         if ((action.verb == Verb::GetOption || action.verb == Verb::RunAction) && action.words.size() != 1)
             return fail(std::string(word) + " needs one name, not \"" + argument + "\"");
         if (action.verb == Verb::SetOption) {

@@ -40,6 +40,12 @@ namespace content::play {
 // While driving the runner prints, once a second and at each change of gear or engine, the speed in km/h, the
 // gear ("R" in reverse), the engine and the game clock; and each auto-save.
 //
+// The dashboard's light buttons, until the dashboard has them, raising what those buttons raise; the runner prints
+// the player's truck's headlight, rear, signal and wiper states at each change ("Lights: ..."):
+//   lights                   the light button: off, dipped, main beam, off
+//   signal <side>            a signal button: left, right, or hazard
+//   wipers                   the wiper button: start or stop them
+//
 // Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
 // the backend's answer, then prints the balances and the selected truck's levels and fitted parts:
 //   upgrade <kind>           one level of engine, turbo, tire, gearbox, suspension or fueltank
@@ -65,7 +71,7 @@ struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
-        Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair
+        Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers
     };
     Verb verb = Verb::Wait;
     std::string argument;

@@ -13,6 +13,7 @@
 #include "content/play/DeveloperCommands.h"
 #include "content/play/DriveReadout.h"
 #include "content/play/GarageCommands.h"
+#include "content/play/LightsReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -265,6 +266,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _events = listener->Add<PlayerEvents>();
     _sounds = listener->Add<SoundReadout>();
     _driveReadout = listener->Add<DriveReadout>();
+    _lights = listener->Add<LightsReadout>();
     _listenerObject = listener;
 }
 
@@ -368,6 +370,20 @@ bool Player::Play(const std::vector<Action>& actions) {
     return reached;
 }
 
+bool Player::PressLightButton(const Action& action) {
+    if (LoadedScene() != Jov::JovSceneType::GameScene)
+        return Fail("line " + std::to_string(action.line) + ": the " + std::string(VerbName(action.verb)) +
+                    " button is on the dashboard, on a drive");
+    LightsReadout::SignalButton side{};
+    if (action.verb == Action::Verb::Lights)
+        _lights->PressLights();
+    else if (action.verb == Action::Verb::Wipers)
+        _lights->PressWipers();
+    else if (LightsReadout::ParseSignalButton(action.argument, side))
+        _lights->PressSignal(side);
+    return true;
+}
+
 bool Player::Perform(const Action& action) {
     using Verb = Action::Verb;
     const std::string& what = action.argument;
@@ -446,6 +462,9 @@ bool Player::Perform(const Action& action) {
                 return Fail("line " + std::to_string(action.line) + ": the driving controls are in the truck, on a drive");
             _drive.Perform(action);
             return true;
+        case Verb::Lights:
+        case Verb::Signal:
+        case Verb::Wipers: return PressLightButton(action);
 
         case Verb::WaitPrint:
             return StepUntil([&] { return Printed(what); }, "a line with \"" + what + "\"");
@@ -573,6 +592,7 @@ void Player::Observe() {
         _events->lines.clear();
         for (const std::string& line : _sounds->TakeLines()) Print(line);
         for (const std::string& line : _driveReadout->TakeLines()) Print(line);
+        for (const std::string& line : _lights->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

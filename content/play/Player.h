@@ -22,6 +22,7 @@ namespace content::play {
 class DriveReadout;
 class PlayerEvents;
 class SoundReadout;
+class LightsReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
@@ -64,6 +65,8 @@ private:
     bool Garage(const Action& action, const std::string& refused);
     // The same for any command answered by the backend, printing `printout` once the answers are in.
     bool Answered(const Action& action, const std::string& refused, const std::function<std::vector<std::string>()>& printout);
+    // The dashboard's light, signal and wiper buttons, on a drive.
+    bool PressLightButton(const Action& action);
     bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);
     bool Frame();
     void Observe();
@@ -88,6 +91,7 @@ private:
     SoundReadout* _sounds = nullptr;
     DriveReadout* _driveReadout = nullptr;
     DriveCommands _drive;
+    LightsReadout* _lights = nullptr;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/scenes/GameSceneEffects.h"
+#include "content/templates/TruckLampTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
@@ -12,6 +13,7 @@
 #include "core/managers/GameManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/resources/BuiltIn.h"
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -80,6 +82,8 @@ void BuildAreaTriggers(engine::Scene& scene) {
 void BuildEnvironment(engine::Scene& scene) {
     GameObject* root = scene.CreateRoot("EnvironmentManagerGame");
     auto* environment = root->Add<Jov::EnvironmentManagerGame>();
+    for (const std::string& path : SeatedPassengerPaths())
+        environment->hitchHikingSittingPersons.push_back(engine::BuiltIn::Load(path));
     GameObject* city = GameObject::Create("City", root);
     city->Add<Jov::EnvironmentObjects>();
     environment->cityParent = GameObject::Create("CityParent", city);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/templates/TruckLampTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
@@ -25,7 +26,6 @@
 #include "truck/CarInputListener.h"
 #include "truck/CarMeshKeeper.h"
 #include "truck/InteriorSystem.h"
-#include "truck/LightsController.h"
 #include "truck/PartKeeperSimple.h"
 #include "truck/TruckController.h"
 #include "truck/TruckMidPolyProperties.h"
@@ -137,8 +137,9 @@ GameObject* BuildTruck(const std::string& id) {
     properties->cameraPrp = engine::BuiltIn::Load<engine::Template>(kTruckCameraRigPath);
 
     root->Add<Jov::TruckController>();
-    root->Add<Jov::LightsController>();
+    AddTruckLamps(*root, *chassis);
     root->Add<Jov::InteriorSystem>();
+    AddTruckCab(*root, *chassis);
     // Only the truck the player drives listens to the driving screen; the game-scene spawn switches it on.
     root->Add<Jov::CarInputListener>()->setEnabled(false);
     return root;
@@ -210,6 +211,7 @@ std::vector<std::string> SeedTruckIds() {
 }
 
 void RegisterTruckTemplates(const std::vector<std::string>& truckIds) {
+    RegisterTruckLampTemplates();
     for (const std::string& id : truckIds) {
         RegisterPaint(id);
         engine::BuiltIn::RegisterTemplate(kTruckFolder + id, [id] { return BuildTruck(id); });

@@ -73,6 +73,8 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"steer", "line 1: steer needs an argument"},
         {"steer left", "line 1: steer needs a wheel angle from -270 to 270 degrees, not \"left\""},
         {"steer 300", "line 1: steer needs a wheel angle from -270 to 270 degrees, not \"300\""},
+        {"signal up", "line 1: signal needs left, right or hazard, not \"up\""},
+        {"lights on", "line 1: lights takes no argument"},
     };
     for (const auto& c : cases) {
         const auto script = ParseScript(c.text);
