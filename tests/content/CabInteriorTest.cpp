@@ -36,7 +36,7 @@ using Jov::JovCameraTypeGame;
 class CabInteriorTest : public content_test::SeedTruckFixture {
 protected:
     CabInteriorTest() {
-        App::Test::SetDeviceGeneration(App::DeviceGeneration::Middle);
+        App::Test::SetMemoryMB(kNormalDeviceMB);
         NewObject("Quality")->Add<Jov::QualityManager>();
         environment = NewObject("Environment")->Add<Jov::EnvironmentManagerGame>();
         for (const std::string& path : content::SeatedPassengerPaths())
@@ -44,7 +44,12 @@ protected:
         truck = PlaceTruck();
         cab = truck->Get<Jov::InteriorSystem>();
     }
-    ~CabInteriorTest() override { App::Test::SetDeviceGeneration(App::DeviceGeneration::Unknown); }
+    ~CabInteriorTest() override { App::Test::SetMemoryMB(kHeadlessDeviceMB); }
+
+    // The device class follows the memory: 6 GB defaults to Normal, the headless device's 4 GB to Low.
+    static constexpr int kNormalDeviceMB = 6000;
+    static constexpr int kHeadlessDeviceMB = 4096;
+    static void SetDeviceClass(Jov::JovDeviceGeneration generation) { Jov::QualityManager::jovDeviceGeneration = generation; }
 
     Jov::TruckProperties& Parts() { return Cab(truck); }
     bool RainShown() { return Parts().frontRainWindow->activeSelf() && Parts().leftRainWindow->activeSelf(); }
@@ -56,10 +61,10 @@ protected:
 
 TEST_F(CabInteriorTest, TheMirrorsFollowTheQualityLevelAndComeOnWithTheCabCamera) {
     ASSERT_NE(cab, nullptr);
-    App::Test::SetDeviceGeneration(App::DeviceGeneration::Lowest);
+    SetDeviceClass(Jov::JovDeviceGeneration::VeryLowEndDevice);
     Jov::Events::UIMenu::UpdateDisplaySettings.Call();
     EXPECT_EQ(Parts().rightCamera->targetTexture->width(), 128);
-    App::Test::SetDeviceGeneration(App::DeviceGeneration::Middle);
+    SetDeviceClass(Jov::JovDeviceGeneration::LowEndDevice);
     Jov::Events::UIMenu::UpdateDisplaySettings.Call();
     const engine::RenderTexture& texture = *Parts().rightCamera->targetTexture;
     EXPECT_EQ(texture.width(), 256);
@@ -155,7 +160,7 @@ TEST_F(CabInteriorTest, RainShowsOnTheWindowsWithTheCabCameraAndFollowsCameraCha
     GamePlay::WeatherChanged.Call(M::WeatherCondition::Sunny);
     EXPECT_FALSE(RainShown());
 
-    App::Test::SetDeviceGeneration(App::DeviceGeneration::Lowest);
+    SetDeviceClass(Jov::JovDeviceGeneration::VeryLowEndDevice);
     Jov::Events::UIMenu::UpdateDisplaySettings.Call();
     GamePlay::WeatherChanged.Call(M::WeatherCondition::Snowy);
     EXPECT_FALSE(RainShown());
