@@ -11,6 +11,7 @@
 #include "content/scenes/InitializeScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/templates/PartTemplates.h"
+#include "content/templates/TruckTemplates.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterPostProcessingPresets();
     RegisterSoundClips();
     RegisterPartTemplates();
+    RegisterTruckTemplates(SeedTruckIds());
     engine::Scenes::Register(kStartupScene, &BuildInitializeScene);
     // The menu streams in by key, as the scene loader asks for it.
     if (!engine::Scenes::IsRegistered(kMenuScene)) engine::Scenes::Register(kMenuScene, &BuildMenuScene);

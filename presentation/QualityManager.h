@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "models/settings/QualityType.h"
@@ -20,9 +22,15 @@ public:
 
     // Low on the lowest device generation, High on the highest, Normal otherwise.
     MAVO3::Server::Domain::Models::QualityType GetDefaultQualityAndroid() const;
+    // The level the game runs at, taken once; until the player's choice is applied it is the device's default.
+    MAVO3::Server::Domain::Models::QualityType GetQuality() {
+        if (!_quality) _quality = GetDefaultQualityAndroid();
+        return *_quality;
+    }
 
 private:
     bool _isInitialized = false;
+    std::optional<MAVO3::Server::Domain::Models::QualityType> _quality;
 };
 
 }  // namespace Jov

@@ -5,7 +5,6 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/resources/BuiltIn.h"
-#include "platform/vehicle/VehicleController.h"
 #include "truck/VehicleController.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
@@ -23,8 +22,7 @@ void ExhaustParticleSpawner::SpawnParticle() {
         engine::BuiltIn::Instantiate(exhaustParticle, transform().position(), transform().rotation());
     if (!puff || !SpawnManager::Instance) return;
     const auto& truck = SpawnManager::Instance->currentTruckPool->RCC;
-    auto* controller = truck ? truck->gameObject().Get<platform::vehicle::VehicleController>() : nullptr;
-    if (controller && controller->chassis) puff->transform().SetParent(&controller->chassis->transform());
+    if (truck && truck->chassis) puff->transform().SetParent(&truck->chassis->transform());
 }
 
 }  // namespace Jov

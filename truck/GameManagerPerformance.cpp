@@ -12,6 +12,7 @@
 #include "truck/PerformanceBars.h"
 #include "truck/TruckProperties.h"
 #include "truck/VehicleController.h"
+#include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
 
@@ -101,6 +102,23 @@ void GameManager::ResetExtraPerformanceValues() {
     tireLevel = 0;
     gearLevel = 0;
     suspensionLevel = 0;
+}
+
+void GameManager::UpdatePerformanceBars() {
+    if (!UIManagerMenu::Instance || !rccController) return;
+    const PerformanceBars bars = PerformanceBars::Of(*rccController);
+    UIManagerMenu& menu = *UIManagerMenu::Instance;
+    const std::pair<engine::Text*, const std::string*> texts[] = {
+        {menu.speedText.get(), &bars.speedText},
+        {menu.handlingText.get(), &bars.handlingText},
+        {menu.offroadText.get(), &bars.offroadText}};
+    for (const auto& [text, value] : texts)
+        if (text) text->setText(*value);
+    const std::pair<engine::Image*, float> fills[] = {
+        {menu.speedBar.get(), bars.speedFill}, {menu.handlingBar.get(), bars.handlingFill},
+        {menu.offroadBar.get(), bars.offroadFill}};
+    for (const auto& [bar, value] : fills)
+        if (bar) bar->setFill(value);
 }
 
 PerformanceBars PerformanceBars::Of(const VehicleController& rcc) {

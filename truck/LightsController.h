@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventArgs.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 
@@ -8,7 +9,9 @@ namespace Jov {
 namespace Nested::LightsController {
 // The headlight states, as the light button cycles them.
 enum class FrontLightStatus : int { offLight = 0, shortLight = 1, longLight = 2 };
-// The indicator states; `on` is the hazard lights.
+enum class BrakeLightStatus : int { off = 0, backLightOn = 1, brakeLightOn = 2 };
+enum class ReverseLightStatus : int { offLight = 0, reverseLight = 1 };
+// The indicator states the truck's lights announce; `on` is the hazard lights.
 enum class SignalLightStatus : int { off = 0, on = 1, left = 2, right = 3 };
 }  // namespace Nested::LightsController
 
@@ -17,9 +20,14 @@ enum class SignalLightStatus : int { off = 0, on = 1, left = 2, right = 3 };
 class LightsController : public engine::Component {
 public:
     using FrontLightStatus = Nested::LightsController::FrontLightStatus;
+    using BrakeLightStatus = Nested::LightsController::BrakeLightStatus;
+    using ReverseLightStatus = Nested::LightsController::ReverseLightStatus;
     using SignalLightStatus = Nested::LightsController::SignalLightStatus;
 
-    ENGINE_COPYABLE(engine::Component);
+    // Flare brightness factor of the main beam (a template value).
+    float longLightVal = 0;
+
+    ENGINE_COPYABLE(engine::Component, longLightVal);
 };
 
 }  // namespace Jov

@@ -9,12 +9,15 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "engine/math/Vector3.h"
+#include "core/managers/GameManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/ui/PanelGroup.h"
 #include "models/json/ModelEnum.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/EnvironmentObjects.h"
+#include "ui/gameplay/DashboardFullPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/CityInsideSceneLoader.h"
 #include "world/DistanceDisableObject.h"
@@ -146,6 +149,22 @@ constexpr int kGridRowLength = 5;
 
 engine::Vector2Int PlaceCell(int index) { return {1 + index / kGridRowLength, 1 + index % kGridRowLength}; }
 
+// The ground: the city's asphalt, and beyond the offroad area's entry its dirt road, which slows trucks and
+// raises their dust.
+void BuildGround(engine::Scene& scene) {
+    GameObject* root = scene.CreateRoot("Ground");
+    const auto slab = [root](const char* name, engine::Vector3 centre, engine::Vector3 size) {
+        GameObject* object = GameObject::Create(name, root);
+        object->transform().setPosition(centre);
+        auto* box = object->Add<engine::BoxCollider>();
+        box->size = size;
+        return box;
+    };
+    slab("Asphalt", {0, -0.5f, 400}, {1000, 1, 1400});
+    engine::BoxCollider* dirt = slab("DirtRoad", {0, -0.5f, -550}, {200, 1, 500});
+    if (Jov::GameManager::Instance) dirt->material = Jov::GameManager::Instance->dirtRoadMaterial;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -155,6 +174,8 @@ void BuildGameScene(engine::Scene& scene) {
     mapLoading->Add<engine::PanelGroup>();
     mapLoading->SetActive(false);
     ui->mapLoadingParent = mapLoading;
+    GameObject::Create("DashboardFullPanel", canvas)->Add<Jov::DashboardFullPanel>();
+    BuildGround(scene);
     BuildEnvironment(scene);
     BuildAreaTriggers(scene);
     BuildTunnel(scene);

@@ -27,6 +27,7 @@
 #include "core/time/TimeManager.h"
 #include "core/version/AppVersionManager.h"
 #include "engine/GameObject.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
@@ -592,6 +593,7 @@ void BuildScreenSwitcher(GameObject* canvas) {
 void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     GameObject* root = scene.CreateRoot("GameManager");
     auto* game = root->Add<Jov::GameManager>();
+    game->dirtRoadMaterial = engine::PhysicsMaterial::Create("DirtRoad");
     game->playFabManager = root->Add<Jov::PlayFabManager>();
     game->mapLoadingManager = root->Add<Jov::MapLoadingManager>();
     PlaceCitiesAndVillages(*game->mapLoadingManager);

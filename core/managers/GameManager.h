@@ -15,6 +15,7 @@
 namespace engine {
 class Collider;
 class Material;
+struct PhysicsMaterial;
 }
 
 namespace MAVO3::Server::Domain::Models {
@@ -130,9 +131,8 @@ public:
     void SetPerformanceValues(VehicleController* rcc);
     // The extras and the levels except nitro back to 0.
     void ResetExtraPerformanceValues();
-    // The menu's performance bars for the current truck; counts the calls until the menu's bars exist.
-    void UpdatePerformanceBars() { ++updatePerformanceBarsCalls; }
-    int updatePerformanceBarsCalls = 0;
+    // The menu truck card shows the current controller's power, handling and offroad rating.
+    void UpdatePerformanceBars();
 
     // Where the start-up routine stands: -1 before it starts, 0 to 4 while the step of that number waits, 5
     // once it has ended.
@@ -195,7 +195,8 @@ public:
     engine::Color sunnyFogColor;
     engine::Color dustyFogColor;
     engine::Color foggyFogColor;
-    engine::Ref<engine::Material> dirtRoadMaterial;
+    // The ground material of dirt roads, shared by their colliders.
+    std::shared_ptr<engine::PhysicsMaterial> dirtRoadMaterial;
     float currentHour = 12;
     bool onlineMode = false;
     engine::Ref<engine::GameObject> carToEnter;

@@ -14,14 +14,14 @@ engine::BoxCollider* VehicleTest::FlatGround(std::shared_ptr<engine::PhysicsMate
     return box;
 }
 
-void VehicleTest::BuildBody(VehicleController& car) {
+engine::GameObject* VehicleTest::BuildBody(VehicleController& car) {
     engine::GameObject* chassis = engine::GameObject::Create("Chassis", &car.gameObject());
-    chassis->Add<VehicleChassis>();
     auto* box = chassis->Add<engine::BoxCollider>();
     // From 0.8 m to 2.3 m above the root: clear of the ground while the wheels stand.
     box->center = {0, 1.55f, 0};
     box->size = {2, 1.5f, 5};
     car.chassis = chassis;
+    return chassis;
 }
 
 void VehicleTest::Hold(VehicleController& car, Inputs inputs, int frames, double dt) {

@@ -31,7 +31,8 @@ struct VehicleTest {
     // A vehicle standing on the plane y = 0 at `position`: a root with its rigid body and controller, a chassis
     // with a body box clear of the ground, four wheels (radius 0.5, track 1.8, wheelbase 3.2) with their visual
     // wheels. `configure` runs before anything is created, so fields read at creation (AIController) count.
-    template <class Controller = VehicleController, class Wheel = VehicleWheel>
+    // A vehicle's own classes may stand in for the kit's wheel and chassis.
+    template <class Controller = VehicleController, class Wheel = VehicleWheel, class Chassis = VehicleChassis>
     static Controller* Truck(engine::Vector3 position = {},
                              const std::function<void(Controller&)>& configure = {}) {
         engine::GameObject* root = engine::GameObject::Create("Truck");
@@ -39,7 +40,7 @@ struct VehicleTest {
         root->transform().setPosition(position);
         root->Add<engine::Rigidbody>()->mass = 1500;
         auto* car = root->Add<Controller>();
-        BuildBody(*car);
+        BuildBody(*car)->template Add<Chassis>();
         car->FrontLeftWheelCollider = AddWheel<Wheel>(*car, "FrontLeft", {-0.9f, 0.5f, 1.6f}, car->FrontLeftWheelTransform);
         car->FrontRightWheelCollider = AddWheel<Wheel>(*car, "FrontRight", {0.9f, 0.5f, 1.6f}, car->FrontRightWheelTransform);
         car->RearLeftWheelCollider = AddWheel<Wheel>(*car, "RearLeft", {-0.9f, 0.5f, -1.6f}, car->RearLeftWheelTransform);
@@ -55,7 +56,8 @@ struct VehicleTest {
     static void ForceWheels(VehicleController& car, engine::WheelCollider::Test::Contact contact);
 
 private:
-    static void BuildBody(VehicleController& car);
+    // The chassis object, for its chassis component.
+    static engine::GameObject* BuildBody(VehicleController& car);
     template <class Wheel>
     static Wheel* AddWheel(VehicleController& car, const std::string& name, engine::Vector3 local,
                            engine::Ref<engine::Transform>& model) {

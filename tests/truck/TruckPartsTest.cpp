@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
@@ -7,7 +10,10 @@
 #include "engine/resources/BuiltIn.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/EngineTest.h"
+#include "engine/LogCapture.h"
+#include "engine/resources/AudioClip.h"
 #include "truck/BarProperties.h"
+#include "truck/BusDoorSystem.h"
 #include "truck/CarReverseController.h"
 #include "truck/ExhaustParticleSpawner.h"
 #include "truck/TrailerTruck.h"
@@ -19,7 +25,10 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class TruckPartsTest : public testing_support::EngineTest {};
+class TruckPartsTest : public testing_support::EngineTest {
+protected:
+    engine::AudioClip doorClip{"door", 1.0f};
+};
 
 TEST_F(TruckPartsTest, CopiedHoldersPointIntoTheCopy) {
     GameObject* bar = NewObject("Bar");
@@ -121,6 +130,54 @@ TEST_F(TruckPartsTest, GuideLinesBendWithTheCabSteeringWheel) {
     const float x = wheel->transform().localRotation().x;
     lines->OnPhysicsStep();
     EXPECT_NEAR(line->transform().localEulerAngles().y, 20 * x, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TruckPartsTest, BusDoorsRunTheirActionsTowardTheirPointsAndSoundThePassengerDoors) {
+    GameObject* bus = NewObject("Bus");
+    GameObject* front = NewObject("FrontDoor");
+    front->transform().SetParent(&bus->transform());
+    front->transform().setLocalPosition({1, 0, 4});
+    GameObject* opened = NewObject("FrontOpen");
+    opened->transform().SetParent(&bus->transform());
+    GameObject* luggage = NewObject("Luggage");
+    luggage->transform().SetParent(&bus->transform());
+    GameObject* templates = NewObject("Templates");
+    templates->SetActive(false);
+    GameObject* sound = NewObject("DoorSound");
+    sound->transform().SetParent(&templates->transform());
+    sound->Add<engine::AudioSource>()->setClip(&doorClip);
+
+    auto* doors = bus->Add<Jov::BusDoorSystem>();
+    doors->doors.frontDoor = {&front->transform()};
+    doors->doors.frontOpenedPoint = {&opened->transform()};
+    doors->doors.luggageDoor = {&luggage->transform()};  // no opened point: left alone
+    doors->doorSound = sound;
+    Step();
+    ASSERT_TRUE(doors->soundDoor);
+    ASSERT_EQ(doors->TempFrontDoor.size(), 1u);
+    EXPECT_FALSE(doors->TempFrontDoor[0]->gameObject().activeSelf());
+    EXPECT_EQ(doors->TempFrontDoor[0]->position(), front->transform().position());
+
+    std::vector<std::string> moves;
+    const auto record = [&moves](const char* what) {
+        return [&moves, what](engine::Transform& door, engine::Transform& target, Jov::BusDoorSystem&) {
+            moves.push_back(std::string(what) + " " + door.gameObject().name() + " to " + target.gameObject().name());
+        };
+    };
+    doors->m_DoorOpenAction = record("open");
+    doors->m_DoorCloseAction = record("close");
+    doors->OpenLuggageDoors();
+    EXPECT_FALSE(doors->soundDoor->Get<engine::AudioSource>()->playing()) << "the luggage flaps are silent";
+    doors->OpeneAllDoors();
+    EXPECT_TRUE(doors->soundDoor->Get<engine::AudioSource>()->playing());
+    doors->CloseFrontDoors();
+    EXPECT_EQ(moves, (std::vector<std::string>{"open FrontDoor to FrontOpen", "close FrontDoor to FrontDoor"}));
+    doors->DoorOpened(front);
+    EXPECT_TRUE(log().Contains("DOOROPENED -- FrontDoor"));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "models/inventory/InventoryTruckData.h"
 #include "support/TruckFixture.h"
 #include "truck/PerformanceBars.h"
+#include "ui/menu/UIManagerMenu.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "truck/TruckProperties.h"
 #include "truck/VehicleController.h"
 
@@ -156,6 +159,23 @@ TEST_F(TruckPerformanceTest, BarsShowTruncatedPowerAndOffroadRating) {
     EXPECT_FLOAT_EQ(bars.speedFill, 0.5f);
     EXPECT_FLOAT_EQ(bars.handlingFill, 0.6f);
     EXPECT_FLOAT_EQ(bars.offroadFill, 3.9f / 20);
+}
+
+TEST_F(TruckPerformanceTest, TheMenuTruckCardShowsTheCurrentTrucksBars) {
+    auto* car = MakeTruck("truck_a", {.defaultOffroad = 3.9f});
+    car->engineTorque = 7999;
+    game->rccController = car;
+    game->UpdatePerformanceBars();  // no menu: nothing to write
+
+    engine::GameObject* card = NewObject("Card");
+    auto* menu = card->Add<Jov::UIManagerMenu>();
+    menu->speedText = card->Add<engine::Text>();
+    menu->offroadText = engine::GameObject::Create("Offroad", card)->Add<engine::Text>();
+    menu->offroadBar = card->Add<engine::Image>();
+    game->UpdatePerformanceBars();
+    EXPECT_EQ(menu->speedText->text(), "999 HP");
+    EXPECT_EQ(menu->offroadText->text(), "15 %");
+    EXPECT_FLOAT_EQ(menu->offroadBar->fill(), 3.9f / 20);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/colorpicker/HSVPicker.h"
 #include "ui/framework/SubPanelFade.h"
 #include "ui/menu/BackHandlerList.h"
@@ -68,6 +70,9 @@ public:
     engine::Ref<engine::GameObject> dailyLoginPanel, proPackPanel, achievementPanel, freeDriveFade;
     // The screen last brought in by the switch or the overlay; none when the scene starts.
     engine::Ref<engine::PanelGroup> activeCanvasGroup;
+    // The menu truck card: power, handling and offroad, written by the performance bars.
+    engine::Ref<engine::Text> speedText, handlingText, offroadText;
+    engine::Ref<engine::Image> speedBar, handlingBar, offroadBar;
 
     // The online-players number shown on the menu, drawn once per visit.
     int randomPlayerCount = 0;

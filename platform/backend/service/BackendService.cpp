@@ -48,15 +48,17 @@ std::string LoadOrCreateSecret(const std::filesystem::path& file) {
     if (std::string text = ReadSecret(file); text.size() >= kHubSecretLength) return text;
     const std::string secret = crypto::RandomToken();
     std::string error;
-    if (!std::filesystem::exists(file)) {
-        bool created = false;
-        if (!crypto::detail::CreateFileIfAbsent(file, secret, 0600, created, error))
-            throw StorageError("cannot write the hub secret: " + error);
-        if (created) return secret;
-        if (std::string text = ReadSecret(file); text.size() >= kHubSecretLength) return text;
-    }
-    // A damaged secret only invalidates hub tokens already issued (they live an hour): make a new one.
+    // Creating only where no file is (whoever else made one in the meantime wins) and reading again after,
+    // so a process that found the folder empty never replaces a secret another one has just made.
+    bool created = false;
+    if (!crypto::detail::CreateFileIfAbsent(file, secret, 0600, created, error))
+        throw StorageError("cannot write the hub secret: " + error);
+    if (created) return secret;
+    if (std::string text = ReadSecret(file); text.size() >= kHubSecretLength) return text;
+    // A damaged secret only invalidates hub tokens already issued (they live an hour): make a new one. Of
+    // processes mending it at once the last replacement stands, and each goes on with what the file holds.
     if (!crypto::detail::ReplaceFile(file, secret, 0600, error)) throw StorageError("cannot write the hub secret: " + error);
+    if (std::string text = ReadSecret(file); text.size() >= kHubSecretLength) return text;
     return secret;
 }
 
