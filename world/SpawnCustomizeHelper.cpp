@@ -282,6 +282,14 @@ SpawnCustomizeHelper::PaintColorTable ColorTableOf(const Paint& paint) {
 
 std::string ColorOf(const M::Text& color) { return color.value_or(""); }
 
+// The colour of a catalogue item's data record; none without one. (A function, not a conditional inside the
+// awaiting expression: g++ 12 destroys a conditional's temporaries twice there.)
+template <class Data>
+std::string ColorOf(const std::shared_ptr<Data>& data) {
+    if (!data) return "";
+    return data->ColorHexCode.value_or("");
+}
+
 // The catalogue default the truck names for a slot: none when it names none, a failure when the catalogue
 // lacks it.
 template <class K, class List>
@@ -411,14 +419,13 @@ Task<> SpawnCustomizeHelper::ShowPartWithCustomizeShop(std::shared_ptr<TruckPool
     // The vinyl and the interior show the catalogue item's own colour, whatever the entry chose.
     if (const auto vinyl = First(cart.vinylList)) {
         const auto item = BuyItem<M::EconomyVinyl>(*vinyl);
-        co_await ShowVinyl(tp, *BuyId(cart.vinylList),
-                           item && item->economyVinylData ? ColorOf(item->economyVinylData->ColorHexCode) : "");
+        std::string color = item ? ColorOf(item->economyVinylData) : std::string();
+        co_await ShowVinyl(tp, *BuyId(cart.vinylList), std::move(color));
     }
     if (const auto interior = First(cart.interiorList)) {
         const auto item = BuyItem<M::EconomyInterior>(*interior);
-        co_await ShowInterior(tp, *BuyId(cart.interiorList),
-                              item && item->economyInteriorData ? ColorOf(item->economyInteriorData->ColorHexCode)
-                                                                : "");
+        std::string color = item ? ColorOf(item->economyInteriorData) : std::string();
+        co_await ShowInterior(tp, *BuyId(cart.interiorList), std::move(color));
     }
     co_await ShowTuningStance(tp);
 }
@@ -445,15 +452,34 @@ Task<> SpawnCustomizeHelper::ShowPartWithDefault(std::shared_ptr<TruckPool> tp) 
     if (paintId) co_await ShowPaint(tp, *paintId, std::nullopt);
     if (rimId) co_await ShowFrontLine(tp, *rimId, ColorOf(data.RimDefaultColor));
     if (tintId)
-        co_await ShowWindowTint(tp, *tintId, tint->economyWindowTintData ? ColorOf(tint->economyWindowTintData->ColorHexCode) : "");
+        co_await ShowWindowTint(tp, *tintId, ColorOf(tint->economyWindowTintData));
     if (hornId) co_await ShowHorn(tp, *hornId);
     if (vinylId)
-        co_await ShowVinyl(tp, *vinylId, vinyl->economyVinylData ? ColorOf(vinyl->economyVinylData->ColorHexCode) : "");
-    if (ledId) co_await ShowLed(tp, *ledId, led->economyLedData ? ColorOf(led->economyLedData->ColorHexCode) : "");
+        co_await ShowVinyl(tp, *vinylId, ColorOf(vinyl->economyVinylData));
+    if (ledId) co_await ShowLed(tp, *ledId, ColorOf(led->economyLedData));
     if (interiorId) co_await ShowInterior(tp, *interiorId, ColorOf(data.InteriorDefaultColor));
     co_await ShowTuningStance(tp);
     if (GameManager::Instance && GameManager::Instance->showroomObject)
         co_await ShowBodyKit(tp, model + "_" + SpawnQualityHelper::GetQualityForScene() + "_0");
+}
+
+Task<std::shared_ptr<TruckPool>> SpawnCustomizeHelper::ShowCatalogueTruck(std::string itemId, Vector3 position,
+                                                                          engine::Quaternion rotation,
+                                                                          std::string caller) {
+    const engine::Ref<SpawnManager> manager(&spawnManager);
+    std::shared_ptr<TruckPool> tp;
+    try {
+        tp = co_await spawnHelper.ShowTruck(std::move(itemId), position, rotation, true);
+        if (manager && tp) {
+            tp->SetPoint(position, rotation);
+            co_await ShowPartWithDefault(tp);
+        }
+    } catch (const SpawnFailure& failure) {
+        engine::Log::Error(caller + ": " + failure.what());
+        tp.reset();
+    }
+    if (!manager) co_return nullptr;
+    co_return tp;
 }
 
 Task<> SpawnCustomizeHelper::ShowCartRim(std::shared_ptr<TruckPool> tp, std::string itemId, std::string color) {

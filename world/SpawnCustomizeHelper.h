@@ -67,6 +67,11 @@ public:
                                              MAVO3::Server::Domain::Models::CustomizePurchaseShop customizePurchaseShop);
     // The catalogue's default parts of the truck's model; with the showroom open also its body kit.
     engine::Task<> ShowPartWithDefault(std::shared_ptr<TruckPool> tp);
+    // The catalogue truck spawned at the pose and dressed in its defaults, for the screens that show a model
+    // the player may not own. None when it cannot be shown (the failure is logged under `caller`); a truck
+    // that spawned but could not be dressed stays where it stands.
+    engine::Task<std::shared_ptr<TruckPool>> ShowCatalogueTruck(std::string itemId, engine::Vector3 position,
+                                                                engine::Quaternion rotation, std::string caller);
 
     // ---- paint and colour slots ----
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include "presentation/EnvironmentManagerMenu.h"
 #include "ui/framework/InfoPanel.h"
 #include "ui/framework/QuitGamePopup.h"
+#include "ui/garage/MyTrucksCustomizeRimPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/SpawnManagerMenu.h"
@@ -54,6 +56,37 @@ void BuildSpawnPoints(engine::Scene& scene) {
     points->showroomCharacterSpawnPointList = {point("ShowroomCharacterPoint1", {-3, 0, 2}),
                                                point("ShowroomCharacterPoint2", {-4.5f, 0, 2}),
                                                point("ShowroomCharacterPoint3", {-6, 0, 2})};
+}
+
+// The menu truck's spot in front of the menu camera, turned to show its front quarter, and the spots where the
+// player's character stands beside it. The character never takes the last spot of the list, which keeps the
+// truck's door side clear; three spots leave two to choose from.
+void BuildMenuTruckSpots(Jov::UIManagerMenu& menu, engine::Scene& scene) {
+    engine::GameObject* root = scene.CreateRoot("MenuTruckSpots");
+    const auto spot = [root](const char* name, engine::Vector3 position, float yaw) {
+        engine::GameObject* point = engine::GameObject::Create(name, root);
+        point->transform().SetPositionAndRotation(position, engine::Quaternion::Euler(0, yaw, 0));
+        return &point->transform();
+    };
+    menu.carSpawnTransform = spot("CarSpawnPoint", {0, 0, 0}, 150);
+    menu.characterSpawnPointList = {spot("CharacterPoint1", {3, 0, 1}, 200), spot("CharacterPoint2", {3.8f, 0, 0}, 210),
+                                    spot("CharacterPoint3", {-3, 0, 1}, 160)};
+}
+
+// The menu truck card: power, handling and offroad, each a text over a filled bar.
+void BuildTruckCard(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
+    engine::GameObject* card = engine::GameObject::Create("TruckCard", canvas);
+    card->Add<engine::RectTransform>()->setAnchorOffset({-700, 300});
+    const auto row = [card](const char* name, float y, engine::Ref<engine::Text>& text,
+                            engine::Ref<engine::Image>& bar) {
+        engine::GameObject* line = engine::GameObject::Create(name, card);
+        line->Add<engine::RectTransform>()->setAnchorOffset({0, y});
+        text = engine::GameObject::Create("Text", line)->Add<engine::Text>();
+        bar = engine::GameObject::Create("Bar", line)->Add<engine::Image>();
+    };
+    row("Speed", 0, menu.speedText, menu.speedBar);
+    row("Handling", -60, menu.handlingText, menu.handlingBar);
+    row("Offroad", -120, menu.offroadText, menu.offroadBar);
 }
 
 // A pop-up that starts hidden, over the whole canvas.
@@ -122,10 +155,14 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
     BuildQuitPopup(*menu, canvas);
+    BuildTruckCard(*menu, canvas);
+    // The garage's rim page: it clears the rims of the truck on show before a new set goes on.
+    engine::GameObject::Create("MyTrucksCustomizeRimPanel", canvas)->Add<Jov::MyTrucksCustomizeRimPanel>();
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
     scene.CreateRoot("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();
     BuildSpawnPoints(scene);
+    BuildMenuTruckSpots(*menu, scene);
 }
 
 }  // namespace content

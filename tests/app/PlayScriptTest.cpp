@@ -68,6 +68,10 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"get-option TruckName IsKinematic", "line 1: get-option needs one name, not \"TruckName IsKinematic\""},
         {"set-option TuningStance", "line 1: set-option needs a name and a value, not \"TuningStance\""},
         {"run-action Open Scene", "line 1: run-action needs one name, not \"Open Scene\""},
+        {"showroom-truck", "line 1: showroom-truck needs an argument"},
+        {"showroom-truck truck_a truck_b", "line 1: showroom-truck needs one catalogue truck id, not \"truck_a truck_b\""},
+        {"preview-part rim_front_line_002 FF0000 extra",
+         "line 1: preview-part needs a catalogue item id and at most a colour, not \"rim_front_line_002 FF0000 extra\""},
     };
     for (const auto& c : cases) {
         const auto script = ParseScript(c.text);

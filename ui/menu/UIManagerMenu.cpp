@@ -49,6 +49,11 @@ void UIManagerMenu::OnStarted() {
     if (backend) backend->pfLeaderboard.UpdateStatics();
 }
 
+void UIManagerMenu::CarLoadFinished() {
+    ++carLoadFinishedCalls;
+    if (SpawnManager::Instance && carSpawnTransform) SpawnManager::Instance->currentTruckPool->SetPoint(carSpawnTransform.get());
+}
+
 engine::Routine UIManagerMenu::LiftCovers() {
     co_await engine::Wait::GameSeconds(1);
     if (!UIManagerErrorInfo::Instance) co_return;
@@ -210,6 +215,6 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        CompanyPanel, ProfileRootPanel, SettingsRootPanel, ShopPanel, FriendsPanel, MailPanel,
                        DailyLoginPanel, SpecialOfferPanel, LuckyPanel, quitPopup, MyTrucksUpgradePanel,
                        MyTrucksCustomizePanel, CreateRoutePanel, JoinRoutePanel, dailyLoginPanel, proPackPanel,
-                       achievementPanel, freeDriveFade);
+                       achievementPanel, freeDriveFade, carSpawnTransform, characterSpawnPointList);
 
 }  // namespace Jov

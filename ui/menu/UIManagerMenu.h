@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -109,6 +111,15 @@ public:
     // Closes the special-offer screen; records the call until the offer screen exists.
     void CloseSpecialOffer() { ++closeSpecialOfferCalls; }
     int closeSpecialOfferCalls = 0;
+
+    // The menu truck's spot (the spawner turns the truck to its rotation) and the points menu characters stand
+    // at; the last point is never used, so the scene gives at least two.
+    engine::Ref<engine::Transform> carSpawnTransform;
+    std::vector<engine::Ref<engine::Transform>> characterSpawnPointList;
+    // The menu truck is dressed: it moves onto its spot. (The car-loading panel and the browse arrows come with
+    // the showcase screens.)
+    void CarLoadFinished();
+    int carLoadFinishedCalls = 0;
 
     // Refreshes the showroom's car panel after a purchase; records the call until the showroom exists.
     void CarBoughtPanelState() { ++carBoughtPanelStateCalls; }
