@@ -24,6 +24,9 @@ public:
     bool offroadSet = false;
     // Fitted with the rims; turned every frame to follow the steering but not the spin.
     engine::Ref<engine::Transform> caliper;
+    // Set with the caliper: whether the wheel is on the truck's left, and that a caliper has been fitted.
+    bool caliperLeft = false;
+    bool uc = false;
 
     void OnCreated() override;
     void OnFrame() override;

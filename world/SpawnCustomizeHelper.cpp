@@ -19,6 +19,51 @@
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/Texture.h"
 #include "models/customize/CustomizeBarData.h"
+#include "models/customize/CustomizeInventoryShopInteriorData.h"
+#include "models/customize/CustomizeInventoryShopLedData.h"
+#include "models/customize/CustomizeInventoryShopPaintData.h"
+#include "models/customize/CustomizeInventoryShopWindowTintData.h"
+#include "models/customize/CustomizeInventoryVinylData.h"
+#include "models/customize/CustomizePurchaseShopInteriorData.h"
+#include "models/customize/CustomizePurchaseShopLedData.h"
+#include "models/customize/CustomizePurchaseShopPaintData.h"
+#include "models/customize/CustomizePurchaseShopVinylData.h"
+#include "models/customize/CustomizePurchaseShopWindowTintData.h"
+#include "models/economy/EconomyAccessoryConsole.h"
+#include "models/economy/EconomyAccessoryEmoji.h"
+#include "models/economy/EconomyAccessoryFan.h"
+#include "models/economy/EconomyAccessoryLeftWindow.h"
+#include "models/economy/EconomyAccessoryWindow.h"
+#include "models/economy/EconomyAccessoryWindshield.h"
+#include "models/economy/EconomyBarBull.h"
+#include "models/economy/EconomyBodyKit.h"
+#include "models/economy/EconomyHorn.h"
+#include "models/economy/EconomyInterior.h"
+#include "models/economy/EconomyInteriorData.h"
+#include "models/economy/EconomyLed.h"
+#include "models/economy/EconomyLedData.h"
+#include "models/economy/EconomyRimFrontLine.h"
+#include "models/economy/EconomyVinylData.h"
+#include "models/economy/EconomyWindowTintData.h"
+#include "models/inventory/InventoryAccessoryConsole.h"
+#include "models/inventory/InventoryAccessoryEmoji.h"
+#include "models/inventory/InventoryAccessoryFan.h"
+#include "models/inventory/InventoryAccessoryLeftWindow.h"
+#include "models/inventory/InventoryAccessoryWindow.h"
+#include "models/inventory/InventoryAccessoryWindshield.h"
+#include "models/inventory/InventoryBarBull.h"
+#include "models/inventory/InventoryBodyKit.h"
+#include "models/inventory/InventoryHorn.h"
+#include "models/inventory/InventoryInterior.h"
+#include "models/inventory/InventoryInteriorData.h"
+#include "models/inventory/InventoryLed.h"
+#include "models/inventory/InventoryLedData.h"
+#include "models/inventory/InventoryRimFrontLine.h"
+#include "models/inventory/InventoryRimFrontLineData.h"
+#include "models/inventory/InventoryVinyl.h"
+#include "models/inventory/InventoryVinylData.h"
+#include "models/inventory/InventoryWindowTint.h"
+#include "models/inventory/InventoryWindowTintData.h"
 #include "models/economy/EconomyPaint.h"
 #include "models/economy/EconomyPaintData.h"
 #include "models/economy/EconomyTruck.h"
@@ -35,7 +80,10 @@
 #include "world/InvariantFloat.h"
 #include "world/SpawnFailure.h"
 #include "world/SpawnHelper.h"
+#include "core/managers/GameManager.h"
+#include "ui/garage/MyTrucksCustomizeRimPanel.h"
 #include "world/SpawnManager.h"
+#include "world/SpawnQualityHelper.h"
 #include "world/TruckPool.h"
 
 namespace Jov {
@@ -156,9 +204,308 @@ std::string Entry(const SpawnCustomizeHelper::PaintColorTable& table, M::PaintPa
     return found == table.end() ? std::string() : found->second;
 }
 
+// ---- what the walks read ----
+
+std::string IdOf(const M::Item& item) { return item.ItemId.value_or(""); }
+
+// A record the walk needs; without it the walk ends here.
+template <class Record>
+const Record& Need(const std::shared_ptr<Record>& record, const char* walk, const std::string& what) {
+    if (!record) throw SpawnFailure(std::string(walk) + ": no " + what);
+    return *record;
+}
+
+// The owned part of the list whose instance id is the truck's fitted id; an empty fitted id is the factory part.
+template <class Owned>
+std::shared_ptr<Owned> Fitted(const std::vector<std::shared_ptr<Owned>>& owned, const M::Text& fittedId) {
+    if (!fittedId || fittedId->empty()) return nullptr;
+    for (const auto& part : owned)
+        if (part && part->ItemInstanceId == fittedId) return part;
+    return nullptr;
+}
+
+// A cart holds at most one entry per slot; only the first is read.
+template <class Entry>
+std::shared_ptr<Entry> First(const M::List<std::shared_ptr<Entry>>& list) {
+    return list && !list->empty() ? list->front() : nullptr;
+}
+
+// The item id of an equip-cart entry: the owned item it carries, or the entry itself when it is the owned item.
+template <class Entry>
+std::optional<std::string> EquipId(const M::List<std::shared_ptr<Entry>>& list) {
+    const auto entry = First(list);
+    if (!entry) return std::nullopt;
+    if constexpr (requires { entry->inventoryItem; })
+        return IdOf(Need(entry->inventoryItem, "ShowPartWithCustomizeInventoryShop", "owned item in a cart entry"));
+    else if constexpr (requires { entry->InventoryVinyl; })
+        return IdOf(Need(entry->InventoryVinyl, "ShowPartWithCustomizeInventoryShop", "owned vinyl in a cart entry"));
+    else
+        return IdOf(*entry);
+}
+
+// The catalogue id of a buy-cart entry's store entry (the entry itself for accessories and horns).
+template <class Entry>
+std::optional<std::string> BuyId(const M::List<std::shared_ptr<Entry>>& list) {
+    const auto entry = First(list);
+    if (!entry) return std::nullopt;
+    const auto* store = PF::StoreEntryOf(*entry);
+    const M::Text id = store ? PF::FirstItemIdOf(*store) : std::nullopt;
+    if (!id) throw SpawnFailure("ShowPartWithCustomizeShop: a cart entry names no catalogue item");
+    return *id;
+}
+
+// The catalogue data of kind K of a buy-cart entry's store entry.
+template <class K, class Entry>
+std::shared_ptr<K> BuyItem(const Entry& entry) {
+    const auto* store = PF::StoreEntryOf(entry);
+    if (!store || !store->EconomyItemList || store->EconomyItemList->empty()) return nullptr;
+    return M::AsEconomyKind<K>(store->EconomyItemList->front());
+}
+
+void Put(SpawnCustomizeHelper::PaintColorTable& table, M::PaintPartType part, const M::Text& value) {
+    // A missing value stays out of the table: the paint slot reads it as no value (softness 0, no colour).
+    if (value) table[part] = *value;
+}
+
+template <class Paint>
+SpawnCustomizeHelper::PaintColorTable ColorTableOf(const Paint& paint) {
+    SpawnCustomizeHelper::PaintColorTable table;
+    Put(table, M::PaintPartType::FullBody, paint.FullBodyColor);
+    Put(table, M::PaintPartType::Caliper, paint.CaliperColor);
+    Put(table, M::PaintPartType::Hood, paint.HoodColor);
+    Put(table, M::PaintPartType::Roof, paint.RoofColor);
+    Put(table, M::PaintPartType::BodySoftness, paint.BodySoftness);
+    Put(table, M::PaintPartType::HoodSoftness, paint.HoodSoftness);
+    Put(table, M::PaintPartType::RoofSoftness, paint.RoofSoftness);
+    return table;
+}
+
+std::string ColorOf(const M::Text& color) { return color.value_or(""); }
+
+// The colour of a catalogue item's data record; none without one. (A function, not a conditional inside the
+// awaiting expression: g++ 12 destroys a conditional's temporaries twice there.)
+template <class Data>
+std::string ColorOf(const std::shared_ptr<Data>& data) {
+    if (!data) return "";
+    return data->ColorHexCode.value_or("");
+}
+
+// The catalogue default the truck names for a slot: none when it names none, a failure when the catalogue
+// lacks it.
+template <class K, class List>
+std::optional<std::string> DefaultId(const List& list, const M::Text& id, std::shared_ptr<K>* item = nullptr) {
+    if (!id || id->empty()) return std::nullopt;
+    const auto found = CatalogueItem<K>(list, *id);
+    if (!found) throw SpawnFailure("ShowPartWithDefault: the catalogue has no default part " + *id);
+    if (item) *item = found;
+    return *id;
+}
+
 }  // namespace
 
-Task<> SpawnCustomizeHelper::ShowPartWithDefault(std::shared_ptr<TruckPool>) { co_return; }
+// ---- the four walks ----
+// Every slot operation places its part before it returns, so a walk runs to its end inside the call that
+// starts it and never resumes after its owner could have gone.
+
+Task<> SpawnCustomizeHelper::ShowPartWithInventoryTruck(std::shared_ptr<TruckPool> tp, OwnedTruck it, bool) {
+    constexpr const char* walk = "ShowPartWithInventoryTruck";
+    PF_Inventory* inventory = Inventory();
+    if (!inventory) throw SpawnFailure(std::string(walk) + ": no inventory");
+    const M::InventoryTruckData& data = Need(Need(it, walk, "owned truck").inventoryTruckData, walk, "truck data");
+
+    const auto rim = Fitted(inventory->rimFrontLineList, data.RimFrontLineInstanceId);
+    if (!rim) {
+        // The truck's part data may not be written yet: it shows its model's defaults, and the caller goes on
+        // only once they are placed.
+        co_await ShowPartWithDefault(tp);
+        co_return;
+    }
+    const auto paint = Fitted(inventory->paintList, data.PaintInstanceId);
+    const auto console = Fitted(inventory->accessoryConsoleList, data.AccessoryConsoleInstanceId);
+    const auto window = Fitted(inventory->accessoryWindowList, data.AccessoryWindowInstanceId);
+    const auto leftWindow = Fitted(inventory->accessoryLeftWindowList, data.AccessoryLeftWindowInstanceId);
+    const auto windshield = Fitted(inventory->accessoryWindshieldList, data.AccessoryWindshieldInstanceId);
+    const auto fan = Fitted(inventory->accessoryFanList, data.AccessoryFanInstanceId);
+    const auto emoji = Fitted(inventory->accessoryEmojiList, data.AccessoryEmojiInstanceId);
+    const auto barBull = Fitted(inventory->barBullList, data.BarBullInstanceId);
+    const auto windowTint = Fitted(inventory->windowTintList, data.WindowTintInstanceId);
+    const auto vinyl = Fitted(inventory->vinylList, data.VinylInstanceId);
+    const auto horn = Fitted(inventory->hornList, data.HornInstanceId);
+    const auto led = Fitted(inventory->ledList, data.LedInstanceId);
+    const auto bodyKit = Fitted(inventory->bodyKitList, data.BodyKitInstanceId);
+    const auto interior = Fitted(inventory->interiorList, data.InteriorInstanceId);
+
+    if (spawnManager.currentFrontLinePool->TransformList) spawnManager.currentFrontLinePool->TransformList->clear();
+
+    if (paint)
+        co_await ShowPaint(tp, IdOf(*paint), ColorTableOf(Need(paint->inventoryPaintData, walk, "paint data")), it);
+    co_await ShowFrontLine(tp, IdOf(*rim), ColorOf(Need(rim->inventoryRimFrontLineData, walk, "rim data").ColorHexCode));
+    if (console) co_await ShowAccessoryConsole(tp, IdOf(*console));
+    if (window) co_await ShowAccessoryWindow(tp, IdOf(*window));
+    if (leftWindow) co_await ShowAccessoryLeftWindow(tp, IdOf(*leftWindow));
+    if (windshield) co_await ShowAccessoryWindshield(tp, IdOf(*windshield));
+    if (fan) co_await ShowAccessoryFan(tp, IdOf(*fan));
+    if (emoji) co_await ShowAccessoryEmoji(tp, IdOf(*emoji));
+    if (bodyKit) co_await ShowBodyKit(tp, IdOf(*bodyKit));
+    if (barBull) co_await ShowBarBullById(tp, IdOf(*barBull));
+    if (windowTint)
+        co_await ShowWindowTint(tp, IdOf(*windowTint),
+                                ColorOf(Need(windowTint->inventoryWindowTintData, walk, "tint data").ColorHexCode));
+    if (horn) co_await ShowHorn(tp, IdOf(*horn));
+    if (led) co_await ShowLed(tp, IdOf(*led), ColorOf(Need(led->inventoryLedData, walk, "LED data").ColorHexCode));
+    if (vinyl)
+        co_await ShowVinyl(tp, IdOf(*vinyl), ColorOf(Need(vinyl->inventoryVinylData, walk, "vinyl data").ColorHexCode));
+    if (interior)
+        co_await ShowInterior(tp, IdOf(*interior),
+                              ColorOf(Need(interior->inventoryInteriorData, walk, "interior data").ColorHexCode));
+    co_await ShowTuningStance(tp, it);
+    engine::Log::Info("Loaded: ShowPartWithInventory");
+}
+
+Task<> SpawnCustomizeHelper::ShowPartWithCustomizeInventoryShop(std::shared_ptr<TruckPool> tp,
+                                                                M::CustomizeInventoryShop cart) {
+    constexpr const char* walk = "ShowPartWithCustomizeInventoryShop";
+    if (const auto paint = First(cart.paintList)) {
+        // The owned paint's stored colours; the entry's own colour and finish are the garage's business.
+        const M::InventoryPaint& owned = Need(paint->inventoryItem, walk, "owned paint in the cart");
+        co_await ShowPaint(tp, IdOf(owned), ColorTableOf(Need(owned.inventoryPaintData, walk, "paint data")));
+    }
+    if (const auto rim = First(cart.rimFrontLineList))
+        co_await ShowCartRim(tp, *EquipId(cart.rimFrontLineList), ColorOf(rim->ColorHexCode));
+    co_await EquipOrHide(tp, EquipId(cart.accessoryConsoleList), &SpawnHelper::HideAccessoryConsolePool,
+                         &SpawnCustomizeHelper::ShowAccessoryConsole);
+    co_await EquipOrHide(tp, EquipId(cart.accessoryWindowList), &SpawnHelper::HideAccessoryWindowPool,
+                         &SpawnCustomizeHelper::ShowAccessoryWindow);
+    co_await EquipOrHide(tp, EquipId(cart.accessoryLeftWindowList), &SpawnHelper::HideAccessoryLeftWindowPool,
+                         &SpawnCustomizeHelper::ShowAccessoryLeftWindow);
+    co_await EquipOrHide(tp, EquipId(cart.accessoryWindshieldList), &SpawnHelper::HideAccessoryWindshieldPool,
+                         &SpawnCustomizeHelper::ShowAccessoryWindshield);
+    co_await EquipOrHide(tp, EquipId(cart.accessoryFanList), &SpawnHelper::HideAccessoryFanPool,
+                         &SpawnCustomizeHelper::ShowAccessoryFan);
+    co_await EquipOrHide(tp, EquipId(cart.accessoryEmojiList), &SpawnHelper::HideAccessoryEmojiPool,
+                         &SpawnCustomizeHelper::ShowAccessoryEmoji);
+    co_await EquipOrHide(tp, EquipId(cart.barBullList), &SpawnHelper::HideBarBullPool,
+                         &SpawnCustomizeHelper::ShowBarBullById);
+    co_await EquipOrHide(tp, EquipId(cart.bodyKitList), &SpawnHelper::HideBodyKitPool,
+                         &SpawnCustomizeHelper::ShowBodyKit);
+    if (const auto tint = First(cart.windowTintList))
+        co_await ShowWindowTint(tp, *EquipId(cart.windowTintList), ColorOf(tint->ColorHexCode));
+    if (const auto vinyl = First(cart.vinylList))
+        co_await ShowVinyl(tp, *EquipId(cart.vinylList), ColorOf(vinyl->ColorHexCode));
+    if (const auto horn = EquipId(cart.hornList)) co_await ShowHorn(tp, *horn);
+    if (const auto led = First(cart.ledList)) co_await ShowLed(tp, *EquipId(cart.ledList), ColorOf(led->ColorHexCode));
+    if (const auto interior = First(cart.interiorList))
+        co_await ShowInterior(tp, *EquipId(cart.interiorList), ColorOf(interior->ColorHexCode));
+    co_await ShowTuningStance(tp);
+}
+
+Task<> SpawnCustomizeHelper::ShowPartWithCustomizeShop(std::shared_ptr<TruckPool> tp, M::CustomizePurchaseShop cart) {
+    if (const auto paint = First(cart.paintList))
+        co_await ShowPaint(tp, *BuyId(cart.paintList), ColorTableOf(*paint));
+    if (const auto rim = First(cart.rimFrontLineList))
+        co_await ShowCartRim(tp, *BuyId(cart.rimFrontLineList), ColorOf(rim->ColorHexCode));
+    if (const auto id = BuyId(cart.accessoryConsoleList)) co_await ShowAccessoryConsole(tp, *id);
+    if (const auto id = BuyId(cart.accessoryWindowList)) co_await ShowAccessoryWindow(tp, *id);
+    if (const auto id = BuyId(cart.accessoryLeftWindowList)) co_await ShowAccessoryLeftWindow(tp, *id);
+    if (const auto id = BuyId(cart.accessoryWindshieldList)) co_await ShowAccessoryWindshield(tp, *id);
+    if (const auto id = BuyId(cart.accessoryFanList)) co_await ShowAccessoryFan(tp, *id);
+    if (const auto id = BuyId(cart.accessoryEmojiList)) co_await ShowAccessoryEmoji(tp, *id);
+    if (const auto id = BuyId(cart.barBullList)) co_await ShowBarBullById(tp, *id);
+    if (const auto id = BuyId(cart.bodyKitList)) co_await ShowBodyKit(tp, *id);
+    if (const auto tint = First(cart.windowTintList))
+        co_await ShowWindowTint(tp, *BuyId(cart.windowTintList), ColorOf(tint->ColorHexCode));
+    if (const auto id = BuyId(cart.hornList)) co_await ShowHorn(tp, *id);
+    if (const auto led = First(cart.ledList)) co_await ShowLed(tp, *BuyId(cart.ledList), ColorOf(led->ColorHexCode));
+    // The vinyl and the interior show the catalogue item's own colour, whatever the entry chose.
+    if (const auto vinyl = First(cart.vinylList)) {
+        const auto item = BuyItem<M::EconomyVinyl>(*vinyl);
+        std::string color = item ? ColorOf(item->economyVinylData) : std::string();
+        co_await ShowVinyl(tp, *BuyId(cart.vinylList), std::move(color));
+    }
+    if (const auto interior = First(cart.interiorList)) {
+        const auto item = BuyItem<M::EconomyInterior>(*interior);
+        std::string color = item ? ColorOf(item->economyInteriorData) : std::string();
+        co_await ShowInterior(tp, *BuyId(cart.interiorList), std::move(color));
+    }
+    co_await ShowTuningStance(tp);
+}
+
+Task<> SpawnCustomizeHelper::ShowPartWithDefault(std::shared_ptr<TruckPool> tp) {
+    PF_Economy* economy = Economy();
+    const std::string model = TruckName(tp.get());
+    const auto truck = economy ? CatalogueItem<M::EconomyTruck>(economy->truckList, model) : nullptr;
+    if (!truck || !truck->economyTruckData)
+        throw SpawnFailure("ShowPartWithDefault: the catalogue has no truck " + model);
+    const M::EconomyTruckData& data = *truck->economyTruckData;
+
+    std::shared_ptr<M::EconomyWindowTint> tint;
+    std::shared_ptr<M::EconomyVinyl> vinyl;
+    std::shared_ptr<M::EconomyLed> led;
+    const auto paintId = DefaultId<M::EconomyPaint>(economy->paintList, data.PaintId);
+    const auto rimId = DefaultId<M::EconomyRimFrontLine>(economy->rimFrontLineList, data.FrontLineId);
+    const auto tintId = DefaultId(economy->windowTintList, data.WindowTintId, &tint);
+    const auto hornId = DefaultId<M::EconomyHorn>(economy->hornList, data.HornId);
+    const auto vinylId = DefaultId(economy->vinylList, data.VinylId, &vinyl);
+    const auto ledId = DefaultId(economy->ledList, data.LedId, &led);
+    const auto interiorId = DefaultId<M::EconomyInterior>(economy->interiorList, data.InteriorId);
+
+    if (paintId) co_await ShowPaint(tp, *paintId, std::nullopt);
+    if (rimId) co_await ShowFrontLine(tp, *rimId, ColorOf(data.RimDefaultColor));
+    if (tintId)
+        co_await ShowWindowTint(tp, *tintId, ColorOf(tint->economyWindowTintData));
+    if (hornId) co_await ShowHorn(tp, *hornId);
+    if (vinylId)
+        co_await ShowVinyl(tp, *vinylId, ColorOf(vinyl->economyVinylData));
+    if (ledId) co_await ShowLed(tp, *ledId, ColorOf(led->economyLedData));
+    if (interiorId) co_await ShowInterior(tp, *interiorId, ColorOf(data.InteriorDefaultColor));
+    co_await ShowTuningStance(tp);
+    if (GameManager::Instance && GameManager::Instance->showroomObject)
+        co_await ShowBodyKit(tp, model + "_" + SpawnQualityHelper::GetQualityForScene() + "_0");
+}
+
+Task<std::shared_ptr<TruckPool>> SpawnCustomizeHelper::ShowCatalogueTruck(std::string itemId, Vector3 position,
+                                                                          engine::Quaternion rotation,
+                                                                          std::string caller) {
+    const engine::Ref<SpawnManager> manager(&spawnManager);
+    std::shared_ptr<TruckPool> tp;
+    try {
+        tp = co_await spawnHelper.ShowTruck(std::move(itemId), position, rotation, true);
+        if (manager && tp) {
+            tp->SetPoint(position, rotation);
+            co_await ShowPartWithDefault(tp);
+        }
+    } catch (const SpawnFailure& failure) {
+        engine::Log::Error(caller + ": " + failure.what());
+        tp.reset();
+    }
+    if (!manager) co_return nullptr;
+    co_return tp;
+}
+
+Task<> SpawnCustomizeHelper::ShowCartRim(std::shared_ptr<TruckPool> tp, std::string itemId, std::string color) {
+    if (itemId != spawnManager.currentFrontLinePool->ItemId) {
+        co_await ShowFrontLine(std::move(tp), std::move(itemId), std::move(color));
+        co_return;
+    }
+    Material* paint = tp && tp->TruckProperties ? tp->TruckProperties->rimMaterial.get() : nullptr;
+    if (const auto parsed = ParseColor(color); parsed && paint) paint->SetColor(Material::kMainColor, *parsed);
+}
+
+Task<> SpawnCustomizeHelper::ShowBarBullById(std::shared_ptr<TruckPool> tp, std::string itemId) {
+    auto data = std::make_shared<M::CustomizeBarData>();
+    data->ItemId = itemId;
+    return ShowBarBull(std::move(tp), std::move(itemId), std::move(data));
+}
+
+Task<> SpawnCustomizeHelper::EquipOrHide(std::shared_ptr<TruckPool> tp, std::optional<std::string> itemId,
+                                         void (SpawnHelper::*hide)(), PartShow show) {
+    if (!itemId) co_return;
+    if (*itemId == kNone) {
+        (spawnHelper.*hide)();
+        co_return;
+    }
+    co_await (this->*show)(std::move(tp), std::move(*itemId));
+}
 
 // ---- paint and colour slots ----
 
@@ -256,6 +603,8 @@ Task<> SpawnCustomizeHelper::ShowWindowTint(std::shared_ptr<TruckPool>, std::str
 // ---- wheel, accessory and stance slots ----
 
 Task<> SpawnCustomizeHelper::ShowFrontLine(std::shared_ptr<TruckPool> tp, std::string itemId, std::string color) {
+    // In the garage the rims of the earlier placement go first.
+    if (MyTrucksCustomizeRimPanel::Instance) MyTrucksCustomizeRimPanel::Instance->DestroyOldRims();
     VehicleController* car = tp ? tp->RCC.get() : nullptr;
     if (!car) {
         LogMissing("ShowFrontLine", tp.get(), "vehicle controller");

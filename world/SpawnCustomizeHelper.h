@@ -12,6 +12,9 @@
 #include "engine/math/Vector3.h"
 #include "models/inventory/PaintPartType.h"
 
+#include "models/customize/CustomizeInventoryShop.h"
+#include "models/customize/CustomizePurchaseShop.h"
+
 namespace MAVO3::Server::Domain::Models {
 struct CustomizeBarData;
 struct InventoryTruck;
@@ -42,16 +45,34 @@ public:
     static constexpr const char* kInteriorTextureFolder = "Interior/";
     static constexpr const char* kDefaultInteriorTexture = "Interior/interior_type_000";
     static constexpr const char* kVinylTexture = "_OverlayMainTex";
+    // An equip-cart accessory, bull-bar or body-kit entry of this id empties its slot.
+    static constexpr const char* kNone = "none";
 
     SpawnCustomizeHelper(SpawnManager& manager, SpawnHelper& helper) : spawnManager(manager), spawnHelper(helper) {}
 
-    // The catalogue's default parts of the truck's model.
-    engine::Task<> ShowPartWithDefault(std::shared_ptr<TruckPool> truck);
-    // The parts fitted to the owned truck `it`. Until the owned walk is built the truck wears its model's
-    // catalogue defaults; `waitDelay` changes nothing.
-    engine::Task<> ShowPartWithInventoryTruck(std::shared_ptr<TruckPool> tp, OwnedTruck /*it*/, bool /*waitDelay*/) {
-        co_await ShowPartWithDefault(std::move(tp));
-    }
+    // ---- the four walks ----
+    // Each places its slots one after another and completes once the last is placed (vinyl textures stream
+    // in later). A later walk on the same truck changes only the slots it names. A record a walk needs and
+    // cannot find (a catalogue truck, a default part, an owned part's data) ends the walk with a SpawnFailure;
+    // what was placed before stays.
+
+    // The parts fitted to the owned truck `it`. Without a fitted rim the truck shows its model's catalogue
+    // defaults instead, placed before this completes. `waitDelay` changes nothing.
+    engine::Task<> ShowPartWithInventoryTruck(std::shared_ptr<TruckPool> tp, OwnedTruck it, bool waitDelay);
+    // The owned parts in the garage's equip cart (the first entry of each list); a "none" accessory, bull bar
+    // or body kit hides that slot.
+    engine::Task<> ShowPartWithCustomizeInventoryShop(
+        std::shared_ptr<TruckPool> tp, MAVO3::Server::Domain::Models::CustomizeInventoryShop customizeInventoryShop);
+    // The catalogue parts in the garage's buy cart (the first entry of each list).
+    engine::Task<> ShowPartWithCustomizeShop(std::shared_ptr<TruckPool> tp,
+                                             MAVO3::Server::Domain::Models::CustomizePurchaseShop customizePurchaseShop);
+    // The catalogue's default parts of the truck's model; with the showroom open also its body kit.
+    engine::Task<> ShowPartWithDefault(std::shared_ptr<TruckPool> tp);
+    // The catalogue truck spawned at the pose and dressed in its defaults, for the screens that show a model
+    // the player may not own. None when it cannot be shown (the failure is logged under `caller`); a truck
+    // that spawned but could not be dressed stays where it stands.
+    engine::Task<std::shared_ptr<TruckPool>> ShowCatalogueTruck(std::string itemId, engine::Vector3 position,
+                                                                engine::Quaternion rotation, std::string caller);
 
     // ---- paint and colour slots ----
 
@@ -91,6 +112,16 @@ public:
     SpawnHelper& spawnHelper;
 
 private:
+    using PartShow = engine::Task<> (SpawnCustomizeHelper::*)(std::shared_ptr<TruckPool>, std::string);
+    // A cart's rim row: a rim other than the current set's is placed; the current set's rim is only recoloured,
+    // so a colour-only change shows without a new set.
+    engine::Task<> ShowCartRim(std::shared_ptr<TruckPool> tp, std::string itemId, std::string color);
+    // The bull bar with its data naming the same item.
+    engine::Task<> ShowBarBullById(std::shared_ptr<TruckPool> tp, std::string itemId);
+    // An equip-cart row: nothing without an entry, the slot's pooled objects hidden for "none", else the part.
+    engine::Task<> EquipOrHide(std::shared_ptr<TruckPool> tp, std::optional<std::string> itemId,
+                               void (SpawnHelper::*hide)(), PartShow show);
+
     using AccessoryLoader = engine::Task<std::shared_ptr<CustomizationAccessoryPool>> (SpawnHelper::*)(
         std::string, engine::Vector3, engine::Quaternion, engine::Transform*);
     // An accessory slot: its mount point on the truck, the worker's loader and the manager's current record.

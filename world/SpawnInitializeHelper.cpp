@@ -9,7 +9,6 @@
 #include "engine/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "world/SpawnCustomizeHelper.h"
-#include "world/SpawnFailure.h"
 #include "world/SpawnHelper.h"
 #include "world/SpawnManager.h"
 
@@ -18,12 +17,8 @@ namespace Jov {
 // The manager owns this helper: while the manager is there after an await, so is the helper.
 engine::Task<> SpawnInitializeHelper::ShowShowroomTruckAsync(std::string itemId) {
     const engine::Ref<SpawnManager> manager(&spawnManager);
-    std::shared_ptr<TruckPool> truck;
-    try {
-        truck = co_await spawnHelper.ShowTruck(std::move(itemId), kTruckPosition, engine::Quaternion::identity(), true);
-    } catch (const SpawnFailure& failure) {
-        engine::Log::Error(std::string("ShowShowroomTruck: ") + failure.what());
-    }
+    std::shared_ptr<TruckPool> truck = co_await spawnCustomizeHelper.ShowCatalogueTruck(
+        std::move(itemId), kTruckPosition, engine::Quaternion::identity(), "ShowShowroomTruck");
     if (!manager) co_return;
     // The overlay the truck choice put up goes either way: a truck that cannot be shown must not hold the
     // player on a covered screen.
@@ -31,8 +26,6 @@ engine::Task<> SpawnInitializeHelper::ShowShowroomTruckAsync(std::string itemId)
         Events::PlayFab::WaitingProcessClose.Call(false);
         co_return;
     }
-    co_await spawnCustomizeHelper.ShowPartWithDefault(truck);
-    if (!manager) co_return;
     spawnManager.currentTruckPool = truck;
     co_await spawnHelper.ResetTruckRigidBody(truck->RCC ? truck->RCC->gameObject().Get<engine::Rigidbody>() : nullptr,
                                              false);

@@ -141,6 +141,28 @@ std::string GarageCommands::EquipPart(const std::string& itemId, const std::stri
         [](M::CustomizeInventoryShop& cart) { Jov::Events::UIMenu::UseCustomizeInventoryShop.Call(cart); });
 }
 
+std::string GarageCommands::ShowroomTruck(const std::string& itemId) {
+    Jov::PlayFabManager* backend = Backend();
+    if (!backend) return "the backend client is not running";
+    if (!StoreEntryFor(backend->pfEconomy.truckList, itemId)) return "the catalogue has no truck " + itemId;
+    Jov::Events::UIMenu::ShowShowroomTruck.Call(itemId);
+    return "";
+}
+
+std::string GarageCommands::PreviewPart(const std::string& itemId, const std::string& colour) {
+    Jov::PlayFabManager* backend = Backend();
+    const auto& general = backend ? backend->pfProfile.profileGeneral : nullptr;
+    const std::string selected = general ? general->SelectedTruckInstanceId.value_or("") : "";
+    if (selected.empty()) return "no truck is selected to preview on";
+    return RaiseCart<M::CustomizePurchaseShop>(
+        &Jov::PlayFabManager::pfEconomy, itemId, colour, "no store sells the part ",
+        [](const auto& list, const std::string& id) { return StoreEntryFor(list, id); },
+        [&selected](M::CustomizePurchaseShop& cart) {
+            M::CustomizeInventoryShop nothingEquipped;
+            Jov::Events::UIMenu::ShowMyTrucksCustomizeTruck.Call(selected, nothingEquipped, cart);
+        });
+}
+
 std::string GarageCommands::ClaimDailyLogin() {
     Jov::Events::UICommon::DailyLoginRewardClaim.Call();
     return "";

@@ -17,6 +17,10 @@ public:
     static std::string BuyPart(const std::string& itemId, const std::string& colour);
     // The first owned part of the catalogue item, fitted.
     static std::string EquipPart(const std::string& itemId, const std::string& colour);
+    // The showroom's truck of that catalogue item id, shown as the showroom shows it.
+    static std::string ShowroomTruck(const std::string& itemId);
+    // The selected truck dressed in the garage's preview with a buy cart of the store's one part.
+    static std::string PreviewPart(const std::string& itemId, const std::string& colour);
     static std::string ClaimDailyLogin();
     static std::string FillVip(int segments);
 

@@ -37,6 +37,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"engine-stop", Verb::EngineStop},         {"repair", Verb::Repair},
     {"lights", Verb::Lights},                  {"signal", Verb::Signal},
     {"wipers", Verb::Wipers},
+    {"showroom-truck", Verb::ShowroomTruck},   {"preview-part", Verb::PreviewPart},
 };
 
 // The on-screen wheel turns this far either way.
@@ -132,7 +133,10 @@ Script ParseScript(std::string_view text) {
             return fail("upgrade needs engine, turbo, tire, gearbox, suspension or fueltank, not \"" + argument + "\"");
         if (action.verb == Verb::SetStance && action.words.size() != 2)
             return fail("set-stance needs a height and a camber, not \"" + argument + "\"");
-        if ((action.verb == Verb::BuyPart || action.verb == Verb::EquipPart) && action.words.size() > 2)
+        if (action.verb == Verb::ShowroomTruck && action.words.size() != 1)
+            return fail("showroom-truck needs one catalogue truck id, not \"" + argument + "\"");
+        if ((action.verb == Verb::BuyPart || action.verb == Verb::EquipPart || action.verb == Verb::PreviewPart) &&
+            action.words.size() > 2)
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + argument + "\"");
         if (action.verb == Verb::WatchAd && action.words.size() != 1)
             return fail("watch-ad needs one placement name, not \"" + argument + "\"");

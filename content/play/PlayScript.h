@@ -55,6 +55,11 @@ namespace content::play {
 //   claim-daily-login        claim the day's daily-login prize (no argument)
 //   fill-vip <segments>      fill the VIP bar up to that many segments
 //
+// The showroom and the garage's preview, as those screens ask for them; each waits until the truck is
+// dressed, then prints its parts:
+//   showroom-truck <item>    show the catalogue truck with that item id in the showroom
+//   preview-part <item> [colour]  preview the store's part on the selected truck (colour RRGGBB)
+//
 // Rewarded ads, until the ad screens and the ad module exist: the video is taken as watched to its reward.
 //   watch-ad <placement>     the ad part's placement of that name rewards, as the ad module reports it;
 //                            waits for the backend's answers, then prints the balances and the
@@ -71,7 +76,7 @@ struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
-        Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers
+        Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart
     };
     Verb verb = Verb::Wait;
     std::string argument;

@@ -14,9 +14,11 @@
 #include "content/play/DriveReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
+#include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
+#include "core/events/groups/Spawn.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
 #include "core/events/groups/UIInitialize.h"
@@ -95,6 +97,8 @@ public:
         Jov::Events::JovScene::SceneGridCurrentActivated += {this, &PlayerEvents::OnWorldReady};
         Jov::Events::JovScene::SceneLoadCompleted += {this, &PlayerEvents::OnSceneLoadCompleted};
         Jov::Events::UIGamePlay::ChangedCamera += {this, &PlayerEvents::OnChangedCamera};
+        Jov::Events::Spawn::ShowroomTruckSpawned += {this, &PlayerEvents::OnShowroomTruck};
+        Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned += {this, &PlayerEvents::OnPreview};
     }
     void OnDisabled() override {
         Jov::Events::PlayFab::OnPlayFabError -= {this, &PlayerEvents::OnError};
@@ -107,7 +111,13 @@ public:
         Jov::Events::JovScene::SceneGridCurrentActivated -= {this, &PlayerEvents::OnWorldReady};
         Jov::Events::JovScene::SceneLoadCompleted -= {this, &PlayerEvents::OnSceneLoadCompleted};
         Jov::Events::UIGamePlay::ChangedCamera -= {this, &PlayerEvents::OnChangedCamera};
+        Jov::Events::Spawn::ShowroomTruckSpawned -= {this, &PlayerEvents::OnShowroomTruck};
+        Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned -= {this, &PlayerEvents::OnPreview};
     }
+
+    // The showroom trucks and garage previews dressed so far.
+    int showroomTrucks = 0;
+    int previews = 0;
 
 private:
     void OnError(platform::backend::PlayFabError& error) { lines.push_back("Backend error: " + error.Report()); }
@@ -119,6 +129,8 @@ private:
                         error.Message.value_or(""));
     }
     void OnProfileCreated() { lines.push_back("Profile created"); }
+    void OnShowroomTruck(Jov::TruckPool&) { ++showroomTrucks; }
+    void OnPreview(Jov::TruckPool&) { ++previews; }
     void OnMaintenance(bool show) {
         if (show) lines.push_back("Screen: Maintenance");
     }
@@ -520,6 +532,12 @@ bool Player::Perform(const Action& action) {
             return Garage(action, GarageCommands::BuyPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""));
         case Verb::EquipPart:
             return Garage(action, GarageCommands::EquipPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""));
+        case Verb::ShowroomTruck:
+            return Dressed(action, GarageCommands::ShowroomTruck(what), _events->showroomTrucks, "the showroom truck");
+        case Verb::PreviewPart:
+            return Dressed(action,
+                           GarageCommands::PreviewPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""),
+                           _events->previews, "the garage preview");
         case Verb::ClaimDailyLogin:
             return Garage(action, GarageCommands::ClaimDailyLogin());
         case Verb::FillVip:
@@ -560,6 +578,12 @@ bool Player::Tap(engine::Button& button, const std::string& where, const std::st
     if (engine::GameObject* hit = press.hit.get())
         return Fail(where + "the press on " + what + " was caught by " + Describe(*hit));
     return Fail(where + "the press on " + what + " reached nothing");
+}
+
+bool Player::Dressed(const Action& action, const std::string& refused, const int& dressed, const std::string& what) {
+    if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
+    const int before = dressed;
+    return StepUntil([&] { return dressed > before; }, what);
 }
 
 bool Player::Garage(const Action& action, const std::string& refused) {
@@ -646,10 +670,21 @@ void Player::ObserveSpawns() {
         if (now != last && !now.empty()) Print(what + now);
         last = now;
     };
-    told(spawner->currentTruckPool->RCC ? spawner->currentTruckPool->ItemId : std::string(), _shownTruck,
-         "Truck shown: ");
-    told(spawner->currentCharacterPool->CP ? spawner->currentCharacterPool->ItemId : std::string(), _shownCharacter,
-         "Character shown: ");
+    // A truck or character spawned anew is told again, even of the same model.
+    const auto shown = [&told](const std::string& itemId, engine::Component* object,
+                               engine::Ref<engine::Component>& last, std::string& lastId, const char* what) {
+        if (object != last.get()) lastId.clear();
+        last = object;
+        told(object ? itemId : std::string(), lastId, what);
+    };
+    // A truck spawned anew has its parts told again, even when they look the same.
+    if (spawner->currentTruckPool->RCC.get() != _shownTruckObject.get()) _shownParts.clear();
+    shown(spawner->currentTruckPool->ItemId, spawner->currentTruckPool->RCC.get(), _shownTruckObject, _shownTruck,
+          "Truck shown: ");
+    shown(spawner->currentCharacterPool->ItemId, spawner->currentCharacterPool->CP.get(), _shownCharacterObject,
+          _shownCharacter, "Character shown: ");
+    told(ShownTruckReadout::PartsLine(), _shownParts, "");
+    told(ShownTruckReadout::PerformanceLine(), _shownPerformance, "");
 }
 
 Jov::JovSceneType Player::LoadedScene() const {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class GameObject;
 class PanelGroup;
 }  // namespace engine
@@ -63,6 +64,9 @@ private:
     // Ends a garage command: stops the run with the reason it was refused, else waits for the backend's
     // answer and prints what the garage would show.
     bool Garage(const Action& action, const std::string& refused);
+    // Ends a showroom or preview command: stops the run with the reason it was refused, else waits until the
+    // count of dressed trucks `dressed` goes up; the parts shown are printed as they change.
+    bool Dressed(const Action& action, const std::string& refused, const int& dressed, const std::string& what);
     // The same for any command answered by the backend, printing `printout` once the answers are in.
     bool Answered(const Action& action, const std::string& refused, const std::function<std::vector<std::string>()>& printout);
     // The dashboard's light, signal and wiper buttons, on a drive.
@@ -106,6 +110,11 @@ private:
     bool _managersReady = false;
     std::string _shownTruck;
     std::string _shownCharacter;
+    // What was told last; empty once it is gone, so a new one at the same place is told too.
+    engine::Ref<engine::Component> _shownTruckObject;
+    engine::Ref<engine::Component> _shownCharacterObject;
+    std::string _shownParts;
+    std::string _shownPerformance;
 };
 
 }  // namespace content::play

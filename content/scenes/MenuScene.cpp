@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/InfoPanel.h"
 #include "ui/framework/QuitGamePopup.h"
 #include "ui/menu/GameTypeSelectionPanel.h"
+#include "ui/garage/MyTrucksCustomizeRimPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -58,6 +60,21 @@ void BuildSpawnPoints(engine::Scene& scene) {
     points->showroomCharacterSpawnPointList = {point("ShowroomCharacterPoint1", {-3, 0, 2}),
                                                point("ShowroomCharacterPoint2", {-4.5f, 0, 2}),
                                                point("ShowroomCharacterPoint3", {-6, 0, 2})};
+}
+
+// The menu truck's spot in front of the menu camera, turned to show its front quarter, and the spots where the
+// player's character stands beside it. The character never takes the last spot of the list, which keeps the
+// truck's door side clear; three spots leave two to choose from.
+void BuildMenuTruckSpots(Jov::UIManagerMenu& menu, engine::Scene& scene) {
+    engine::GameObject* root = scene.CreateRoot("MenuTruckSpots");
+    const auto spot = [root](const char* name, engine::Vector3 position, float yaw) {
+        engine::GameObject* point = engine::GameObject::Create(name, root);
+        point->transform().SetPositionAndRotation(position, engine::Quaternion::Euler(0, yaw, 0));
+        return &point->transform();
+    };
+    menu.carSpawnTransform = spot("CarSpawnPoint", {0, 0, 0}, 150);
+    menu.characterSpawnPointList = {spot("CharacterPoint1", {3, 0, 1}, 200), spot("CharacterPoint2", {3.8f, 0, 0}, 210),
+                                    spot("CharacterPoint3", {-3, 0, 1}, 160)};
 }
 
 // A pop-up that starts hidden, over the whole canvas.
@@ -249,11 +266,14 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::GameObject* cameraCenter = scene.CreateRoot("CameraCenter");
     cameraCenter->transform().setPosition({0, 1, 0});
     menu->cameraCenter = &cameraCenter->transform();
+    // The garage's rim page: it clears the rims of the truck on show before a new set goes on.
+    engine::GameObject::Create("MyTrucksCustomizeRimPanel", canvas)->Add<Jov::MyTrucksCustomizeRimPanel>();
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
     scene.CreateRoot("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();
     BuildSpawnPoints(scene);
     BuildMenuCamera(*menu, scene);
+    BuildMenuTruckSpots(*menu, scene);
 }
 
 }  // namespace content

@@ -118,6 +118,8 @@ void RegisterPartTemplates() {
         RegisterModel<Jov::CharacterItem>(Spawn::kCharacterFolder + std::string(character), character);
     for (const char* interior : kInteriorTextures)
         RegisterTexture(Jov::SpawnCustomizeHelper::kInteriorTextureFolder + std::string(interior), interior);
+    // What an opponent's paint shows in place of a vinyl.
+    RegisterTexture("Misc/Transparent", "Transparent");
     for (const char* vinyl : kVinyls) {
         const std::string name = vinyl;
         engine::AssetCatalogue::Register<engine::Texture>(

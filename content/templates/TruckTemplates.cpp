@@ -45,6 +45,7 @@ constexpr const char* kTruckFolder = "_CAR/";
 constexpr const char* kInteriorFolder = "_CAR/Interiors/";
 // The paint zones every truck body carries, found by name by the paint spawning.
 constexpr const char* kPaintZones[] = {"carpaint_main", "carpaint_hood", "carpaint_roof"};
+constexpr const char* kInteriorPaint = "interiorPaintMat";
 
 GameObject* Child(const char* name, GameObject* parent, Vector3 local = {}) {
     GameObject* child = GameObject::Create(name, parent);
@@ -59,6 +60,17 @@ void RegisterPaint(const std::string& id) {
     for (const char* zone : kPaintZones)
         engine::BuiltIn::Register<engine::Material>(PaintPath(id, zone),
                                                     [zone] { return std::make_unique<engine::Material>(zone); });
+    engine::BuiltIn::Register<engine::Material>(
+        PaintPath(id, kInteriorPaint), [] { return std::make_unique<engine::Material>(kInteriorPaint); });
+}
+
+// The model's paint zones on one renderer. The spawner finds a truck's paint on the truck as it stands, before
+// its exterior is built, so the truck carries them too.
+std::vector<engine::Material*> PaintZones(const std::string& id) {
+    std::vector<engine::Material*> paint;
+    for (const char* zone : kPaintZones)
+        if (auto material = engine::BuiltIn::Load<engine::Material>(PaintPath(id, zone))) paint.push_back(material.get());
+    return paint;
 }
 
 GameObject* Wheel(Jov::VehicleController& car, GameObject* holder, const char* name, Vector3 local,
@@ -99,6 +111,7 @@ GameObject* BuildTruck(const std::string& id) {
     cab->Add<engine::BoxCollider>()->size = {2.5f, 2.5f, 2.2f};
     GameObject* frame = Child("FrameCollider", chassis, {0, 1.2f, -1});
     frame->Add<engine::BoxCollider>()->size = {2.4f, 0.6f, 5.5f};
+    Child("PaintZones", chassis)->Add<engine::MeshRenderer>()->SetSharedMaterials(PaintZones(id));
 
     GameObject* wheels = Child("Wheels", root);
     car->FrontLeftWheelCollider =
@@ -149,6 +162,8 @@ GameObject* BuildTruck(const std::string& id) {
 GameObject* BuildInterior(const std::string& id) {
     GameObject* root = GameObject::Create(id + "_mid");
     auto* cab = root->Add<Jov::TruckMidPolyProperties>();
+    Child("Seats", root)->Add<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::BuiltIn::Load<engine::Material>(PaintPath(id, kInteriorPaint)).get());
     cab->lowInterior = Child("LowInterior", root);
     cab->highInterior = Child("HighInterior", root);
     cab->highInterior->SetActive(false);
@@ -162,11 +177,7 @@ GameObject* BuildInterior(const std::string& id) {
 // A body: its painted shell and the passenger door and window the truck hangs on its door pivot.
 GameObject* BuildExterior(const std::string& id, const char* detail) {
     GameObject* root = GameObject::Create(id + detail);
-    auto* shell = Child("Body", root)->Add<engine::MeshRenderer>();
-    std::vector<engine::Material*> paint;
-    for (const char* zone : kPaintZones)
-        if (auto material = engine::BuiltIn::Load<engine::Material>(PaintPath(id, zone))) paint.push_back(material.get());
-    shell->SetSharedMaterials(paint);
+    Child("Body", root)->Add<engine::MeshRenderer>()->SetSharedMaterials(PaintZones(id));
     auto* keeper = root->Add<Jov::CarMeshKeeper>();
     keeper->RightDoorTransform = &Child("RightDoor", root, {1.2f, 2, 2.6f})->transform();
     keeper->RightWindowTransform = &Child("RightWindow", root, {1.2f, 2.6f, 2.6f})->transform();

@@ -21,6 +21,7 @@ struct PhysicsMaterial;
 namespace MAVO3::Server::Domain::Models {
 enum class MissionType : int;
 enum class QualityType : int;
+struct MultiplayerTruck;
 }
 
 namespace Jov {
@@ -59,6 +60,7 @@ class TimeManager;
 class TutorialManager;
 class UIManager;
 class VehicleController;
+struct TruckPool;
 
 // The persistent root of the game. It holds the other managers, runs the one start-up routine that brings the
 // game from process start to the main menu, watches the sign-in with the maintenance watchdog, switches
@@ -105,10 +107,23 @@ public:
     // in presentation/.
     void LightEntered(engine::Collider& col, MAVO3::Server::Domain::Models::QualityType qualitySettings,
                       bool isNight);
-    // Brake calipers and rim detail of a shown truck; they take effect once the truck's rims and calipers are
-    // placed by the part spawns.
-    void AssignCalipers(const engine::Ref<VehicleController>&) {}
-    void EnableRimLOD(bool, const engine::Ref<VehicleController>&) {}
+    // ---- the finish of a shown truck (defined with the spawning in world/) ----
+    // Each main wheel's caliper becomes the caliper mount of the rim on it (front or rear), the other mount
+    // hidden; the right-hand calipers are mirrored, the left-hand ones not, however often this runs. Nothing
+    // happens while the front-left wheel carries no rim.
+    void AssignCalipers(const engine::Ref<VehicleController>& rcc_controller);
+    // The detailed (true) or simple rim model on the four main wheels; extra rear wheels keep theirs.
+    void EnableRimLOD(bool high, const engine::Ref<VehicleController>& rcc_controller);
+    // The truck becomes the current one: its controller here and, with its holder, in the spawner's record.
+    void SetCarProperties(engine::GameObject* currentCarToSet);
+    // Two frames later paints another player's truck from its record through the truck's own material copies,
+    // so the colours stay on that truck; its vinyl streams in after.
+    void ShowOnlinePaintWithDelay(std::shared_ptr<TruckPool> tp,
+                                  std::shared_ptr<const MAVO3::Server::Domain::Models::MultiplayerTruck> mt);
+    // The body, hood and roof paint copies of the truck's active renderers, into the three lists.
+    void FindAllInstancedMaterials(engine::GameObject* go);
+    // Every copy in the three lists plain `colorToSet`, with no vinyl.
+    void SetAllInstancedMaterials(engine::Color colorToSet);
 
     // Performance values. The upgrade levels of the owned truck with this instance id and the extras they
     // give; an id no owned truck has resets the extras, as ResetExtraPerformanceValues does.
@@ -223,6 +238,8 @@ private:
     engine::Routine StartupRoutine();
     engine::Routine MaintenanceWatchdog();
     engine::Routine RateUsAfterSkip();
+    engine::Routine ShowOnlinePaintCo(std::shared_ptr<TruckPool> tp,
+                                      std::shared_ptr<const MAVO3::Server::Domain::Models::MultiplayerTruck> mt);
     void ReportMissingReferences() const;
     void InitManagers();
     void LoadScene(JovSceneType type);

@@ -75,6 +75,10 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"steer 300", "line 1: steer needs a wheel angle from -270 to 270 degrees, not \"300\""},
         {"signal up", "line 1: signal needs left, right or hazard, not \"up\""},
         {"lights on", "line 1: lights takes no argument"},
+        {"showroom-truck", "line 1: showroom-truck needs an argument"},
+        {"showroom-truck truck_a truck_b", "line 1: showroom-truck needs one catalogue truck id, not \"truck_a truck_b\""},
+        {"preview-part rim_front_line_002 FF0000 extra",
+         "line 1: preview-part needs a catalogue item id and at most a colour, not \"rim_front_line_002 FF0000 extra\""},
     };
     for (const auto& c : cases) {
         const auto script = ParseScript(c.text);

@@ -101,6 +101,14 @@ TEST_F(RoadTest, AGarageCommandForAPartNoStoreSellsOrThePlayerDoesNotOwnStopsThe
     Restart();
     EXPECT_FALSE(Run("wait-scene Menu\nequip-part horn_003\n"));
     EXPECT_EQ(player->failure(), "line 2: no owned part horn_003") << seen.str();
+
+    Restart();
+    EXPECT_FALSE(Run("wait-scene Menu\nshowroom-truck no_such_truck\n"));
+    EXPECT_EQ(player->failure(), "line 2: the catalogue has no truck no_such_truck") << seen.str();
+
+    Restart();
+    EXPECT_FALSE(Run("wait-scene Menu\npreview-part no_such_rim FF0000\n"));
+    EXPECT_EQ(player->failure(), "line 2: no store sells the part no_such_rim") << seen.str();
 }
 
 TEST_F(RoadTest, AnAdPlacementTheAdPartDoesNotHoldStopsTheRunWithTheNamesItHolds) {

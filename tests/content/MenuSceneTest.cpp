@@ -57,6 +57,13 @@ TEST_F(MenuSceneTest, TheSceneHoldsTheSpotsOfTheShowroomAndGarageTrucksAndCharac
     ASSERT_FALSE(points.GetShowroomCharSpawnPoints().empty());
     for (const auto& spot : points.GetShowroomCharSpawnPoints()) EXPECT_TRUE(spot);
     EXPECT_TRUE(Jov::EnvironmentManagerMenu::Instance);
+
+    // The menu truck's spot, and character spots of which the last is never taken: at least two to choose from.
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->carSpawnTransform);
+    ASSERT_GE(menu->characterSpawnPointList.size(), 3u);
+    for (const auto& spot : menu->characterSpawnPointList) EXPECT_TRUE(spot);
+    EXPECT_TRUE(menu->speedText && menu->handlingText && menu->offroadText) << "the truck card the bars write";
 }
 
 // The back key's question: no fades it away on real time, also while the menu is paused, and puts the back

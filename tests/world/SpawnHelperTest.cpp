@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -13,6 +14,8 @@
 #include "engine/rendering/Material.h"
 #include "engine/resources/BuiltIn.h"
 #include "gameplay/CharacterItem.h"
+#include "models/economy/EconomyItem.h"
+#include "models/economy/EconomyTruck.h"
 #include "presentation/RaycastToGround.h"
 #include "truck/RimKeeper.h"
 #include "truck/TruckProperties.h"
@@ -22,6 +25,7 @@
 
 namespace spawn_helper_test {
 
+namespace M = MAVO3::Server::Domain::Models;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
@@ -288,6 +292,13 @@ class SpawnHelperStartTruckTest : public SpawnHelperTest, public testing::WithPa
 // all the same.
 TEST_P(SpawnHelperStartTruckTest, TheStartUpTruckChoiceAlwaysUncoversTheScreen) {
     auto* overlay = NewObject("Overlay")->Add<OverlayCloses>();
+    // The model is in the catalogue, naming no default parts.
+    auto* backend = spawner->gameObject().Add<Jov::PlayFabManager>();
+    auto model = std::make_shared<M::EconomyTruck>();
+    model->ItemId = kTruck;
+    auto entry = std::make_shared<M::EconomyItem<M::EconomyTruck>>();
+    entry->AddEconomyItem(model);
+    backend->pfEconomy.truckList.push_back(entry);
     spawner->spawnInitializeHelper->ShowShowroomTruck(GetParam());
     ASSERT_TRUE(StepUntil([&] { return overlay->closes > 0; }, 3));
     EXPECT_EQ(overlay->closes, 1);

@@ -115,6 +115,11 @@ engine::Routine UIManagerMenu::StopMenuOrbit() {
     if (auto* mainMenu = Jov::MainMenuPanel::Instance.get()) mainMenu->StopRotateCamera();
 }
 
+void UIManagerMenu::CarLoadFinished() {
+    ++carLoadFinishedCalls;
+    if (SpawnManager::Instance && carSpawnTransform) SpawnManager::Instance->currentTruckPool->SetPoint(carSpawnTransform.get());
+}
+
 engine::Routine UIManagerMenu::LiftCovers() {
     co_await engine::Wait::GameSeconds(1);
     if (!UIManagerErrorInfo::Instance) co_return;
@@ -391,6 +396,7 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        dailyLoginPanel, proPackPanel, achievementPanel, watchToEarnPanel, followPanel, luckyWheelPanel,
                        missionsPanel, mainParent, freeDriveFade, vipButtons, cameraCenter, topBarWithProfile,
                        speedText, handlingText, offroadText, speedBar, handlingBar, offroadBar,
-                       performanceBarsParent, companyRootPanel, menuCamera);
+                       performanceBarsParent, companyRootPanel, menuCamera, carSpawnTransform,
+                       characterSpawnPointList);
 
 }  // namespace Jov

@@ -155,6 +155,15 @@ public:
     void CloseSpecialOffer();
     int closeSpecialOfferCalls = 0;
 
+    // The menu truck's spot (the spawner turns the truck to its rotation) and the points menu characters stand
+    // at; the last point is never used, so the scene gives at least two.
+    engine::Ref<engine::Transform> carSpawnTransform;
+    std::vector<engine::Ref<engine::Transform>> characterSpawnPointList;
+    // The menu truck is dressed: it moves onto its spot. (The car-loading panel and the browse arrows come with
+    // the showcase screens.)
+    void CarLoadFinished();
+    int carLoadFinishedCalls = 0;
+
     // Refreshes the showroom's car panel after a purchase; records the call until the showroom exists.
     void CarBoughtPanelState() { ++carBoughtPanelStateCalls; }
     int carBoughtPanelStateCalls = 0;

@@ -1,0 +1,54 @@
+#include "content/play/ShownTruckReadout.h"
+
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/rendering/Material.h"
+#include "engine/ui/Text.h"
+#include "truck/TruckProperties.h"
+#include "ui/menu/UIManagerMenu.h"
+#include "world/SpawnManager.h"
+
+namespace content::play {
+
+namespace {
+
+std::string ColorOf(const engine::Ref<engine::Material>& material) {
+    return material ? material->GetColor(engine::Material::kMainColor).ToHex() : "-";
+}
+
+// A pooled part counts while it is on show.
+template <class Record>
+std::string PartOf(const std::shared_ptr<Record>& record) {
+    const auto& placed = record->PlacedPart();
+    return placed && placed->gameObject().activeInHierarchy() ? record->ItemId : "-";
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : ""; }
+
+}  // namespace
+
+std::string ShownTruckReadout::PartsLine() {
+    const Jov::SpawnManager* spawner = Jov::SpawnManager::Instance.get();
+    const Jov::TruckProperties* truck =
+        spawner && spawner->currentTruckPool->RCC ? spawner->currentTruckPool->TruckProperties.get() : nullptr;
+    if (!truck) return "";
+    const auto& rims = spawner->currentFrontLinePool;
+    return "Parts: paint " + ColorOf(truck->bodyMaterial) + ", rims " +
+           (rims->ItemId.empty() ? "-" : rims->ItemId + " " + ColorOf(truck->rimMaterial)) + ", console " +
+           PartOf(spawner->currentAccessoryConsolePool) + ", window " + PartOf(spawner->currentAccessoryWindowPool) +
+           ", left window " + PartOf(spawner->currentAccessoryLeftWindowPool) + ", windshield " +
+           PartOf(spawner->currentAccessoryWindshieldPool) + ", fan " + PartOf(spawner->currentAccessoryFanPool) +
+           ", emoji " + PartOf(spawner->currentAccessoryEmojiPool) + ", bull bar " +
+           PartOf(spawner->currentBarBullPool);
+}
+
+std::string ShownTruckReadout::PerformanceLine() {
+    const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
+    if (!menu || TextOf(menu->speedText).empty()) return "";
+    return "Performance: " + TextOf(menu->speedText) + ", " + TextOf(menu->handlingText) + ", " +
+           TextOf(menu->offroadText);
+}
+
+}  // namespace content::play
