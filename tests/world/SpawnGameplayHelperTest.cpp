@@ -21,29 +21,21 @@
 #include "truck/CarInputListener.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/SpawnGameplayHelper.h"
-#include "world/SpawnWorkerFixture.h"
+#include "world/CustomizeFixture.h"
 
 namespace {
 
 namespace M = MAVO3::Server::Domain::Models;
 using engine::GameObject;
 
-// The spawner and its worker, the backend cache with one owned truck (its upgrades raise the top speed), a
-// game manager that never runs its start-up, and what the game scene announces, in order.
-class SpawnGameplayHelperTest : public world_testing::SpawnWorkerFixture {
+// The spawner and its worker with the part catalogue, the backend cache with one owned truck (its upgrades raise
+// the top speed), and what the game scene announces, in order.
+class SpawnGameplayHelperTest : public world_testing::CustomizeFixture {
 protected:
     SpawnGameplayHelperTest() {
         RegisterTruck(kTruck, {.configure = [](Jov::VehicleController& car) {
             car.gameObject().Add<Jov::CarInputListener>()->setEnabled(false);
         }});
-        GameObject& root = spawner->gameObject();
-        backend = root.Add<Jov::PlayFabManager>();
-        GameObject* gameRoot = NewObject("Game");
-        gameRoot->SetActive(false);
-        game = gameRoot->Add<Jov::GameManager>();
-        game->setEnabled(false);
-        gameRoot->SetActive(true);
-
         owned = std::make_shared<M::InventoryTruck>();
         owned->ItemId = kTruck;
         owned->ItemInstanceId = "truck_a_1";
@@ -73,8 +65,6 @@ protected:
         Step();
     }
 
-    Jov::PlayFabManager* backend = nullptr;
-    Jov::GameManager* game = nullptr;
     std::shared_ptr<M::InventoryTruck> owned;
     Jov::EventHooks hooks;
     std::vector<std::string> told;
