@@ -15,6 +15,8 @@ public:
     void OnCreated() override { Instance = this; }
 
     bool IsConnected = false;
+    // Leaves the game server; nothing to leave while offline.
+    void Disconnect() { IsConnected = false; }
 
     ENGINE_COPYABLE(engine::Component);
 };

@@ -46,6 +46,9 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/JovCameraType.h"
 #include "support/EngineTest.h"
+#include "multiplayer/NetworkManager.h"
+#include "truck/LensFlareSpawner.h"
+#include "truck/LightsController.h"
 #include "truck/VehicleController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/menu/GameTypeSelectionPanel.h"
@@ -740,6 +743,32 @@ TEST_F(MainMenuTest, TheGameTypeScreenStartsAFreeDriveOpensTheMissionsOrGoesBack
     heard->calls.clear();
     screen->FreeDriveBtn->onClick.Invoke();
     EXPECT_EQ(heard->Count("start"), 1);
+}
+
+// The menu is offline, and its truck stands with its head and rear lamps lit once the main menu comes in.
+TEST_F(MainMenuTest, TheMenuEndsAnOnlineSessionAndLightsTheMenuTrucksLamps) {
+    using TorvenNet_::Management::General::NetworkManager;
+    GameObject* root = engine::World::FindNamed("Root");
+    auto* network = GameObject::Create("Network", root)->Add<NetworkManager>();
+    network->IsConnected = true;
+    auto* spawner = root->Add<Jov::SpawnManager>();
+    auto* truck = NewObject("MenuTruck")->Add<Jov::VehicleController>();
+    engine::World::KeepAcrossLoads(&truck->gameObject());
+    auto* lights = truck->gameObject().Add<Jov::LightsController>();
+    const auto lamp = [&truck](const char* name) {
+        GameObject* object = GameObject::Create(name, &truck->gameObject());
+        object->SetActive(false);
+        return object->Add<Jov::LensFlareSpawner>();
+    };
+    lights->frontLights = lamp(Jov::LensFlareSpawner::kFrontLights);
+    lights->brakeLights = lamp(Jov::LensFlareSpawner::kBrakeLights);
+    spawner->currentTruckPool->RCC = truck;
+
+    StartMenu();
+    EXPECT_FALSE(network->IsConnected);
+    EnterMainMenu();
+    EXPECT_TRUE(lights->frontLights->gameObject().activeSelf());
+    EXPECT_TRUE(lights->brakeLights->gameObject().activeSelf());
 }
 
 // The orbit around the menu truck with a scripted finger (the first touch, also the primary pointer).

@@ -46,6 +46,9 @@
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/EnvironmentManagerMenu.h"
 #include "presentation/SoundManager.h"
+#include "truck/LensFlareSpawner.h"
+#include "truck/LightsController.h"
+#include "truck/VehicleController.h"
 #include "ui/framework/LoadingPanel.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/RedDotUIManager.h"
@@ -60,6 +63,13 @@ namespace Jov {
 namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
+
+// The lights of the truck on show in the menu, when that truck can drive.
+LightsController* MenuTruckLights() {
+    SpawnManager* spawner = SpawnManager::Instance.get();
+    if (!spawner || !spawner->currentTruckPool || !spawner->currentTruckPool->RCC) return nullptr;
+    return spawner->currentTruckPool->RCC->gameObject().Get<LightsController>();
+}
 
 PlayFabManager* Backend() { return PlayFabManager::Instance.get(); }
 
@@ -373,6 +383,11 @@ engine::Routine MainMenuPanel::OpenDailyLogin() {
 }
 
 engine::Routine MainMenuPanel::ShowMainMenuPanelTween() {
+    // The menu truck stands with its head and rear lamps lit.
+    if (LightsController* lights = MenuTruckLights()) {
+        if (lights->frontLights) lights->frontLights->gameObject().SetActive(true);
+        if (lights->brakeLights) lights->brakeLights->gameObject().SetActive(true);
+    }
     co_await engine::Wait::Until([this] { return menuTrackSpawned; });
     if (isFirstShow) RewindEntryAnimations();
     Events::UIMenu::ShowMainMenuPanelTweenCompleted.Call();

@@ -31,6 +31,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/PanelGroup.h"
 #include "models/profile/ProfileGeneral.h"
+#include "multiplayer/NetworkManager.h"
 #include "models/profile/ProfileState.h"
 #include "models/settings/GeneralSettings.h"
 #include "platform/postfx/PostEffect.h"
@@ -78,6 +79,9 @@ void UIManagerMenu::OnStarted() {
             if (button) button->SetActive(false);
     engine::UnusedAssets::Free();
     StartRoutine(LiftCovers());
+    // The menu is offline: a drive played online ends its connection here.
+    auto* network = TorvenNet_::Management::General::NetworkManager::Instance.get();
+    if (network && network->IsConnected) network->Disconnect();
     HideAllPanel();
     PanelActivator::ActivePanel(MainMenuPanel);
     if (auto* rect = topBar ? topBar->Get<engine::RectTransform>() : nullptr) rect->setAnchorOffset({0, kTopBarHiddenY});
