@@ -10,6 +10,7 @@
 #include "content/play/AmountText.h"
 #include "content/play/AdCommands.h"
 #include "content/play/DeveloperCommands.h"
+#include "content/play/DriveReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -239,6 +240,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     engine::World::KeepAcrossLoads(listener);
     _events = listener->Add<PlayerEvents>();
     _sounds = listener->Add<SoundReadout>();
+    _drive = listener->Add<DriveReadout>();
     _listenerObject = listener;
 }
 
@@ -528,6 +530,7 @@ void Player::Observe() {
         for (const std::string& line : _events->lines) Print(line);
         _events->lines.clear();
         for (const std::string& line : _sounds->TakeLines()) Print(line);
+        for (const std::string& line : _drive->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

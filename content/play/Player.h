@@ -19,6 +19,7 @@ class PanelGroup;
 namespace content::play {
 
 class PlayerEvents;
+class DriveReadout;
 class SoundReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
@@ -84,6 +85,7 @@ private:
     engine::Ref<engine::GameObject> _listenerObject;
     PlayerEvents* _events = nullptr;
     SoundReadout* _sounds = nullptr;
+    DriveReadout* _drive = nullptr;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/PhysicsLayers.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -20,6 +22,7 @@
 #include "engine/resources/BuiltIn.h"
 #include "platform/backend/service/seed/SeedContent.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "truck/CarCollision.h"
 #include "truck/CarInputListener.h"
 #include "truck/CarMeshKeeper.h"
 #include "truck/InteriorSystem.h"
@@ -137,6 +140,8 @@ GameObject* BuildTruck(const std::string& id) {
     root->Add<Jov::LightsController>();
     root->Add<Jov::InteriorSystem>();
     root->Add<Jov::CarInputListener>();
+    root->Add<engine::AudioReverbZone>()->setEnabled(false);
+    root->Add<Jov::CarCollision>()->layerToHit = engine::LayerMask::Of(kRoofLayer);
     return root;
 }
 

@@ -2,9 +2,15 @@
 
 #include "core/events/groups/JovScene.h"
 #include "engine/math/Vector2Int.h"
+#include "engine/timed/TimedCalls.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 
 namespace Jov {
+
+void UIManagerGamePlay::RegisterNamedOperations() {
+    engine::TimedCalls::Register<UIManagerGamePlay>("EnterNoGravityZone", &UIManagerGamePlay::EnterNoGravityZone);
+    engine::TimedCalls::Register<UIManagerGamePlay>("ExitNoGravityZone", &UIManagerGamePlay::ExitNoGravityZone);
+}
 
 // The drive is ready to be seen: the loading screen and the load's black cover come off.
 void UIManagerGamePlay::OnStarted() {
