@@ -5,4 +5,7 @@ namespace content {
 // Names the layers the game's objects and queries use.
 void RegisterPhysicsLayers();
 
+// Roofs over the road (bridges, tunnel ceilings): under one the truck's rain stops and its reverb comes on.
+inline constexpr int kRoofLayer = 12;
+
 }  // namespace content

@@ -21,6 +21,7 @@ class PanelGroup;
 namespace content::play {
 
 class DriveReadout;
+class EncounterReadout;
 class PlayerEvents;
 class SoundReadout;
 class LightsReadout;
@@ -96,6 +97,7 @@ private:
     DriveReadout* _driveReadout = nullptr;
     DriveCommands _drive;
     LightsReadout* _lights = nullptr;
+    EncounterReadout* _encounters = nullptr;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

@@ -6,6 +6,8 @@
 
 #include "content/scenes/GameSceneEffects.h"
 #include "content/templates/TruckLampTemplates.h"
+#include "content/scenes/GameSceneWorldPart.h"
+#include "content/scenes/SceneTriggers.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
@@ -44,18 +46,6 @@ namespace {
 
 using engine::GameObject;
 namespace M = MAVO3::Server::Domain::Models;
-
-// A trigger volume of `size` at `position`, with the tag its readers test.
-GameObject* Trigger(GameObject* parent, std::string name, engine::Vector3 position, engine::Vector3 size,
-                    std::string tag = {}) {
-    GameObject* object = GameObject::Create(std::move(name), parent);
-    object->transform().setPosition(position);
-    if (!tag.empty()) object->setTag(std::move(tag));
-    auto* box = object->Add<engine::BoxCollider>();
-    box->trigger = true;
-    box->size = size;
-    return object;
-}
 
 // The area triggers along the city's edges, each an entry and its exit, 20 m deep across the road.
 void BuildAreaTriggers(engine::Scene& scene) {
@@ -271,6 +261,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildInteriorDoors(scene);
     BuildSkyDome(scene);
     BuildRenderEffects(scene);
+    BuildGameSceneWorldPart(scene);
     // The city's tower shows its lit detail only to a camera within 500 m.
     GameObject* tower = scene.CreateRoot("CityTower");
     tower->transform().setPosition({0, 0, 450});
@@ -281,6 +272,7 @@ void BuildGameScene(engine::Scene& scene) {
 
 void RegisterWorldScenes() {
     RegisterGameSceneEffectAssets();
+    RegisterWorldPartAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};

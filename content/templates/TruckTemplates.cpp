@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "content/templates/TruckLampTemplates.h"
+#include "content/PhysicsLayers.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -23,6 +25,7 @@
 #include "engine/resources/BuiltIn.h"
 #include "platform/backend/service/seed/SeedContent.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "truck/CarCollision.h"
 #include "truck/CarInputListener.h"
 #include "truck/CarMeshKeeper.h"
 #include "truck/InteriorSystem.h"
@@ -155,6 +158,8 @@ GameObject* BuildTruck(const std::string& id) {
     AddTruckCab(*root, *chassis);
     // Only the truck the player drives listens to the driving screen; the game-scene spawn switches it on.
     root->Add<Jov::CarInputListener>()->setEnabled(false);
+    root->Add<engine::AudioReverbZone>()->setEnabled(false);
+    root->Add<Jov::CarCollision>()->layerToHit = engine::LayerMask::Of(kRoofLayer);
     return root;
 }
 

@@ -50,6 +50,7 @@ TEST_F(GameSceneLightingTest, EveryLampAtNightLightsThePooledLightOfItsShapeOnIt
     game->currentJovSceneType = JovSceneType::GameScene;
     std::map<SpotType, int> lampsOfShape;
     for (Jov::SpotLights* lamp : engine::World::FindAll<Jov::SpotLights>()) {
+        if (lamp->gameObject().CompareTag("lightFar")) continue;  // a far-beam switch on the road, not a lamp
         EXPECT_EQ(lamp->gameObject().tag(), Jov::SpotLights::kTag);
         auto* trigger = lamp->Get<engine::Collider>();
         ASSERT_NE(trigger, nullptr);

@@ -3,6 +3,7 @@
 #include "core/events/groups/JovScene.h"
 #include "engine/Prefs.h"
 #include "engine/math/Vector2Int.h"
+#include "engine/timed/TimedCalls.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "world/SpawnGameplayHelper.h"
 #include "world/SpawnManager.h"
@@ -28,6 +29,12 @@ void UIManagerGamePlay::OnCreated() {
     tiltSensitivity = SensitivityPreference(kTiltSensitivityKey, kDefaultTiltSensitivity);
     arrowSensitivity = SensitivityPreference(kArrowSensitivityKey, kDefaultArrowSensitivity);
     steeringWheelSensitivity = SensitivityPreference(kSteeringWheelSensitivityKey, kDefaultSteeringWheelSensitivity);
+    RegisterNamedOperations();
+}
+
+void UIManagerGamePlay::RegisterNamedOperations() {
+    engine::TimedCalls::Register<UIManagerGamePlay>("EnterNoGravityZone", &UIManagerGamePlay::EnterNoGravityZone);
+    engine::TimedCalls::Register<UIManagerGamePlay>("ExitNoGravityZone", &UIManagerGamePlay::ExitNoGravityZone);
 }
 
 // The gameplay panels come with the gameplay UI; until then the drive starts with the truck spawn and the

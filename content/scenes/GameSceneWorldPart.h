@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+// The city's world part: its nested content areas with their buildings, night objects and billboards, its
+// flat detail areas, and along the road ahead of the car spawn point one trigger of each kind the truck's
+// hub answers (a diamond, a speed camera, a street event, a garage...).
+void BuildGameSceneWorldPart(engine::Scene& scene);
+// The world part's assets: the building material and the cash pickups a pedestrian drops.
+void RegisterWorldPartAssets();
+
+// The built-in paths of the world part's assets.
+inline constexpr const char* kCityBuildingsMaterial = "Materials/CityBuildings";
+inline constexpr const char* kCashPickupTemplate = "CashPrefabs/CashPickup";
+// The road's triggers start this far ahead (+z) of the car spawn point and lie this far apart.
+inline constexpr float kFirstRoadTriggerZ = 70;
+inline constexpr float kRoadTriggerSpacing = 20;
+
+}  // namespace content

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/events/EventHooks.h"
+#include "core/events/groups/GamePlay.h"
+#include "core/events/groups/Spawn.h"
+#include "core/gameplay/GameplayManager.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/audio/AudioReverbZone.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "gameplay/CharacterItem.h"
+#include "gameplay/CharacterManager.h"
+#include "gameplay/DestructibleProp.h"
+#include "gameplay/DiamondKeeper.h"
+#include "gameplay/EventProperties.h"
+#include "gameplay/InteractiveTrigger.h"
+#include "gameplay/PropertyGate.h"
+#include "gameplay/RacingCheckPoint.h"
+#include "gameplay/SpeedCameraKeeper.h"
+#include "presentation/EnvironmentManagerGame.h"
+#include "support/TruckFixture.h"
+#include "truck/CarCollision.h"
+#include "truck/GarageController.h"
+#include "truck/TruckWashStation.h"
+#include "ui/gameplay/UIManagerGamePlay.h"
+#include "world/JovSceneManager.h"
+#include "world/TruckPool.h"
+
+namespace {
+
+using engine::GameObject;
+using Contact = engine::WheelCollider::Test::Contact;
+
+// The GamePlay events the hub raises, in order.
+class HubEventLog : public engine::Component {
+public:
+    std::vector<std::string> lines;
+    std::vector<Jov::GarageController*> garages;
+
+    void OnEnabled() override {
+        namespace E = Jov::Events::GamePlay;
+        hooks_.AddLinked(this, E::OnTruckStateRunning, [this] { lines.push_back("running"); });
+        hooks_.AddLinked(this, E::OnTruckStateOverthrown, [this] { lines.push_back("overthrown"); });
+        hooks_.AddLinked(this, E::EnteredWashArea, [this] { lines.push_back("wash"); });
+        hooks_.AddLinked(this, E::GarageEntered, [this](bool entered, Jov::GarageController* garage) {
+            lines.push_back(entered ? "garage in" : "garage out");
+            garages.push_back(garage);
+        });
+        hooks_.AddLinked(this, E::GarageEnteredTwoLight, [this](bool entered, Jov::GarageController*) {
+            lines.push_back(entered ? "two-light in" : "two-light out");
+        });
+    }
+    void OnDisabled() override { hooks_.RemoveAll(); }
+    int Count(const std::string& line) const {
+        int n = 0;
+        for (const auto& l : lines) n += l == line;
+        return n;
+    }
+
+private:
+    Jov::EventHooks hooks_;
+};
+
+// A parked player truck in the game scene with its hub, the gameplay UI manager and the managers the hub asks;
+// bodies keep still, so a trigger placed over the truck is entered at the next physics step.
+class CarCollisionTest : public truck_test::TruckFixture {
+protected:
+    CarCollisionTest() {
+        engine::Physics::Test::SetIntegration(false);
+        GameObject* managers = NewObject("Managers");
+        scenes = managers->Add<Jov::JovSceneManager>();
+        scenes->currentSceneType = Jov::JovSceneType::GameScene;
+        managers->Add<Jov::GameplayManager>();
+        characters = managers->Add<Jov::CharacterManager>();
+        events = managers->Add<HubEventLog>();
+        ui = NewObject("GamePlayCanvas")->Add<Jov::UIManagerGamePlay>();
+        car = MakeTruck("truck", {.configure = [](Jov::VehicleController& controller) {
+                            controller.gameObject().Add<engine::AudioReverbZone>();
+                            controller.gameObject().Add<Jov::CarCollision>()->layerToHit =
+                                engine::LayerMask::Of(kRoof);
+                        }});
+        hub = car->Get<Jov::CarCollision>();
+        Step();
+    }
+
+    static constexpr int kRoof = 12;
+
+    GameObject* Trigger(const std::string& tag, GameObject* parent = nullptr) {
+        GameObject* trigger = GameObject::Create(tag.empty() ? "Trigger" : tag, parent);
+        if (!parent) trigger->SetParent(nullptr);
+        trigger->setTag(tag);
+        trigger->transform().setPosition(car->transform().position());
+        auto* box = trigger->Add<engine::BoxCollider>();
+        box->trigger = true;
+        box->size = {20, 20, 20};
+        return trigger;
+    }
+    void Physics() { StepSeconds(0.05); }
+    void Leave(GameObject* trigger) {
+        trigger->transform().setPosition({0, 0, 5000});
+        Physics();
+    }
+    void Pass(GameObject* trigger) {
+        trigger->transform().setPosition(car->transform().position());
+        Physics();
+        Leave(trigger);
+    }
+    void Wheels(Contact front, Contact rear) {
+        for (auto* wheel : {car->FrontLeftWheelCollider.get(), car->FrontRightWheelCollider.get()})
+            engine::WheelCollider::Test::Force(*wheel->wheelCollider, front);
+        for (auto* wheel : {car->RearLeftWheelCollider.get(), car->RearRightWheelCollider.get()})
+            engine::WheelCollider::Test::Force(*wheel->wheelCollider, rear);
+        Physics();
+    }
+
+    Jov::JovSceneManager* scenes = nullptr;
+    Jov::CharacterManager* characters = nullptr;
+    HubEventLog* events = nullptr;
+    Jov::UIManagerGamePlay* ui = nullptr;
+    Jov::VehicleController* car = nullptr;
+    Jov::CarCollision* hub = nullptr;
+};
+
+TEST_F(CarCollisionTest, ADiamondIsCollectedStoredAndRemovedAndCashIsPickedUp) {
+    GameObject* keeper = NewObject("Diamond");
+    keeper->Add<Jov::DiamondKeeper>()->id = "42";
+    engine::Ref<GameObject> diamond = Trigger("diamond", keeper);
+    engine::Ref<GameObject> cash = Trigger("cash");
+    Physics();
+    EXPECT_EQ(ui->CallCount("DiamondCollected"), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("diamond42"), 1);
+    EXPECT_EQ(ui->CallCount("CashPlus 50"), 1);
+    EXPECT_FALSE(diamond);
+    EXPECT_FALSE(cash);
+    EXPECT_TRUE(keeper->activeSelf());
+}
+
+TEST_F(CarCollisionTest, ASecondSpeedCameraWithinFiveRealSecondsIsIgnored) {
+    GameObject* camera = Trigger("speedCamera");
+    camera->Add<Jov::SpeedCameraKeeper>()->requiredSpeed = 70;
+    camera->Add<Jov::EventProperties>()->cashReward = 800;
+    // A wash station on the same trigger: the block ends the whole entry.
+    camera->Add<Jov::TruckWashStation>();
+    Physics();
+    Leave(camera);
+    Pass(camera);
+    EXPECT_EQ(ui->CallCount("SpeedCamera speedCamera"), 1);
+    EXPECT_EQ(ui->requiredSpeed, 70);
+    EXPECT_EQ(ui->currentReward, 800);
+    EXPECT_EQ(events->Count("wash"), 1) << "only the first entry reached the later rules";
+
+    engine::Time::setTimeScale(0);  // a capture pauses the game; the block runs on real time
+    StepSeconds(5);
+    engine::Time::setTimeScale(1);
+    Pass(camera);
+    EXPECT_EQ(ui->CallCount("SpeedCamera speedCamera"), 2);
+}
+
+TEST_F(CarCollisionTest, ABoughtPropertyGateEndsTheEntryAndAnUnboughtOneIsOffered) {
+    for (const bool bought : {true, false}) {
+        SCOPED_TRACE(bought);
+        GameObject* trigger = Trigger("propertyBuy");
+        auto* gate = trigger->Add<Jov::PropertyGate>();
+        gate->IsBought = bought;
+        gate->propertyId = "villa";
+        gate->propertyPrice = 90000;
+        trigger->Add<Jov::TruckWashStation>();
+        hub->washArea = false;
+        Physics();
+        EXPECT_EQ(ui->CallCount("PropertyTriggerEnter"), bought ? 0 : 1);
+        EXPECT_EQ(events->Count("wash"), bought ? 0 : 1);
+        EXPECT_EQ(Jov::GameplayManager::Instance->currentPropertyGate.get(), bought ? nullptr : gate);
+        if (!bought) {
+            EXPECT_EQ(ui->propertyId, "villa");
+            EXPECT_EQ(ui->propertyPrice, 90000);
+            EXPECT_EQ(hub->washStation.get(), trigger->Get<Jov::TruckWashStation>());
+        }
+        Leave(trigger);
+        engine::World::Destroy(trigger);
+    }
+    EXPECT_EQ(ui->CallCount("PropertyTriggerExit"), 2) << "the exit has no bought test";
+}
+
+TEST_F(CarCollisionTest, OnlyThePassThatPutsThePlayerOnTheFinishListEndsTheRace) {
+    GameObject* finish = Trigger("racingCheckpoint");
+    finish->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
+    Leave(finish);
+    Pass(finish);
+    Pass(finish);
+    EXPECT_EQ(ui->racingCheckpointNo, 2);
+    EXPECT_EQ(ui->finishList.size(), 1u);
+    EXPECT_EQ(ui->CallCount("FinishedEvent"), 1) << "driving through the finish again grants nothing";
+    EXPECT_EQ(ui->CallCount("FailedEvent"), 0);
+    EXPECT_TRUE(ui->raceFinished);
+}
+
+TEST_F(CarCollisionTest, APlayerFinishingBeyondTheBoardsRowsKeepsTheHighlightOnTheLastRow) {
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 2; ++i) {
+        rows.push_back(NewObject("Row" + std::to_string(i)));
+        rows.back()->transform().setPosition({0, float(-50 * i), 0});
+        ui->racerPlayerNameTextsFinish.push_back(rows.back()->Add<engine::Text>());
+    }
+    ui->finishedRaceGreenBackground = NewObject("Highlight");
+    ui->finishList = {"Racer A", "Racer B"};
+    ui->finishListTimes = {61, 62};
+    GameObject* finish = Trigger("racingCheckpoint");
+    finish->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
+    Physics();
+    EXPECT_EQ(ui->finishList.size(), 3u);
+    EXPECT_EQ(ui->CallCount("FailedEvent"), 1);
+    EXPECT_EQ(ui->finishedRaceGreenBackground->transform().position(), rows[1]->transform().position());
+}
+
+TEST_F(CarCollisionTest, InteractiveTriggersRunOnlyRegisteredOperationsOfTheManager) {
+    GameObject* zone = Trigger("interactiveTrigger");
+    auto* names = zone->Add<Jov::InteractiveTrigger>();
+    names->voidEnterName = "EnterNoGravityZone";
+    names->voidExitName = "Quit";
+    Physics();
+    Leave(zone);
+    Step();
+    EXPECT_EQ(ui->hubCalls, (std::vector<std::string>{"EnterNoGravityZone"}));
+    EXPECT_EQ(log().Count("\"Quit\"", engine::LogType::Warning), 1);
+}
+
+TEST_F(CarCollisionTest, LiftingBothFrontWheelsOverturnsTheTruckOnceUntilAllFourAreDownAgain) {
+    Jov::TruckPool spawned;
+    spawned.RCC = car;
+    Jov::Events::Spawn::GameTruckSpawned.Call(spawned);
+    EXPECT_EQ(hub->rccController.get(), car);
+    events->lines.clear();
+    Wheels(Contact::Grounded, Contact::Grounded);
+    EXPECT_TRUE(hub->grounded);
+    EXPECT_TRUE(hub->firstTimeGrounded);
+    Wheels(Contact::Grounded, Contact::Airborne);
+    EXPECT_TRUE(hub->grounded) << "the rear wheels alone do not count";
+    Wheels(Contact::Airborne, Contact::Grounded);
+    Physics();
+    EXPECT_FALSE(hub->grounded);
+    EXPECT_EQ(ui->jumpedPoint, car->transform().position());
+    Wheels(Contact::Grounded, Contact::Airborne);
+    Wheels(Contact::Grounded, Contact::Grounded);
+    EXPECT_EQ(events->lines, (std::vector<std::string>{"running", "overthrown", "running"}));
+    EXPECT_EQ(ui->CallCount("DisableScorePopup"), 2);
+}
+
+TEST_F(CarCollisionTest, HittingSomethingWhileAJumpScoreShowsMarksTheTruckTouched) {
+    ui->scorePopupParent = NewObject("ScorePopup");
+    GameObject* wall = NewObject("Wall");
+    wall->Add<engine::BoxCollider>()->size = {30, 30, 30};
+    for (const bool jumping : {false, true}) {
+        ui->jumpActivated = jumping;
+        wall->transform().setPosition(car->transform().position());
+        Physics();
+        EXPECT_EQ(hub->touched, jumping);
+        EXPECT_EQ(ui->CallCount("DisableScorePopup"), jumping ? 1 : 0);
+        Leave(wall);
+    }
+}
+
+TEST_F(CarCollisionTest, UnderARoofTheRainStopsAndTheReverbComesOnUntilTheNextFrameInTheOpen) {
+    auto* environment = NewObject("Environment")->Add<Jov::EnvironmentManagerGame>();
+    environment->currentWeatherParticle = NewObject("Rain");
+    auto* rain = environment->currentWeatherParticle->Add<engine::ParticleSystem>();
+    GameObject* roof = NewObject("Roof");
+    roof->Add<engine::BoxCollider>()->size = {30, 2, 30};
+    roof->setLayer(kRoof);
+    roof->transform().setPosition(car->transform().position() + engine::Vector3{0, 12, 0});
+    Step();
+    EXPECT_FALSE(rain->emissionEnabled);
+    EXPECT_TRUE(car->Get<engine::AudioReverbZone>()->enabled());
+    roof->transform().setPosition({0, 0, 5000});
+    Step();
+    EXPECT_TRUE(rain->emissionEnabled);
+    EXPECT_FALSE(car->Get<engine::AudioReverbZone>()->enabled());
+}
+
+TEST_F(CarCollisionTest, WhileThePlayerWalksTheParkedTrucksTriggersChangeNothing) {
+    GameObject* character = NewObject("Character");
+    characters->currentCharacter = character->Add<Jov::CharacterItem>();
+    GameObject* police = Trigger("policeCarNear");
+    GameObject* keeper = NewObject("Diamond");
+    keeper->Add<Jov::DiamondKeeper>()->id = "5";
+    engine::Ref<GameObject> diamond = Trigger("diamond", keeper);
+    Physics();
+    Leave(police);
+    EXPECT_EQ(ui->policeCarNearCount, 0);
+    EXPECT_TRUE(ui->hubCalls.empty());
+    EXPECT_TRUE(diamond);
+
+    character->SetActive(false);
+    police->transform().setPosition(car->transform().position());
+    Physics();
+    EXPECT_EQ(ui->policeCarNearCount, 1);
+    Leave(police);
+    EXPECT_EQ(ui->policeCarNearCount, 0);
+}
+
+TEST_F(CarCollisionTest, GarageTriggersAnswerOnlyWithThePlayerInTheTruckOrInTheMenuScene) {
+    GameObject* garageObject = NewObject("Garage");
+    auto* garage = garageObject->Add<Jov::GarageController>();
+    GameObject* entry = Trigger("", garageObject);
+    entry->setLayer(Jov::GarageController::kTriggerLayer);
+    GameObject* twoLight = Trigger(Jov::GarageController::kTwoLightTag, garageObject);
+    twoLight->setLayer(Jov::GarageController::kTriggerLayer);
+    Leave(entry);
+    Leave(twoLight);
+    struct Case {
+        Jov::JovSceneType scene;
+        bool inTruck;
+        bool answers;
+    };
+    for (const Case c : {Case{Jov::JovSceneType::GameScene, false, false}, Case{Jov::JovSceneType::GameScene, true, true},
+                         Case{Jov::JovSceneType::MenuScene, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.scene) * 10 + c.inTruck);
+        events->lines.clear();
+        scenes->currentSceneType = c.scene;
+        (c.inTruck ? Jov::Events::GamePlay::EnteredTruck : Jov::Events::GamePlay::ExitedTruck).Call();
+        Pass(entry);
+        Pass(twoLight);
+        EXPECT_EQ(events->lines, c.answers ? (std::vector<std::string>{"garage in", "garage out", "two-light in",
+                                                                         "two-light out"})
+                                           : std::vector<std::string>{});
+    }
+    EXPECT_EQ(events->garages.front(), garage);
+}
+
+TEST_F(CarCollisionTest, APedestrianWithNoCashTemplateDropsNothingAndSaysSoOnce) {
+    for (int i = 0; i < 2; ++i) {
+        engine::Ref<GameObject> pedestrian = Trigger("citizen");
+        auto* prop = pedestrian->Add<Jov::DestructibleProp>();
+        Physics();
+        EXPECT_EQ(prop->citizenDeadCalls, 1);
+        Step();
+        EXPECT_FALSE(pedestrian);
+    }
+    EXPECT_EQ(log().Count("CashPrefabs/"), 1);
+}
+
+TEST_F(CarCollisionTest, TheWashEventNamesItsStationOncePerTruck) {
+    GameObject* first = Trigger("");
+    auto* station = first->Add<Jov::TruckWashStation>();
+    GameObject* second = Trigger("");
+    second->Add<Jov::TruckWashStation>();
+    Physics();
+    EXPECT_EQ(events->Count("wash"), 1);
+    EXPECT_TRUE(hub->washStation.get() == station || hub->washStation.get() == second->Get<Jov::TruckWashStation>());
+    const auto* found = hub->washStation.get();
+    Leave(first);
+    Leave(second);
+    Pass(second);
+    EXPECT_EQ(events->Count("wash"), 1);
+    EXPECT_EQ(hub->washStation.get(), found);
+}
+
+}  // namespace
