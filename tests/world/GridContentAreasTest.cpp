@@ -18,6 +18,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "presentation/CameraManager.h"
+#include "engine/App.h"
 #include "presentation/QualityManager.h"
 #include "support/EngineTest.h"
 #include "world/DetailAreaProperties.h"
@@ -36,11 +37,15 @@ using Tag = GridPartSpawnPoints::tagss;
 class GridContentAreasTest : public testing_support::EngineTest {
 protected:
     GridContentAreasTest() {
+        // A high-end device, so the stored level is the one in effect.
+        engine::App::Test::SetMemoryMB(8192);
         GameObject* managers = NewObject("Managers");
         managers->Add<Jov::PrefManager>();
         managers->Add<Jov::QualityManager>();
         SetQuality("Low");
     }
+
+    ~GridContentAreasTest() override { engine::App::Reset(); }
 
     static void SetQuality(const char* level) { engine::Prefs::SetString("QualityType", level); }
 
