@@ -4,8 +4,8 @@
 # the four driving cameras the HUD's camera button goes round, then the menu's on the way back, up to its main
 # menu; what the player hears: the menu music, the game music, the first radio song and the one the next-song
 # press starts; and the drive: the truck in the game scene, its speed rising under the gas and within the
-# truck's top speed, the game clock moving, the brake bringing it to a stop, and the truck gone once the menu
-# is back.
+# truck's top speed, the diamond and the speed camera it meets on the road, the game clock moving, the brake
+# bringing it to a stop, and the truck gone once the menu is back.
 #   cmake -DGAME=<truckgame> -DFIRST_SCRIPT=<script> -DSCRIPT=<script> -DDATA=<folder> -P FreeDriveCheck.cmake
 foreach(var GAME FIRST_SCRIPT SCRIPT DATA)
   if(NOT DEFINED ${var})
@@ -48,7 +48,7 @@ endforeach()
 # The drive's readouts between the pedals, each as a pattern that must follow the one before it.
 set(rest "${output}")
 foreach(pattern "Loading the Game scene\n" "Truck shown: [a-z0-9_]+\n" "Drive: 0 km/h, gear [0-9R]+, engine on, clock [0-9][0-9]:[0-9][0-9]\n"
-                "> gas\n" "Drive: [1-9][0-9]* km/h" "> brake\n" "Drive: 0 km/h" "> back-to-menu\n" "Drive truck gone\n"
+                "> gas\n" "Diamond collected\n" "Speed camera: [A-Za-z]+\n" "Drive: [1-9][0-9]* km/h" "> brake\n" "Drive: 0 km/h" "> back-to-menu\n" "Drive truck gone\n"
                 "Menu scene loaded\n")
   string(REGEX MATCH "${pattern}" found "${rest}")
   if(NOT found)

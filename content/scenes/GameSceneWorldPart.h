@@ -17,7 +17,7 @@ void RegisterWorldPartAssets();
 inline constexpr const char* kCityBuildingsMaterial = "Materials/CityBuildings";
 inline constexpr const char* kCashPickupTemplate = "CashPrefabs/CashPickup";
 // The road's triggers start this far ahead (+z) of the car spawn point and lie this far apart.
-inline constexpr float kFirstRoadTriggerZ = 70;
+inline constexpr float kFirstRoadTriggerZ = 10;
 inline constexpr float kRoadTriggerSpacing = 20;
 
 }  // namespace content
