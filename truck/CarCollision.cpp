@@ -344,10 +344,9 @@ bool CarCollision::EnterStation(engine::Collider& trigger) {
     engine::GameObject& object = trigger.gameObject();
     const std::string& tag = object.tag();
     if (tag == "hitchhiking") {
-        // A seated passenger sits under the cab's passenger point.
-        const auto* properties = gameObject().Get<TruckProperties>();
-        const bool full = gameObject().Get<InteriorSystem>() && properties && properties->hitchhikingTransform &&
-                          properties->hitchhikingTransform->ChildCount() > 0;
+        // The cab is full while its interior holds a seated passenger.
+        const auto* cab = gameObject().Get<InteriorSystem>();
+        const bool full = cab && cab->tmpHitchPerson;
         if (HitchhikerPanel::Instance) HitchhikerPanel::Instance->PopupShow(full);
         tmpCol = &trigger;
     }

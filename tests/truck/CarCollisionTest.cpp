@@ -20,6 +20,8 @@
 #include "gameplay/DestructibleProp.h"
 #include "gameplay/DiamondKeeper.h"
 #include "gameplay/EventProperties.h"
+#include "gameplay/HitchHikingPerson.h"
+#include "gameplay/HitchhikerPanel.h"
 #include "gameplay/InteractiveTrigger.h"
 #include "gameplay/PropertyGate.h"
 #include "gameplay/RacingCheckPoint.h"
@@ -28,6 +30,7 @@
 #include "support/TruckFixture.h"
 #include "truck/CarCollision.h"
 #include "truck/GarageController.h"
+#include "truck/InteriorSystem.h"
 #include "truck/TruckWashStation.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/JovSceneManager.h"
@@ -140,6 +143,18 @@ TEST_F(CarCollisionTest, ADiamondIsCollectedStoredAndRemovedAndCashIsPickedUp) {
     EXPECT_FALSE(diamond);
     EXPECT_FALSE(cash);
     EXPECT_TRUE(keeper->activeSelf());
+}
+
+TEST_F(CarCollisionTest, AHitchhikerSeesWhetherTheCabAlreadyHoldsAPassenger) {
+    auto* panel = NewObject("HitchhikerPanel")->Add<Jov::HitchhikerPanel>();
+    GameObject* hitchhiker = Trigger("hitchhiking");
+    Physics();
+    Leave(hitchhiker);
+    auto* cab = car->gameObject().Add<Jov::InteriorSystem>();
+    Pass(hitchhiker);
+    cab->tmpHitchPerson = NewObject("SeatedPassenger")->Add<Jov::HitchHikingPerson>();
+    Pass(hitchhiker);
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"show", "hide", "show", "hide", "show full", "hide"}));
 }
 
 TEST_F(CarCollisionTest, ASecondSpeedCameraWithinFiveRealSecondsIsIgnored) {
