@@ -127,7 +127,11 @@ Task<std::shared_ptr<TruckPool>> SpawnHelper::ShowTruck(std::string itemId, Vect
     }
 
     if (record->RCC)
-        if (auto* lights = record->RCC->gameObject().Get<LightsController>()) lights->setEnabled(true);
+        if (auto* lights = record->RCC->gameObject().Get<LightsController>()) {
+            // A truck this player shows is the player's own: its lights answer the player's buttons.
+            lights->OtherPlayer = false;
+            lights->setEnabled(true);
+        }
     spawnManager.fromMenuSameTruck = false;
     SetCarMaterials(*record);
     SetBodyOcclusion(*record);

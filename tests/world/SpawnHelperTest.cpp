@@ -17,6 +17,7 @@
 #include "models/economy/EconomyItem.h"
 #include "models/economy/EconomyTruck.h"
 #include "presentation/RaycastToGround.h"
+#include "truck/LightsController.h"
 #include "truck/RimKeeper.h"
 #include "truck/TruckProperties.h"
 #include "world/SpawnHelper.h"
@@ -96,6 +97,21 @@ TEST_P(SpawnHelperReuseTest, InTheShowroomTheSameIdComesBackAbout100MsLater) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpawnHelperReuseTest,
                          testing::Values(ReuseCase{false, Vector3{1, 0, 0}}, ReuseCase{true, Vector3{9, 0, 0}}));
+
+// A truck the player is shown is the player's own: its lights controller is switched on as the player's.
+TEST_F(SpawnHelperTest, AShownTrucksLightsAreThePlayersOwn) {
+    RegisterTruck("truck_lit", {.configure = [](Jov::VehicleController& car) {
+        auto* lights = car.gameObject().Add<Jov::LightsController>();
+        lights->OtherPlayer = true;
+        lights->setEnabled(false);
+    }});
+    const auto shown = Show("truck_lit");
+    ASSERT_TRUE(shown);
+    const auto* lights = shown->RCC->gameObject().Get<Jov::LightsController>();
+    ASSERT_NE(lights, nullptr);
+    EXPECT_FALSE(lights->OtherPlayer);
+    EXPECT_TRUE(lights->enabled());
+}
 
 TEST_F(SpawnHelperTest, AMissingTruckTemplateFailsTheTaskAndLeavesTheShownTruckInPlace) {
     const auto shown = Show(kTruck);
