@@ -234,7 +234,9 @@ TEST_F(MainMenuTest, TheStartGivesTheHandshakeAndTheMainMenuComesInOnceTheWorldA
     EXPECT_EQ(overlay->LoadingPanel->opacity(), 1.f) << "the covers stay for 1 s";
     EXPECT_TRUE(overlay->FadePanel->blocksInput());
 
+    Jov::CameraManager::showroom = true;  // as a visit to the showroom leaves it
     EnterMainMenu();
+    EXPECT_FALSE(Jov::CameraManager::showroom);
     EXPECT_EQ(heard->Count("garage"), 1);
     EXPECT_LT(heard->IndexOf("fade(true, 0)"), heard->IndexOf("mainMenu"));
     EXPECT_LT(heard->IndexOf("mainMenu"), heard->IndexOf("menuTruck"));

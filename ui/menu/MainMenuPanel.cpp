@@ -244,6 +244,8 @@ void MainMenuPanel::OnShowMainMenuPanel() {
     if (backToGarageButton) backToGarageButton->gameObject().SetActive(true);
     RefreshBadges();
     StartRoutine(MainMenuCheck());
+    // Back on the main menu, the cameras no longer look at a showroom truck.
+    CameraManager::showroom = false;
     FirstVisitHints();
 }
 
@@ -508,6 +510,11 @@ void MainMenuPanel::OnUpgradeButton() {
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
     OpenGarageScreen(menu ? menu->MyTrucksUpgradePanel.get() : nullptr, "upgrade");
     Events::UIMenu::ShowMyTrucksUpgradePanel.Call();
+    // The upgrade screen looks at the truck from its side, a little lower than the tour does.
+    if (CameraManager* cameras = CameraManager::Instance.get()) {
+        cameras->SetCustomizationCamera();
+        cameras->CameraOffsetAnimation(kUpgradeCameraOffset.x, kUpgradeCameraOffset.y, kUpgradeCameraOffset.z);
+    }
 }
 
 // The top bar's profile button, which the character page hides while it is open.

@@ -6,6 +6,7 @@
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/Routine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -84,6 +85,8 @@ public:
     bool pointerOverUi = true;
     // Seconds left before an untouched orbit hands the camera back.
     float cameraTimerForAnimation = 0;
+    // Where the upgrade screen moves the customisation camera to.
+    static constexpr engine::Vector3 kUpgradeCameraOffset{0.5f, -1.4f, 0};
     static constexpr float kOrbitIdleSeconds = 5;
     static constexpr float kOrbitStartPitch = 4;
     static constexpr float kOrbitMinPitch = 2;
