@@ -14,6 +14,7 @@
 #include "content/play/DriveReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
+#include "content/play/MenuReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -279,6 +280,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _sounds = listener->Add<SoundReadout>();
     _driveReadout = listener->Add<DriveReadout>();
     _lights = listener->Add<LightsReadout>();
+    _menuReadout = listener->Add<MenuReadout>();
     _listenerObject = listener;
 }
 
@@ -617,6 +619,7 @@ void Player::Observe() {
         for (const std::string& line : _sounds->TakeLines()) Print(line);
         for (const std::string& line : _driveReadout->TakeLines()) Print(line);
         for (const std::string& line : _lights->TakeLines()) Print(line);
+        for (const std::string& line : _menuReadout->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

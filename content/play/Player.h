@@ -24,6 +24,7 @@ class DriveReadout;
 class PlayerEvents;
 class SoundReadout;
 class LightsReadout;
+class MenuReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
@@ -96,6 +97,7 @@ private:
     DriveReadout* _driveReadout = nullptr;
     DriveCommands _drive;
     LightsReadout* _lights = nullptr;
+    MenuReadout* _menuReadout = nullptr;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.
