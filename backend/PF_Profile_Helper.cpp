@@ -17,6 +17,10 @@ int PF_Profile_Helper::ExpLevelCalculate(int totalExperience, const M::Experienc
     return platform::backend::LevelFromExperience(LevelRules(experienceRule), totalExperience);
 }
 
+platform::backend::LevelProgress PF_Profile_Helper::ExpLevelProgress(int totalExperience, const M::ExperienceRule& experienceRule) {
+    return platform::backend::LevelProgressFromExperience(LevelRules(experienceRule), totalExperience);
+}
+
 std::vector<platform::backend::LevelRule> PF_Profile_Helper::LevelRules(const M::ExperienceRule& experienceRule) {
     std::vector<platform::backend::LevelRule> rules;
     if (experienceRule.levelRuleList)

@@ -21,6 +21,10 @@ public:
     // there, so a total beyond the rules gives that level (its bar full); no rules give level 0. Every level
     // shown or compared in the game comes from here.
     static int ExpLevelCalculate(int totalExperience, const MAVO3::Server::Domain::Models::ExperienceRule& experienceRule);
+    // The same walk with the progress inside the level where it stops (the top bar's and the profile
+    // card's experience bar).
+    static platform::backend::LevelProgress ExpLevelProgress(int totalExperience,
+                                                             const MAVO3::Server::Domain::Models::ExperienceRule& experienceRule);
     // The title's level rules as the shared level walk reads them (absent entries left out, no negative cost).
     static std::vector<platform::backend::LevelRule> LevelRules(const MAVO3::Server::Domain::Models::ExperienceRule& experienceRule);
 

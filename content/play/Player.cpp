@@ -15,6 +15,7 @@
 #include "content/play/EncounterReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
+#include "content/play/MenuReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -281,6 +282,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _driveReadout = listener->Add<DriveReadout>();
     _lights = listener->Add<LightsReadout>();
     _encounters = listener->Add<EncounterReadout>();
+    _menuReadout = listener->Add<MenuReadout>();
     _listenerObject = listener;
 }
 
@@ -620,6 +622,7 @@ void Player::Observe() {
         for (const std::string& line : _driveReadout->TakeLines()) Print(line);
         for (const std::string& line : _lights->TakeLines()) Print(line);
         for (const std::string& line : _encounters->TakeLines()) Print(line);
+        for (const std::string& line : _menuReadout->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

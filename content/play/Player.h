@@ -25,6 +25,7 @@ class EncounterReadout;
 class PlayerEvents;
 class SoundReadout;
 class LightsReadout;
+class MenuReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
@@ -98,6 +99,7 @@ private:
     DriveCommands _drive;
     LightsReadout* _lights = nullptr;
     EncounterReadout* _encounters = nullptr;
+    MenuReadout* _menuReadout = nullptr;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

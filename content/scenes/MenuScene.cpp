@@ -1,5 +1,9 @@
 #include "content/scenes/MenuScene.h"
 
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "content/scenes/CanvasBlock.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
@@ -13,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/TweenAnimation.h"
 #include "platform/colorpicker/HSVPicker.h"
@@ -21,6 +26,8 @@
 #include "ui/framework/QuitGamePopup.h"
 #include "ui/menu/GameTypeSelectionPanel.h"
 #include "ui/garage/MyTrucksCustomizeRimPanel.h"
+#include "ui/garage/MyTrucksCustomizePaintPanel.h"
+#include "ui/menu/GarageUiController.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -215,7 +222,22 @@ void BuildMainMenu(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     menu.freeDriveFade = driveFade;
 }
 
-// The strip across the top with its profile button; the start keeps it above the screen.
+// A text under a parent, at an offset from its centre.
+template <class TextType = engine::Text>
+TextType* Label(const char* name, engine::GameObject* parent, engine::Vector2 at) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->Add<engine::RectTransform>()->setAnchorOffset(at);
+    return object->Add<TextType>();
+}
+
+engine::Image* Picture(const char* name, engine::GameObject* parent, engine::Vector2 at) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->Add<engine::RectTransform>()->setAnchorOffset(at);
+    return object->Add<engine::Image>();
+}
+
+// The strip across the top: name and driver picture, level with its bar and experience, the two balances, the
+// two badges and the five buttons. The start keeps it above the screen.
 void BuildTopBar(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     engine::GameObject* bar = engine::GameObject::Create("TopBar", canvas);
     auto* rect = bar->Add<engine::RectTransform>();
@@ -225,6 +247,25 @@ void BuildTopBar(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     auto* panel = bar->Add<Jov::TopBarWithProfilePanel>();
     panel->canvasGroup = panel->canvasG = bar->Add<engine::PanelGroup>();
     panel->profileButton = PopupButton("ProfileButton", bar, 0, {300, 100});
+    panel->displayNameText = Label<engine::RichText>("DisplayNameText", bar, {-700, 20});
+    panel->driverPictureImage = Picture("DriverPicture", bar, {-880, 0});
+    panel->profileLevelText = Label("ProfileLevelText", bar, {-560, 20});
+    panel->profileLevelBar = Picture("ProfileLevelBar", bar, {-600, -30});
+    panel->profileTotalExpText = Label("ProfileTotalExpText", bar, {-600, -30});
+    panel->cashImage = Picture("CashImage", bar, {200, 0});
+    panel->cashCountText = Label("CashCountText", bar, {300, 0});
+    panel->diamondImage = Picture("DiamondImage", bar, {450, 0});
+    panel->diamondCountText = Label("DiamondCountText", bar, {550, 0});
+    panel->friendsButton = PopupButton("FriendsButton", bar, 0, {100, 100});
+    panel->mailButton = PopupButton("MailButton", bar, 0, {100, 100});
+    panel->shopButton = PopupButton("ShopButton", bar, 0, {100, 100});
+    panel->settingsButton = PopupButton("SettingsButton", bar, 0, {100, 100});
+    panel->friendsButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({700, 0});
+    panel->mailButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({780, 0});
+    panel->shopButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({860, 0});
+    panel->settingsButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({940, 0});
+    panel->profileButtonRedDot = Picture("ProfileRedDot", &panel->profileButton->gameObject(), {40, 40});
+    panel->mailButtonRedDot = Picture("MailRedDot", &panel->mailButton->gameObject(), {40, 40});
     menu.topBar = bar;
     menu.topBarWithProfile = panel;
 }
@@ -238,6 +279,79 @@ void BuildGameTypeSelection(Jov::UIManagerMenu& menu, engine::GameObject* canvas
     panel->OnlinePanelBtn = PopupButton("OnlineButton", screen, -150, {400, 120});
     panel->backButton = PopupButton("BackButton", screen, -400, {300, 100});
     menu.ShowGameTypeSelectionPanel = screen->Get<engine::PanelGroup>();
+}
+
+// Around the displayed truck: the drive button's record cards, the arrows that browse the catalogue trucks,
+// the loading and lock covers, the price and the card's buttons, and the drive panel with its two buttons.
+void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
+    engine::GameObject* card = engine::GameObject::Create("CarSelectPanel", canvas);
+    card->Add<engine::RectTransform>();
+    card->Add<engine::PanelGroup>();
+    menu.carSelectPanel = card;
+    engine::GameObject* texts = engine::GameObject::Create("DriveButtonTexts", card);
+    texts->Add<engine::RectTransform>()->setAnchorOffset({700, -380});
+    menu.driveButtonTextParent = texts->Add<engine::PanelGroup>();
+    menu.drivebuttonText1 = Label("DriveButtonText1", texts, {0, 20});
+    menu.drivebuttonText2 = Label("DriveButtonText2", texts, {0, -20});
+    menu.leftArrow = PopupButton("LeftArrow", card, 0, {120, 200});
+    menu.rightArrow = PopupButton("RightArrow", card, 0, {120, 200});
+    menu.leftArrow->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-800, 0});
+    menu.rightArrow->gameObject().Get<engine::RectTransform>()->setAnchorOffset({800, 0});
+    engine::GameObject* loading = engine::GameObject::Create("CarLoadingPanel", card);
+    loading->Add<engine::RectTransform>();
+    loading->SetActive(false);
+    menu.carLoadingPanel = loading;
+    engine::GameObject* locked = engine::GameObject::Create("CarLockedParent", card);
+    locked->Add<engine::RectTransform>()->setAnchorOffset({0, -300});
+    locked->Add<engine::PanelGroup>();
+    menu.carPriceCurrencyImage = Picture("CarPriceCurrencyImage", locked, {-80, 0});
+    menu.carPriceText = Label("CarPriceText", locked, {40, 0});
+    locked->SetActive(false);
+    menu.carLockedParent = locked;
+    engine::GameObject* buttons = engine::GameObject::Create("CarButtons", card);
+    buttons->Add<engine::RectTransform>()->setAnchorOffset({-700, -380});
+    menu.carButtons = buttons->Add<engine::PanelGroup>();
+    menu.upgradeButton = PopupButton("CardUpgradeButton", buttons, 0, {160, 100});
+    menu.customizeButton = PopupButton("CardCustomizeButton", buttons, 110, {160, 100});
+    menu.avatarButton = PopupButton("CardAvatarButton", buttons, 220, {160, 100});
+    menu.driveButton = PopupButton("CardDriveButton", buttons, -110, {160, 100});
+
+    engine::GameObject* drive = HiddenPopup("DrivePanel", canvas);
+    drive->SetActive(false);
+    menu.drivePanel = drive;
+    engine::GameObject* background = engine::GameObject::Create("DrivePanelBackground", canvas);
+    background->Add<engine::RectTransform>();
+    background->Add<engine::Image>();
+    background->SetActive(false);
+    menu.drivePanelBackground = background;
+    const auto pivoted = [drive](const char* name, float x) {
+        engine::GameObject* pivot = engine::GameObject::Create(name, drive);
+        pivot->Add<engine::RectTransform>();
+        auto* group = pivot->Add<engine::PanelGroup>();
+        engine::Button* button = PopupButton((std::string(name) + "Button").c_str(), pivot, 0, {400, 300});
+        button->gameObject().Get<engine::RectTransform>()->setAnchorOffset({x, 0});
+        return std::pair{group, button};
+    };
+    std::tie(menu.freeroamButtonPivot, menu.freeroamButton) = pivoted("Freeroam", -250);
+    std::tie(menu.onlineButtonPivot, menu.onlineButton) = pivoted("Online", 250);
+    // The paint page's choice of part, which the live paint preview reads.
+    menu.myTrucksCustomizePaintPanel =
+        engine::GameObject::Create("MyTrucksCustomizePaintPanel", canvas)->Add<Jov::MyTrucksCustomizePaintPanel>();
+}
+
+// The company statistics board of the player's garage, behind the truck.
+void BuildGarageBoard(engine::Scene& scene) {
+    engine::GameObject* board = scene.CreateRoot("GarageStatisticsBoard");
+    board->transform().setPosition({0, 3, 8});
+    auto* controller = board->Add<Jov::GarageUiController>();
+    controller->_companyNameText = Label("CompanyNameText", board, {0, 100});
+    controller->_companyLogoImg = Picture("CompanyLogo", board, {-200, 100});
+    controller->_companyValueText = Label("CompanyValueText", board, {0, 60});
+    controller->_totalXpText = Label("TotalXpText", board, {0, 20});
+    controller->carsOwnedText = Label("CarsOwnedText", board, {0, -20});
+    controller->bestDriftText = Label("BestDriftText", board, {0, -60});
+    controller->bestJumpText = Label("BestJumpText", board, {0, -100});
+    controller->speedRecordText = Label("SpeedRecordText", board, {0, -140});
 }
 
 // The camera that draws the menu's screens over the garage view; the highest quality level on a high-end
@@ -259,6 +373,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildTopBar(*menu, canvas);
     BuildMainMenu(*menu, canvas);
     BuildGameTypeSelection(*menu, canvas);
+    BuildShowcase(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
     BuildQuitPopup(*menu, canvas);
@@ -274,6 +389,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildSpawnPoints(scene);
     BuildMenuCamera(*menu, scene);
     BuildMenuTruckSpots(*menu, scene);
+    BuildGarageBoard(scene);
 }
 
 }  // namespace content

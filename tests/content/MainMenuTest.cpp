@@ -608,12 +608,13 @@ TEST_F(MainMenuTest, TheShopAndProfileOpenOverTheMenuAndTheProfilesBackReturnsTo
     EXPECT_EQ(analytics->buttonClicks, (std::vector<std::string>{"topbarShop", "topbarProfile"}));
 
     menu->mainParent->SetActive(false);
-    const int shows = menu->topBarWithProfile->showTopBarCalls;
+    menu->topBarWithProfile->DisableBar();
     menu->BackToMenuFromProfile();
     EXPECT_TRUE(menu->mainParent->activeSelf());
     StepSeconds(0.55);
     EXPECT_EQ(menu->mainParent->Get<PanelGroup>()->opacity(), 1.f);
-    EXPECT_EQ(menu->topBarWithProfile->showTopBarCalls - shows, 1);
+    StepSeconds(0.1);
+    EXPECT_EQ(menu->topBarWithProfile->canvasG->opacity(), 1.f) << "the bar comes back with the main menu";
     EXPECT_EQ(mainMenu->currentPanel, "mainMenu");
     EXPECT_EQ(menu->lastPanel, "mainMenu");
 }

@@ -2,6 +2,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/math/Color.h"
+#include "engine/rendering/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelGroup.h"
@@ -10,6 +11,7 @@
 #include "support/EngineTest.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/QuitGamePopup.h"
+#include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/SpawnManagerMenu.h"
 
@@ -35,13 +37,29 @@ TEST_F(MenuSceneTest, HoldingTheSharedColourPickerPreviewsOnTheMenuRootEachFrame
     menu->colorPickerParent->SetActive(true);
     HSVPicker& picker = *menu->ColorPicker;
     EXPECT_NE(picker.group(), nullptr);
+    // The displayed truck's paint, with the paint page on the full body.
+    engine::Material body("Body"), hood("Hood"), roof("Roof");
+    menu->bodyMaterial = &body;
+    menu->hoodMaterial = &hood;
+    menu->roofMaterial = &roof;
+    auto* paintPage = menu->gameObject().Add<Jov::MyTrucksCustomizePaintPanel>();
+    paintPage->currentPaintMode = Jov::MyTrucksCustomizePaintPanel::PaintMode::FullBody;
+    menu->myTrucksCustomizePaintPanel = paintPage;
 
     HSVPicker::Test::Press(picker);
     HSVPicker::Test::DragTo(picker, engine::Color::red(), 2);
     Step(2);
     HSVPicker::Test::Release(picker);
-    EXPECT_EQ(menu->updateTruckMaterialCalls, 2);
-    EXPECT_EQ(menu->lastTruckMaterialColor, engine::Color::red());
+    for (const engine::Material* material : {&body, &hood, &roof}) EXPECT_EQ(material->GetColor("_Color"), engine::Color::red());
+
+    // A vinyl colour goes to the overlay, and a paint mode with no part leaves the truck alone.
+    paintPage->currentPaintMode = Jov::MyTrucksCustomizePaintPanel::PaintMode::Vinyl;
+    menu->UpdateTruckMaterial(engine::Color::blue());
+    EXPECT_EQ(body.GetColor("_OverlayColor"), engine::Color::blue());
+    EXPECT_EQ(body.GetColor("_Color"), engine::Color::red());
+    paintPage->currentPaintMode = Jov::MyTrucksCustomizePaintPanel::PaintMode::Caliper;
+    menu->UpdateTruckMaterial(engine::Color::green());
+    EXPECT_EQ(body.GetColor("_Color"), engine::Color::red());
 
     menu->gameObject().SetActive(false);
     EXPECT_TRUE(HSVPicker::onMouseDownColorPicker.IsEmpty()) << "a menu that is gone previews nothing";

@@ -38,6 +38,7 @@
 #include "presentation/QualityManager.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "truck/VehicleController.h"
@@ -108,6 +109,7 @@ void UIManagerMenu::OnStarted() {
     if (QualityManager::Instance) QualityManager::Instance->InitQuality();
     currentUnitName = mph ? "MPH" : "KMH";
     randomPlayerCount = engine::Random::Int(14000, 28000);
+    StartShowcase();
     StartRoutine(StopMenuOrbit());
     if (backend) backend->pfLeaderboard.UpdateStatics();
     _startStepsRunning = false;
@@ -117,11 +119,6 @@ void UIManagerMenu::OnStarted() {
 engine::Routine UIManagerMenu::StopMenuOrbit() {
     co_await engine::Wait::NextFrame();
     if (auto* mainMenu = Jov::MainMenuPanel::Instance.get()) mainMenu->StopRotateCamera();
-}
-
-void UIManagerMenu::CarLoadFinished() {
-    ++carLoadFinishedCalls;
-    if (SpawnManager::Instance && carSpawnTransform) SpawnManager::Instance->currentTruckPool->SetPoint(carSpawnTransform.get());
 }
 
 engine::Routine UIManagerMenu::LiftCovers() {
@@ -138,6 +135,7 @@ void UIManagerMenu::AddPostEffect() {
 
 void UIManagerMenu::OnEnabled() {
     platform::colorpicker::HSVPicker::onMouseDownColorPicker = {this, &UIManagerMenu::UpdateTruckMaterial};
+    AddShowcaseEvents();
     Events::UIMenu::ShowMainMenuFadePanel += {this, &UIManagerMenu::ShowMainMenuFadePanel};
     Events::UIMenu::ShowMainMenuPanelTweenCompleted += {this, &UIManagerMenu::ShowMainMenuPanelWithFade};
     Events::UITutorial::ShowSelectMissionPanel += {this, &UIManagerMenu::ShowSelectMissionPanel};
@@ -164,6 +162,7 @@ void UIManagerMenu::OnDisabled() {
     // Only our own handler goes: another menu root may have taken the callback since.
     auto& callback = platform::colorpicker::HSVPicker::onMouseDownColorPicker;
     if (callback == engine::Delegate<engine::Color>(this, &UIManagerMenu::UpdateTruckMaterial)) callback = {};
+    RemoveShowcaseEvents();
     Events::UIMenu::ShowMainMenuFadePanel -= {this, &UIManagerMenu::ShowMainMenuFadePanel};
     Events::UIMenu::ShowMainMenuPanelTweenCompleted -= {this, &UIManagerMenu::ShowMainMenuPanelWithFade};
     Events::UITutorial::ShowSelectMissionPanel -= {this, &UIManagerMenu::ShowSelectMissionPanel};
@@ -401,6 +400,12 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        missionsPanel, mainParent, freeDriveFade, vipButtons, cameraCenter, topBarWithProfile,
                        speedText, handlingText, offroadText, speedBar, handlingBar, offroadBar,
                        performanceBarsParent, companyRootPanel, menuCamera, carSpawnTransform,
-                       characterSpawnPointList);
+                       characterSpawnPointList,
+                       // the showcase
+                       drivebuttonText1, drivebuttonText2, driveButtonTextParent, leftArrow, rightArrow,
+                       carLoadingPanel, carLockedParent, driveButton, upgradeButton, customizeButton, avatarButton,
+                       carButtons, carPriceCurrencyImage, carPriceText, myTrucksCustomizePaintPanel, carSelectPanel,
+                       drivePanel, drivePanelBackground, freeroamButton, onlineButton, freeroamButtonPivot,
+                       onlineButtonPivot, joinRoomPanel, mailPanel, settingsPanel);
 
 }  // namespace Jov

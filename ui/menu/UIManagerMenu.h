@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,21 @@
 #include "ui/menu/BackHandlerList.h"
 
 namespace engine {
+class Button;
 class Camera;
+class Material;
 class PanelGroup;
-}
+}  // namespace engine
+
+namespace MAVO3::Server::Domain::Models {
+template <class E>
+struct EconomyItem;
+struct EconomyTruck;
+}  // namespace MAVO3::Server::Domain::Models
 
 namespace Jov {
 
+class MyTrucksCustomizePaintPanel;
 class TopBarWithProfilePanel;
 
 // The menu scene's UI root: keeps one menu screen shown and changes it with a fade switch or an overlay,
@@ -134,14 +144,8 @@ public:
     engine::Ref<engine::GameObject> colorPickerParent;
     engine::Ref<platform::colorpicker::HSVPicker> ColorPicker;
 
-    // The live paint preview while the picker is held; records the colour until the paint page and the
-    // displayed truck's materials exist.
-    void UpdateTruckMaterial(engine::Color colour) {
-        lastTruckMaterialColor = colour;
-        ++updateTruckMaterialCalls;
-    }
-    engine::Color lastTruckMaterialColor;
-    int updateTruckMaterialCalls = 0;
+    // The live paint preview while the picker is held: the colour goes to the part the paint page names.
+    void UpdateTruckMaterial(engine::Color colour);
 
     // Opens the shop over the menu; counts the calls.
     void OpenShop();
@@ -159,19 +163,84 @@ public:
     // at; the last point is never used, so the scene gives at least two.
     engine::Ref<engine::Transform> carSpawnTransform;
     std::vector<engine::Ref<engine::Transform>> characterSpawnPointList;
-    // The menu truck is dressed: it moves onto its spot. (The car-loading panel and the browse arrows come with
-    // the showcase screens.)
+    // The menu truck is dressed: the arrows come back, the truck stands on its spot with its rear lights on,
+    // and the paint preview takes its materials.
     void CarLoadFinished();
     int carLoadFinishedCalls = 0;
 
-    // Refreshes the showroom's car panel after a purchase; records the call until the showroom exists.
-    void CarBoughtPanelState() { ++carBoughtPanelStateCalls; }
+    // ---- the showcase around the displayed truck ----
+
+    // The browsed catalogue truck's lock, price and card buttons, and the spawner's selected truck.
+    void CarBoughtPanelState();
     int carBoughtPanelStateCalls = 0;
+    // Shows the catalogue truck `currentDirection` away from the current one.
+    void UpdateShowingCar();
+    // Both arrows on, then each off at its end of the list (both off for an empty catalogue).
+    void SetActiveArrows();
+    // The price of the catalogue truck with that item id, in its currency.
+    void SetCarPrice(const std::string& itemId);
+    // A short bloom on the main camera's colour grading; nothing without it.
+    void BloomEffect();
+    // The drive panel over the truck card, and back.
+    void DriveButtonCarSelect();
+    void DrivePanelBackButton();
+    void OnLeftArrow();
+    void OnRightArrow();
+    void OnOnlineButton();
+    // The catalogue item id of the browsed truck; empty when the list has no such entry.
+    std::string BrowsedItemId() const;
+
+    engine::Ref<engine::Text> drivebuttonText1, drivebuttonText2;
+    engine::Ref<engine::PanelGroup> driveButtonTextParent;
+    engine::Ref<engine::Button> leftArrow, rightArrow;
+    int currentCarNumber = 0;
+    int currentDirection = 1;
+    // The catalogue trucks, taken at start.
+    std::vector<std::shared_ptr<MAVO3::Server::Domain::Models::EconomyItem<MAVO3::Server::Domain::Models::EconomyTruck>>>
+        economyTruckList;
+    engine::Ref<engine::GameObject> carLoadingPanel, carLockedParent;
+    engine::Ref<engine::Button> driveButton, upgradeButton, customizeButton, avatarButton;
+    engine::Ref<engine::PanelGroup> carButtons;
+    engine::Ref<engine::Image> carPriceCurrencyImage;
+    engine::Ref<engine::Text> carPriceText;
+    // The item id the showroom's buy button buys.
+    std::string showroomTruckBuyItemId;
+    bool activeLocked = false;
+    bool boughtCarDelay = false;
+    engine::Ref<engine::Material> bodyMaterial, hoodMaterial, roofMaterial;
+    engine::Ref<MyTrucksCustomizePaintPanel> myTrucksCustomizePaintPanel;
+    engine::Ref<engine::GameObject> carSelectPanel, drivePanel, drivePanelBackground;
+    engine::Ref<engine::Button> freeroamButton, onlineButton;
+    engine::Ref<engine::PanelGroup> freeroamButtonPivot, onlineButtonPivot, joinRoomPanel;
+    float driveButtonPosX = 0, onlineButtonPosX = 0;
+    // The screens the top bar's mail and settings buttons switch on.
+    engine::Ref<engine::GameObject> mailPanel, settingsPanel;
+
+    static constexpr float kLockFadeSeconds = 0.5f;
+    static constexpr float kDimmedCarButtons = 0.2f;
+    static constexpr float kMilesPerKilometre = 0.62f;
+    static constexpr float kRecordCardSeconds = 2.f;
+    static constexpr float kRecordFadeSeconds = 0.5f;
+    static constexpr float kBloomStepSeconds = 0.04f;
+    static constexpr float kDrivePanelFadeSeconds = 0.6f;
+    static constexpr float kSlideDistance = 400.f;
+    static constexpr float kSlideSeconds = 0.7f;
+    static constexpr float kOnlineSlideDelaySeconds = 0.28f;
 
     ENGINE_COPYABLE_DECLARED;
 
 private:
     engine::Routine LiftCovers();
+    // The showcase's routines: the drive button's record cards, the bloom flash, the drive panel's slide-in.
+    engine::Routine DriveButtonTexts();
+    engine::Routine BloomFlash();
+    engine::Routine SlideInDriveButtons();
+    void TakeBrowsingList();
+    // The showcase's part of the start steps: the browsing list, the arrows, the record cards and the company
+    // value the leaderboard posts.
+    void StartShowcase();
+    void AddShowcaseEvents();
+    void RemoveShowcaseEvents();
     // One frame into the visit, the camera belongs to the rig whatever the main menu's orbit was doing.
     engine::Routine StopMenuOrbit();
     void OnBackKey();

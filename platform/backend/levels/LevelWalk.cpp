@@ -27,8 +27,12 @@ std::int64_t HighestCoveredLevel(const std::vector<LevelRule>& rules) {
 }
 
 int LevelFromExperience(const std::vector<LevelRule>& rules, std::int64_t experience) {
+    return static_cast<int>(LevelProgressFromExperience(rules, experience).level);
+}
+
+LevelProgress LevelProgressFromExperience(const std::vector<LevelRule>& rules, std::int64_t experience) {
     const std::int64_t highest = HighestCoveredLevel(rules);
-    if (highest < 0) return 0;
+    if (highest < 0) return {};
 
     std::int64_t total = std::max<std::int64_t>(0, experience);
     std::int64_t step = 0;
@@ -73,9 +77,10 @@ int LevelFromExperience(const std::vector<LevelRule>& rules, std::int64_t experi
                 high = mid - 1;
             }
         }
-        return static_cast<int>(level + passed);
+        const std::int64_t levelCost = step + (passed + 1) * rule.cost;
+        return {level + passed, total - passed * step - passed * (passed + 1) / 2 * rule.cost, levelCost};
     }
-    return static_cast<int>(highest);
+    return {highest, step, step};
 }
 
 }  // namespace platform::backend

@@ -22,6 +22,13 @@ struct LevelRule {
 // A negative total counts as 0; the caller keeps costs non-negative.
 int LevelFromExperience(const std::vector<LevelRule>& rules, std::int64_t experience);
 
+// Where the same walk stops, with the progress inside that level: `currentExp` of the `maxExp` the level
+// costs. Past the highest covered level it is that level, full; with no covered level it is level 0 of 0.
+struct LevelProgress {
+    std::int64_t level = 0, currentExp = 0, maxExp = 0;
+};
+LevelProgress LevelProgressFromExperience(const std::vector<LevelRule>& rules, std::int64_t experience);
+
 // The highest level from 0 up that any rule covers; -1 when none does. Walks over the rules end there.
 std::int64_t HighestCoveredLevel(const std::vector<LevelRule>& rules);
 

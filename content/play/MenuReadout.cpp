@@ -1,0 +1,42 @@
+#include "content/play/MenuReadout.h"
+
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "ui/menu/TopBarWithProfilePanel.h"
+#include "ui/menu/UIManagerMenu.h"
+
+namespace content::play {
+
+namespace {
+
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : std::string{}; }
+
+}  // namespace
+
+std::vector<std::string> MenuReadout::TakeLines() {
+    std::vector<std::string> lines;
+    const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
+    if (menu != _menu) {
+        // A new menu visit: its bar is printed once it is filled, and it starts on the truck the player
+        // drives, so only the arrows' trucks are printed.
+        _menu = menu;
+        _cardIndex = menu ? menu->currentCarNumber : -1;
+        _topBarPrinted = false;
+    }
+    const Jov::TopBarWithProfilePanel* bar = Jov::TopBarWithProfilePanel::Instance.get();
+    if (menu && bar && !_topBarPrinted && !TextOf(bar->profileLevelText).empty()) {
+        _topBarPrinted = true;
+        const std::string name = bar->displayNameText ? bar->displayNameText->ShownText() : std::string{};
+        lines.push_back("Top bar: " + name + ", level " + TextOf(bar->profileLevelText) + ", " +
+                        TextOf(bar->profileTotalExpText) + ", cash " + TextOf(bar->cashCountText) + ", diamonds " +
+                        TextOf(bar->diamondCountText));
+    }
+    if (menu && menu->currentCarNumber != _cardIndex) {
+        _cardIndex = menu->currentCarNumber;
+        lines.push_back("Truck card: " + menu->BrowsedItemId() + ", " +
+                        (menu->activeLocked ? TextOf(menu->carPriceText) + ", locked" : std::string("owned")));
+    }
+    return lines;
+}
+
+}  // namespace content::play

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace content::play {
+
+// The menu's top bar and truck card as the script runner shows them. Lives across scene loads with the runner.
+class MenuReadout : public engine::Component {
+public:
+    // "Top bar: <name>, level <n>, <experience>, cash <n>, diamonds <n>" once a menu visit, when the bar is
+    // filled, and
+    // "Truck card: <item id>, <price>, locked|owned" each time the arrows bring another truck; nothing outside
+    // the menu.
+    std::vector<std::string> TakeLines();
+
+private:
+    bool _topBarPrinted = false;
+    int _cardIndex = -1;
+    const void* _menu = nullptr;
+};
+
+}  // namespace content::play
