@@ -14,6 +14,7 @@
 #include "content/play/DriveReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
+#include "content/play/CharacterPageReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -55,6 +56,7 @@
 #include "presentation/QualityManager.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
+#include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/JovSceneType.h"
@@ -217,6 +219,10 @@ engine::PanelGroup* ShownGroup() {
     Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
     if (!menu) return nullptr;
     if (menu->quitPopup && menu->quitPopup->opacity() > 0) return menu->quitPopup.get();
+    // The character page stands over the main menu without being one of the switcher's screens.
+    if (const Jov::CharacterPanel* page = menu->characterPanel.get();
+        page && page->gameObject().activeInHierarchy() && page->canvasGroup)
+        return page->canvasGroup.get();
     return menu->activeCanvasGroup.get();
 }
 
@@ -685,6 +691,8 @@ void Player::ObserveSpawns() {
           _shownCharacter, "Character shown: ");
     told(ShownTruckReadout::PartsLine(), _shownParts, "");
     told(ShownTruckReadout::PerformanceLine(), _shownPerformance, "");
+    told(CharacterPageReadout::CardLine(), _characterCard, "");
+    told(CharacterPageReadout::ActiveLine(), _activeCharacter, "");
 }
 
 Jov::JovSceneType Player::LoadedScene() const {

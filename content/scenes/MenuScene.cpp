@@ -1,6 +1,8 @@
 #include "content/scenes/MenuScene.h"
 
 #include "content/scenes/CanvasBlock.h"
+#include "content/scenes/MenuCharacterPage.h"
+#include "content/scenes/MenuEffectScreens.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -259,6 +261,9 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildTopBar(*menu, canvas);
     BuildMainMenu(*menu, canvas);
     BuildGameTypeSelection(*menu, canvas);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
+        BuildCharacterPage(*menu, *mainMenu, canvas, scene);
+    BuildEffectScreens(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
     BuildQuitPopup(*menu, canvas);

@@ -37,6 +37,7 @@
 #include "presentation/QualityManager.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "truck/VehicleController.h"
@@ -397,6 +398,6 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        missionsPanel, mainParent, freeDriveFade, vipButtons, cameraCenter, topBarWithProfile,
                        speedText, handlingText, offroadText, speedBar, handlingBar, offroadBar,
                        performanceBarsParent, companyRootPanel, menuCamera, carSpawnTransform,
-                       characterSpawnPointList);
+                       characterSpawnPointList, characterPanel);
 
 }  // namespace Jov

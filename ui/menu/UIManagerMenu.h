@@ -24,6 +24,7 @@ class PanelGroup;
 
 namespace Jov {
 
+class CharacterPanel;
 class TopBarWithProfilePanel;
 
 // The menu scene's UI root: keeps one menu screen shown and changes it with a fade switch or an overlay,
@@ -105,6 +106,8 @@ public:
     engine::Ref<engine::Image> speedBar, handlingBar, offroadBar;
     // The card's root, taken off the screen while a garage screen or the character page covers the truck.
     engine::Ref<engine::GameObject> performanceBarsParent;
+    // The character page, whose arrows the main menu refreshes as it opens the page.
+    engine::Ref<CharacterPanel> characterPanel;
 
     // The online-players number shown on the menu, drawn once per visit.
     int randomPlayerCount = 0;
