@@ -15,6 +15,7 @@
 #include "content/play/EncounterReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
+#include "content/play/CharacterPageReadout.h"
 #include "content/play/MenuReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
@@ -57,6 +58,7 @@
 #include "presentation/QualityManager.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
+#include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/JovSceneType.h"
@@ -219,6 +221,10 @@ engine::PanelGroup* ShownGroup() {
     Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
     if (!menu) return nullptr;
     if (menu->quitPopup && menu->quitPopup->opacity() > 0) return menu->quitPopup.get();
+    // The character page stands over the main menu without being one of the switcher's screens.
+    if (const Jov::CharacterPanel* page = menu->characterPanel.get();
+        page && page->gameObject().activeInHierarchy() && page->canvasGroup)
+        return page->canvasGroup.get();
     return menu->activeCanvasGroup.get();
 }
 
@@ -691,6 +697,8 @@ void Player::ObserveSpawns() {
           _shownCharacter, "Character shown: ");
     told(ShownTruckReadout::PartsLine(), _shownParts, "");
     told(ShownTruckReadout::PerformanceLine(), _shownPerformance, "");
+    told(CharacterPageReadout::CardLine(), _characterCard, "");
+    told(CharacterPageReadout::ActiveLine(), _activeCharacter, "");
 }
 
 Jov::JovSceneType Player::LoadedScene() const {

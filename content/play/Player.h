@@ -119,6 +119,8 @@ private:
     engine::Ref<engine::Component> _shownCharacterObject;
     std::string _shownParts;
     std::string _shownPerformance;
+    std::string _characterCard;
+    std::string _activeCharacter;
 };
 
 }  // namespace content::play

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "content/scenes/CanvasBlock.h"
+#include "content/scenes/MenuCharacterPage.h"
+#include "content/scenes/MenuEffectScreens.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -374,6 +376,9 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildMainMenu(*menu, canvas);
     BuildGameTypeSelection(*menu, canvas);
     BuildShowcase(*menu, canvas);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
+        BuildCharacterPage(*menu, *mainMenu, canvas, scene);
+    BuildEffectScreens(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
     BuildQuitPopup(*menu, canvas);

@@ -53,6 +53,7 @@
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/RedDotUIManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/menu/CharacterPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/SpawnManager.h"
@@ -531,6 +532,7 @@ void MainMenuPanel::OnAvatarButton() {
     if (UIManagerMenu* menu = UIManagerMenu::Instance.get()) {
         menu->firstLockedPanel = "avatar";
         menu->lastPanel = "avatar";
+        if (menu->characterPanel) menu->characterPanel->SetActiveArrowButtons();
     }
     ShowPerformanceBars(false);
 }

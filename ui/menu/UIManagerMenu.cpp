@@ -38,6 +38,7 @@
 #include "presentation/QualityManager.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "ui/menu/CharacterPanel.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
@@ -406,6 +407,6 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        carLoadingPanel, carLockedParent, driveButton, upgradeButton, customizeButton, avatarButton,
                        carButtons, carPriceCurrencyImage, carPriceText, myTrucksCustomizePaintPanel, carSelectPanel,
                        drivePanel, drivePanelBackground, freeroamButton, onlineButton, freeroamButtonPivot,
-                       onlineButtonPivot, joinRoomPanel, mailPanel, settingsPanel);
+                       onlineButtonPivot, joinRoomPanel, mailPanel, settingsPanel, characterPanel);
 
 }  // namespace Jov

@@ -33,6 +33,7 @@ struct EconomyTruck;
 
 namespace Jov {
 
+class CharacterPanel;
 class MyTrucksCustomizePaintPanel;
 class TopBarWithProfilePanel;
 
@@ -115,6 +116,8 @@ public:
     engine::Ref<engine::Image> speedBar, handlingBar, offroadBar;
     // The card's root, taken off the screen while a garage screen or the character page covers the truck.
     engine::Ref<engine::GameObject> performanceBarsParent;
+    // The character page, whose arrows the main menu refreshes as it opens the page.
+    engine::Ref<CharacterPanel> characterPanel;
 
     // The online-players number shown on the menu, drawn once per visit.
     int randomPlayerCount = 0;
