@@ -149,6 +149,20 @@ TEST_P(UpgradeFeedbackTest, TheUpgradedRowsArrowRisesAndReturnsAndItsBarsShine) 
     EXPECT_NEAR(arrow->transform().localPosition().y, start.y, 0.01) << "back where it started 3 s on";
 }
 
+// A second upgrade while the arrow is still rising starts from mid-rise, and the arrow still comes back to its
+// place once both are over.
+TEST_F(MenuEffectScreensTest, AnUpgradeDuringTheLastOnesRiseStillBringsTheArrowBackToItsPlace) {
+    ASSERT_NE(upgrade, nullptr);
+    engine::Image* arrow = upgrade->engineUpArrowEffect.get();
+    ASSERT_NE(arrow, nullptr);
+    const engine::Vector3 start = arrow->transform().localPosition();
+    Jov::Events::PlayFab::MyTrucksUpgraded.Call(M::UpgradeType::Engine);
+    StepSeconds(0.5);
+    Jov::Events::PlayFab::MyTrucksUpgraded.Call(M::UpgradeType::Engine);
+    StepSeconds(6);
+    EXPECT_NEAR(arrow->transform().localPosition().y, start.y, 0.01);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, UpgradeFeedbackTest,
     testing::Values(UpgradeCase{M::UpgradeType::Engine, &Jov::UpgradePanelAnimation::engineUpArrowEffect, 1, 0, 0},

@@ -68,7 +68,7 @@ void UpgradePanelAnimation::OnTrucksUpgraded(Events::Args::UpgradeType upgradeTy
 void UpgradePanelAnimation::PlayUpgradeAnimation(engine::Image* image) {
     if (!image) return;
     engine::Transform* arrow = &image->transform();
-    const engine::Vector3 start = arrow->localPosition();
+    const engine::Vector3 start = _restingPositions.try_emplace(arrow, arrow->localPosition()).first->second;
     FadeAlpha(image, 1);
     engine::Tween::MoveLocal(arrow, start + engine::Vector3{0, kArrowRise, 0}, kStepSeconds)
         .SetEase(engine::Ease::OutSine)

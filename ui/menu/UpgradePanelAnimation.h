@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
+
 #include "core/events/EventArgs.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Image;
@@ -36,6 +39,11 @@ public:
     engine::Ref<engine::Image> offroadBar;
 
     ENGINE_COPYABLE_DECLARED;
+
+private:
+    // Where each arrow rests, taken the first time it rises: an upgrade within the last one's three seconds
+    // starts from mid-rise, and must still bring the arrow back to its place.
+    std::map<const engine::Transform*, engine::Vector3> _restingPositions;
 };
 
 }  // namespace Jov
