@@ -371,6 +371,7 @@ void UIManagerMenu::BackToMenuFromProfile() {
         topBarWithProfile->ShowTopBar();
     }
     SetMainMenuPanels(MainMenuPanel::kMainMenu);
+    BloomEffect();
     if (profilePanel) profilePanel->SetActive(false);
     lastPanel = "mainMenu";
 }
