@@ -765,6 +765,7 @@ TEST_F(MainMenuTest, TheMenuEndsAnOnlineSessionAndLightsTheMenuTrucksLamps) {
     };
     lights->frontLights = lamp(Jov::LensFlareSpawner::kFrontLights);
     lights->brakeLights = lamp(Jov::LensFlareSpawner::kBrakeLights);
+    truck->lightsController = lights;
     spawner->currentTruckPool->RCC = truck;
 
     StartMenu();

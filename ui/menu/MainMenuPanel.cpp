@@ -69,7 +69,7 @@ namespace {
 LightsController* MenuTruckLights() {
     SpawnManager* spawner = SpawnManager::Instance.get();
     if (!spawner || !spawner->currentTruckPool || !spawner->currentTruckPool->RCC) return nullptr;
-    return spawner->currentTruckPool->RCC->gameObject().Get<LightsController>();
+    return spawner->currentTruckPool->RCC->lightsController.get();
 }
 
 PlayFabManager* Backend() { return PlayFabManager::Instance.get(); }
