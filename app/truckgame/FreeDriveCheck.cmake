@@ -1,9 +1,10 @@
 # A free drive end to end: truckgame on a fresh data folder plays the new player's first road, then, as the
 # next start, the free-drive script. The second run must show each switch in order: the quit question opened
 # and closed on the main menu, the drive button's game scene with its world-ready signal before its completion,
-# the four driving cameras the HUD's camera button goes round, then the menu's on the way back, up to its main
-# menu; what the player hears: the menu music, the game music, the first radio song and the one the next-song
-# press starts; the headlights and the hazard lights switched on and off; and the drive: the truck in the game
+# the four driving cameras the HUD's camera button goes round, the pause screen opened and closed, then the
+# menu's on the way back, up to its main menu; what the player hears: the menu music, the game music, the
+# first radio song and the one the next-song press starts; the headlights and the hazard lights switched on
+# and off; and the drive: the truck in the game
 # scene, its speed rising under the gas and within the truck's top speed, the diamond and the speed camera it
 # meets on the road, the game clock moving, the brake bringing it to a stop, and the truck gone once the menu
 # is back.
@@ -34,7 +35,8 @@ set(rest "\n${output}")
 foreach(line "Menu scene loaded" "Music: PowerfullDrift" "> back" "Screen: QuitGamePopup" "> back" "Screen: MainMenu"
              "> free-drive" "Loading the Game scene" "World ready" "Game scene loaded" "Music: RockMusic"
              "> press Camera" "Camera: Inside" "> press Camera" "Camera: Orbit" "> press Camera" "Camera: Top"
-             "> press Camera" "Camera: TPS" "> radio play" "Radio: Highway FM - Open Road" "> radio next"
+             "> press Camera" "Camera: TPS" "> press Pause" "Screen: Pause"
+             "> press Resume" "Screen: GamePlay" "> radio play" "Radio: Highway FM - Open Road" "> radio next"
              "Radio: Highway FM - Diesel Heart" "> lights" "Lights: headlights dipped, rear tail, signal off, wipers off"
              "> signal hazard" "Lights: headlights dipped, rear tail, signal hazard, wipers off" "> signal hazard"
              "Lights: headlights dipped, rear tail, signal off, wipers off" "> back-to-menu" "Loading the Menu scene" "World ready"

@@ -57,6 +57,7 @@
 #include "presentation/CameraManager.h"
 #include "presentation/QualityManager.h"
 #include "ui/gameplay/GamePlayPanel.h"
+#include "ui/gameplay/UIManagerGamePlay.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
@@ -213,10 +214,21 @@ engine::GameObject* ShownDialogObject() {
     return nullptr;
 }
 
+// The gameplay UI manager's shown screen: the pause screen while it is up, else the one its switch last
+// showed, else the driving screen it shows as it starts.
+engine::PanelGroup* GamePlayShownGroup() {
+    const Jov::UIManagerGamePlay* ui = Jov::UIManagerGamePlay::Instance.get();
+    if (!ui) return nullptr;
+    if (ui->PausePanel && ui->PausePanel->gameObject().activeInHierarchy() && ui->PausePanel->opacity() > 0)
+        return ui->PausePanel.get();
+    if (ui->activeCanvasGroup) return ui->activeCanvasGroup.get();
+    return ui->GamePlayPanel.get();
+}
+
 // The screen group of the scene's switcher: the driving HUD in the game scene, the start-up screens, or in the
 // menu the quit pop-up above the menu's shown screen.
 engine::PanelGroup* ShownGroup() {
-    if (Jov::GamePlayPanel* hud = Jov::GamePlayPanel::Instance.get(); hud && hud->canvasGroup) return hud->canvasGroup.get();
+    if (engine::PanelGroup* gameplay = GamePlayShownGroup()) return gameplay;
     if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->activeCanvasGroup.get();
     Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
     if (!menu) return nullptr;
@@ -629,6 +641,7 @@ void Player::Observe() {
         for (const std::string& line : _lights->TakeLines()) Print(line);
         for (const std::string& line : _encounters->TakeLines()) Print(line);
         for (const std::string& line : _menuReadout->TakeLines()) Print(line);
+        for (const std::string& line : _adCountdown.TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/play/AdCountdownReadout.h"
 #include "content/play/DriveCommands.h"
 #include "content/play/PlayScript.h"
 #include "engine/Ref.h"
@@ -30,7 +31,7 @@ class MenuReadout;
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
 // scene switch and world-ready signal, the backend's errors, the error dialogs, the waiting overlay, the scene
-// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock and each auto-save. The game must be booted (its start-up scene requested); each step call runs one
+// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock, each auto-save and the interstitial's countdown. The game must be booted (its start-up scene requested); each step call runs one
 // frame.
 class Player {
 public:
@@ -100,6 +101,7 @@ private:
     LightsReadout* _lights = nullptr;
     EncounterReadout* _encounters = nullptr;
     MenuReadout* _menuReadout = nullptr;
+    AdCountdownReadout _adCountdown;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/scenes/GameSceneEffects.h"
+#include "content/scenes/GameSceneScreens.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/SceneTriggers.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/AssetCatalogue.h"
+#include "core/events/groups/UIGamePlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
@@ -149,6 +151,9 @@ void BuildGamePlayHud(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
     hud->canvasGroup = screen->Add<engine::PanelGroup>();
     auto* camera = HudElement("CameraButton", screen, {860, 440}, {120, 120})->Add<engine::Button>();
     camera->onClick.AddPersistentListener({hud, &Jov::GamePlayPanel::CameraChange});
+    // The pause entry: the pause screen is the gameplay UI manager's.
+    auto* pause = HudElement("PauseButton", screen, {-860, 440}, {120, 120})->Add<engine::Button>();
+    pause->onClick.AddPersistentListener([] { Jov::Events::UIGamePlay::PauseGame.Call(); });
 
     GameObject* toggle = HudElement("RightMirrorButton", screen, {860, 300}, {120, 120});
     hud->rMirrorPanelButton = toggle->Add<engine::Button>();
@@ -245,6 +250,7 @@ void BuildGameScene(engine::Scene& scene) {
     // The look-around area lies under the HUD, so the HUD's buttons take their presses first.
     BuildDrivingInput(canvas);
     BuildGamePlayHud(*ui, canvas);
+    BuildGamePlayScreens(*ui, canvas, canvas->ChildNamed("GamePlayPanel"));
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});
