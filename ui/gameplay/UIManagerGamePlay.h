@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "gameplay/EventProperties.h"
 
@@ -58,6 +59,14 @@ public:
     engine::Ref<engine::Canvas> rootCanvas;
     // The cab's window buttons, shown only in the cab camera.
     engine::Ref<engine::GameObject> windowButtonsParent;
+    // What the driving HUD's pause entry points use: the pause screen (its object is activated on a pause),
+    // whether a lost focus may pause, whether play has started, and the phone (its first child is its screen).
+    engine::Ref<engine::PanelGroup> PausePanel;
+    bool CanUseApplicationFocus = false;
+    bool IsGamePlayStarted = false;
+    engine::Ref<engine::GameObject> phoneParent;
+    void PauseGame() { Record("PauseGame"); }
+    void ResetCarButton() { Record("ResetCarButton"); }
     // The street event under way; none before the first.
     engine::Ref<EventProperties> eventProperties;
 
