@@ -13,8 +13,8 @@ namespace content::play {
 //                            Login, CreateProfile, Fade, ForceUpdate, Maintenance) or a menu screen (MainMenu,
 //                            QuitGamePopup, ...)
 //   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...; in the
-//                            game scene the gameplay UI's shown screen: the driving HUD's Camera and Pause,
-//                            the pause screen's Resume)
+//                            game scene the gameplay UI's shown screen: the driving HUD's Camera, Drift,
+//                            Radio, Pause ..., the pause screen's Resume)
 //   enter-birthdate <date>   choose a birth date on the age screen, as YYYY-MM-DD
 //   enter-name <name>        type a name into the shown screen's name field (the rest of the line)
 //   choose-character <id>    pick a driver character by its catalogue item id
@@ -26,18 +26,23 @@ namespace content::play {
 //   free-drive               press the main menu's drive button once the main menu has come in
 //   back                     press the device's back key
 //   back-to-menu             leave the drive for the menu, as the pause menu's button does
-//   radio <play|next>        the driving HUD's radio buttons, until the HUD has them: play/pause and next
-//                            song, raising what those buttons raise
+//   radio <play|next>        the driving HUD's radio buttons, tapped: play/pause, and next channel (which
+//                            changes nothing while the radio is off)
 //
-// Driving, on a drive, until the driving HUD has its controls: each raises what its control raises. A held
-// pedal stays held through the waits that follow, until its release.
-//   gas, release-gas         the gas pedal pressed, let go
-//   brake, release-brake     the brake pedal pressed (cruise control goes off first), let go
-//   handbrake                the handbrake's press: on, and off again at the next press
-//   steer <degrees>          the on-screen steering wheel held at that angle (-270 full left .. 270 full right)
-//   gear-up, gear-down       one manual gear step (gear down turns cruise control off first)
-//   cruise <on|off>          cruise control at the HUD's target speed (45 km/h), or off
+// Driving, on a drive, with the driving HUD's controls as a finger works them. A held pedal stays held through
+// the waits that follow, until its release.
+//   gas, release-gas         the gas pedal pressed and held, let go
+//   brake, release-brake     the brake pedal pressed and held (cruise control goes off first), let go
+//   handbrake                the handbrake pressed and held, and let go at the next handbrake
+//   steer <degrees>          the on-screen steering wheel turned to that angle and held there (-270 full left ..
+//                            270 full right); in the arrows layout the arrow of that side held instead, and
+//                            both let go at 0
+//   gear-up, gear-down       one manual gear step, with manual shifting (gear down turns cruise control off)
+//   cruise <on|off>          the cruise button, tapped when cruise control is not already so, at the HUD's
+//                            target speed
 //   engine-start, engine-stop, repair
+//                            the dashboard's buttons, until the game scene has the dashboard: each raises what
+//                            its button raises
 // While driving the runner prints, once a second and at each change of gear or engine, the speed in km/h, the
 // gear ("R" in reverse), the engine and the game clock; and each auto-save.
 //

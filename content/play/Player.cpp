@@ -292,7 +292,7 @@ std::string Describe(const engine::GameObject& element) {
 Player::Player(std::ostream& out, StepFn step) : Player(out, std::move(step), Options{}) {}
 
 Player::Player(std::ostream& out, StepFn step, Options options)
-    : _out(out), _step(std::move(step)), _options(options) {
+    : _out(out), _step(std::move(step)), _options(options), _drive([this] { return Frame(); }) {
     engine::GameObject* listener = engine::GameObject::Create("PlayerEvents");
     engine::World::KeepAcrossLoads(listener);
     _events = listener->Add<PlayerEvents>();
@@ -474,10 +474,8 @@ bool Player::Perform(const Action& action) {
         case Verb::Radio:
             if (LoadedScene() != Jov::JovSceneType::GameScene)
                 return Fail("line " + std::to_string(action.line) + ": the radio is in the truck, on a drive");
-            if (what == "play")
-                _sounds->PressRadioPlay();
-            else
-                _sounds->PressRadioNext();
+            if (const std::string why = _drive.PressRadio(what); !why.empty())
+                return Fail("line " + std::to_string(action.line) + ": " + why);
             return true;
 
         case Verb::Gas:
@@ -494,7 +492,8 @@ bool Player::Perform(const Action& action) {
         case Verb::Repair:
             if (LoadedScene() != Jov::JovSceneType::GameScene)
                 return Fail("line " + std::to_string(action.line) + ": the driving controls are in the truck, on a drive");
-            _drive.Perform(action);
+            if (const std::string why = _drive.Perform(action); !why.empty())
+                return Fail("line " + std::to_string(action.line) + ": " + why);
             return true;
         case Verb::Lights:
         case Verb::Signal:

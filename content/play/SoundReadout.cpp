@@ -32,15 +32,4 @@ std::vector<std::string> SoundReadout::TakeLines() {
     return std::exchange(_lines, {});
 }
 
-void SoundReadout::PressRadioPlay() {
-    Jov::Events::UIGamePlay::PlayPauseRadio.Call(!_radioPlaying);
-    _radioPlaying = !_radioPlaying;
-}
-
-void SoundReadout::PressRadioNext() {
-    if (_radioPlaying) Jov::Events::UIGamePlay::PlayPauseRadio.Call(false);
-    Jov::Events::UIGamePlay::NextSongRadio.Call();
-    _radioPlaying = true;
-}
-
 }  // namespace content::play

@@ -26,18 +26,12 @@ public:
     // The lines since the last call: "Music: <track>" and "Radio: <channel> - <song>".
     std::vector<std::string> TakeLines();
 
-    // As the driving HUD's radio buttons: play/pause raises the negation of its own play state and flips it;
-    // next-song first pauses a playing radio, then asks for the next song.
-    void PressRadioPlay();
-    void PressRadioNext();
-
 private:
     void OnCurrentRadioSong(Jov::Nested::SoundManager::RadioSongs& song, engine::AudioSource* source);
 
     std::vector<std::string> _lines;
     engine::Ref<engine::AudioClip> _musicTrack;
     engine::Ref<engine::AudioClip> _radioSong;
-    bool _radioPlaying = false;
 };
 
 }  // namespace content::play

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/scenes/GameSceneEffects.h"
+#include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
@@ -18,10 +19,8 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/AssetCatalogue.h"
-#include "core/events/groups/UIGamePlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -29,7 +28,6 @@
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/EnvironmentObjects.h"
 #include "ui/framework/ButtonImageSelector.h"
-#include "truck/SteeringWheelController.h"
 #include "truck/TouchArea.h"
 #include "ui/gameplay/DashboardFullPanel.h"
 #include "ui/gameplay/GamePlayPanel.h"
@@ -140,8 +138,9 @@ engine::GameObject* HudElement(const char* name, GameObject* parent, engine::Vec
 }
 
 // The driving HUD, shown from the start: the camera button and the right-mirror view with its toggle (two
-// pictures, off and on), the view closed; and the cab's window buttons, which only the cab camera shows.
-void BuildGamePlayHud(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
+// pictures, off and on), the view closed, and the rest of its controls; and the cab's window buttons, which
+// only the cab camera shows.
+void BuildGamePlayHud(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameObject& steeringParent) {
     GameObject* screen = GameObject::Create("GamePlayPanel", canvas);
     auto* rect = screen->Add<engine::RectTransform>();
     rect->setAnchorMin({0, 0});
@@ -151,9 +150,6 @@ void BuildGamePlayHud(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
     hud->canvasGroup = screen->Add<engine::PanelGroup>();
     auto* camera = HudElement("CameraButton", screen, {860, 440}, {120, 120})->Add<engine::Button>();
     camera->onClick.AddPersistentListener({hud, &Jov::GamePlayPanel::CameraChange});
-    // The pause entry: the pause screen is the gameplay UI manager's.
-    auto* pause = HudElement("PauseButton", screen, {-860, 440}, {120, 120})->Add<engine::Button>();
-    pause->onClick.AddPersistentListener([] { Jov::Events::UIGamePlay::PauseGame.Call(); });
 
     GameObject* toggle = HudElement("RightMirrorButton", screen, {860, 300}, {120, 120});
     hud->rMirrorPanelButton = toggle->Add<engine::Button>();
@@ -164,6 +160,7 @@ void BuildGamePlayHud(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
     hud->rMirrorPanel->setOpacity(0);
     hud->rMirrorPanel->setInteractable(false);
     hud->rMirrorPanel->setBlocksInput(false);
+    BuildDrivingHud(*hud, *screen, steeringParent);
 
     GameObject* windows = GameObject::Create("WindowButtonsParent", canvas);
     windows->Add<engine::RectTransform>();
@@ -215,27 +212,14 @@ void BuildGround(engine::Scene& scene) {
 
 // The driving screen's own input: the look-around area over the whole screen and, above it, the on-screen
 // steering wheel of the steering-wheel control type, whose layout the driving screen shows for that type.
-void BuildDrivingInput(GameObject* canvas) {
+GameObject* BuildDrivingInput(GameObject* canvas) {
     GameObject* look = GameObject::Create("TouchArea", canvas);
     auto* lookRect = look->Add<engine::RectTransform>();
     lookRect->setAnchorMin({0, 0});
     lookRect->setAnchorMax({1, 1});
     look->Add<engine::Image>();
     look->Add<Jov::TouchArea>();
-
-    GameObject* steeringParent = GameObject::Create("SteeringParent", canvas);
-    steeringParent->Add<engine::RectTransform>();
-    steeringParent->SetActive(false);
-    GameObject* wheel = GameObject::Create("SteeringWheel", steeringParent);
-    auto* wheelRect = wheel->Add<engine::RectTransform>();
-    wheelRect->setAnchorMin({0, 0});
-    wheelRect->setAnchorMax({0, 0});
-    wheelRect->setAnchorOffset({260, 260});
-    wheelRect->setSize({320, 320});
-    wheel->Add<engine::Image>();
-    wheel->Add<engine::PanelGroup>();
-    wheel->Add<engine::EventTrigger>();
-    wheel->Add<Jov::SteeringWheelController>();
+    return BuildSteeringLayout(*canvas);
 }
 
 }  // namespace
@@ -248,8 +232,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto* ui = canvas->Add<Jov::UIManagerGamePlay>();
     ui->rootCanvas = rootCanvas;
     // The look-around area lies under the HUD, so the HUD's buttons take their presses first.
-    BuildDrivingInput(canvas);
-    BuildGamePlayHud(*ui, canvas);
+    GameObject* steeringParent = BuildDrivingInput(canvas);
+    BuildGamePlayHud(*ui, canvas, *steeringParent);
     BuildGamePlayScreens(*ui, canvas, canvas->ChildNamed("GamePlayPanel"));
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
@@ -278,6 +262,7 @@ void BuildGameScene(engine::Scene& scene) {
 
 void RegisterWorldScenes() {
     RegisterGameSceneEffectAssets();
+    RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {

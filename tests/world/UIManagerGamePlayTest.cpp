@@ -157,7 +157,7 @@ TEST_F(UIManagerGamePlayTest, PauseHoldsTheTruckAndStopsTheWorldOnlyDuringAStree
     for (const bool inEvent : {false, true}) {
         SCOPED_TRACE(inEvent);
         leaveEvent->SetActive(inEvent);
-        Jov::Events::UIGamePlay::PauseGame.Call();
+        ui->PauseGame();
         EXPECT_EQ(engine::Time::timeScale(), inEvent ? 0 : 1);
         EXPECT_TRUE(TruckBody()->kinematic);
         EXPECT_TRUE(ui->PausePanel->gameObject().activeSelf());

@@ -202,8 +202,8 @@ void UIManagerGamePlay::OnEnabled() {
     GP::ExitedToilet += {this, &UIManagerGamePlay::OnExitedToilet};
     GP::StartedToilet += {this, &UIManagerGamePlay::OnStartedToilet};
     UI::ShowMiniMapPanel += {this, &UIManagerGamePlay::OnShowMiniMapPanel};
-    // The HUD's pause entry, the truck's stop hint and the ferry reach the manager through the bus too.
-    UI::PauseGame += {this, &UIManagerGamePlay::PauseGame};
+    // The truck's stop hint and the ferry reach the manager through the bus too. The HUD's pause entry calls
+    // PauseGame itself; its pause event is the pause menu's, so handling it here would hold the truck twice.
     UI::StopPanelOpener += {this, &UIManagerGamePlay::OnStopPanelOpener};
     GP::RoroShipEnterInside += {this, &UIManagerGamePlay::RoroShipEnterInside};
     GP::RoroShipStartRoute += {this, &UIManagerGamePlay::RoroShipStartRoute};
@@ -232,7 +232,6 @@ void UIManagerGamePlay::OnDisabled() {
     GP::ExitedToilet -= {this, &UIManagerGamePlay::OnExitedToilet};
     GP::StartedToilet -= {this, &UIManagerGamePlay::OnStartedToilet};
     UI::ShowMiniMapPanel -= {this, &UIManagerGamePlay::OnShowMiniMapPanel};
-    UI::PauseGame -= {this, &UIManagerGamePlay::PauseGame};
     UI::StopPanelOpener -= {this, &UIManagerGamePlay::OnStopPanelOpener};
     GP::RoroShipEnterInside -= {this, &UIManagerGamePlay::RoroShipEnterInside};
     GP::RoroShipStartRoute -= {this, &UIManagerGamePlay::RoroShipStartRoute};

@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "gameplay/EventProperties.h"
 #include "models/world/CityType.h"
@@ -25,7 +26,6 @@ class AudioClip;
 class AudioSource;
 class Button;
 class Image;
-class PanelGroup;
 }  // namespace engine
 
 namespace Jov {
