@@ -17,6 +17,7 @@
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
+#include "content/play/MailFollowUsReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -237,6 +238,11 @@ engine::PanelGroup* ShownGroup() {
     if (const Jov::CharacterPanel* page = menu->characterPanel.get();
         page && page->gameObject().activeInHierarchy() && page->canvasGroup)
         return page->canvasGroup.get();
+    // An overlay closed again (the mail page, say) leaves the main menu it was shown over.
+    const engine::PanelGroup* active = menu->activeCanvasGroup.get();
+    if (active && (active->opacity() <= 0 || !active->gameObject().activeInHierarchy()) && menu->MainMenuPanel &&
+        menu->MainMenuPanel->opacity() > 0)
+        return menu->MainMenuPanel.get();
     return menu->activeCanvasGroup.get();
 }
 
@@ -301,6 +307,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _lights = listener->Add<LightsReadout>();
     _encounters = listener->Add<EncounterReadout>();
     _menuReadout = listener->Add<MenuReadout>();
+    _mailFollowUs = listener->Add<MailFollowUsReadout>();
     _listenerObject = listener;
 }
 
@@ -641,6 +648,7 @@ void Player::Observe() {
         for (const std::string& line : _encounters->TakeLines()) Print(line);
         for (const std::string& line : _menuReadout->TakeLines()) Print(line);
         for (const std::string& line : _adCountdown.TakeLines()) Print(line);
+        for (const std::string& line : _mailFollowUs->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

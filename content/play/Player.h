@@ -27,6 +27,7 @@ class PlayerEvents;
 class SoundReadout;
 class LightsReadout;
 class MenuReadout;
+class MailFollowUsReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
@@ -102,6 +103,7 @@ private:
     EncounterReadout* _encounters = nullptr;
     MenuReadout* _menuReadout = nullptr;
     AdCountdownReadout _adCountdown;
+    MailFollowUsReadout* _mailFollowUs = nullptr;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

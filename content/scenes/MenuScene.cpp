@@ -7,6 +7,7 @@
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuEffectScreens.h"
+#include "content/scenes/MenuMailFollowUs.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -297,8 +298,9 @@ void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     menu.drivebuttonText2 = Label("DriveButtonText2", texts, {0, -20});
     menu.leftArrow = PopupButton("LeftArrow", card, 0, {120, 200});
     menu.rightArrow = PopupButton("RightArrow", card, 0, {120, 200});
-    menu.leftArrow->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-800, 0});
-    menu.rightArrow->gameObject().Get<engine::RectTransform>()->setAnchorOffset({800, 0});
+    // Inside the column of offer buttons down the right edge, so neither covers the other.
+    menu.leftArrow->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-650, 0});
+    menu.rightArrow->gameObject().Get<engine::RectTransform>()->setAnchorOffset({650, 0});
     engine::GameObject* loading = engine::GameObject::Create("CarLoadingPanel", card);
     loading->Add<engine::RectTransform>();
     loading->SetActive(false);
@@ -378,6 +380,8 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildShowcase(*menu, canvas);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildCharacterPage(*menu, *mainMenu, canvas, scene);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
+        BuildMailAndFollowUs(*menu, *mainMenu, canvas, scene);
     BuildEffectScreens(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);

@@ -37,6 +37,7 @@
 #include "models/profile/ProfileGame.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileSocialMedia.h"
+#include "models/profile/ProfileSocialMediaData.h"
 #include "models/profile/ProfileState.h"
 #include "models/values/JovTimeData.h"
 #include "platform/postfx/Blur.h"
@@ -299,8 +300,11 @@ void MainMenuPanel::FollowUsButtonRule() {
     if (!backend || !followUsButton) return;
     const auto& followed = backend->pfProfile.profileSocialMedia;
     const auto& rules = backend->pfContent.contentSocialMediaFollow;
-    const std::size_t followedCount =
-        followed && followed->ProfileSocialMediaDataList ? followed->ProfileSocialMediaDataList->size() : 0;
+    // Only follows count: the backend lists every account from the start, each marked whether followed.
+    std::size_t followedCount = 0;
+    if (followed && followed->ProfileSocialMediaDataList)
+        for (const auto& entry : *followed->ProfileSocialMediaDataList)
+            if (entry && entry->IsFollow) ++followedCount;
     const std::size_t channelCount = rules && rules->socialMediaFollowRuleList ? rules->socialMediaFollowRuleList->size() : 0;
     if (followedCount >= channelCount) followUsButton->gameObject().SetActive(false);
 }

@@ -1,0 +1,163 @@
+#include "ui/menu/MailPanel.h"
+
+#include <algorithm>
+
+#include "backend/PlayFabManager.h"
+#include "core/events/groups/UIMenu.h"
+#include "core/localization/LocalizationManager.h"
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/Text.h"
+#include "models/profile/JovNews.h"
+#include "models/profile/ProfileNews.h"
+#include "ui/framework/GroupFade.h"
+#include "ui/framework/PanelActivator.h"
+#include "ui/menu/ItemList.h"
+#include "ui/menu/MailSelectionButton.h"
+#include "ui/menu/MainMenuPanel.h"
+#include "ui/menu/TopBarWithProfilePanel.h"
+#include "ui/menu/UIManagerMenu.h"
+
+namespace Jov {
+
+namespace M = MAVO3::Server::Domain::Models;
+
+ENGINE_COPYABLE_DEFINE(MailPanel, JovPanel, backButton, subjectText, messageText, mailSelectionButton,
+                       mailContentParent, mailSelectionButtonList, readList);
+
+namespace {
+
+// Mail is the player's own correspondence: it goes to the log only in developer builds.
+void LogMail(const std::string& line) {
+    if (engine::App::IsDeveloperBuild()) engine::Log::Info(line);
+}
+
+}  // namespace
+
+void MailPanel::OnEnabled() {
+    Events::UIMenu::ShowMailPanel += {this, &MailPanel::ShowMailPanel};
+    Events::UIMenu::MailSelected += {this, &MailPanel::OnMailSelected};
+    if (backButton) backButton->onClick.AddListener({this, &MailPanel::BackAction});
+    UIManagerMenu::OnEscapeButton += {this, &MailPanel::BackButtonClick};
+}
+
+void MailPanel::OnDisabled() {
+    Events::UIMenu::ShowMailPanel -= {this, &MailPanel::ShowMailPanel};
+    Events::UIMenu::MailSelected -= {this, &MailPanel::OnMailSelected};
+    if (backButton) backButton->onClick.RemoveListener({this, &MailPanel::BackAction});
+    UIManagerMenu::OnEscapeButton -= {this, &MailPanel::BackButtonClick};
+}
+
+std::vector<std::shared_ptr<M::JovNews>> MailPanel::OrderedNews() {
+    std::vector<std::shared_ptr<M::JovNews>> ordered;
+    const PlayFabManager* backend = PlayFabManager::Instance.get();
+    const auto& mail = backend ? backend->pfProfile.profileNews : nullptr;
+    if (!mail || !mail->newsList) return ordered;
+    for (const auto& news : *mail->newsList)
+        if (news) ordered.push_back(news);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return static_cast<int>(a->NewsState) < static_cast<int>(b->NewsState);
+    });
+    return ordered;
+}
+
+void MailPanel::ShowMailPanel() {
+    const auto ordered = OrderedNews();
+    ItemList::HideAll(mailSelectionButtonList);
+    for (std::size_t j = 0; j < ordered.size(); ++j) {
+        MailSelectionButton* row = ItemList::At(mailSelectionButtonList, j, mailSelectionButton, mailContentParent);
+        if (!row) return;
+        const auto& news = ordered[j];
+        if (std::find(readList.begin(), readList.end(), news->NewsId.value_or("")) != readList.end())
+            news->NewsState = M::NewsState::Read;
+        row->Set(news);
+        row->gameObject().SetActive(true);
+    }
+}
+
+void MailPanel::SelectMail(M::JovNews& news) {
+    const std::string id = news.NewsId.value_or("");
+    if (news.NewsState == M::NewsState::Unread && std::find(readList.begin(), readList.end(), id) == readList.end())
+        readList.push_back(id);
+    LocalizationManager* texts = LocalizationManager::Instance.get();
+    if (texts && subjectText) texts->SetTextAsync(news.TitleId.value_or(""), subjectText.get(), "");
+    // The truck a message is about (the first value of its custom data) takes the placeholder's place in the
+    // text as it arrives; without custom data the text stays as the table has it.
+    const bool edited = news.CustomData && !news.CustomData->empty();
+    std::vector<std::string> names, values;
+    if (edited) {
+        names.push_back(kTruckIdPlaceholder);
+        values.push_back(news.CustomData->begin()->second.value_or(""));
+    }
+    if (texts && messageText) {
+        const engine::Ref<engine::Text> message = messageText;
+        texts->SetTextAsyncWithVariable(news.MessageId.value_or(""), messageText.get(), names, values, [message, edited] {
+            if (message) LogMail((edited ? "Mail Edited:" : "Mail:") + message->text());
+        });
+    }
+    ShowMailPanel();
+}
+
+void MailPanel::BackButtonClick() {
+    if (!canvasGroup || canvasGroup->opacity() == 0.f) return;
+    UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    if (menu) {
+        bool matched = false;
+        const auto set = [&](bool when, const char* name) {
+            if (!when) return;
+            menu->lastPanel = name;
+            matched = true;
+        };
+        set(menu->lastLockedPanel == "shopPanel", "shopPanel");
+        set(menu->firstLockedPanel == "customize", "customize");
+        set(menu->firstLockedPanel == "upgrade", "upgrade");
+        if (menu->firstLockedPanel == "avatar") {
+            menu->lastPanel = "avatar";
+        } else if (!matched) {
+            menu->lastPanel = MainMenuPanel::kMainMenu;
+            menu->lastLockedPanel.clear();
+        }
+    }
+    if (backButton) backButton->Fire();
+}
+
+void MailPanel::BackAction() {
+    std::vector<std::string> sent = readList;
+    Events::UIMenu::MailRead.Call(sent);
+    UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    MainMenuPanel* mainMenu = MainMenuPanel::Instance.get();
+    if (mainMenu && mainMenu->lastPanel2 == "shop") {
+        if (menu && menu->shopPanelNew) menu->shopPanelNew->SetActive(true);
+        mainMenu->currentPanel = "shop";
+    } else if (menu) {
+        if (menu->carLockedParent) menu->carLockedParent->SetActive(menu->activeLocked);
+        if (menu->mainParent) {
+            const engine::Ref<engine::PanelGroup> group(menu->mainParent->Get<engine::PanelGroup>());
+            if (group) group->setOpacity(0);
+            menu->mainParent->SetActive(true);
+            if (group) GroupFade::To(group, 1, kMainFadeSeconds).SetEase(engine::Ease::OutQuad);
+        }
+        UIManagerMenu::EnableMainCameras(true);
+        PanelActivator::DeActivePanel(canvasGroup);
+        const TopBarWithProfilePanel* bar = menu->topBarWithProfile.get();
+        for (const auto& [name, profileShown] : {std::pair{"mainMenu", true}, {"showroom", false}, {"company", false}}) {
+            if (menu->lastPanel != name) continue;
+            if (bar && bar->profileButton) bar->profileButton->gameObject().SetActive(profileShown);
+            if (mainMenu) mainMenu->currentPanel = name;
+        }
+    }
+    readList.clear();
+    if (subjectText) subjectText->setText("");
+    if (messageText) messageText->setText("");
+    if (menu) {
+        if (menu->topBarWithProfile) menu->topBarWithProfile->ShowTopBar();
+        menu->BloomEffect();
+        if (menu->mailPanel) menu->mailPanel->SetActive(false);
+    }
+}
+
+}  // namespace Jov
