@@ -1,7 +1,13 @@
 # The main menu after the first road: the top bar with the new player's name, level, experience and starting
-# balances, then the card of each catalogue truck the right arrow brings, neither of them owned yet.
+# balances, then the card of each catalogue truck the right arrow brings, neither of them owned yet. Then the
+# profile page from the top bar: the company card, the company-worth board and the experience board, each with
+# the player's own row marked, and back to the main menu.
 set(expected
     "Top bar: Alex, level 1, 0 XP, cash 30,000, diamonds 20"
     "Screen: MainMenu"
     "> press RightArrow\nTruck card: truck_hyundai_trago_003, 25,000, locked"
-    "> press RightArrow\nTruck card: truck_hyundai_pavise_004, 40,000, locked")
+    "> press RightArrow\nTruck card: truck_hyundai_pavise_004, 40,000, locked"
+    "> press Profile\n> wait-screen ProfileRoot\nScreen: ProfileRoot\nProfile card: Alex, level 1 (badge 0), 0 / 500, achievements 0/10, 0 KM, trucks 1/23"
+    "> press LeaderboardTab\nLeaderboard selfworth: 1 Alex $390,000 [you]"
+    "> press ExperienceList\nLeaderboard experience: 1 Alex 0 Exp [you]"
+    "> press Back\nScreen: MainMenu")

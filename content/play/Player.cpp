@@ -17,6 +17,7 @@
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
+#include "content/play/ProfilePageReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -225,6 +226,8 @@ engine::PanelGroup* ShownGroup() {
     if (const Jov::CharacterPanel* page = menu->characterPanel.get();
         page && page->gameObject().activeInHierarchy() && page->canvasGroup)
         return page->canvasGroup.get();
+    // A page brought in over the main menu and closed by switching its object off leaves the main menu shown.
+    if (menu->activeCanvasGroup && !menu->activeCanvasGroup->gameObject().activeInHierarchy()) return menu->MainMenuPanel.get();
     return menu->activeCanvasGroup.get();
 }
 
@@ -699,6 +702,8 @@ void Player::ObserveSpawns() {
     told(ShownTruckReadout::PerformanceLine(), _shownPerformance, "");
     told(CharacterPageReadout::CardLine(), _characterCard, "");
     told(CharacterPageReadout::ActiveLine(), _activeCharacter, "");
+    told(ProfilePageReadout::CardLine(), _profileCard, "");
+    told(ProfilePageReadout::BoardLine(), _leaderboard, "");
 }
 
 Jov::JovSceneType Player::LoadedScene() const {

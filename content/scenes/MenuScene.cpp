@@ -7,6 +7,7 @@
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuEffectScreens.h"
+#include "content/scenes/MenuProfilePages.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -378,9 +379,12 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildShowcase(*menu, canvas);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildCharacterPage(*menu, *mainMenu, canvas, scene);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
+        BuildProfilePages(*menu, *mainMenu, canvas);
     BuildEffectScreens(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
+    ConnectProfileInfoPopup(canvas);
     BuildQuitPopup(*menu, canvas);
     // The main menu's camera orbit turns around the menu truck, a little above its spot.
     engine::GameObject* cameraCenter = scene.CreateRoot("CameraCenter");
