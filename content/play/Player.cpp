@@ -18,6 +18,7 @@
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
 #include "content/play/MailFollowUsReadout.h"
+#include "content/play/ProfilePageReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -719,6 +720,8 @@ void Player::ObserveSpawns() {
     told(ShownTruckReadout::PerformanceLine(), _shownPerformance, "");
     told(CharacterPageReadout::CardLine(), _characterCard, "");
     told(CharacterPageReadout::ActiveLine(), _activeCharacter, "");
+    told(ProfilePageReadout::CardLine(), _profileCard, "");
+    told(ProfilePageReadout::BoardLine(), _leaderboard, "");
 }
 
 Jov::JovSceneType Player::LoadedScene() const {

@@ -125,6 +125,8 @@ private:
     std::string _shownPerformance;
     std::string _characterCard;
     std::string _activeCharacter;
+    std::string _profileCard;
+    std::string _leaderboard;
 };
 
 }  // namespace content::play

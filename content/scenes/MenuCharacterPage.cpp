@@ -23,16 +23,8 @@ namespace {
 
 using engine::GameObject;
 
+using menu_widgets::PageButton;
 using menu_widgets::Part;
-
-engine::Button* PageButton(const char* name, GameObject* page, engine::Vector2 at, engine::Vector2 size) {
-    GameObject* object = GameObject::Create(name, page);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setSize(size);
-    rect->setAnchorOffset(at);
-    object->Add<engine::Image>();
-    return object->Add<engine::Button>();
-}
 
 // A card: the front with picture, class badge and name, the back with the details' backdrop and skill rows.
 Jov::CharacterButton* BuildCardTemplate(GameObject* page) {

@@ -8,6 +8,7 @@
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuEffectScreens.h"
 #include "content/scenes/MenuMailFollowUs.h"
+#include "content/scenes/MenuProfilePages.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -382,9 +383,12 @@ void BuildMenuScene(engine::Scene& scene) {
         BuildCharacterPage(*menu, *mainMenu, canvas, scene);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildMailAndFollowUs(*menu, *mainMenu, canvas, scene);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
+        BuildProfilePages(*menu, *mainMenu, canvas);
     BuildEffectScreens(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
+    ConnectProfileInfoPopup(canvas);
     BuildQuitPopup(*menu, canvas);
     // The main menu's camera orbit turns around the menu truck, a little above its spot.
     engine::GameObject* cameraCenter = scene.CreateRoot("CameraCenter");

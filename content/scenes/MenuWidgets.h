@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,6 +27,16 @@ inline engine::GameObject* HiddenScreen(const char* name, engine::GameObject* ca
     group->setInteractable(false);
     group->setBlocksInput(false);
     return screen;
+}
+
+// A pressable button of `size` at an offset from its parent's centre.
+inline engine::Button* PageButton(const char* name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    auto* rect = object->Add<engine::RectTransform>();
+    rect->setSize(size);
+    rect->setAnchorOffset(at);
+    object->Add<engine::Image>();
+    return object->Add<engine::Button>();
 }
 
 }  // namespace content::menu_widgets

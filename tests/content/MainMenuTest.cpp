@@ -372,12 +372,13 @@ TEST_F(MainMenuTest, TheEntryOffersTheAchievementTheOfferOrThePackByTheRecords) 
         EXPECT_EQ(engine::Prefs::GetInt(Jov::MainMenuPanel::kOfferTypeKey), c.offerTypeAfter);
         EXPECT_EQ(mainMenu->proPackButton->interactable(), !c.ownsProPack);
 
-        // Once a visit: a later entry of the same visit offers nothing more.
+        // Once a visit: a later entry of the same visit offers nothing more. The pop-up marked the achievement
+        // seen, so after it the later entry makes the visit's one offer.
         heard->calls.clear();
         Jov::Events::UIMenu::ShowMainMenuPanel.Call();
         StepSeconds(1);
-        EXPECT_EQ(heard->Count("proPack"), 0);
-        EXPECT_EQ(engine::Prefs::GetInt(Jov::MainMenuPanel::kOfferTypeKey), c.offerTypeAfter);
+        EXPECT_EQ(heard->Count("proPack"), c.unseenAchievement ? 1 : 0);
+        EXPECT_EQ(engine::Prefs::GetInt(Jov::MainMenuPanel::kOfferTypeKey), c.offerTypeAfter + (c.unseenAchievement ? 1 : 0));
     }
 }
 

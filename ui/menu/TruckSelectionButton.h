@@ -18,8 +18,8 @@ class TruckSelectionButton : public engine::Component {
 public:
     void Set(const std::string& itemId);
     void SetSelected(bool state);
-    // What a click does.
-    void Pick();
+    // What a click does; a list of another screen announces its pick its own way.
+    virtual void Pick();
 
     std::string ItemId;
     engine::Ref<engine::Image> truckImage;

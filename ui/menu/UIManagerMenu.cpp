@@ -41,6 +41,7 @@
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
+#include "ui/menu/ProfileRootPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "truck/VehicleController.h"
 #include "world/SpawnManager.h"
@@ -358,6 +359,8 @@ void UIManagerMenu::BackToMenuFromProfile() {
     engine::Camera* camera = CameraManager::Instance ? CameraManager::Instance->mainCamera.get() : nullptr;
     if (auto* blur = camera ? camera->gameObject().Get<platform::postfx::Blur>() : nullptr) blur->setEnabled(false);
     Events::UIInitialize::UpdateCompanyStatUI.Call();
+    if (const auto* root = profilePanel ? profilePanel->Get<Jov::ProfileRootPanel>() : nullptr; root && root->backgroundParticle)
+        root->backgroundParticle->SetActive(false);
     if (mainParent) {
         const engine::Ref<engine::PanelGroup> group(mainParent->Get<engine::PanelGroup>());
         if (group) group->setOpacity(0);
