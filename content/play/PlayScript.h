@@ -13,7 +13,7 @@ namespace content::play {
 //                            Login, CreateProfile, Fade, ForceUpdate, Maintenance) or a menu screen (MainMenu,
 //                            QuitGamePopup, ...)
 //   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...; in the
-//                            game scene the driving HUD's: Camera)
+//                            game scene the driving HUD's: Camera; the full map's Continue while it is shown)
 //   enter-birthdate <date>   choose a birth date on the age screen, as YYYY-MM-DD
 //   enter-name <name>        type a name into the shown screen's name field (the rest of the line)
 //   choose-character <id>    pick a driver character by its catalogue item id

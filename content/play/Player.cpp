@@ -57,6 +57,7 @@
 #include "presentation/CameraManager.h"
 #include "presentation/QualityManager.h"
 #include "ui/gameplay/GamePlayPanel.h"
+#include "ui/gameplay/MapPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
@@ -216,6 +217,10 @@ engine::GameObject* ShownDialogObject() {
 // The screen group of the scene's switcher: the driving HUD in the game scene, the start-up screens, or in the
 // menu the quit pop-up above the menu's shown screen.
 engine::PanelGroup* ShownGroup() {
+    // The full map, once the gameplay screens have switched to it, lies over the driving HUD.
+    if (auto* map = engine::World::FindFirst<Jov::MapPanel>();
+        map && map->canvasGroup && map->canvasGroup->opacity() > 0 && map->canvasGroup->interactable())
+        return map->canvasGroup.get();
     if (Jov::GamePlayPanel* hud = Jov::GamePlayPanel::Instance.get(); hud && hud->canvasGroup) return hud->canvasGroup.get();
     if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->activeCanvasGroup.get();
     Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
@@ -629,6 +634,7 @@ void Player::Observe() {
         for (const std::string& line : _lights->TakeLines()) Print(line);
         for (const std::string& line : _encounters->TakeLines()) Print(line);
         for (const std::string& line : _menuReadout->TakeLines()) Print(line);
+        for (const std::string& line : _mapReadout.TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

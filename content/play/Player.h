@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/play/DriveCommands.h"
+#include "content/play/MapReadout.h"
 #include "content/play/PlayScript.h"
 #include "engine/Ref.h"
 #include "world/JovSceneType.h"
@@ -100,6 +101,7 @@ private:
     LightsReadout* _lights = nullptr;
     EncounterReadout* _encounters = nullptr;
     MenuReadout* _menuReadout = nullptr;
+    MapReadout _mapReadout;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

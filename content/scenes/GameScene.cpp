@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/scenes/GameSceneEffects.h"
+#include "content/scenes/GameSceneMap.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/SceneTriggers.h"
@@ -245,6 +246,7 @@ void BuildGameScene(engine::Scene& scene) {
     // The look-around area lies under the HUD, so the HUD's buttons take their presses first.
     BuildDrivingInput(canvas);
     BuildGamePlayHud(*ui, canvas);
+    BuildGameSceneMap(scene, canvas);
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});
@@ -273,6 +275,7 @@ void BuildGameScene(engine::Scene& scene) {
 void RegisterWorldScenes() {
     RegisterGameSceneEffectAssets();
     RegisterWorldPartAssets();
+    RegisterMapAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};
