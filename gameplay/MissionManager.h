@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
+#include "gameplay/CityMissionReference.h"
 #include "engine/Ref.h"
 #include "models/profile/MissionType.h"
 
@@ -25,6 +28,8 @@ public:
 
     // FreeDrive from the first free drive selected on; None before it.
     MAVO3::Server::Domain::Models::MissionType missionType = MAVO3::Server::Domain::Models::MissionType::None;
+    // The cities' mission points, placed in the world; the map screens centre on a city's first truck spawn.
+    std::vector<CityMissionReference> cityMissionReferenceList;
 
 private:
     void OnSelectFreeDrive(MAVO3::Server::Domain::Models::MissionData& mission);

@@ -84,4 +84,11 @@ if(clock_count LESS 2)
   message(FATAL_ERROR "the game clock did not move during the drive")
 endif()
 
+# The truck's spawn opens the full map for one frame, so it is laid out for the truck, and the map goes back
+# to the driving minimap before the drive begins.
+string(REGEX MATCH "Loading the Game scene\n.*Map: MiniMapOrthographic\n.*Map: MiniMapGamePlay\n.*> gas\n" found "${output}")
+if(NOT found)
+  message(FATAL_ERROR "the free drive's spawn did not open the full map and go back to the minimap")
+endif()
+
 file(REMOVE_RECURSE "${DATA}")

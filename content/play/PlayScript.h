@@ -14,7 +14,7 @@ namespace content::play {
 //                            QuitGamePopup, ...)
 //   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...; in the
 //                            game scene the gameplay UI's shown screen: the driving HUD's Camera, Drift,
-//                            Radio, Pause ..., the pause screen's Resume)
+//                            Radio, Pause ..., the pause screen's Resume, the full map's Continue)
 //   enter-birthdate <date>   choose a birth date on the age screen, as YYYY-MM-DD
 //   enter-name <name>        type a name into the shown screen's name field (the rest of the line)
 //   choose-character <id>    pick a driver character by its catalogue item id

@@ -60,6 +60,7 @@
 #include "presentation/QualityManager.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
+#include "ui/gameplay/MapPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
@@ -230,6 +231,10 @@ engine::PanelGroup* GamePlayShownGroup() {
 // The screen group of the scene's switcher: the driving HUD in the game scene, the start-up screens, or in the
 // menu the quit pop-up above the menu's shown screen.
 engine::PanelGroup* ShownGroup() {
+    // The full map, once the gameplay screens have switched to it, lies over the driving HUD.
+    if (auto* map = engine::World::FindFirst<Jov::MapPanel>();
+        map && map->canvasGroup && map->canvasGroup->opacity() > 0 && map->canvasGroup->interactable())
+        return map->canvasGroup.get();
     if (engine::PanelGroup* gameplay = GamePlayShownGroup()) return gameplay;
     if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->activeCanvasGroup.get();
     Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
@@ -650,6 +655,7 @@ void Player::Observe() {
         for (const std::string& line : _menuReadout->TakeLines()) Print(line);
         for (const std::string& line : _adCountdown.TakeLines()) Print(line);
         for (const std::string& line : _mailFollowUs->TakeLines()) Print(line);
+        for (const std::string& line : _mapReadout.TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

@@ -8,6 +8,7 @@
 
 #include "content/play/AdCountdownReadout.h"
 #include "content/play/DriveCommands.h"
+#include "content/play/MapReadout.h"
 #include "content/play/PlayScript.h"
 #include "engine/Ref.h"
 #include "world/JovSceneType.h"
@@ -104,6 +105,7 @@ private:
     MenuReadout* _menuReadout = nullptr;
     AdCountdownReadout _adCountdown;
     MailFollowUsReadout* _mailFollowUs = nullptr;
+    MapReadout _mapReadout;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

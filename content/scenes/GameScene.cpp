@@ -7,6 +7,7 @@
 #include "content/scenes/GameSceneEffects.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
+#include "content/scenes/GameSceneMap.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/SceneTriggers.h"
@@ -31,6 +32,7 @@
 #include "truck/TouchArea.h"
 #include "ui/gameplay/DashboardFullPanel.h"
 #include "ui/gameplay/GamePlayPanel.h"
+#include "ui/gameplay/MapPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/CityInsideSceneLoader.h"
 #include "world/DistanceDisableObject.h"
@@ -234,6 +236,8 @@ void BuildGameScene(engine::Scene& scene) {
     // The look-around area lies under the HUD, so the HUD's buttons take their presses first.
     GameObject* steeringParent = BuildDrivingInput(canvas);
     BuildGamePlayHud(*ui, canvas, *steeringParent);
+    // The full map's screen is the map panel's; the manager's other screens lie above it.
+    ui->MapPanelCanvas = BuildGameSceneMap(scene, canvas)->canvasGroup;
     BuildGamePlayScreens(*ui, canvas, canvas->ChildNamed("GamePlayPanel"));
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
@@ -264,6 +268,7 @@ void RegisterWorldScenes() {
     RegisterGameSceneEffectAssets();
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
+    RegisterMapAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};

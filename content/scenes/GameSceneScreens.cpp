@@ -71,7 +71,8 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     ui.TravelDeliveryPanel = Screen("TravelDeliveryPanel", canvas);
     ui.CareerMissionPanel = Screen("CareerMissionPanel", canvas);
     ui.MissionCompletePanel = Screen("MissionCompletePanel", canvas);
-    ui.MapPanelCanvas = Screen("MapPanelCanvas", canvas);
+    // The full map's screen comes with the map panel where the scene has one.
+    if (!ui.MapPanelCanvas) ui.MapPanelCanvas = Screen("MapPanelCanvas", canvas);
     ui.RestPanel = Screen("RestPanel", canvas);
     ui.ToiletPanel = Screen("ToiletPanel", canvas);
     ui.RoroPanel = Screen("RoroPanel", canvas);

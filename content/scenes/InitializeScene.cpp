@@ -12,6 +12,7 @@
 #include "content/SoundClips.h"
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/DeveloperTools.h"
+#include "content/scenes/GameSceneMap.h"
 #include "core/assets/AssetManager.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/gameplay/GameplayManager.h"
@@ -35,6 +36,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/LineRenderer.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/RenderTexture.h"
@@ -65,6 +67,7 @@
 #include "platform/postfx/Blur.h"
 #include "platform/uieffects/UIShiny.h"
 #include "presentation/CameraManager.h"
+#include "presentation/LineRendererPositionChanger.h"
 #include "presentation/ChaseCamera.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/QualityManager.h"
@@ -651,6 +654,18 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     // The driving view behind the truck; the camera manager switches it on for that view only.
     mainCamera->Add<Jov::ChaseCamera>()->setEnabled(false);
     game->cameraManager->connectorCamera = Child<engine::Camera>(root, "ConnectorCamera");
+    // The map camera films the map world from above; the map screens move it.
+    auto* mapCamera = Child<engine::Camera>(root, "MinimapWorldCamera");
+    mapCamera->orthographic = true;
+    game->cameraManager->minimapWorldCamera = mapCamera;
+    // The route line of the map world, on the transform that carries routes and positions onto the map.
+    GameObject* route = GameObject::Create("MapRouteLine", root);
+    game->navigationManager->lineRenderer = route->Add<engine::LineRenderer>();
+    auto* mapTransform = route->Add<Jov::LineRendererPositionChanger>();
+    mapTransform->multiplier = kMapWorldScale;
+    mapTransform->multiplierForWorldCamera = kMapWorldScale;
+    mapTransform->additionalPosition = kMapWorldOffset;
+    mapTransform->additionalPositionGamePlay = kMapWorldOffset;
     // What the garage view's offset changes are tweened on before the free-look camera takes them.
     game->cameraManager->tweenTransform = &GameObject::Create("CameraTweenTarget", root)->transform();
     // Clear until a load covers the view; the drive start fades it out again.

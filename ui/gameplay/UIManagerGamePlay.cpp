@@ -40,6 +40,7 @@
 #include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "ui/gameplay/MapPanel.h"
 #include "world/SpawnGameplayHelper.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
@@ -150,6 +151,12 @@ void UIManagerGamePlay::OnStarted() {
         effect->bloom = true;
         effect->saturation = kGameSaturation;
     }
+    // The full map's registries outlive the scene: a new drive starts them afresh on the gameplay minimap.
+    MapPanel::mapObjectsInstantiated = false;
+    MapPanel::otherCitiesInstantiated = false;
+    MapPanel::fastTravelIconsInstantiated = false;
+    MapPanel::jovMiniMapCameraType = JovMiniMapCameraType::MiniMapGamePlay;
+    MapPanel::ClearMap();
     if (SpawnManager::Instance) SpawnManager::Instance->spawnGameplayHelper->InstantiateGameplayCarCall();
     Events::JovScene::SceneGridLoadCompleted.Call(engine::Vector2Int{0, 0});
     EventStarter();

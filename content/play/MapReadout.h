@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content::play {
+
+// The map's mode as the script runner shows it: "Map: <mode>" at each change while a map screen is in the
+// scene (the driving minimap, the full map, the menu map); nothing where there is none.
+class MapReadout {
+public:
+    std::vector<std::string> TakeLines();
+
+private:
+    std::string _shown;
+};
+
+}  // namespace content::play
