@@ -7,6 +7,7 @@
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuEffectScreens.h"
+#include "content/scenes/MenuSettings.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -379,6 +380,7 @@ void BuildMenuScene(engine::Scene& scene) {
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildCharacterPage(*menu, *mainMenu, canvas, scene);
     BuildEffectScreens(*menu, canvas);
+    BuildSettings(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
     BuildQuitPopup(*menu, canvas);
