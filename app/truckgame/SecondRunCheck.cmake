@@ -5,6 +5,8 @@
 #         -DDATA=<folder> -P SecondRunCheck.cmake
 # The expectation file sets `expected`, a list of texts the second run must print one after another.
 # -DSECOND_FLAGS=<flags> (a list) gives the second run further options of the game, such as --developer.
+# -DTHIRD=<script> plays a third run on the same folder after the second; it must show the texts the
+# expectation file lists in `expected_after`, in that order.
 foreach(var GAME FIRST SCRIPT EXPECT DATA)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "SecondRunCheck.cmake needs -D${var}=...")
@@ -26,14 +28,24 @@ endfunction()
 run_game("first run" "${FIRST}")
 run_game("second run" "${SCRIPT}" ${SECOND_FLAGS})
 
+# Each text must follow the one before it in the run's output.
+function(expect_in_order name)
+  set(rest "${output}")
+  foreach(line IN LISTS ARGN)
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the ${name} did not show, after what came before, \"${line}\"")
+    endif()
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+  endforeach()
+endfunction()
+
 include("${EXPECT}")
-set(rest "${output}")
-foreach(line IN LISTS expected)
-  string(FIND "${rest}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the second run did not show, after what came before, \"${line}\"")
-  endif()
-  string(SUBSTRING "${rest}" ${at} -1 rest)
-endforeach()
+expect_in_order("second run" ${expected})
+
+if(DEFINED THIRD)
+  run_game("third run" "${THIRD}")
+  expect_in_order("third run" ${expected_after})
+endif()
 
 file(REMOVE_RECURSE "${DATA}")

@@ -38,6 +38,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"lights", Verb::Lights},                  {"signal", Verb::Signal},
     {"wipers", Verb::Wipers},
     {"showroom-truck", Verb::ShowroomTruck},   {"preview-part", Verb::PreviewPart},
+    {"choose", Verb::Choose},
 };
 
 // The on-screen wheel turns this far either way.
@@ -138,6 +139,8 @@ Script ParseScript(std::string_view text) {
         if ((action.verb == Verb::BuyPart || action.verb == Verb::EquipPart || action.verb == Verb::PreviewPart) &&
             action.words.size() > 2)
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + argument + "\"");
+        if (action.verb == Verb::Choose && action.words.size() != 1)
+            return fail("choose needs one toggle name, not \"" + argument + "\"");
         if (action.verb == Verb::WatchAd && action.words.size() != 1)
             return fail("watch-ad needs one placement name, not \"" + argument + "\"");
         if (action.verb == Verb::Radio && argument != "play" && argument != "next")

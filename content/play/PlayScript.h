@@ -15,6 +15,9 @@ namespace content::play {
 //   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...; in the
 //                            game scene the gameplay UI's shown screen: the driving HUD's Camera, Drift,
 //                            Radio, Pause ..., the pause screen's Resume, the full map's Continue)
+//   choose <toggle>          turn a toggle of the shown screen on by tapping it, once it takes touches (MPH,
+//                            Tilt, High, Control ...: its name, with or without "Toggle" or "Button"); one
+//                            that is on already is left as it is
 //   enter-birthdate <date>   choose a birth date on the age screen, as YYYY-MM-DD
 //   enter-name <name>        type a name into the shown screen's name field (the rest of the line)
 //   choose-character <id>    pick a driver character by its catalogue item id
@@ -82,7 +85,7 @@ struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
-        Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart
+        Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose
     };
     Verb verb = Verb::Wait;
     std::string argument;

@@ -19,6 +19,7 @@
 #include "content/play/MenuReadout.h"
 #include "content/play/MailFollowUsReadout.h"
 #include "content/play/ProfilePageReadout.h"
+#include "content/play/SettingsReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "core/events/groups/JovScene.h"
@@ -28,6 +29,7 @@
 #include "core/events/groups/UIMenu.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/managers/GameManager.h"
+#include "engine/App.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -41,6 +43,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "liveops/AgeLimitPanel.h"
 #include "liveops/IAPManager.h"
 #include "models/functions/AzureFunctionError.h"
@@ -240,6 +243,7 @@ engine::PanelGroup* ShownGroup() {
     Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
     if (!menu) return nullptr;
     if (menu->quitPopup && menu->quitPopup->opacity() > 0) return menu->quitPopup.get();
+    if (engine::PanelGroup* settings = SettingsReadout::ShownGroup(*menu)) return settings;
     // The character page stands over the main menu without being one of the switcher's screens.
     if (const Jov::CharacterPanel* page = menu->characterPanel.get();
         page && page->gameObject().activeInHierarchy() && page->canvasGroup)
@@ -281,14 +285,23 @@ engine::Button* ButtonNamed(const engine::GameObject& under, const std::string& 
     return nullptr;
 }
 
-// Whether a finger on the button's centre would meet the button and not something over it.
-bool Uncovered(const engine::Button& button) {
-    const auto* rect = button.gameObject().Get<engine::RectTransform>();
+// Whether a finger on the element's centre would meet the element and not something over it.
+bool Uncovered(const engine::GameObject& element) {
+    const auto* rect = element.Get<engine::RectTransform>();
     if (!rect) return false;
     for (const engine::GameObject* hit = engine::EventSystem::Current().HitAt(rect->ScreenRect().center()); hit;
          hit = hit->parent())
-        if (hit == &button.gameObject()) return true;
+        if (hit == &element) return true;
     return false;
+}
+
+// A toggle by its name, with or without the ending "Toggle" or "Button".
+engine::Toggle* ToggleNamed(const engine::GameObject& under, const std::string& what) {
+    for (engine::Toggle* toggle : under.FindAllBelow<engine::Toggle>()) {
+        const std::string& name = toggle->gameObject().name();
+        if (SameWord(name, what) || SameWord(name, what + "Toggle") || SameWord(name, what + "Button")) return toggle;
+    }
+    return nullptr;
 }
 
 // An element as a player would point at it: its name, and the screen it is on.
@@ -314,6 +327,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _encounters = listener->Add<EncounterReadout>();
     _menuReadout = listener->Add<MenuReadout>();
     _mailFollowUs = listener->Add<MailFollowUsReadout>();
+    _settingsReadout = listener->Add<SettingsReadout>();
     _listenerObject = listener;
 }
 
@@ -397,7 +411,11 @@ bool Player::StepUntil(const std::function<bool()>& condition, const std::string
     for (int frame = 0; frame < _options.waitFrameLimit; ++frame) {
         Observe();
         if (condition()) return true;
-        if (!Frame()) return Fail("the game quit while waiting for " + waitingFor);
+        if (!Frame()) {
+            if (!_quitEndsRun) return Fail("the game quit while waiting for " + waitingFor);
+            Print("Game quit");
+            return true;
+        }
     }
     if (condition()) return true;
     return Fail("gave up waiting for " + waitingFor);
@@ -411,8 +429,17 @@ bool Player::Play(const std::vector<Action>& actions) {
         if (!Perform(action)) return false;
         Observe();  // what the action changed at once, before the next one
     }
+    // The main menu is reached once no waiting overlay covers it, so a request the last action sent is
+    // answered first. A quit the last action asked for, itself or through that request (a deleted account
+    // ends the game), is where the road ends; a quit anywhere before stays a failure.
+    _quitEndsRun = !actions.empty();
     const bool reached = StepUntil(
-        [this] { return LoadedScene() == Jov::JovSceneType::MenuScene && _events->mainMenuReached; }, "the main menu");
+        [this] {
+            return LoadedScene() == Jov::JovSceneType::MenuScene && _events->mainMenuReached && WaitingCover().empty() &&
+                   !engine::App::QuitRequested();
+        },
+        "the main menu");
+    _quitEndsRun = false;
     Observe();
     return reached;
 }
@@ -437,7 +464,7 @@ bool Player::Perform(const Action& action) {
     // A player acts on the screen once it has come in: a switch under way ends first, so the press lands on
     // the screen the switch brings.
     if (action.verb == Verb::Press || action.verb == Verb::EnterName || action.verb == Verb::EnterBirthDate ||
-        action.verb == Verb::ChooseCharacter) {
+        action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose) {
         if (!StepUntil([] { return !SwitchUnderWay(); }, "the screen switch to end")) return false;
     }
     switch (action.verb) {
@@ -463,7 +490,7 @@ bool Player::Perform(const Action& action) {
             if (!mainMenu || !mainMenu->driveButton) return Fail(where + "the main menu has no drive button");
             // The covers the menu's start left over it lift a moment after the main menu has come in.
             const engine::Ref<engine::Button> drive = mainMenu->driveButton;
-            if (!StepUntil([&drive] { return drive && Uncovered(*drive); }, "the drive button to be uncovered"))
+            if (!StepUntil([&drive] { return drive && Uncovered(drive->gameObject()); }, "the drive button to be uncovered"))
                 return false;
             _drive.Reset();
             return Tap(*drive, where, "Drive");
@@ -539,6 +566,22 @@ bool Player::Perform(const Action& action) {
                             (offered.empty() ? "" : " (it has " + offered + ")"));
             }
             return Tap(*button, where, what);
+        }
+
+        // A toggle is tapped where it lies once its screen takes touches; one that is on already stays on.
+        case Verb::Choose: {
+            const std::string where = "line " + std::to_string(action.line) + ": ";
+            engine::GameObject* screen = ShownScreenObject();
+            if (!screen) return Fail(where + "no screen is shown to choose " + what);
+            const engine::Ref<engine::Toggle> toggle(ToggleNamed(*screen, what));
+            if (!toggle) return Fail(where + "the screen " + ShortName(screen->name()) + " has no toggle " + what);
+            if (toggle->on()) return true;
+            if (!StepUntil([&toggle] { return toggle && toggle->AcceptsPointer() && Uncovered(toggle->gameObject()); },
+                           "the toggle " + what + " to take touches"))
+                return false;
+            engine::EventSystem::Test::Tap(toggle->gameObject());
+            if (!toggle || !toggle->on()) return Fail(where + "the toggle " + what + " did not turn on");
+            return true;
         }
 
         case Verb::EnterName: {
@@ -656,6 +699,7 @@ void Player::Observe() {
         for (const std::string& line : _adCountdown.TakeLines()) Print(line);
         for (const std::string& line : _mailFollowUs->TakeLines()) Print(line);
         for (const std::string& line : _mapReadout.TakeLines()) Print(line);
+        for (const std::string& line : _settingsReadout->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

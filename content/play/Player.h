@@ -29,6 +29,7 @@ class SoundReadout;
 class LightsReadout;
 class MenuReadout;
 class MailFollowUsReadout;
+class SettingsReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
@@ -53,7 +54,8 @@ public:
     ~Player();
 
     // Plays the actions in order, then lets the game run on until the menu scene is loaded and its main menu
-    // has come in. True when the main menu was reached; otherwise `failure()` says what the road stopped at.
+    // has come in, or until the game quits because of the last action. True when either happened; otherwise
+    // `failure()` says what the road stopped at.
     bool Play(const std::vector<Action>& actions);
 
     const std::string& failure() const { return _failure; }
@@ -106,6 +108,9 @@ private:
     AdCountdownReadout _adCountdown;
     MailFollowUsReadout* _mailFollowUs = nullptr;
     MapReadout _mapReadout;
+    SettingsReadout* _settingsReadout = nullptr;
+    // Set while the run waits after its last action: a quit then ends the run as played to its end.
+    bool _quitEndsRun = false;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

@@ -9,6 +9,7 @@
 #include "content/scenes/MenuEffectScreens.h"
 #include "content/scenes/MenuMailFollowUs.h"
 #include "content/scenes/MenuProfilePages.h"
+#include "content/scenes/MenuSettings.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -386,6 +387,7 @@ void BuildMenuScene(engine::Scene& scene) {
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildProfilePages(*menu, *mainMenu, canvas);
     BuildEffectScreens(*menu, canvas);
+    BuildSettings(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
     ConnectProfileInfoPopup(canvas);

@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/PointerData.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -11,6 +13,16 @@ void Toggle::Set(bool on, bool notify) {
     on_ = on;
     if (on && g) g->TurnOthersOff(*this, notify);
     if (notify) changed.Invoke(on_);
+}
+
+bool Toggle::AcceptsPointer() const {
+    return interactable_ && isActiveAndEnabled() && PanelGroup::InteractableAt(gameObject());
+}
+
+void Toggle::OnPointerClick(PointerData& data) {
+    if (!AcceptsPointer()) return;
+    setOn(!on_);
+    data.used = true;
 }
 
 void Toggle::setGroup(ToggleGroup* group) {
@@ -28,6 +40,7 @@ Component* Toggle::AddCopyTo(GameObject& target) const { return target.Add<Toggl
 void Toggle::CopyFieldsTo(Component& copy, const CopyMap& map) const {
     auto& to = static_cast<Toggle&>(copy);
     to.on_ = on_;
+    to.interactable_ = interactable_;
     CopyField(to.changed, changed, map);
     to.setGroup(map.Remap(group()));
 }

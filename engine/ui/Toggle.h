@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "engine/ui/IPointerHandler.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -12,7 +13,10 @@ class ToggleGroup;
 // An on/off switch. `changed` runs only when the state really changes. In a group, turning a toggle on turns
 // the group's others off first (they report their `changed(false)`, then this one its `changed(true)`), and
 // the last toggle on cannot be turned off unless the group allows it.
-class Toggle : public Component {
+//
+// A pointer click flips it, by the same rules, when it accepts the pointer: the toggle interactable, every
+// enclosing panel group interactable, the component enabled and its object active.
+class Toggle : public Component, public IPointerHandler {
 public:
     Toggle() = default;
 
@@ -24,6 +28,11 @@ public:
     ToggleGroup* group() const { return group_.get(); }
     // Joins the group (none: leaves the current one). Joining while on turns the group's others off.
     void setGroup(ToggleGroup* group);
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool interactable) { interactable_ = interactable; }
+    bool AcceptsPointer() const;
+    void OnPointerClick(PointerData& data) override;
 
     void OnDestroyed() override;
 
@@ -38,6 +47,7 @@ private:
     void Set(bool on, bool notify);
 
     bool on_ = false;
+    bool interactable_ = true;
     Ref<ToggleGroup> group_;
 };
 

@@ -77,6 +77,8 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"lights on", "line 1: lights takes no argument"},
         {"showroom-truck", "line 1: showroom-truck needs an argument"},
         {"showroom-truck truck_a truck_b", "line 1: showroom-truck needs one catalogue truck id, not \"truck_a truck_b\""},
+        {"choose", "line 1: choose needs an argument"},
+        {"choose MPH KM", "line 1: choose needs one toggle name, not \"MPH KM\""},
         {"preview-part rim_front_line_002 FF0000 extra",
          "line 1: preview-part needs a catalogue item id and at most a colour, not \"rim_front_line_002 FF0000 extra\""},
     };

@@ -2,9 +2,13 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "support/EngineTest.h"
+#include "support/UiElement.h"
 
 namespace {
 
@@ -95,6 +99,36 @@ TEST_F(ToggleTest, JoiningWhileOnTurnsTheOthersOffAndLeavingOrDestroyedTogglesDr
     c->setOn(true);
     EXPECT_EQ(calls, std::vector<std::string>{"c:on"});
     EXPECT_TRUE(group->AnyTogglesOn());
+}
+
+// A finger's tap flips a toggle as a setOn would, group rules included, and passes a locked one by.
+TEST_F(ToggleTest, ATapFlipsAToggleThatAcceptsThePointerByTheGroupsRules) {
+    engine::GameObject* canvas = NewObject("canvas");
+    canvas->Add<engine::Canvas>();
+    auto* panel = canvas->Add<engine::PanelGroup>();
+    ToggleGroup* group = canvas->Add<ToggleGroup>();
+    const auto onScreen = [&](const char* name, float x) {
+        Toggle* t = testing_support::UiElement(canvas, name, {x, 0}, {100, 100})->Add<Toggle>();
+        t->setGroup(group);
+        t->changed.AddListener([this, name = std::string(name)](bool on) { calls.push_back(name + (on ? ":on" : ":off")); });
+        return t;
+    };
+    Toggle* a = onScreen("a", -200);
+    Toggle* b = onScreen("b", 200);
+    Step();
+    const auto tap = [](Toggle* t) { return engine::EventSystem::Test::Tap(t->gameObject()).clicked; };
+
+    EXPECT_TRUE(tap(a));
+    EXPECT_TRUE(tap(b));
+    EXPECT_TRUE(tap(b)) << "the click is taken, but the group keeps its last toggle on";
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:on", "a:off", "b:on"}));
+
+    a->setInteractable(false);
+    EXPECT_FALSE(tap(a));
+    a->setInteractable(true);
+    panel->setInteractable(false);
+    EXPECT_FALSE(tap(a));
+    EXPECT_TRUE(b->on());
 }
 
 }  // namespace
