@@ -38,7 +38,8 @@ namespace content::play {
 //   cruise <on|off>          cruise control at the HUD's target speed (45 km/h), or off
 //   engine-start, engine-stop, repair
 // While driving the runner prints, once a second and at each change of gear or engine, the speed in km/h, the
-// gear ("R" in reverse), the engine and the game clock; and each auto-save.
+// gear ("R" in reverse), the engine and the game clock; and each auto-save. It also prints what the road's
+// stations do (StationReadout.h): the truck held and released, "Washed", the garage doors and lights.
 //
 // The dashboard's light buttons, until the dashboard has them, raising what those buttons raise; the runner prints
 // the player's truck's headlight, rear, signal and wiper states at each change ("Lights: ..."):

@@ -19,6 +19,7 @@
 #include "content/play/MenuReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
+#include "content/play/StationReadout.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/Spawn.h"
@@ -288,6 +289,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _driveReadout = listener->Add<DriveReadout>();
     _lights = listener->Add<LightsReadout>();
     _encounters = listener->Add<EncounterReadout>();
+    _stations = listener->Add<StationReadout>();
     _menuReadout = listener->Add<MenuReadout>();
     _listenerObject = listener;
 }
@@ -628,6 +630,7 @@ void Player::Observe() {
         for (const std::string& line : _driveReadout->TakeLines()) Print(line);
         for (const std::string& line : _lights->TakeLines()) Print(line);
         for (const std::string& line : _encounters->TakeLines()) Print(line);
+        for (const std::string& line : _stations->TakeLines()) Print(line);
         for (const std::string& line : _menuReadout->TakeLines()) Print(line);
     }
 

@@ -24,6 +24,7 @@ class DriveReadout;
 class EncounterReadout;
 class PlayerEvents;
 class SoundReadout;
+class StationReadout;
 class LightsReadout;
 class MenuReadout;
 
@@ -99,6 +100,7 @@ private:
     DriveCommands _drive;
     LightsReadout* _lights = nullptr;
     EncounterReadout* _encounters = nullptr;
+    StationReadout* _stations = nullptr;
     MenuReadout* _menuReadout = nullptr;
 
     std::vector<std::string> _printed;
