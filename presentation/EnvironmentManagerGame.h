@@ -5,9 +5,11 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Layers.h"
 #include "engine/Transform.h"
 #include "engine/math/Curve.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/Texture.h"
 #include "models/profile/WeatherCondition.h"
 
 namespace platform::sky {
@@ -59,6 +61,13 @@ public:
     engine::Curve wiperAnimationCurve = engine::Curve::EaseInOut(0, 0, 1, 1);
     // The seated passengers a cab can take, by passenger id from 1.
     std::vector<engine::Ref<engine::Template>> hitchHikingSittingPersons;
+    // The truck wash: its foam (with its spray nozzles), its water, the foam bubbles, what the foam's rays may
+    // land on, and the windscreen's dirt picture a wash puts back.
+    engine::Ref<engine::Template> bubbleForWash;
+    engine::Ref<engine::Template> waterRootTemplate;
+    std::vector<engine::Ref<engine::Template>> bubbles;
+    engine::LayerMask layerMaskCarWash;
+    engine::Ref<engine::Texture> bugWindow1;
 };
 
 }  // namespace Jov

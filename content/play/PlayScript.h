@@ -47,7 +47,8 @@ namespace content::play {
 //                            the dashboard's buttons, until the game scene has the dashboard: each raises what
 //                            its button raises
 // While driving the runner prints, once a second and at each change of gear or engine, the speed in km/h, the
-// gear ("R" in reverse), the engine and the game clock; and each auto-save.
+// gear ("R" in reverse), the engine and the game clock; and each auto-save. It also prints what the road's
+// stations do (StationReadout.h): the truck held and released, "Washed", the garage doors and lights.
 //
 // The dashboard's light buttons, until the dashboard has them, raising what those buttons raise; the runner prints
 // the player's truck's headlight, rear, signal and wiper states at each change ("Lights: ..."):

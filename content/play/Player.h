@@ -26,6 +26,7 @@ class DriveReadout;
 class EncounterReadout;
 class PlayerEvents;
 class SoundReadout;
+class StationReadout;
 class LightsReadout;
 class MenuReadout;
 class MailFollowUsReadout;
@@ -104,6 +105,7 @@ private:
     DriveCommands _drive;
     LightsReadout* _lights = nullptr;
     EncounterReadout* _encounters = nullptr;
+    StationReadout* _stations = nullptr;
     MenuReadout* _menuReadout = nullptr;
     AdCountdownReadout _adCountdown;
     MailFollowUsReadout* _mailFollowUs = nullptr;

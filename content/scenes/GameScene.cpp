@@ -8,6 +8,7 @@
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
 #include "content/scenes/GameSceneMap.h"
+#include "content/scenes/GameSceneStations.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/SceneTriggers.h"
@@ -76,6 +77,7 @@ void BuildEnvironment(engine::Scene& scene) {
     auto* environment = root->Add<Jov::EnvironmentManagerGame>();
     for (const std::string& path : SeatedPassengerPaths())
         environment->hitchHikingSittingPersons.push_back(engine::BuiltIn::Load(path));
+    SetWashTemplates(*environment);
     GameObject* city = GameObject::Create("City", root);
     city->Add<Jov::EnvironmentObjects>();
     environment->cityParent = GameObject::Create("CityParent", city);
@@ -256,6 +258,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildSkyDome(scene);
     BuildRenderEffects(scene);
     BuildGameSceneWorldPart(scene);
+    BuildGameSceneStations(scene);
     // The city's tower shows its lit detail only to a camera within 500 m.
     GameObject* tower = scene.CreateRoot("CityTower");
     tower->transform().setPosition({0, 0, 450});
@@ -269,6 +272,7 @@ void RegisterWorldScenes() {
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
     RegisterMapAssets();
+    RegisterStationAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};

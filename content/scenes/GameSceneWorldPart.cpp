@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneWorldPart.h"
 
 #include "content/PhysicsLayers.h"
+#include "content/scenes/GameSceneStations.h"
 #include "content/scenes/SceneTriggers.h"
 
 #include <memory>
@@ -25,7 +26,6 @@
 #include "gameplay/RacingCheckPoint.h"
 #include "gameplay/SpeedCameraKeeper.h"
 #include "gameplay/TrafficLight.h"
-#include "truck/GarageController.h"
 #include "truck/SpotLights.h"
 #include "world/DetailAreaProperties.h"
 #include "world/GridDetail.h"
@@ -159,13 +159,11 @@ void BuildRoadTriggers(GameObject* part) {
     spot->lightFar = GameObject::Create("FarBeam", farLight);
     spot->lightFar->SetActive(false);
     next("Hitchhiker", "hitchhiking");
-    next("FuelArea", "fuelArea");
+    BuildFuelPumps(*next("FuelArea", "fuelArea"));
     next("RestArea", "restArea");
-    next("GarageFloor", "FloorTrigger");
-
-    GameObject* garage = GameObject::Create("CompanyGarage", road);
-    garage->Add<Jov::GarageController>();
-    Trigger(garage, "GarageEntry", {0, 0, z}, {12, 10, 4})->setLayer(Jov::GarageController::kTriggerLayer);
+    // The level-3 company garage: its doors just before its entry, its floor trigger in a side bay.
+    z += kRoadTriggerSpacing;
+    BuildLevelThreeGarage(*GameObject::Create("CompanyGarage", road), z);
     z += kRoadTriggerSpacing;
     next("GarageRelease", "garage");
 

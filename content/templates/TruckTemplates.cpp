@@ -112,6 +112,8 @@ GameObject* BuildTruck(const std::string& id) {
     car->chassis = chassis;
     GameObject* cab = Child("CabCollider", chassis, {0, 2.2f, 2.5f});
     cab->Add<engine::BoxCollider>()->size = {2.5f, 2.5f, 2.2f};
+    // Doors, gates and barriers know the player's truck by this tag.
+    cab->setTag("Player");
     GameObject* frame = Child("FrameCollider", chassis, {0, 1.2f, -1});
     frame->Add<engine::BoxCollider>()->size = {2.4f, 0.6f, 5.5f};
     Child("PaintZones", chassis)->Add<engine::MeshRenderer>()->SetSharedMaterials(PaintZones(id));
@@ -176,6 +178,10 @@ GameObject* BuildInterior(const std::string& id) {
     cab->rpmArrow = Child("RevNeedle", root, {-0.4f, 2.1f, 3});
     cab->steeringWheel = &Child("SteeringWheel", root, {-0.5f, 2, 3})->transform();
     cab->cameraPosition = &Child("CameraPoint", root, {-0.5f, 2.6f, 2.4f})->transform();
+    // The windscreen's dirt layer, which a wash clears.
+    cab->bugWindow = Child("BugWindow", root, {0, 2.6f, 3.4f});
+    cab->bugWindow->Add<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::BuiltIn::Load<engine::Material>(kBugWindowMaterial).get());
     return root;
 }
 
@@ -228,6 +234,8 @@ std::vector<std::string> SeedTruckIds() {
 
 void RegisterTruckTemplates(const std::vector<std::string>& truckIds) {
     RegisterTruckLampTemplates();
+    engine::BuiltIn::Register<engine::Material>(kBugWindowMaterial,
+                                                [] { return std::make_unique<engine::Material>("BugWindow"); });
     for (const std::string& id : truckIds) {
         RegisterPaint(id);
         engine::BuiltIn::RegisterTemplate(kTruckFolder + id, [id] { return BuildTruck(id); });

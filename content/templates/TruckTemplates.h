@@ -14,4 +14,7 @@ std::vector<std::string> SeedTruckIds();
 // sounds (TruckLampTemplates.h) and the snow chain "TireChain_001" of the asset streaming.
 void RegisterTruckTemplates(const std::vector<std::string>& truckIds);
 
+// The material of a cab's windscreen dirt layer.
+inline constexpr const char* kBugWindowMaterial = "Materials/BugWindow";
+
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/play/EncounterReadout.h"
+#include "content/scenes/GameSceneStations.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "core/events/groups/GamePlay.h"
 #include "engine/GameObject.h"
@@ -13,7 +14,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/BuiltIn.h"
+#include "presentation/EnvironmentManagerGame.h"
 #include "truck/CarCollision.h"
+#include "truck/CargoLoadBarrier.h"
+#include "truck/FuelStation.h"
+#include "truck/GarageController.h"
+#include "truck/GarageDoor.h"
+#include "truck/TruckWashStation.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/GridPartSpawnPoints.h"
 #include "world/WorldFixture.h"
@@ -71,6 +78,40 @@ TEST_F(GameSceneWorldPartTest, DrivingTheRoadTellsWhatTheTruckMet) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Diamond collected"), 1);
     // The road's own pickup, and the one the pedestrian dropped under the truck.
     EXPECT_EQ(Jov::UIManagerGamePlay::Instance->CallCount("CashPlus 50"), 2);
+}
+
+TEST_F(GameSceneWorldPartTest, TheRoadHasItsStationsGaragesAndABarrierOfEachKind) {
+    EXPECT_EQ(engine::World::FindAll<Jov::FuelStation>().size(), 2u);
+    const auto washes = engine::World::FindAll<Jov::TruckWashStation>();
+    ASSERT_EQ(washes.size(), 1u);
+    EXPECT_TRUE(washes.front()->moveTransform);
+    const Jov::EnvironmentManagerGame& environment = *Jov::EnvironmentManagerGame::Instance;
+    EXPECT_TRUE(environment.bubbleForWash && environment.waterRootTemplate && environment.bugWindow1);
+    EXPECT_FALSE(environment.bubbles.empty());
+
+    std::vector<Jov::GarageController::LevelGarage> levels;
+    for (const Jov::GarageController* garage : engine::World::FindAll<Jov::GarageController>()) {
+        EXPECT_EQ(garage->frontDoors.size(), 2u);
+        EXPECT_FALSE(garage->lightGroundTransform.empty());
+        EXPECT_TRUE(garage->garageLight);
+        levels.push_back(garage->frontDoors.front()->gameObject().Get<Jov::GarageDoor>()->garageLevel);
+    }
+    using Level = Jov::GarageController::LevelGarage;
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), Level::Level1), 1);
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), Level::Level3), 1);
+
+    std::vector<int> kinds;
+    for (const Jov::CargoLoadBarrier* barrier : engine::World::FindAll<Jov::CargoLoadBarrier>())
+        kinds.push_back(static_cast<int>(barrier->doorType));
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(GameSceneWorldPartTest, DrivingIntoTheLevelOneGarageLightsOnlyIt) {
+    for (float z = content::kTruckWashZ + 20; z < content::kLevelOneGarageZ + 10; z += 5) DriveTo({0, 0, z});
+    for (const Jov::GarageController* garage : engine::World::FindAll<Jov::GarageController>())
+        EXPECT_EQ(garage->garageLight->gameObject().activeSelf(), garage->gameObject().name() == "CompanyGarageLevel1")
+            << garage->gameObject().name();
 }
 
 }  // namespace
