@@ -13,6 +13,7 @@
 #include "content/play/DeveloperCommands.h"
 #include "content/play/CharacterPageReadout.h"
 #include "content/play/DriveReadout.h"
+#include "content/play/DriverPanelsReadout.h"
 #include "content/play/EncounterReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
@@ -289,6 +290,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _lights = listener->Add<LightsReadout>();
     _encounters = listener->Add<EncounterReadout>();
     _menuReadout = listener->Add<MenuReadout>();
+    _driverPanels = std::make_unique<DriverPanelsReadout>();
     _listenerObject = listener;
 }
 
@@ -629,6 +631,7 @@ void Player::Observe() {
         for (const std::string& line : _lights->TakeLines()) Print(line);
         for (const std::string& line : _encounters->TakeLines()) Print(line);
         for (const std::string& line : _menuReadout->TakeLines()) Print(line);
+        for (const std::string& line : _driverPanels->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

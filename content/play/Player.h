@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ class PanelGroup;
 namespace content::play {
 
 class DriveReadout;
+class DriverPanelsReadout;
 class EncounterReadout;
 class PlayerEvents;
 class SoundReadout;
@@ -100,6 +102,7 @@ private:
     LightsReadout* _lights = nullptr;
     EncounterReadout* _encounters = nullptr;
     MenuReadout* _menuReadout = nullptr;
+    std::unique_ptr<DriverPanelsReadout> _driverPanels;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

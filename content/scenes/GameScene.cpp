@@ -4,6 +4,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "content/scenes/GameSceneDriverPanels.h"
 #include "content/scenes/GameSceneEffects.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
@@ -245,6 +246,8 @@ void BuildGameScene(engine::Scene& scene) {
     // The look-around area lies under the HUD, so the HUD's buttons take their presses first.
     BuildDrivingInput(canvas);
     BuildGamePlayHud(*ui, canvas);
+    GameObject* drivingScreen = canvas->ChildNamed("GamePlayPanel");
+    BuildDriverPanels(canvas, drivingScreen ? drivingScreen->Get<engine::PanelGroup>() : nullptr);
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});

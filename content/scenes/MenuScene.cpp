@@ -7,6 +7,7 @@
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuEffectScreens.h"
+#include "content/scenes/MenuTowAndPromotion.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -378,6 +379,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildShowcase(*menu, canvas);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildCharacterPage(*menu, *mainMenu, canvas, scene);
+    BuildMenuTowAndPromotion(canvas, canvas->FindBelow<Jov::MainMenuPanel>(true));
     BuildEffectScreens(*menu, canvas);
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
