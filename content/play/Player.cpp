@@ -13,6 +13,7 @@
 #include "content/play/DeveloperCommands.h"
 #include "content/play/CharacterPageReadout.h"
 #include "content/play/DriveReadout.h"
+#include "content/play/DriverPanelsReadout.h"
 #include "content/play/EncounterReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
@@ -330,6 +331,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _menuReadout = listener->Add<MenuReadout>();
     _mailFollowUs = listener->Add<MailFollowUsReadout>();
     _settingsReadout = listener->Add<SettingsReadout>();
+    _driverPanels = std::make_unique<DriverPanelsReadout>();
     _listenerObject = listener;
 }
 
@@ -703,6 +705,7 @@ void Player::Observe() {
         for (const std::string& line : _mailFollowUs->TakeLines()) Print(line);
         for (const std::string& line : _mapReadout.TakeLines()) Print(line);
         for (const std::string& line : _settingsReadout->TakeLines()) Print(line);
+        for (const std::string& line : _driverPanels->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

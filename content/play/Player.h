@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ class PanelGroup;
 namespace content::play {
 
 class DriveReadout;
+class DriverPanelsReadout;
 class EncounterReadout;
 class PlayerEvents;
 class SoundReadout;
@@ -113,6 +115,7 @@ private:
     SettingsReadout* _settingsReadout = nullptr;
     // Set while the run waits after its last action: a quit then ends the run as played to its end.
     bool _quitEndsRun = false;
+    std::unique_ptr<DriverPanelsReadout> _driverPanels;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

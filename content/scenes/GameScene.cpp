@@ -4,6 +4,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "content/scenes/GameSceneDriverPanels.h"
 #include "content/scenes/GameSceneEffects.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
@@ -238,9 +239,13 @@ void BuildGameScene(engine::Scene& scene) {
     // The look-around area lies under the HUD, so the HUD's buttons take their presses first.
     GameObject* steeringParent = BuildDrivingInput(canvas);
     BuildGamePlayHud(*ui, canvas, *steeringParent);
-    // The full map's screen is the map panel's; the manager's other screens lie above it.
+    // The full map's screen is the map panel's and the driver's screens are their panels'; the manager's
+    // other screens lie above them.
     ui->MapPanelCanvas = BuildGameSceneMap(scene, canvas)->canvasGroup;
-    BuildGamePlayScreens(*ui, canvas, canvas->ChildNamed("GamePlayPanel"));
+    GameObject* drivingScreen = canvas->ChildNamed("GamePlayPanel");
+    BuildDriverPanels(canvas, drivingScreen ? drivingScreen->Get<engine::PanelGroup>() : nullptr);
+    UseDriverPanels(*ui, *canvas);
+    BuildGamePlayScreens(*ui, canvas, drivingScreen);
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});

@@ -62,24 +62,24 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
         ui.gameplayParent = hud;
         BuildReadouts(ui, hud);
     }
-    ui.CharacterMovePanel = Screen("CharacterMovePanel", canvas);
-    ui.FuelLoadPanel = Screen("FuelLoadPanel", canvas);
-    ui.MarketPanel = Screen("MarketPanel", canvas);
-    ui.MiniMapPanel = Screen("MiniMapPanel", canvas);
-    ui.ViolationPanel = Screen("ViolationPanel", canvas);
-    ui.FastTravelPanel = Screen("FastTravelPanel", canvas);
-    ui.TravelDeliveryPanel = Screen("TravelDeliveryPanel", canvas);
-    ui.CareerMissionPanel = Screen("CareerMissionPanel", canvas);
-    ui.MissionCompletePanel = Screen("MissionCompletePanel", canvas);
-    // The full map's screen comes with the map panel where the scene has one.
+    // The screens the scene built already (the map's, the driver's) stay; the others are plain groups.
+    if (!ui.CharacterMovePanel) ui.CharacterMovePanel = Screen("CharacterMovePanel", canvas);
+    if (!ui.FuelLoadPanel) ui.FuelLoadPanel = Screen("FuelLoadPanel", canvas);
+    if (!ui.MarketPanel) ui.MarketPanel = Screen("MarketPanel", canvas);
+    if (!ui.MiniMapPanel) ui.MiniMapPanel = Screen("MiniMapPanel", canvas);
+    if (!ui.ViolationPanel) ui.ViolationPanel = Screen("ViolationPanel", canvas);
+    if (!ui.FastTravelPanel) ui.FastTravelPanel = Screen("FastTravelPanel", canvas);
+    if (!ui.TravelDeliveryPanel) ui.TravelDeliveryPanel = Screen("TravelDeliveryPanel", canvas);
+    if (!ui.CareerMissionPanel) ui.CareerMissionPanel = Screen("CareerMissionPanel", canvas);
+    if (!ui.MissionCompletePanel) ui.MissionCompletePanel = Screen("MissionCompletePanel", canvas);
     if (!ui.MapPanelCanvas) ui.MapPanelCanvas = Screen("MapPanelCanvas", canvas);
-    ui.RestPanel = Screen("RestPanel", canvas);
-    ui.ToiletPanel = Screen("ToiletPanel", canvas);
-    ui.RoroPanel = Screen("RoroPanel", canvas);
-    ui.WelcomeCityPanel = Screen("WelcomeCityPanel", canvas);
-    ui.characterCanvas = Screen("CharacterCanvas", canvas);
-    ui.hitchHikerPanel = Screen("HitchHikerPanel", canvas);
-    ui.stopPanel = Screen("StopPanel", canvas);
+    if (!ui.RestPanel) ui.RestPanel = Screen("RestPanel", canvas);
+    if (!ui.ToiletPanel) ui.ToiletPanel = Screen("ToiletPanel", canvas);
+    if (!ui.RoroPanel) ui.RoroPanel = Screen("RoroPanel", canvas);
+    if (!ui.WelcomeCityPanel) ui.WelcomeCityPanel = Screen("WelcomeCityPanel", canvas);
+    if (!ui.characterCanvas) ui.characterCanvas = Screen("CharacterCanvas", canvas);
+    if (!ui.hitchHikerPanel) ui.hitchHikerPanel = Screen("HitchHikerPanel", canvas);
+    if (!ui.stopPanel) ui.stopPanel = Screen("StopPanel", canvas);
     BuildPauseScreen(ui, canvas);
     // The covers lie above every screen.
     ui.FadePanel = Screen("FadePanel", canvas);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "models/functions/UpgradeType.h"
 #include "platform/uieffects/UIShiny.h"
+#include "ui/framework/ImageFade.h"
 
 namespace Jov {
 
@@ -24,14 +25,7 @@ void Shine(const engine::Ref<engine::Image>& bar) {
 }
 
 engine::Tween FadeAlpha(engine::Image* image, float end) {
-    return engine::Tween::Fade(
-        image, [image] { return image->color().a; },
-        [image](float alpha) {
-            engine::Color color = image->color();
-            color.a = alpha;
-            image->setColor(color);
-        },
-        end, UpgradePanelAnimation::kStepSeconds);
+    return FadeImageAlpha(image, end, UpgradePanelAnimation::kStepSeconds);
 }
 
 }  // namespace

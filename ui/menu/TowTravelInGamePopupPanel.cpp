@@ -1,0 +1,40 @@
+#include "ui/menu/TowTravelInGamePopupPanel.h"
+
+#include "core/events/groups/PlayFab.h"
+#include "core/events/groups/UIGamePlay.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PanelGroup.h"
+#include "ui/framework/PanelActivator.h"
+
+namespace Jov {
+
+namespace {
+constexpr float kPopUpDuration = 0.4f;
+}  // namespace
+
+ENGINE_COPYABLE_DEFINE(TowTravelInGamePopupPanel, engine::Component, watchButton, payButton, cancelButton);
+
+void TowTravelInGamePopupPanel::OnEnabled() {
+    Events::PlayFab::OnTow += {this, &TowTravelInGamePopupPanel::OnTow};
+    if (payButton) payButton->onClick.AddListener({this, &TowTravelInGamePopupPanel::Pay});
+    if (watchButton) watchButton->onClick.AddListener({this, &TowTravelInGamePopupPanel::Watch});
+    if (cancelButton) cancelButton->onClick.AddListener({this, &TowTravelInGamePopupPanel::Cancel});
+}
+
+void TowTravelInGamePopupPanel::OnDisabled() {
+    Events::PlayFab::OnTow -= {this, &TowTravelInGamePopupPanel::OnTow};
+    if (payButton) payButton->onClick.RemoveListener({this, &TowTravelInGamePopupPanel::Pay});
+    if (watchButton) watchButton->onClick.RemoveListener({this, &TowTravelInGamePopupPanel::Watch});
+    if (cancelButton) cancelButton->onClick.RemoveListener({this, &TowTravelInGamePopupPanel::Cancel});
+}
+
+void TowTravelInGamePopupPanel::OnTow() { PanelActivator::DeActivePanel(gameObject().Get<engine::PanelGroup>()); }
+void TowTravelInGamePopupPanel::Pay() { Events::UIGamePlay::BuyUseTow.Call(); }
+void TowTravelInGamePopupPanel::Watch() { Events::UIGamePlay::TowVideo.Call(); }
+
+void TowTravelInGamePopupPanel::Cancel() {
+    PanelActivator::DeActivePopUpWithEffect(gameObject().Get<engine::PanelGroup>(), kPopUpDuration, 0);
+}
+
+}  // namespace Jov

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/CopyFields.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace Jov {
+
+// The tow offer on a drive: pay for the tow, watch a rewarded video, or close the offer.
+class TowTravelInGamePopupPanel : public engine::Component {
+public:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    engine::Ref<engine::Button> watchButton;
+    engine::Ref<engine::Button> payButton;
+    engine::Ref<engine::Button> cancelButton;
+
+    ENGINE_COPYABLE_DECLARED;
+
+private:
+    void OnTow();
+    void Pay();
+    void Watch();
+    void Cancel();
+};
+
+}  // namespace Jov

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/CopyFields.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Jov {
+
+// The menu's tow offer for a truck left on the road: pay, or watch a rewarded video. Whoever opens it shows its
+// group; a finished tow hides it with the pop-up effect.
+class TowTravelMenuPopupPanel : public engine::Component {
+public:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    engine::Ref<engine::Button> watchButton;
+    engine::Ref<engine::Button> payButton;
+    // The price, written by the scene.
+    engine::Ref<engine::Text> priceText;
+
+    ENGINE_COPYABLE_DECLARED;
+
+private:
+    void OnShowMyTrucksTowPopUpPanel();
+    void OnMenuTow();
+    void Watch();
+    void PayDisabled() {}
+};
+
+}  // namespace Jov
