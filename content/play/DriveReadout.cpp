@@ -1,14 +1,11 @@
 #include "content/play/DriveReadout.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/events/groups/Time.h"
-#include "core/time/TimeManager.h"
 #include "engine/Time.h"
-#include "models/profile/ProfileTime.h"
-#include "models/values/JovTimeData.h"
 #include "truck/VehicleController.h"
+#include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/JovSceneManager.h"
 #include "world/SpawnManager.h"
 
@@ -16,15 +13,11 @@ namespace content::play {
 
 namespace {
 
-// The calendar's time of day as the HUD's clock shows it.
+// The driving screen's clock, which shows the sky's hour; none before its first frame.
 std::string ClockText() {
-    const Jov::TimeManager* clock = Jov::TimeManager::Instance.get();
-    const auto& profile = clock ? clock->profileTime : nullptr;
-    if (!profile || !profile->jovTimeData) return "--:--";
-    const int minutes = static_cast<int>(std::floor(profile->jovTimeData->Hour * 60));
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", (minutes / 60) % 24, minutes % 60);
-    return text;
+    const Jov::UIManagerGamePlay* ui = Jov::UIManagerGamePlay::Instance.get();
+    const std::string text = ui && ui->clockText ? ui->clockText->text() : std::string();
+    return text.empty() ? "--:--" : text;
 }
 
 Jov::VehicleController* DrivenTruck() {

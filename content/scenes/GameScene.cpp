@@ -28,8 +28,11 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "models/json/ModelEnum.h"
+#include "platform/sky/Sky.h"
+#include "platform/sky/SkyClock.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/EnvironmentObjects.h"
+#include "presentation/SkyDomeController.h"
 #include "ui/framework/ButtonImageSelector.h"
 #include "truck/TouchArea.h"
 #include "ui/gameplay/DashboardFullPanel.h"
@@ -50,6 +53,9 @@ namespace {
 
 using engine::GameObject;
 namespace M = MAVO3::Server::Domain::Models;
+
+// A game day on the sky clock, in minutes of game time.
+constexpr float kGameDayMinutes = 20;
 
 // The area triggers along the city's edges, each an entry and its exit, 20 m deep across the road.
 void BuildAreaTriggers(engine::Scene& scene) {
@@ -73,7 +79,7 @@ void BuildAreaTriggers(engine::Scene& scene) {
     }
 }
 
-void BuildEnvironment(engine::Scene& scene) {
+Jov::EnvironmentManagerGame* BuildEnvironment(engine::Scene& scene) {
     GameObject* root = scene.CreateRoot("EnvironmentManagerGame");
     auto* environment = root->Add<Jov::EnvironmentManagerGame>();
     for (const std::string& path : SeatedPassengerPaths())
@@ -94,6 +100,18 @@ void BuildEnvironment(engine::Scene& scene) {
     club2Exit->transform().setPosition({-140, 0, 140});
     environment->club2ExitPosition = &club2Exit->transform();
     BuildStreetLights(scene, *root, *environment);
+    return environment;
+}
+
+// The environment's main sky is the dome's live sky, and its clock runs while the drive goes on: the day starts
+// at the hour the menu showed and lasts 20 minutes of game time. The driving screen's clock reads it.
+void RunSkyClock(Jov::EnvironmentManagerGame& environment, Jov::SkyDomeController& dome) {
+    environment.skyMain = dome.skyMain;
+    if (!dome.skyMain) return;
+    if (Jov::GameManager::Instance) dome.skyMain->Cycle.Hour = Jov::GameManager::Instance->currentHour;
+    auto* clock = dome.skyMain->gameObject().Add<platform::sky::SkyClock>();
+    clock->ProgressTime = true;
+    clock->DayLengthInMinutes = kGameDayMinutes;
 }
 
 // A tunnel under the city: its content shows between the two triggers at its mouths.
@@ -256,11 +274,11 @@ void BuildGameScene(engine::Scene& scene) {
     ui->mapLoadingParent = mapLoading;
     GameObject::Create("DashboardFullPanel", canvas)->Add<Jov::DashboardFullPanel>();
     BuildGround(scene);
-    BuildEnvironment(scene);
+    Jov::EnvironmentManagerGame* environment = BuildEnvironment(scene);
     BuildAreaTriggers(scene);
     BuildTunnel(scene);
     BuildInteriorDoors(scene);
-    BuildSkyDome(scene);
+    RunSkyClock(*environment, *BuildSkyDome(scene));
     BuildRenderEffects(scene);
     BuildGameSceneWorldPart(scene);
     BuildGameSceneStations(scene);

@@ -87,7 +87,7 @@ GameObject* PooledLight(GameObject* parent, const std::string& name, float spotA
 
 }  // namespace
 
-void BuildSkyDome(engine::Scene& scene) {
+Jov::SkyDomeController* BuildSkyDome(engine::Scene& scene) {
     GameObject* root = scene.CreateRoot("SkyDome");
     auto* dome = root->Add<Jov::SkyDomeController>();
     dome->skyMain = GameObject::Create("SkyDomeLive", root)->Add<Sky>();
@@ -117,6 +117,7 @@ void BuildSkyDome(engine::Scene& scene) {
     auto* probe = root->Add<Jov::SkyTest>();
     probe->Distance = 1000;
     probe->obj = &dome->skyMain->transform();
+    return dome;
 }
 
 void BuildStreetLights(engine::Scene& scene, GameObject& environmentRoot, Jov::EnvironmentManagerGame& environment) {

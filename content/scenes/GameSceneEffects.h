@@ -7,6 +7,7 @@ class Scene;
 
 namespace Jov {
 class EnvironmentManagerGame;
+class SkyDomeController;
 }
 
 namespace content {
@@ -15,7 +16,7 @@ namespace content {
 // the street lamps along the first road with the environment's pool of five spot lights, and the render
 // effects (a background camera drawing a low-resolution sky picture and publishing the camera's shader values,
 // the rain ripples, a fog volume, a parallax layer over the view).
-void BuildSkyDome(engine::Scene& scene);
+Jov::SkyDomeController* BuildSkyDome(engine::Scene& scene);
 // The pool goes under the environment's object, the lamps into a root of their own.
 void BuildStreetLights(engine::Scene& scene, engine::GameObject& environmentRoot,
                        Jov::EnvironmentManagerGame& environment);
