@@ -49,6 +49,8 @@ public:
         MAVO3::Server::Domain::Models::WeatherCondition::None;
     // Whether the sky clock is at night; the ambience at a game-scene start and the street lights follow it.
     bool isNight = false;
+    // Whether the clock of the main sky reads night now; day without a sky or a clock.
+    bool SkyClockAtNight() const;
     // The street-light pool: one real spot light per lamp shape, moved onto the lamp the player last entered.
     engine::Ref<engine::GameObject> spotSingleLight;
     engine::Ref<engine::GameObject> spotDoubleLight;

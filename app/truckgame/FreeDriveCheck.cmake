@@ -39,7 +39,9 @@ foreach(line "Menu scene loaded" "Music: PowerfullDrift" "> back" "Screen: QuitG
              "> press Resume" "Screen: GamePlay" "> radio play" "Radio: Highway FM - Open Road" "> radio next"
              "Radio: Highway FM - Diesel Heart" "> lights" "Lights: headlights dipped, rear tail, signal off, wipers off"
              "> signal hazard" "Lights: headlights dipped, rear tail, signal hazard, wipers off" "> signal hazard"
-             "Lights: headlights dipped, rear tail, signal off, wipers off" "> back-to-menu" "Loading the Menu scene" "World ready"
+             "Lights: headlights dipped, rear tail, signal off, wipers off" "> press Map" "Map: MiniMapOrthographic"
+             "Screen: MapPanelCanvas" "> press Continue" "Map: MiniMapGamePlay" "Screen: GamePlay"
+             "> back-to-menu" "Loading the Menu scene" "World ready"
              "Screen: MainMenu")
   string(FIND "${rest}" "\n${line}\n" at)
   if(at EQUAL -1)
@@ -82,6 +84,33 @@ list(REMOVE_DUPLICATES clocks)
 list(LENGTH clocks clock_count)
 if(clock_count LESS 2)
   message(FATAL_ERROR "the game clock did not move during the drive")
+endif()
+
+# The full map opened from the minimap holds the truck; after its continue button the truck drives again.
+string(REGEX MATCH "> press Map\nTruck held\n.*> press Continue\nTruck released\n.*> gas\n(Drive: 0 km/h[^\n]*\n|> [^\n]*\n)*Drive: [1-9][0-9]* km/h"
+       found "${output}")
+if(NOT found)
+  message(FATAL_ERROR "the truck did not drive on after the full map's continue button")
+endif()
+
+# The minimap frame: no distance in a free drive, and the engine temperature climbing from cold while the
+# engine runs, up to its running half.
+string(REGEX MATCHALL "Minimap: [^\n]*" frames "${output}")
+list(LENGTH frames frame_count)
+if(frame_count LESS 2)
+  message(FATAL_ERROR "the minimap frame was not shown changing")
+endif()
+list(GET frames 0 first_frame)
+if(NOT first_frame STREQUAL "Minimap: temperature 0.0, weather none, distance hidden")
+  message(FATAL_ERROR "the minimap frame did not start cold with the distance hidden: ${first_frame}")
+endif()
+foreach(frame IN LISTS frames)
+  if(NOT frame MATCHES "distance hidden$")
+    message(FATAL_ERROR "the free drive's minimap frame showed a distance: ${frame}")
+  endif()
+endforeach()
+if(NOT "${output}" MATCHES "Minimap: temperature 0.5, ")
+  message(FATAL_ERROR "the minimap's engine temperature did not climb to its running half")
 endif()
 
 # The truck's spawn opens the full map for one frame, so it is laid out for the truck, and the map goes back

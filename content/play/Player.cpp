@@ -704,6 +704,7 @@ void Player::Observe() {
         for (const std::string& line : _adCountdown.TakeLines()) Print(line);
         for (const std::string& line : _mailFollowUs->TakeLines()) Print(line);
         for (const std::string& line : _mapReadout.TakeLines()) Print(line);
+        for (const std::string& line : _miniMapReadout.TakeLines()) Print(line);
         for (const std::string& line : _settingsReadout->TakeLines()) Print(line);
         for (const std::string& line : _driverPanels->TakeLines()) Print(line);
     }

@@ -10,6 +10,7 @@
 #include "content/play/AdCountdownReadout.h"
 #include "content/play/DriveCommands.h"
 #include "content/play/MapReadout.h"
+#include "content/play/MiniMapReadout.h"
 #include "content/play/PlayScript.h"
 #include "engine/Ref.h"
 #include "world/JovSceneType.h"
@@ -112,6 +113,7 @@ private:
     AdCountdownReadout _adCountdown;
     MailFollowUsReadout* _mailFollowUs = nullptr;
     MapReadout _mapReadout;
+    MiniMapReadout _miniMapReadout;
     SettingsReadout* _settingsReadout = nullptr;
     // Set while the run waits after its last action: a quit then ends the run as played to its end.
     bool _quitEndsRun = false;

@@ -9,6 +9,7 @@
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
 #include "content/scenes/GameSceneMap.h"
+#include "content/scenes/GameSceneMiniMap.h"
 #include "content/scenes/GameSceneStations.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
@@ -184,6 +185,7 @@ void BuildGamePlayHud(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameObject
     hud->rMirrorPanel->setInteractable(false);
     hud->rMirrorPanel->setBlocksInput(false);
     BuildDrivingHud(*hud, *screen, steeringParent);
+    BuildMiniMapFrame(*screen);
 
     GameObject* windows = GameObject::Create("WindowButtonsParent", canvas);
     windows->Add<engine::RectTransform>();
@@ -295,6 +297,7 @@ void RegisterWorldScenes() {
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
     RegisterMapAssets();
+    RegisterMiniMapAssets();
     RegisterStationAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {

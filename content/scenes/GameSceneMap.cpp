@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "ui/gameplay/MapItemComponent.h"
 #include "ui/gameplay/MapPanel.h"
+#include "ui/gameplay/MapScrollAndPinch.h"
 
 namespace content {
 
@@ -134,11 +135,14 @@ Jov::MapPanel* BuildGameSceneMap(engine::Scene& scene, GameObject* canvas) {
     BuildMapScreen(*panel, screen);
     GameObject* world = scene.CreateRoot("MapWorld");
     panel->minimapWorldObj = world;
+    AddMapTouchControl(*world);
     BuildMarkers(*panel, world);
     BuildIcons(*panel, world);
     SetLook(*panel);
     return panel;
 }
+
+void AddMapTouchControl(GameObject& mapWorld) { mapWorld.Add<Jov::MapScrollAndPinch>(); }
 
 void RegisterMapAssets() {
     engine::BuiltIn::Register<engine::Material>(kMapRoadMaterial, [] { return std::make_unique<engine::Material>("MapRoad"); });

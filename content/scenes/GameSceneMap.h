@@ -19,11 +19,14 @@ namespace content {
 Jov::MapPanel* BuildGameSceneMap(engine::Scene& scene, engine::GameObject* canvas);
 // The map world's road material and icon picture.
 void RegisterMapAssets();
+// The fingers' control of the map camera, on a map world whose ground lies level through its object.
+void AddMapTouchControl(engine::GameObject& mapWorld);
 
 // The map world lies beside the city at a thousandth of its size; the map transform on the persistent root
-// carries these values, which both the map screen and this layout read.
+// carries these values, which both the map screen and this layout read. It lies within the range the map
+// camera's touch control keeps the camera in.
 inline constexpr float kMapWorldScale = 0.001f;
-inline constexpr engine::Vector3 kMapWorldOffset{-5000, 0, -5000};
+inline constexpr engine::Vector3 kMapWorldOffset{-2000, 0, -1500};
 
 inline constexpr const char* kMapRoadMaterial = "Materials/MapRoad";
 inline constexpr const char* kMapPlayerMaterial = "Materials/MapPlayerMarker";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/scenes/CanvasBlock.h"
+#include "content/scenes/GameSceneMap.h"
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuEffectScreens.h"
 #include "content/scenes/MenuMailFollowUs.h"
@@ -407,6 +408,8 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildMenuCamera(*menu, scene);
     BuildMenuTruckSpots(*menu, scene);
     BuildGarageBoard(scene);
+    // The menu's map (missions, free drives, fast travel) is moved by the fingers like the game's.
+    AddMapTouchControl(*scene.CreateRoot("MenuMapWorld"));
 }
 
 }  // namespace content

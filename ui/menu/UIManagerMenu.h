@@ -92,6 +92,8 @@ public:
     // Screen roots other screens switch on before raising their show event.
     engine::Ref<engine::GameObject> topBar, shopPanelNew, profilePanel, dailyLoginPanel, proPackPanel, achievementPanel, watchToEarnPanel, followPanel,
         luckyWheelPanel, missionsPanel, mainParent, freeDriveFade;
+    // The special-mission screen's root: while it is shown a route fly-over of the map stays lower.
+    engine::Ref<engine::GameObject> specialMissionPanel;
     // The top bar on `topBar`.
     engine::Ref<TopBarWithProfilePanel> topBarWithProfile;
     // The point the main menu's camera orbit turns around.

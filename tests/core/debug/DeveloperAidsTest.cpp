@@ -146,8 +146,16 @@ TEST_F(DeveloperAidsTest, ATouchOnTheMapPanelIsLoggedInCanvasUnitsAndZoomOutAsks
     test->OnPointerDown(touch);
     EXPECT_TRUE(log().Contains("=> X :0.6666667 => Y :2"));
 
+    // The map camera flies over the next route found; the first fly-over starts from the overview.
+    auto* mapCamera = NewObject("MinimapWorldCamera")->Add<engine::Camera>();
+    test->mapScrollAndPinch->cameraWorld = mapCamera;
     test->ZoomOut();
-    EXPECT_EQ(test->mapScrollAndPinch->betweenTargetsZoomCalls, 1);
+    Step();
+    EXPECT_TRUE(test->mapScrollAndPinch->firstOpening) << "no route found yet";
+    test->mapScrollAndPinch->foundNavigation = true;
+    Step();
+    EXPECT_FALSE(test->mapScrollAndPinch->firstOpening);
+    EXPECT_EQ(mapCamera->transform().position(), (engine::Vector3{0, 1000, 1000}));
 }
 
 TEST_F(DeveloperAidsTest, TestInstantiateMakesOneCopyAtTheTemplatesPoseAtTheSceneRoot) {
