@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneScreens.h"
 
 #include "content/scenes/MenuWidgets.h"
+#include "content/scenes/TravelScreens.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -69,6 +70,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     ui.ViolationPanel = Screen("ViolationPanel", canvas);
     ui.FastTravelPanel = Screen("FastTravelPanel", canvas);
     ui.TravelDeliveryPanel = Screen("TravelDeliveryPanel", canvas);
+    BuildTravelDeliveryPanel(&ui.TravelDeliveryPanel->gameObject());
     ui.CareerMissionPanel = Screen("CareerMissionPanel", canvas);
     ui.MissionCompletePanel = Screen("MissionCompletePanel", canvas);
     // The full map's screen comes with the map panel where the scene has one.

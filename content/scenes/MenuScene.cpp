@@ -10,6 +10,7 @@
 #include "content/scenes/MenuMailFollowUs.h"
 #include "content/scenes/MenuProfilePages.h"
 #include "content/scenes/MenuSettings.h"
+#include "content/scenes/TravelScreens.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -386,6 +387,8 @@ void BuildMenuScene(engine::Scene& scene) {
         BuildMailAndFollowUs(*menu, *mainMenu, canvas, scene);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildProfilePages(*menu, *mainMenu, canvas);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
+        BuildMenuTravelScreens(*menu, *mainMenu, canvas);
     BuildEffectScreens(*menu, canvas);
     BuildSettings(*menu, canvas);
     BuildColorPicker(*menu, canvas);
