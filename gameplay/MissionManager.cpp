@@ -1,6 +1,9 @@
 #include "gameplay/MissionManager.h"
 
+#include <string>
+
 #include "core/events/groups/UIMenu.h"
+#include "engine/Log.h"
 #include "models/profile/MissionData.h"
 
 namespace Jov {
@@ -11,6 +14,12 @@ void MissionManager::OnDisabled() { Events::UIMenu::SelectFreeDrive -= {this, &M
 
 void MissionManager::OnSelectFreeDrive(MAVO3::Server::Domain::Models::MissionData&) {
     missionType = MAVO3::Server::Domain::Models::MissionType::FreeDrive;
+}
+
+void MissionManager::OnParkModeChanged(Nested::TravelDeliveryPanel::Parkmode mode) {
+    engine::Log::Info("PARKMODE Changed" + std::string(Nested::TravelDeliveryPanel::ParkmodeName(mode)) +
+                      std::string(Nested::TravelDeliveryPanel::ParkmodeName(tmpparkmode)));
+    tmpparkmode = mode;
 }
 
 }  // namespace Jov

@@ -6,6 +6,7 @@
 #include "gameplay/CityMissionReference.h"
 #include "engine/Ref.h"
 #include "models/profile/MissionType.h"
+#include "ui/menu/TravelDeliveryParkmode.h"
 
 namespace MAVO3::Server::Domain::Models {
 struct MissionData;
@@ -30,6 +31,10 @@ public:
     MAVO3::Server::Domain::Models::MissionType missionType = MAVO3::Server::Domain::Models::MissionType::None;
     // The cities' mission points, placed in the world; the map screens centre on a city's first truck spawn.
     std::vector<CityMissionReference> cityMissionReferenceList;
+
+    // The delivery panel's parking choice, kept for the delivery.
+    void OnParkModeChanged(Nested::TravelDeliveryPanel::Parkmode mode);
+    Nested::TravelDeliveryPanel::Parkmode tmpparkmode = Nested::TravelDeliveryPanel::Parkmode::skipParking;
 
 private:
     void OnSelectFreeDrive(MAVO3::Server::Domain::Models::MissionData& mission);

@@ -6,6 +6,7 @@
 
 #include "content/scenes/MapWorldIcons.h"
 #include "content/scenes/MenuWidgets.h"
+#include "content/scenes/TravelScreens.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/math/Curve.h"
@@ -81,6 +82,8 @@ void BuildMarkers(Jov::MapPanel& panel, GameObject* world) {
     panel.europeLockArea = GameObject::Create("EuropeLockArea", fastTravel);
     panel.northAmericaLockArea = GameObject::Create("NorthAmericaLockArea", fastTravel);
     panel.middleEastLockArea = GameObject::Create("MiddleEastLockArea", fastTravel);
+    BuildFastTravelCityMarker(fastTravel, "BerlinFastTravel", MAVO3::Server::Domain::Models::CityType::Berlin,
+                              MapPosition(panel, 0, 400));
 }
 
 // The city's services where the world part has them along the road, and its name over the city.

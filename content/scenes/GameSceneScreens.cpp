@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneScreens.h"
 
 #include "content/scenes/MenuWidgets.h"
+#include "content/scenes/TravelScreens.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -70,6 +71,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     if (!ui.ViolationPanel) ui.ViolationPanel = Screen("ViolationPanel", canvas);
     if (!ui.FastTravelPanel) ui.FastTravelPanel = Screen("FastTravelPanel", canvas);
     if (!ui.TravelDeliveryPanel) ui.TravelDeliveryPanel = Screen("TravelDeliveryPanel", canvas);
+    BuildTravelDeliveryPanel(&ui.TravelDeliveryPanel->gameObject());
     if (!ui.CareerMissionPanel) ui.CareerMissionPanel = Screen("CareerMissionPanel", canvas);
     if (!ui.MissionCompletePanel) ui.MissionCompletePanel = Screen("MissionCompletePanel", canvas);
     if (!ui.MapPanelCanvas) ui.MapPanelCanvas = Screen("MapPanelCanvas", canvas);

@@ -12,6 +12,7 @@
 #include "content/scenes/MenuProfilePages.h"
 #include "content/scenes/MenuSettings.h"
 #include "content/scenes/MenuTowAndPromotion.h"
+#include "content/scenes/TravelScreens.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -389,6 +390,8 @@ void BuildMenuScene(engine::Scene& scene) {
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildProfilePages(*menu, *mainMenu, canvas);
     BuildMenuTowAndPromotion(canvas, canvas->FindBelow<Jov::MainMenuPanel>(true));
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
+        BuildMenuTravelScreens(*menu, *mainMenu, canvas);
     BuildEffectScreens(*menu, canvas);
     BuildSettings(*menu, canvas);
     BuildColorPicker(*menu, canvas);

@@ -38,14 +38,15 @@ inline engine::GameObject* Placed(const char* name, engine::GameObject* parent, 
     return object;
 }
 
-// A pressable button of `size` at an offset from its parent's centre.
-inline engine::Button* PageButton(const char* name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
+// A pressable button of `size` at an offset from its parent's centre, of the engine's kind unless told.
+template <class ButtonType = engine::Button>
+ButtonType* PageButton(const char* name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     auto* rect = object->Add<engine::RectTransform>();
     rect->setSize(size);
     rect->setAnchorOffset(at);
     object->Add<engine::Image>();
-    return object->Add<engine::Button>();
+    return object->Add<ButtonType>();
 }
 
 }  // namespace content::menu_widgets

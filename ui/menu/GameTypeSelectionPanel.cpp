@@ -1,9 +1,13 @@
 #include "ui/menu/GameTypeSelectionPanel.h"
 
+#include "backend/PlayFabManager.h"
+#include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "models/profile/MissionData.h"
+#include "models/profile/ProfileGame.h"
+#include "ui/menu/FreeDriveMission.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
@@ -24,10 +28,19 @@ void GameTypeSelectionPanel::OnDisabled() {
 }
 
 void GameTypeSelectionPanel::FreeDrive() {
-    M::MissionData drive;
-    drive.FromTargetType = M::FromTargetType::FreeDrive;
+    M::MissionData drive = FreeDriveMission();
     Events::UIMenu::SelectFreeDrive.Call(drive);
     Events::UIMenu::StartFreeDrive.Call();
+}
+
+void GameTypeSelectionPanel::FastTravelFreeDrive(M::CityType city) {
+    M::MissionData drive = FreeDriveMission(city);
+    if (PlayFabManager::Instance && PlayFabManager::Instance->pfProfile.profileGame) {
+        PlayFabManager::Instance->pfProfile.profileGame->FromTargetType = M::FromTargetType::FreeDrive;
+        PlayFabManager::Instance->pfProfile.UpdateGameProfile("Fast Travel");
+    }
+    Events::UIMenu::SelectFreeDrive.Call(drive);
+    Events::UIGamePlay::BuyUseFastTravel.Call(city);
 }
 
 void GameTypeSelectionPanel::OnMissionsPanel() {

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "models/world/CityType.h"
 
 namespace engine {
 class Button;
@@ -24,6 +25,9 @@ public:
 
     // Chooses and starts a free drive.
     void FreeDrive();
+    // The fast-travel trip from the menu: a free drive from `city`, saved as the game profile's kind, and the
+    // trip's request.
+    void FastTravelFreeDrive(MAVO3::Server::Domain::Models::CityType city);
 
     engine::Ref<engine::Button> FreeDriveBtn, MissionsPanelBtn, OnlinePanelBtn, backButton;
 

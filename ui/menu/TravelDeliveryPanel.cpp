@@ -1,0 +1,100 @@
+#include "ui/menu/TravelDeliveryPanel.h"
+
+#include "core/events/groups/GamePlay.h"
+#include "core/events/groups/UIGamePlay.h"
+#include "core/gameplay/GameplayManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
+#include "gameplay/MissionManager.h"
+
+namespace Jov {
+
+ENGINE_COPYABLE_DEFINE(TravelDeliveryPanel, engine::Component, parkmodeStatus, reverseParkingButton,
+                       perpendicularParkingButton, skipParkingButton, reverseParkingLockedImage,
+                       reverseParkingActiveImage, perpendicularParkingActiveImage, skipParkingActiveImage,
+                       continueButton, closeButton);
+
+namespace {
+
+engine::PanelGroup* GroupOf(const engine::Ref<engine::Button>& button) {
+    return button ? button->gameObject().Get<engine::PanelGroup>() : nullptr;
+}
+
+void Show(const engine::Ref<engine::Image>& image, bool shown) {
+    if (image) image->gameObject().SetActive(shown);
+}
+
+void Open(const engine::Ref<engine::Button>& button) {
+    if (engine::PanelGroup* group = GroupOf(button)) {
+        group->setOpacity(1);
+        group->setInteractable(true);
+    }
+}
+
+}  // namespace
+
+// The listeners go again on disable, so a panel shown for a second delivery runs each choice once per click.
+void TravelDeliveryPanel::OnEnabled() {
+    Events::GamePlay::TravelDeliverySelection += {this, &TravelDeliveryPanel::OnTravelDeliverySelection};
+    if (reverseParkingButton) reverseParkingButton->onClick.AddListener({this, &TravelDeliveryPanel::OnReverseParking});
+    if (perpendicularParkingButton)
+        perpendicularParkingButton->onClick.AddListener({this, &TravelDeliveryPanel::OnPerpendicularParking});
+    if (skipParkingButton) skipParkingButton->onClick.AddListener({this, &TravelDeliveryPanel::OnSkipParking});
+    if (continueButton) continueButton->onClick.AddListener({this, &TravelDeliveryPanel::SaveParkMode});
+    if (closeButton) closeButton->onClick.AddListener({this, &TravelDeliveryPanel::SaveParkMode});
+    OnSkipParking();
+}
+
+void TravelDeliveryPanel::OnDisabled() {
+    Events::GamePlay::TravelDeliverySelection -= {this, &TravelDeliveryPanel::OnTravelDeliverySelection};
+    if (reverseParkingButton)
+        reverseParkingButton->onClick.RemoveListener({this, &TravelDeliveryPanel::OnReverseParking});
+    if (perpendicularParkingButton)
+        perpendicularParkingButton->onClick.RemoveListener({this, &TravelDeliveryPanel::OnPerpendicularParking});
+    if (skipParkingButton) skipParkingButton->onClick.RemoveListener({this, &TravelDeliveryPanel::OnSkipParking});
+    if (continueButton) continueButton->onClick.RemoveListener({this, &TravelDeliveryPanel::SaveParkMode});
+    if (closeButton) closeButton->onClick.RemoveListener({this, &TravelDeliveryPanel::SaveParkMode});
+}
+
+void TravelDeliveryPanel::OnTravelDeliverySelection() {
+    UnLockedUI();
+    OnSkipParking();
+}
+
+void TravelDeliveryPanel::UnLockedUI() {
+    Open(reverseParkingButton);
+    Open(perpendicularParkingButton);
+    Open(skipParkingButton);
+    Show(reverseParkingLockedImage, false);
+}
+
+void TravelDeliveryPanel::LockedUI() {
+    if (engine::PanelGroup* group = GroupOf(reverseParkingButton)) {
+        group->setOpacity(1);
+        group->setInteractable(false);
+    }
+    Show(reverseParkingLockedImage, true);
+}
+
+void TravelDeliveryPanel::Choose(Parkmode mode) {
+    parkmodeStatus = mode;
+    CheckParkingUI();
+}
+
+void TravelDeliveryPanel::CheckParkingUI() {
+    Show(skipParkingActiveImage, parkmodeStatus == Parkmode::skipParking);
+    Show(reverseParkingActiveImage, parkmodeStatus == Parkmode::reverseParking);
+    Show(perpendicularParkingActiveImage, parkmodeStatus == Parkmode::perpendicularParking);
+    if (MissionManager::Instance) MissionManager::Instance->OnParkModeChanged(parkmodeStatus);
+}
+
+void TravelDeliveryPanel::SaveParkMode() {
+    if (GameplayManager::Instance) GameplayManager::Instance->ClearFreezeTruck();
+    Events::UIGamePlay::ShowGamePlayPanel.Call();
+    Events::UIGamePlay::ParkModeChanged.Call(parkmodeStatus);
+    if (parkmodeStatus == Parkmode::skipParking) Events::GamePlay::TransferTruckTrailerDropPoint.Call();
+}
+
+}  // namespace Jov
