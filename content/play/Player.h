@@ -27,6 +27,7 @@ class EncounterReadout;
 class PlayerEvents;
 class SoundReadout;
 class StationReadout;
+class StreetEventReadout;
 class LightsReadout;
 class MenuReadout;
 class MailFollowUsReadout;
@@ -106,6 +107,7 @@ private:
     LightsReadout* _lights = nullptr;
     EncounterReadout* _encounters = nullptr;
     StationReadout* _stations = nullptr;
+    StreetEventReadout* _streetEvents = nullptr;
     MenuReadout* _menuReadout = nullptr;
     AdCountdownReadout _adCountdown;
     MailFollowUsReadout* _mailFollowUs = nullptr;

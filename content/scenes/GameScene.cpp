@@ -9,6 +9,7 @@
 #include "content/scenes/GameSceneScreens.h"
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/GameSceneStations.h"
+#include "content/scenes/GameSceneStreetEvents.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/SceneTriggers.h"
@@ -241,6 +242,8 @@ void BuildGameScene(engine::Scene& scene) {
     // The full map's screen is the map panel's; the manager's other screens lie above it.
     ui->MapPanelCanvas = BuildGameSceneMap(scene, canvas)->canvasGroup;
     BuildGamePlayScreens(*ui, canvas, canvas->ChildNamed("GamePlayPanel"));
+    BuildStreetEventScreens(*ui, canvas);
+    BuildWeaponHud(*ui);
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});
@@ -273,6 +276,7 @@ void RegisterWorldScenes() {
     RegisterWorldPartAssets();
     RegisterMapAssets();
     RegisterStationAssets();
+    RegisterStreetEventAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};

@@ -29,6 +29,16 @@ inline engine::GameObject* HiddenScreen(const char* name, engine::GameObject* ca
     return screen;
 }
 
+// A child laid out at an offset from its parent's centre, of `size`.
+inline engine::GameObject* Placed(const char* name, engine::GameObject* parent, engine::Vector2 offset,
+                                  engine::Vector2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    auto* rect = object->Add<engine::RectTransform>();
+    rect->setAnchorOffset(offset);
+    rect->setSize(size);
+    return object;
+}
+
 // A pressable button of `size` at an offset from its parent's centre.
 inline engine::Button* PageButton(const char* name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
