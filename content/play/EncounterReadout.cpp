@@ -5,6 +5,7 @@
 #include "core/events/groups/GamePlay.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
+#include "gameplay/EventProperties.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/JovSceneManager.h"
 #include "world/MapOpenKeeper.h"
@@ -24,10 +25,9 @@ bool IsAreaScene(const std::string& name) {
 }
 
 // The line a recorded hub call shows the player, or none.
-std::string LineOf(const std::string& call, const Jov::UIManagerGamePlay& ui) {
+std::string LineOf(const std::string& call) {
     if (call == "DiamondCollected") return "Diamond collected";
     if (call.rfind("SpeedCamera ", 0) == 0) return "Speed camera: " + call.substr(12);
-    if (call == "OpenEventInfo") return "Street event: " + (ui.eventProperties ? ui.eventProperties->eventType : "?");
     return {};
 }
 
@@ -50,8 +50,12 @@ void EncounterReadout::ReadHubCalls() {
         _callsTold = 0;
     }
     if (!ui) return;
+    // Each street event the truck's hub stores on the manager as the truck enters its trigger.
+    const Jov::EventProperties* event = ui->eventProperties.get();
+    if (event && event != _eventTold.get()) _lines.push_back("Street event: " + event->eventType);
+    _eventTold = ui->eventProperties;
     for (; _callsTold < ui->hubCalls.size(); ++_callsTold)
-        if (std::string line = LineOf(ui->hubCalls[_callsTold], *ui); !line.empty()) _lines.push_back(std::move(line));
+        if (std::string line = LineOf(ui->hubCalls[_callsTold]); !line.empty()) _lines.push_back(std::move(line));
 }
 
 void EncounterReadout::ReadAreaScenes() {

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 
 namespace Jov {
+class EventProperties;
 class GarageController;
 class UIManagerGamePlay;
 }  // namespace Jov
@@ -38,6 +39,8 @@ private:
     // The gameplay UI manager of the current game scene, and how many of its recorded calls were told.
     engine::Ref<Jov::UIManagerGamePlay> _ui;
     std::size_t _callsTold = 0;
+    // The street event last told.
+    engine::Ref<Jov::EventProperties> _eventTold;
     std::set<std::string> _areaScenes;
 };
 

@@ -24,6 +24,7 @@
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "content/play/StationReadout.h"
+#include "content/play/StreetEventReadout.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/Spawn.h"
@@ -328,6 +329,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _lights = listener->Add<LightsReadout>();
     _encounters = listener->Add<EncounterReadout>();
     _stations = listener->Add<StationReadout>();
+    _streetEvents = listener->Add<StreetEventReadout>();
     _menuReadout = listener->Add<MenuReadout>();
     _mailFollowUs = listener->Add<MailFollowUsReadout>();
     _settingsReadout = listener->Add<SettingsReadout>();
@@ -700,6 +702,7 @@ void Player::Observe() {
         for (const std::string& line : _lights->TakeLines()) Print(line);
         for (const std::string& line : _encounters->TakeLines()) Print(line);
         for (const std::string& line : _stations->TakeLines()) Print(line);
+        for (const std::string& line : _streetEvents->TakeLines()) Print(line);
         for (const std::string& line : _menuReadout->TakeLines()) Print(line);
         for (const std::string& line : _adCountdown.TakeLines()) Print(line);
         for (const std::string& line : _mailFollowUs->TakeLines()) Print(line);

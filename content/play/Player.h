@@ -30,6 +30,7 @@ class EncounterReadout;
 class PlayerEvents;
 class SoundReadout;
 class StationReadout;
+class StreetEventReadout;
 class LightsReadout;
 class MenuReadout;
 class MailFollowUsReadout;
@@ -109,6 +110,7 @@ private:
     LightsReadout* _lights = nullptr;
     EncounterReadout* _encounters = nullptr;
     StationReadout* _stations = nullptr;
+    StreetEventReadout* _streetEvents = nullptr;
     MenuReadout* _menuReadout = nullptr;
     AdCountdownReadout _adCountdown;
     MailFollowUsReadout* _mailFollowUs = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/gameplay/LevelTitleDataCreate.h"
 
 namespace content {
 
@@ -21,6 +22,8 @@ void BuildDeveloperTools(GameObject& persistentRoot) {
     auto* test = tools->Add<Jov::PF_Test>();
     test->playFabManager = Jov::PlayFabManager::Instance;
     tools->Add<Jov::PF::PF_Serializer>();
+    // Writes the street events' reward table and a new player's progress list into the data folder.
+    tools->Add<Jov::LevelTitleDataCreate>();
 
     GameObject* screen = GameObject::Create("SignalRTestCanvas", tools);
     auto* canvas = screen->Add<engine::Canvas>();

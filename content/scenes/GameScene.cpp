@@ -11,6 +11,7 @@
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/GameSceneMiniMap.h"
 #include "content/scenes/GameSceneStations.h"
+#include "content/scenes/GameSceneStreetEvents.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/SceneTriggers.h"
@@ -266,6 +267,8 @@ void BuildGameScene(engine::Scene& scene) {
     BuildDriverPanels(canvas, drivingScreen ? drivingScreen->Get<engine::PanelGroup>() : nullptr);
     UseDriverPanels(*ui, *canvas);
     BuildGamePlayScreens(*ui, canvas, drivingScreen);
+    BuildStreetEventScreens(*ui, canvas);
+    BuildWeaponHud(*ui);
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});
@@ -299,6 +302,7 @@ void RegisterWorldScenes() {
     RegisterMapAssets();
     RegisterMiniMapAssets();
     RegisterStationAssets();
+    RegisterStreetEventAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};

@@ -129,7 +129,12 @@ void BuildRoadTriggers(GameObject* part) {
     cameraEvent->eventType = "SpeedCamera";
     cameraEvent->cashReward = 500;
     next("CashPickup", "cash");
-    auto* event = next("SprintRaceStart", "event")->Add<Jov::EventProperties>();
+    // A completed event's starter is the parent of its trigger, and goes with it; the road stays.
+    const auto inStarter = [road](GameObject* trigger, const char* starter) {
+        trigger->SetParent(GameObject::Create(starter, road));
+        return trigger;
+    };
+    auto* event = inStarter(next("SprintRaceStart", "event"), "SprintRaceStarter")->Add<Jov::EventProperties>();
     event->eventType = Jov::EventProperties::kSprintRace;
     event->cashReward = 1000;
     next("PoliceCarNear", "policeCarNear");
@@ -139,9 +144,15 @@ void BuildRoadTriggers(GameObject* part) {
     auto* gate = next("PropertyGate", Jov::PropertyGate::kTag)->Add<Jov::PropertyGate>();
     gate->propertyId = "house_1";
     gate->propertyPrice = 250000;
-    next("RaceFinish", Jov::RacingCheckPoint::kTag)->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
+    // A finish line belongs to a sprint course; this one stands beside the road, where no free drive crosses it
+    // and ends a race that is not being run.
+    GameObject* finishLine = next("RaceFinish", Jov::RacingCheckPoint::kTag);
+    finishLine->transform().setPosition(finishLine->transform().position() + engine::Vector3{kBesideTheRoad, 0, 0});
+    finishLine->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
     next("EventCheckpoint", "checkpoint");
-    next("JumpXRamp", "jumpx")->Add<Jov::EventProperties>()->requiredMeter = 20;
+    auto* ramp = inStarter(next("JumpXRamp", "jumpx"), "JumpXStarter")->Add<Jov::EventProperties>();
+    ramp->eventType = "JumpX";
+    ramp->requiredMeter = 20;
     next("Pedestrian", Jov::DestructibleProp::kCitizenTag)->Add<Jov::DestructibleProp>();
 
     // The broken copies' originals wait switched off under one holder; each copy made comes out live.

@@ -19,5 +19,7 @@ inline constexpr const char* kCashPickupTemplate = "CashPrefabs/CashPickup";
 // The road's triggers start this far ahead (+z) of the car spawn point and lie this far apart.
 inline constexpr float kFirstRoadTriggerZ = 10;
 inline constexpr float kRoadTriggerSpacing = 20;
+// How far from the first road's middle a trigger stands that no drive along the road may cross.
+inline constexpr float kBesideTheRoad = 60;
 
 }  // namespace content

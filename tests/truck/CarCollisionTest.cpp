@@ -84,6 +84,11 @@ protected:
         characters = managers->Add<Jov::CharacterManager>();
         events = managers->Add<HubEventLog>();
         ui = NewObject("GamePlayCanvas")->Add<Jov::UIManagerGamePlay>();
+        // The result and failure screens, so a test sees which end of an event the hub asked for.
+        for (auto* screen : {&ui->finishedParent, &ui->failedEventParent}) {
+            *screen = NewObject("EventEndScreen");
+            (*screen)->SetActive(false);
+        }
         car = MakeTruck("truck", {.configure = [](Jov::VehicleController& controller) {
                             controller.gameObject().Add<engine::AudioReverbZone>();
                             controller.gameObject().Add<Jov::CarCollision>()->layerToHit =
@@ -208,11 +213,13 @@ TEST_F(CarCollisionTest, OnlyThePassThatPutsThePlayerOnTheFinishListEndsTheRace)
     finish->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
     Leave(finish);
     Pass(finish);
+    EXPECT_TRUE(ui->finishedParent->activeSelf());
+    ui->finishedParent->SetActive(false);
     Pass(finish);
     EXPECT_EQ(ui->racingCheckpointNo, 2);
     EXPECT_EQ(ui->finishList.size(), 1u);
-    EXPECT_EQ(ui->CallCount("FinishedEvent"), 1) << "driving through the finish again grants nothing";
-    EXPECT_EQ(ui->CallCount("FailedEvent"), 0);
+    EXPECT_FALSE(ui->finishedParent->activeSelf()) << "driving through the finish again grants nothing";
+    EXPECT_FALSE(ui->failedEventParent->activeSelf());
     EXPECT_TRUE(ui->raceFinished);
 }
 
@@ -230,7 +237,8 @@ TEST_F(CarCollisionTest, APlayerFinishingBeyondTheBoardsRowsKeepsTheHighlightOnT
     finish->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
     Physics();
     EXPECT_EQ(ui->finishList.size(), 3u);
-    EXPECT_EQ(ui->CallCount("FailedEvent"), 1);
+    EXPECT_TRUE(ui->failedEventParent->activeSelf());
+    EXPECT_FALSE(ui->finishedParent->activeSelf());
     EXPECT_EQ(ui->finishedRaceGreenBackground->transform().position(), rows[1]->transform().position());
 }
 

@@ -243,6 +243,7 @@ void UIManagerGamePlay::OnDisabled() {
     GP::RoroShipEnterInside -= {this, &UIManagerGamePlay::RoroShipEnterInside};
     GP::RoroShipStartRoute -= {this, &UIManagerGamePlay::RoroShipStartRoute};
     GP::RoroShipClosePanel -= {this, &UIManagerGamePlay::RoroShipClosePanel};
+    completionHooks.RemoveAll();
 }
 
 // ---- every frame ----

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/Event.h"
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -26,7 +27,12 @@ class AudioClip;
 class AudioSource;
 class Button;
 class Image;
+class RectTransform;
 }  // namespace engine
+
+namespace platform::traffic {
+class TrafficManager;
+}  // namespace platform::traffic
 
 namespace Jov {
 
@@ -323,6 +329,41 @@ public:
     bool jumpXStarted = false;
     engine::Ref<engine::AudioClip> speedCapturedClip;
     engine::Ref<engine::GameObject> speedCameraCamera;
+    // The running start sequence and countdown; a leave or a retry stops them, so a stale one never places a
+    // course, locks the controls or counts down after the event has ended.
+    engine::RoutineHandle eventCo, countdownCo;
+    // The card.
+    engine::Ref<engine::GameObject> eventInfoParent;
+    engine::Ref<engine::Text> eventTitleText, eventRewardText;
+    engine::Ref<engine::Button> startEventButton;
+    // The cover of a start, and the running event's title.
+    engine::Ref<engine::GameObject> faderEvent;
+    engine::Ref<engine::Text> currentDashboardTitleLabel;
+    // The dashboards of the four carded kinds.
+    engine::Ref<engine::GameObject> timeTrialDashboardParent, parkourDashboardParent, driftDashboardParent,
+        sprintRaceDashboardParent;
+    engine::Ref<engine::Text> totalCheckpointLabel, completedCheckpointLabel, timeTrialTimerLabel;
+    engine::Ref<engine::Text> totalParkourCheckpointLabel, completedParkourCheckpointLabel;
+    engine::Ref<engine::Text> totalDriftCheckpointLabel, completedDriftCheckpointLabel;
+    engine::Ref<engine::Image> driftExtremeBar;
+    engine::Ref<engine::Text> driftExtremeCurrentPointsText, driftExtremeRequiredPointsText;
+    engine::Ref<engine::Text> sprintRaceTimerLabel;
+    engine::Ref<engine::GameObject> wrongWayParent;
+    // The countdown.
+    engine::Ref<engine::GameObject> starterWaitParent;
+    engine::Ref<engine::Text> starterWaitLabel;
+    engine::Ref<engine::AudioClip> threeClip, twoClip, oneClip, goClip;
+    // The result screen.
+    engine::Ref<engine::GameObject> finishedParent, finishedTextPivot, finalParent, finishedContinueButtonParent,
+        flashEvent;
+    engine::Ref<engine::RectTransform> finishedTextRect, finishedStartPosition, finishedEndPosition;
+    engine::Ref<engine::Text> finishedCashLabel, cashRewardText;
+    engine::Ref<engine::Button> finishedContinueButton;
+    // The failure screen; the sprint standings show on it for a sprint race only.
+    engine::Ref<engine::GameObject> failedEventParent, failedEventTextParent, failedEventFinalButtonParent,
+        sprintRaceFinishedResultsParent;
+    engine::Ref<engine::GameObject> returnParkourButton, restartCarButton, resetParkourButton, resetCarButton;
+    engine::Ref<platform::traffic::TrafficManager> trafficManager;
 
     // ---- police chase ----
     bool policeChase = false;
@@ -421,6 +462,27 @@ private:
     // Whatever its argument: the full map.
     void OnShowMiniMapPanel(bool) { ShowPanelWithFade(MapPanelCanvas); }
     void OnStopPanelOpener(bool show);
+
+    // Street events (UIManagerGamePlayStreetEvents.cpp).
+    engine::Routine StartTimeTrial();
+    engine::Routine StartParkour();
+    engine::Routine StartDriftExtreme();
+    engine::Routine StartSprintRace();
+    engine::Routine CountDownChallenge();
+    engine::Routine FinishedGameRoutine(int reward);
+    engine::Routine FailedGameRoutine(std::string eventType);
+    engine::Routine TryAgainCo();
+    // The steps the time trial, parkour and drift-X start routines share, from the first wait to the release.
+    engine::Routine StartCheckpointEvent(std::string eventType);
+    void StopEventRoutines();
+    // The leave without stopping the routines: a start routine that finds its course missing leaves this way.
+    void LeaveRunningEvent();
+    void SetDriftPhysics(bool drift);
+    void DestroyCourses();
+    void RestoreFreeDrive();
+    // The next level's starter waits for the backend to confirm the completion.
+    void PlaceStarterWhenConfirmed(std::string path, bool logged);
+    EventHooks completionHooks;
 };
 
 }  // namespace Jov
