@@ -1,7 +1,7 @@
 #include "content/scenes/GameSceneScreens.h"
 
+#include "content/scenes/GameSceneControls.h"
 #include "content/scenes/MenuWidgets.h"
-#include "core/events/groups/UIGamePlay.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,30 +17,14 @@ namespace {
 using engine::GameObject;
 using menu_widgets::HiddenScreen;
 using menu_widgets::Part;
+using menu_widgets::Placed;
 
 engine::PanelGroup* Screen(const char* name, GameObject* canvas) {
     return HiddenScreen(name, canvas)->Get<engine::PanelGroup>();
 }
 
-GameObject* Placed(const char* name, GameObject* parent, engine::Vector2 offset, engine::Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setAnchorOffset(offset);
-    rect->setSize(size);
-    return object;
-}
-
 engine::Text* Label(const char* name, GameObject* parent, engine::Vector2 offset) {
     return Placed(name, parent, offset, {160, 60})->Add<engine::Text>();
-}
-
-// The pause screen's own menu comes later; its resume button is here, raising what the menu's does.
-void BuildPauseScreen(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
-    ui.PausePanel = Screen("PausePanel", canvas);
-    GameObject* resume = Placed("ResumeButton", &ui.PausePanel->gameObject(), {0, 0}, {300, 120});
-    resume->Add<engine::Image>();
-    resume->Add<engine::Button>()->onClick.AddPersistentListener([] { Jov::Events::UIGamePlay::ResumeGame.Call(); });
-    ui.PausePanel->gameObject().SetActive(false);
 }
 
 void BuildReadouts(Jov::UIManagerGamePlay& ui, GameObject* hud) {
@@ -80,7 +64,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     ui.characterCanvas = Screen("CharacterCanvas", canvas);
     ui.hitchHikerPanel = Screen("HitchHikerPanel", canvas);
     ui.stopPanel = Screen("StopPanel", canvas);
-    BuildPauseScreen(ui, canvas);
+    ui.PausePanel = BuildPauseMenu(canvas);
     // The covers lie above every screen.
     ui.FadePanel = Screen("FadePanel", canvas);
     ui.getInOutFade = Screen("GetInOutFade", canvas);
