@@ -80,6 +80,11 @@ void PF_Settings::UpdateControlSettings() {
                 [](const std::string& answer) { engine::Log::Info("UpdateControlSettings: " + answer); });
 }
 
+void PF_Settings::UpdateDisplaySettings() {
+    WriteRecord(kDisplaySettingsKey, displaySettings,
+                [](const std::string& answer) { engine::Log::Info("UpdateDisplaySettings: " + answer); });
+}
+
 void PF_Settings::CreateProfile() {
     UpdateGeneralSettings();
     UpdateSoundSettings();

@@ -32,8 +32,10 @@ public:
     void UpdateGeneralSettings();
     void UpdateSoundSettings();
     void UpdateControlSettings();
-    // A new account starts with the general, sound and control records stored (the display record is never
-    // written by the game).
+    // The pause menu's button size lives here; without this write it would be lost at every restart.
+    void UpdateDisplaySettings();
+    // A new account starts with the general, sound and control records stored; the display record is stored
+    // the first time the player changes it.
     void CreateProfile();
 
     // The JSON text of the whole part.

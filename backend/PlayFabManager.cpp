@@ -101,6 +101,7 @@ void PlayFabManager::OnEnabled() {
     Events::UIGamePlay::UpdateSoundSettings += {this, &PlayFabManager::OnUpdateSoundSettings};
     Events::UIMenu::UpdateControlSettings += {this, &PlayFabManager::OnUpdateControlSettings};
     Events::UIGamePlay::UpdateControlSettings += {this, &PlayFabManager::OnUpdateControlSettings};
+    Events::UIGamePlay::UpdateDisplaySettings += {this, &PlayFabManager::OnUpdateDisplaySettings};
     // Rewarded ads.
     Events::Mediation::OnInitializationCompleted += {this, &PlayFabManager::OnMediationInitializationCompleted};
     Events::Mediation::OnRewardedVideoAdOpened += {this, &PlayFabManager::OnRewardedVideoAdOpened};
@@ -247,6 +248,8 @@ void PlayFabManager::OnUpdateGeneralSettings() { pfSettings.UpdateGeneralSetting
 void PlayFabManager::OnUpdateSoundSettings() { pfSettings.UpdateSoundSettings(); }
 
 void PlayFabManager::OnUpdateControlSettings() { pfSettings.UpdateControlSettings(); }
+
+void PlayFabManager::OnUpdateDisplaySettings() { pfSettings.UpdateDisplaySettings(); }
 
 // ---- scenes ----
 

@@ -156,6 +156,8 @@ private:
     void OnUpdateGeneralSettings();
     void OnUpdateSoundSettings();
     void OnUpdateControlSettings();
+    // The driving screen's display record (the pause menu's button size).
+    void OnUpdateDisplaySettings();
     // Ads: the mediation's start needs nothing from the backend; each stage of a rewarded ad is reported,
     // and a closed or rewarded ad brings the profile's ad timers back.
     void OnMediationInitializationCompleted() {}

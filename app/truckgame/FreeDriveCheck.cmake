@@ -1,7 +1,8 @@
 # A free drive end to end: truckgame on a fresh data folder plays the new player's first road, then, as the
 # next start, the free-drive script. The second run must show each switch in order: the quit question opened
 # and closed on the main menu, the drive button's game scene with its world-ready signal before its completion,
-# the four driving cameras the HUD's camera button goes round, the pause screen opened and closed, then the
+# the four driving cameras the HUD's camera button goes round, the pause screen opened, its settings page with
+# the tilt sensitivity moved and saved on resume, then the
 # menu's on the way back, up to its main menu; what the player hears: the menu music, the game music, the
 # first radio song and the one the next-song press starts; the headlights and the hazard lights switched on
 # and off; and the drive: the truck in the game
@@ -36,12 +37,16 @@ foreach(line "Menu scene loaded" "Music: PowerfullDrift" "> back" "Screen: QuitG
              "> free-drive" "Loading the Game scene" "World ready" "Game scene loaded" "Music: RockMusic"
              "> press Camera" "Camera: Inside" "> press Camera" "Camera: Orbit" "> press Camera" "Camera: Top"
              "> press Camera" "Camera: TPS" "> press Pause" "Screen: Pause"
-             "> press Resume" "Screen: GamePlay" "> radio play" "Radio: Highway FM - Open Road" "> radio next"
+             "> press Settings" "Pause page: Base" "> set-slider TiltSensitivity 2.5" "Pause page: Settings"
+             "> press Back" "> press Resume"
+             "Pause page: Base" "Pause settings saved: TiltSensitivity 2.5, ButtonSize 1"
+             "Screen: GamePlay" "> radio play" "Radio: Highway FM - Open Road" "> radio next"
              "Radio: Highway FM - Diesel Heart" "> lights" "Lights: headlights dipped, rear tail, signal off, wipers off"
              "> signal hazard" "Lights: headlights dipped, rear tail, signal hazard, wipers off" "> signal hazard"
              "Lights: headlights dipped, rear tail, signal off, wipers off" "> press Map" "Map: MiniMapOrthographic"
              "Screen: MapPanelCanvas" "> press Continue" "Map: MiniMapGamePlay" "Screen: GamePlay"
-             "> back-to-menu" "Loading the Menu scene" "World ready"
+             "> back-to-menu" "Screen: Pause"
+             "Pause page: Base" "Loading the Menu scene" "Pause settings saved: TiltSensitivity 2.5, ButtonSize 1" "World ready"
              "Screen: MainMenu")
   string(FIND "${rest}" "\n${line}\n" at)
   if(at EQUAL -1)

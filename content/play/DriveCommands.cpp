@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "truck/SteeringWheelController.h"
 #include "ui/framework/JovButton.h"
+#include "ui/gameplay/DashboardFullPanel.h"
 #include "ui/gameplay/GamePlayPanel.h"
 
 namespace content::play {
@@ -34,6 +35,13 @@ constexpr double kLineGap = 0.01;
 constexpr int kWheelFrameLimit = 60;
 
 Jov::GamePlayPanel* Hud() { return Jov::GamePlayPanel::Instance.get(); }
+
+// One of the dashboard's buttons that the scene binds to the engine.
+engine::Button* DashboardButton(const char* name) {
+    const Jov::DashboardFullPanel* dashboard = Jov::DashboardFullPanel::Instance.get();
+    engine::GameObject* object = dashboard ? dashboard->gameObject().ChildNamed(name) : nullptr;
+    return object ? object->Get<engine::Button>() : nullptr;
+}
 
 engine::GameObject* ObjectOf(const engine::Ref<Jov::JovButton>& button) {
     return button ? &button->gameObject() : nullptr;
@@ -150,6 +158,20 @@ std::string DriveCommands::PressRadio(const std::string& button) {
                             : Tap(hud->startNextChannelBtn.get(), "radio's next-channel button");
 }
 
+std::string DriveCommands::PressDashboard(const Action& action) {
+    const Jov::DashboardFullPanel* dashboard = Jov::DashboardFullPanel::Instance.get();
+    if (!dashboard) return "the driving screen has no dashboard";
+    switch (action.verb) {
+        case Action::Verb::Lights: return Tap(dashboard->lightButton.get(), "dashboard's light button");
+        case Action::Verb::Wipers:
+            return Tap(dashboard->wiperButton ? dashboard->wiperButton->Button.get() : nullptr, "dashboard's wiper button");
+        default: break;
+    }
+    if (action.argument == "left") return Tap(dashboard->leftSignalButton.get(), "dashboard's left signal button");
+    if (action.argument == "right") return Tap(dashboard->rightSignalButton.get(), "dashboard's right signal button");
+    return Tap(dashboard->signalsButton.get(), "dashboard's hazard button");
+}
+
 std::string DriveCommands::Perform(const Action& action) {
     using Verb = Action::Verb;
     Jov::GamePlayPanel* hud = Hud();
@@ -171,8 +193,8 @@ std::string DriveCommands::Perform(const Action& action) {
             if (std::string why = Tap(hud->cruiseBtn.get(), "cruise button"); !why.empty()) return why;
             return hud->cruiseActive == on ? std::string() : "cruise control does not come on at a target of 0";
         }
-        case Verb::EngineStart: UI::StartEngine.Call(); return {};
-        case Verb::EngineStop: UI::StopEngine.Call(); return {};
+        case Verb::EngineStart: return Tap(DashboardButton("EngineStartButton"), "dashboard's engine start button");
+        case Verb::EngineStop: return Tap(DashboardButton("EngineStopButton"), "dashboard's engine stop button");
         case Verb::Repair: UI::Repair.Call(); return {};
         default: return {};
     }

@@ -16,8 +16,8 @@ namespace content::play {
 
 // The driving HUD's controls as a player's fingers work them, through the event system: the pedals and the
 // handbrake are held down by a finger until they are let go, the arrows or the on-screen wheel by one finger
-// held where it steers, and the gear and cruise buttons are tapped. Engine start and stop and the repair are
-// the dashboard's buttons, which the game scene does not have yet: those raise what the dashboard raises.
+// held where it steers, and the gear and cruise buttons are tapped, as are the dashboard's engine, light,
+// signal and wiper buttons. The repair has no button on any screen yet: it raises what a repair raises.
 class DriveCommands {
 public:
     // Runs one frame of the game; false once the game has quit.
@@ -37,6 +37,8 @@ public:
 
     // The radio's play/pause ("play") or next-channel ("next") button.
     std::string PressRadio(const std::string& button);
+    // The dashboard's light button (lights), a signal button (signal left|right|hazard) or the wiper (wipers).
+    static std::string PressDashboard(const Action& action);
 
     // The wheel's steering value for an angle: its share of the limit, two decimals, halves to even.
     static float SteerValue(double degrees);

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "core/events/groups/UIGamePlay.h"
 #include "engine/GameObject.h"
 #include "truck/InteriorSystem.h"
 #include "truck/LightsController.h"
@@ -15,7 +14,6 @@ namespace content::play {
 
 namespace {
 
-using Signal = Jov::LightsController::SignalLightStatus;
 
 // The states' names as the runner prints them, by the states' values.
 template <class State, std::size_t N>
@@ -47,25 +45,6 @@ Jov::InteriorSystem* LightsReadout::PlayerCab() {
     Jov::LightsController* lights = PlayerLights();
     return lights ? lights->Get<Jov::InteriorSystem>() : nullptr;
 }
-
-void LightsReadout::PressLights() { Jov::Events::UIGamePlay::ShortLight.Call(); }
-
-void LightsReadout::PressSignal(SignalButton button) {
-    namespace UIGamePlay = Jov::Events::UIGamePlay;
-    switch (button) {
-        case SignalButton::Left: UIGamePlay::SignalLeft.Call(Signal::left); break;
-        case SignalButton::Right: UIGamePlay::SignalRight.Call(Signal::right); break;
-        case SignalButton::Hazard: {
-            // The trailer's lamps go off when the press ends a shown hazard, on otherwise.
-            const Jov::LightsController* lights = PlayerLights();
-            UIGamePlay::SignalHazardOnOff.Call(lights && lights->ShownSignalLightStatus() == Signal::on);
-            UIGamePlay::SignalOnOff.Call(Signal::off);
-            break;
-        }
-    }
-}
-
-void LightsReadout::PressWipers() { Jov::Events::UIGamePlay::WiperStartStop.Call(); }
 
 std::vector<std::string> LightsReadout::TakeLines() {
     const Jov::LightsController* lights = PlayerLights();

@@ -13,18 +13,12 @@ class LightsController;
 
 namespace content::play {
 
-// The player's truck's lights as the script runner shows them, and the dashboard's light, signal and wiper
-// buttons until the dashboard has them: each press raises what that button raises. Lives across scene loads with
-// the runner.
+// The player's truck's lights as the script runner shows them. Lives across scene loads with the runner.
 class LightsReadout : public engine::Component {
 public:
     enum class SignalButton { Left, Right, Hazard };
     // The argument of `signal` as a script writes it; false for any other word.
     static bool ParseSignalButton(std::string_view word, SignalButton& button);
-
-    void PressLights();
-    void PressSignal(SignalButton button);
-    void PressWipers();
 
     // "Lights: headlights <state>, rear <state>, signal <state>, wipers <on|off>" once each time any of them
     // changed since the last call; nothing without a player truck.

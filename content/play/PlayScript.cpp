@@ -38,7 +38,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"lights", Verb::Lights},                  {"signal", Verb::Signal},
     {"wipers", Verb::Wipers},
     {"showroom-truck", Verb::ShowroomTruck},   {"preview-part", Verb::PreviewPart},
-    {"choose", Verb::Choose},
+    {"choose", Verb::Choose},                  {"set-slider", Verb::SetSlider},
 };
 
 // The on-screen wheel turns this far either way.
@@ -141,6 +141,9 @@ Script ParseScript(std::string_view text) {
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + argument + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
             return fail("choose needs one toggle name, not \"" + argument + "\"");
+        if (action.verb == Verb::SetSlider &&
+            (action.words.size() != 2 || !ParseNumber(action.words[1], action.seconds)))
+            return fail("set-slider needs a slider name and a number, not \"" + argument + "\"");
         if (action.verb == Verb::WatchAd && action.words.size() != 1)
             return fail("watch-ad needs one placement name, not \"" + argument + "\"");
         if (action.verb == Verb::Radio && argument != "play" && argument != "next")

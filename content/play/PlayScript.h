@@ -18,6 +18,9 @@ namespace content::play {
 //   choose <toggle>          turn a toggle of the shown screen on by tapping it, once it takes touches (MPH,
 //                            Tilt, High, Control ...: its name, with or without "Toggle" or "Button"); one
 //                            that is on already is left as it is
+//   set-slider <name> <value>  move a slider of the shown screen to a value, once a finger can reach it (the
+//                            pause menu's TiltSensitivity ...: its name, with or without "Slider"); the
+//                            slider keeps the value inside its range
 //   enter-birthdate <date>   choose a birth date on the age screen, as YYYY-MM-DD
 //   enter-name <name>        type a name into the shown screen's name field (the rest of the line)
 //   choose-character <id>    pick a driver character by its catalogue item id
@@ -28,7 +31,8 @@ namespace content::play {
 //                            what each one shows, never on a fixed wait.
 //   free-drive               press the main menu's drive button once the main menu has come in
 //   back                     press the device's back key
-//   back-to-menu             leave the drive for the menu, as the pause menu's button does
+//   back-to-menu             leave the drive for the menu: the driving screen's pause button, then the pause
+//                            menu's main-menu button
 //   radio <play|next>        the driving HUD's radio buttons, tapped: play/pause, and next channel (which
 //                            changes nothing while the radio is off)
 //
@@ -43,15 +47,15 @@ namespace content::play {
 //   gear-up, gear-down       one manual gear step, with manual shifting (gear down turns cruise control off)
 //   cruise <on|off>          the cruise button, tapped when cruise control is not already so, at the HUD's
 //                            target speed
-//   engine-start, engine-stop, repair
-//                            the dashboard's buttons, until the game scene has the dashboard: each raises what
-//                            its button raises
+//   engine-start, engine-stop
+//                            the dashboard's engine buttons, tapped
+//   repair                   the truck repaired, as the repair raises it (no screen has a repair button yet)
 // While driving the runner prints, once a second and at each change of gear or engine, the speed in km/h, the
 // gear ("R" in reverse), the engine and the game clock; and each auto-save. It also prints what the road's
 // stations do (StationReadout.h): the truck held and released, "Washed", the garage doors and lights.
 //
-// The dashboard's light buttons, until the dashboard has them, raising what those buttons raise; the runner prints
-// the player's truck's headlight, rear, signal and wiper states at each change ("Lights: ..."):
+// The dashboard's light buttons, tapped; the runner prints the player's truck's headlight, rear, signal and wiper
+// states at each change ("Lights: ..."):
 //   lights                   the light button: off, dipped, main beam, off
 //   signal <side>            a signal button: left, right, or hazard
 //   wipers                   the wiper button: start or stop them
@@ -86,12 +90,13 @@ struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
-        Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose
+        Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
+        SetSlider
     };
     Verb verb = Verb::Wait;
     std::string argument;
     int line = 0;
-    double seconds = 0;                   // wait; steer: the wheel's angle in degrees
+    double seconds = 0;                   // wait; steer: the wheel's angle in degrees; set-slider: the value
     int year = 0, month = 0, day = 0;     // enter-birthdate
     std::vector<std::string> words;       // the argument split at blanks (upgrade, set-stance, buy-part ...)
     std::string value;                    // set-option: the argument after the option's name

@@ -19,6 +19,7 @@
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
 #include "content/play/MailFollowUsReadout.h"
+#include "content/play/PauseReadout.h"
 #include "content/play/ProfilePageReadout.h"
 #include "content/play/SettingsReadout.h"
 #include "content/play/ShownTruckReadout.h"
@@ -45,6 +46,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "liveops/AgeLimitPanel.h"
@@ -60,6 +62,8 @@
 #include "ui/framework/ErrorRootPanel.h"
 #include "ui/framework/LoadingPanel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/gameplay/GamePlayPanel.h"
+#include "ui/gameplay/PausePanel.h"
 #include "ui/framework/UIManagerInitialize.h"
 #include "ui/framework/WaitingRootPanel.h"
 #include "presentation/CameraManager.h"
@@ -276,6 +280,8 @@ bool ScreenFullyShown() {
 }
 
 bool SwitchUnderWay() {
+    // The pause menu's pages and its back strip fade in before a finger can reach them.
+    if (Jov::PausePanel::Instance && Jov::PausePanel::Instance->SwitchUnderWay()) return true;
     if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->SwitchUnderWay();
     return Jov::UIManagerMenu::Instance && Jov::UIManagerMenu::Instance->SwitchUnderWay();
 }
@@ -307,6 +313,23 @@ engine::Toggle* ToggleNamed(const engine::GameObject& under, const std::string& 
     return nullptr;
 }
 
+// A slider by its name, with or without the ending "Slider".
+engine::Slider* SliderNamed(const engine::GameObject& under, const std::string& what) {
+    for (engine::Slider* slider : under.FindAllBelow<engine::Slider>()) {
+        const std::string& name = slider->gameObject().name();
+        if (SameWord(name, what) || SameWord(name, what + "Slider")) return slider;
+    }
+    return nullptr;
+}
+
+// A control's screen takes touches: every group above it lets them through.
+bool TakesTouches(const engine::GameObject& element) {
+    for (const engine::GameObject* object = &element; object; object = object->parent())
+        if (const auto* group = object->Get<engine::PanelGroup>(); group && (!group->interactable() || !group->blocksInput()))
+            return false;
+    return element.activeInHierarchy();
+}
+
 // An element as a player would point at it: its name, and the screen it is on.
 std::string Describe(const engine::GameObject& element) {
     const engine::GameObject* screen = &element;
@@ -334,6 +357,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _mailFollowUs = listener->Add<MailFollowUsReadout>();
     _settingsReadout = listener->Add<SettingsReadout>();
     _driverPanels = std::make_unique<DriverPanelsReadout>();
+    _pauseReadout = listener->Add<PauseReadout>();
     _listenerObject = listener;
 }
 
@@ -454,13 +478,43 @@ bool Player::PressLightButton(const Action& action) {
     if (LoadedScene() != Jov::JovSceneType::GameScene)
         return Fail("line " + std::to_string(action.line) + ": the " + std::string(VerbName(action.verb)) +
                     " button is on the dashboard, on a drive");
-    LightsReadout::SignalButton side{};
-    if (action.verb == Action::Verb::Lights)
-        _lights->PressLights();
-    else if (action.verb == Action::Verb::Wipers)
-        _lights->PressWipers();
-    else if (LightsReadout::ParseSignalButton(action.argument, side))
-        _lights->PressSignal(side);
+    if (const std::string why = DriveCommands::PressDashboard(action); !why.empty())
+        return Fail("line " + std::to_string(action.line) + ": " + why);
+    return true;
+}
+
+bool Player::LeaveForMenu(const Action& action) {
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    if (LoadedScene() != Jov::JovSceneType::GameScene) return Fail(where + "the way back to the menu is from a drive");
+    // The menu's object sleeps until the first pause, so it is found through the manager's pause screen.
+    const Jov::UIManagerGamePlay* ui = Jov::UIManagerGamePlay::Instance.get();
+    const engine::Ref<Jov::PausePanel> pause(ui && ui->PausePanel ? ui->PausePanel->gameObject().Get<Jov::PausePanel>() : nullptr);
+    if (!pause || !pause->mainMenuButton) return Fail(where + "the drive has no pause menu to leave by");
+    if (!pause->gameObject().activeInHierarchy()) {
+        Jov::GamePlayPanel* hud = Jov::GamePlayPanel::Instance.get();
+        engine::Button* button = hud ? ButtonNamed(hud->gameObject(), "Pause") : nullptr;
+        if (!button) return Fail(where + "the driving screen has no pause button");
+        if (!Tap(*button, where, "Pause")) return false;
+    }
+    const engine::Ref<engine::Button> mainMenu = pause->mainMenuButton;
+    if (!StepUntil([&] { return !SwitchUnderWay() && mainMenu && Uncovered(mainMenu->gameObject()) && TakesTouches(mainMenu->gameObject()); },
+                   "the pause menu's main-menu button"))
+        return false;
+    return Tap(*mainMenu, where, "MainMenu");
+}
+
+bool Player::SetSlider(const Action& action) {
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    const std::string& name = action.words.at(0);
+    engine::GameObject* screen = ShownScreenObject();
+    if (!screen) return Fail(where + "no screen is shown to move " + name);
+    const engine::Ref<engine::Slider> slider(SliderNamed(*screen, name));
+    if (!slider) return Fail(where + "the screen " + ShortName(screen->name()) + " has no slider " + name);
+    // A finger drags it where it lies: it has to take touches there first.
+    if (!StepUntil([&slider] { return slider && Uncovered(slider->gameObject()) && TakesTouches(slider->gameObject()); },
+                   "the slider " + name + " to take touches"))
+        return false;
+    slider->setValue(static_cast<float>(action.seconds));
     return true;
 }
 
@@ -470,7 +524,7 @@ bool Player::Perform(const Action& action) {
     // A player acts on the screen once it has come in: a switch under way ends first, so the press lands on
     // the screen the switch brings.
     if (action.verb == Verb::Press || action.verb == Verb::EnterName || action.verb == Verb::EnterBirthDate ||
-        action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose) {
+        action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose || action.verb == Verb::SetSlider) {
         if (!StepUntil([] { return !SwitchUnderWay(); }, "the screen switch to end")) return false;
     }
     switch (action.verb) {
@@ -510,12 +564,8 @@ bool Player::Perform(const Action& action) {
             return running || Fail("the game quit on the back key");
         }
 
-        // As the pause menu's main-menu button.
-        case Verb::BackToMenu:
-            if (LoadedScene() != Jov::JovSceneType::GameScene)
-                return Fail("line " + std::to_string(action.line) + ": the way back to the menu is from a drive");
-            Jov::Events::UIGamePlay::BackMenuScene.Call();
-            return true;
+        case Verb::BackToMenu: return LeaveForMenu(action);
+        case Verb::SetSlider: return SetSlider(action);
 
         case Verb::Radio:
             if (LoadedScene() != Jov::JovSceneType::GameScene)
@@ -710,6 +760,7 @@ void Player::Observe() {
         for (const std::string& line : _miniMapReadout.TakeLines()) Print(line);
         for (const std::string& line : _settingsReadout->TakeLines()) Print(line);
         for (const std::string& line : _driverPanels->TakeLines()) Print(line);
+        for (const std::string& line : _pauseReadout->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

@@ -35,6 +35,7 @@ class LightsReadout;
 class MenuReadout;
 class MailFollowUsReadout;
 class SettingsReadout;
+class PauseReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
@@ -83,6 +84,11 @@ private:
     bool Answered(const Action& action, const std::string& refused, const std::function<std::vector<std::string>()>& printout);
     // The dashboard's light, signal and wiper buttons, on a drive.
     bool PressLightButton(const Action& action);
+    // The way back to the menu from a drive: the driving screen's pause button, then the pause menu's
+    // main-menu button once the menu has come in.
+    bool LeaveForMenu(const Action& action);
+    // A slider of the shown screen moved to the action's value once a finger can reach it.
+    bool SetSlider(const Action& action);
     bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);
     bool Frame();
     void Observe();
@@ -117,6 +123,7 @@ private:
     MapReadout _mapReadout;
     MiniMapReadout _miniMapReadout;
     SettingsReadout* _settingsReadout = nullptr;
+    PauseReadout* _pauseReadout = nullptr;
     // Set while the run waits after its last action: a quit then ends the run as played to its end.
     bool _quitEndsRun = false;
     std::unique_ptr<DriverPanelsReadout> _driverPanels;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/scenes/GameSceneDriverPanels.h"
+#include "content/scenes/GameSceneControls.h"
 #include "content/scenes/GameSceneEffects.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
@@ -37,7 +38,6 @@
 #include "presentation/SkyDomeController.h"
 #include "ui/framework/ButtonImageSelector.h"
 #include "truck/TouchArea.h"
-#include "ui/gameplay/DashboardFullPanel.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/MapPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
@@ -277,7 +277,12 @@ void BuildGameScene(engine::Scene& scene) {
     mapLoading->Add<engine::PanelGroup>();
     mapLoading->SetActive(false);
     ui->mapLoadingParent = mapLoading;
-    GameObject::Create("DashboardFullPanel", canvas)->Add<Jov::DashboardFullPanel>();
+    // The dashboard and the cab's sticks belong to the driving screen: they hide with it.
+    GameObject* hudObject = canvas->ChildNamed("GamePlayPanel");
+    if (auto* hud = hudObject ? hudObject->Get<Jov::GamePlayPanel>() : nullptr) {
+        BuildDashboard(*hud, *ui->windowButtonsParent);
+        BuildJoysticks(*ui, *hud);
+    }
     BuildGround(scene);
     Jov::EnvironmentManagerGame* environment = BuildEnvironment(scene);
     BuildAreaTriggers(scene);

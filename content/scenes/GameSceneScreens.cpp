@@ -1,5 +1,6 @@
 #include "content/scenes/GameSceneScreens.h"
 
+#include "content/scenes/GameSceneControls.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/TravelScreens.h"
 #include "core/events/groups/UIGamePlay.h"
@@ -18,30 +19,14 @@ namespace {
 using engine::GameObject;
 using menu_widgets::HiddenScreen;
 using menu_widgets::Part;
+using menu_widgets::Placed;
 
 engine::PanelGroup* Screen(const char* name, GameObject* canvas) {
     return HiddenScreen(name, canvas)->Get<engine::PanelGroup>();
 }
 
-GameObject* Placed(const char* name, GameObject* parent, engine::Vector2 offset, engine::Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setAnchorOffset(offset);
-    rect->setSize(size);
-    return object;
-}
-
 engine::Text* Label(const char* name, GameObject* parent, engine::Vector2 offset) {
     return Placed(name, parent, offset, {160, 60})->Add<engine::Text>();
-}
-
-// The pause screen's own menu comes later; its resume button is here, raising what the menu's does.
-void BuildPauseScreen(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
-    ui.PausePanel = Screen("PausePanel", canvas);
-    GameObject* resume = Placed("ResumeButton", &ui.PausePanel->gameObject(), {0, 0}, {300, 120});
-    resume->Add<engine::Image>();
-    resume->Add<engine::Button>()->onClick.AddPersistentListener([] { Jov::Events::UIGamePlay::ResumeGame.Call(); });
-    ui.PausePanel->gameObject().SetActive(false);
 }
 
 void BuildReadouts(Jov::UIManagerGamePlay& ui, GameObject* hud) {
@@ -82,7 +67,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     if (!ui.characterCanvas) ui.characterCanvas = Screen("CharacterCanvas", canvas);
     if (!ui.hitchHikerPanel) ui.hitchHikerPanel = Screen("HitchHikerPanel", canvas);
     if (!ui.stopPanel) ui.stopPanel = Screen("StopPanel", canvas);
-    BuildPauseScreen(ui, canvas);
+    ui.PausePanel = BuildPauseMenu(canvas);
     // The covers lie above every screen.
     ui.FadePanel = Screen("FadePanel", canvas);
     ui.getInOutFade = Screen("GetInOutFade", canvas);

@@ -41,10 +41,7 @@ inline engine::GameObject* Placed(const char* name, engine::GameObject* parent, 
 // A pressable button of `size` at an offset from its parent's centre, of the engine's kind unless told.
 template <class ButtonType = engine::Button>
 ButtonType* PageButton(const char* name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setSize(size);
-    rect->setAnchorOffset(at);
+    engine::GameObject* object = Placed(name, parent, at, size);
     object->Add<engine::Image>();
     return object->Add<ButtonType>();
 }

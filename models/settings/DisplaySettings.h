@@ -8,8 +8,8 @@
 
 namespace MAVO3::Server::Domain::Models {
 
-// Player data "DisplaySettings", read only. Of these only ButtonSize changes what the game does; the rest is
-// carried for the backend.
+// Player data "DisplaySettings", written back by the pause menu. Of these only ButtonSize changes what the game
+// does; the rest is carried for the backend.
 struct DisplaySettings {
     struct GeneralSettings {
         QualityType QualitySettings = QualityType::Normal;

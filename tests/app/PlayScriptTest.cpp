@@ -79,6 +79,8 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"showroom-truck truck_a truck_b", "line 1: showroom-truck needs one catalogue truck id, not \"truck_a truck_b\""},
         {"choose", "line 1: choose needs an argument"},
         {"choose MPH KM", "line 1: choose needs one toggle name, not \"MPH KM\""},
+        {"set-slider TiltSensitivity", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity\""},
+        {"set-slider TiltSensitivity high", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity high\""},
         {"preview-part rim_front_line_002 FF0000 extra",
          "line 1: preview-part needs a catalogue item id and at most a colour, not \"rim_front_line_002 FF0000 extra\""},
     };
@@ -87,6 +89,15 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         EXPECT_EQ(script.error, c.error) << c.text;
         EXPECT_TRUE(script.actions.empty()) << c.text;
     }
+}
+
+TEST(PlayScriptTest, ASliderIsSetByNameToANumber) {
+    const auto script = ParseScript("set-slider TiltSensitivity 2.5\n");
+    ASSERT_TRUE(script.Ok()) << script.error;
+    ASSERT_EQ(script.actions.size(), 1u);
+    EXPECT_EQ(script.actions[0].verb, Action::Verb::SetSlider);
+    EXPECT_EQ(script.actions[0].words.at(0), "TiltSensitivity");
+    EXPECT_DOUBLE_EQ(script.actions[0].seconds, 2.5);
 }
 
 TEST(PlayScriptTest, DrivingCommandsAreBareButTheWheelAndTheCruise) {

@@ -174,27 +174,23 @@ TEST_F(TruckLightsTest, TwoTrucksWhoseFlaresStartTogetherEachDimByTheirOwnCorner
     EXPECT_EQ(other->Get<Jov::LightsController>()->frontLights->lensFlare.front()->brightness, 0);
 }
 
-// The script runner's dashboard buttons and what it prints of the player's truck.
-TEST_F(TruckLightsTest, TheRunnersButtonsRaiseWhatTheDashboardsDoAndItPrintsEachChange) {
+// What the script runner prints of the player's truck as the dashboard's events reach it.
+TEST_F(TruckLightsTest, TheRunnerPrintsEachChangeOfTheTrucksLights) {
     NewObject("Spawner")->Add<Jov::SpawnManager>()->currentTruckPool->RCC = truck->Get<Jov::VehicleController>();
     auto* readout = NewObject("Readout")->Add<content::play::LightsReadout>();
-    auto* hazard = NewObject("Hazard")->Add<Heard<bool>>();
-    hazard->Listen(UIGamePlay::SignalHazardOnOff);
-    using Button = content::play::LightsReadout::SignalButton;
+    using Signal = Jov::LightsController::SignalLightStatus;
     EXPECT_EQ(readout->TakeLines(),
               std::vector<std::string>{"Lights: headlights off, rear off, signal off, wipers off"});
     EXPECT_TRUE(readout->TakeLines().empty());
-    readout->PressLights();
-    readout->PressSignal(Button::Hazard);
-    readout->PressWipers();
+    UIGamePlay::ShortLight.Call();
+    UIGamePlay::SignalHazardOnOff.Call(false);
+    UIGamePlay::SignalOnOff.Call(Signal::off);
+    UIGamePlay::WiperStartStop.Call();
     EXPECT_EQ(readout->TakeLines(),
               std::vector<std::string>{"Lights: headlights dipped, rear tail, signal hazard, wipers on"});
-    readout->PressSignal(Button::Hazard);
-    readout->PressSignal(Button::Right);
+    UIGamePlay::SignalRight.Call(Signal::right);
     EXPECT_EQ(readout->TakeLines(),
               std::vector<std::string>{"Lights: headlights dipped, rear tail, signal right, wipers on"});
-    // The trailer's lamps hear the hazard come on, then go.
-    EXPECT_EQ(hazard->heard, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

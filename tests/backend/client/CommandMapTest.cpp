@@ -190,9 +190,9 @@ TEST_F(TruckCommandMapTest, EachCommandStartsItsOneFunctionAlsoWhileTheClientIsD
         {"DailyLoginClaimFunction", [] { Jov::Events::UICommon::DailyLoginRewardClaim.Call(); }},
         {"CheckViolationFunction", [&] { Jov::Events::GamePlay::ViolationCheck.Call(before, after); }},
     };
-    EXPECT_EQ(HandlersAdded(), 68u);
+    EXPECT_EQ(HandlersAdded(), 69u);
     manager->gameObject().SetActive(false);
-    EXPECT_EQ(HandlersAdded(), 68u) << "disabling removes no handler";
+    EXPECT_EQ(HandlersAdded(), 69u) << "disabling removes no handler";
     for (const auto& [function, raise] : rows) {
         const int ran = Ran(function);
         EXPECT_EQ(Sent(raise), 1) << function;

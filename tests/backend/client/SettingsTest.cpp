@@ -117,7 +117,7 @@ TEST_F(SettingsTest, ChangedRecordsAreReadBackAtTheNextStartAndOnlyTheSoundSaveI
     settings->UpdateSoundSettings();
     ASSERT_TRUE(StepUntil([&] { return heard->soundSaved == 1; }));
 
-    // The display record is the backend's: an account that holds it reads it; the game never writes it.
+    // An account that holds a display record reads it back.
     M::DisplaySettings display;
     display.generalSettings->ButtonSize = 0.75f;
     Store({{"DisplaySettings", M::ModelJson::Write(display)}});
