@@ -5,6 +5,7 @@
 #include "core/events/groups/GamePlay.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
+#include "engine/ui/PanelGroup.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/JovSceneManager.h"
 #include "world/MapOpenKeeper.h"
@@ -25,7 +26,6 @@ bool IsAreaScene(const std::string& name) {
 
 // The line a recorded hub call shows the player, or none.
 std::string LineOf(const std::string& call, const Jov::UIManagerGamePlay& ui) {
-    if (call == "DiamondCollected") return "Diamond collected";
     if (call.rfind("SpeedCamera ", 0) == 0) return "Speed camera: " + call.substr(12);
     if (call == "OpenEventInfo") return "Street event: " + (ui.eventProperties ? ui.eventProperties->eventType : "?");
     return {};
@@ -48,8 +48,13 @@ void EncounterReadout::ReadHubCalls() {
     if (ui != _ui.get()) {
         _ui = ui;
         _callsTold = 0;
+        _diamondShown = false;
     }
     if (!ui) return;
+    // The diamond banner coming in is the pickup the player sees.
+    const bool diamondShown = ui->diamondCollectedParent && ui->diamondCollectedParent->gameObject().activeSelf();
+    if (diamondShown && !_diamondShown) _lines.push_back("Diamond collected");
+    _diamondShown = diamondShown;
     for (; _callsTold < ui->hubCalls.size(); ++_callsTold)
         if (std::string line = LineOf(ui->hubCalls[_callsTold], *ui); !line.empty()) _lines.push_back(std::move(line));
 }

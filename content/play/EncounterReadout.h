@@ -16,9 +16,9 @@ class UIManagerGamePlay;
 
 namespace content::play {
 
-// What the truck met on a drive, as the script runner prints it: the diamonds, speed cameras and street events
-// the truck's hub handed to the gameplay UI, the area scenes the road added and the garages entered. Lives
-// across scene loads with the runner.
+// What the truck met on a drive, as the script runner prints it: the diamond banner coming in, the speed cameras
+// and street events the truck's hub handed to the gameplay UI, the area scenes the road added and the garages
+// entered. Lives across scene loads with the runner.
 class EncounterReadout : public engine::Component {
 public:
     void OnEnabled() override;
@@ -38,6 +38,7 @@ private:
     // The gameplay UI manager of the current game scene, and how many of its recorded calls were told.
     engine::Ref<Jov::UIManagerGamePlay> _ui;
     std::size_t _callsTold = 0;
+    bool _diamondShown = false;
     std::set<std::string> _areaScenes;
 };
 

@@ -7,6 +7,7 @@
 #include "content/scenes/GameSceneEffects.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
+#include "content/scenes/GameSceneScoresFreeRoam.h"
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/GameSceneStations.h"
 #include "content/templates/TruckLampTemplates.h"
@@ -273,6 +274,7 @@ void RegisterWorldScenes() {
     RegisterWorldPartAssets();
     RegisterMapAssets();
     RegisterStationAssets();
+    RegisterPhoneTemplates();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};

@@ -1,5 +1,6 @@
 #include "content/scenes/GameSceneScreens.h"
 
+#include "content/scenes/GameSceneScoresFreeRoam.h"
 #include "content/scenes/MenuWidgets.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "engine/GameObject.h"
@@ -98,6 +99,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     ui.gameplayAdTimerText = Label("GameplayAdTimerText", adTimer, {0, 0});
     adTimer->SetActive(false);
     ui.gameplayAdTimerParent = adTimer;
+    BuildScoreAndFreeRoamScreens(ui, canvas, hud);
 }
 
 }  // namespace content

@@ -128,7 +128,9 @@ void BuildRoadTriggers(GameObject* part) {
     auto* cameraEvent = camera->Add<Jov::EventProperties>();
     cameraEvent->eventType = "SpeedCamera";
     cameraEvent->cashReward = 500;
-    next("CashPickup", "cash");
+    // Two pickups half a spacing apart: met within 4 s, they add up on one counter.
+    Trigger(road, "CashPickup1", {0, 0, z - kRoadTriggerSpacing / 2}, {12, 10, 4}, "cash");
+    next("CashPickup2", "cash");
     auto* event = next("SprintRaceStart", "event")->Add<Jov::EventProperties>();
     event->eventType = Jov::EventProperties::kSprintRace;
     event->cashReward = 1000;
@@ -137,8 +139,9 @@ void BuildRoadTriggers(GameObject* part) {
     noGravity->voidEnterName = "EnterNoGravityZone";
     noGravity->voidExitName = "ExitNoGravityZone";
     auto* gate = next("PropertyGate", Jov::PropertyGate::kTag)->Add<Jov::PropertyGate>();
-    gate->propertyId = "house_1";
-    gate->propertyPrice = 250000;
+    // The seed's cabin, at the house store's price.
+    gate->propertyId = "house_cabin_000";
+    gate->propertyPrice = 150000;
     next("RaceFinish", Jov::RacingCheckPoint::kTag)->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
     next("EventCheckpoint", "checkpoint");
     next("JumpXRamp", "jumpx")->Add<Jov::EventProperties>()->requiredMeter = 20;

@@ -29,6 +29,15 @@ inline engine::GameObject* HiddenScreen(const char* name, engine::GameObject* ca
     return screen;
 }
 
+// An element of `size` at an offset from its parent's centre.
+inline engine::GameObject* Placed(const char* name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    auto* rect = object->Add<engine::RectTransform>();
+    rect->setAnchorOffset(at);
+    rect->setSize(size);
+    return object;
+}
+
 // A pressable button of `size` at an offset from its parent's centre.
 inline engine::Button* PageButton(const char* name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
