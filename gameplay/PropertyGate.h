@@ -5,7 +5,9 @@
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/math/Vector3.h"
 
 namespace Jov {
 
@@ -19,6 +21,13 @@ public:
     int propertyPrice = 0;
     engine::Ref<engine::Transform> gateTransform;
     bool IsBought = false;
+
+    // Bought: the gate swings aside and its trigger no longer offers the house.
+    void ActiveProperty() {
+        IsBought = true;
+        if (gateTransform) gateTransform->setLocalPosition(engine::Vector3{10, 0, 0});
+        gameObject().SetActive(false);
+    }
 
     ENGINE_COPYABLE(engine::Component, propertyId, propertyPrice, gateTransform, IsBought);
 };

@@ -7,8 +7,8 @@
 # first radio song and the one the next-song press starts; the headlights and the hazard lights switched on
 # and off; and the drive: the truck in the game
 # scene, its speed rising under the gas and within the truck's top speed, the diamond and the speed camera it
-# meets on the road, the game clock moving, the brake bringing it to a stop, and the truck gone once the menu
-# is back.
+# meets on the road, the two cash pickups counted up on one counter and banked as one sum, the game clock
+# moving, the brake bringing it to a stop, and the truck gone once the menu is back.
 #   cmake -DGAME=<truckgame> -DFIRST_SCRIPT=<script> -DSCRIPT=<script> -DDATA=<folder> -P FreeDriveCheck.cmake
 foreach(var GAME FIRST_SCRIPT SCRIPT DATA)
   if(NOT DEFINED ${var})
@@ -57,20 +57,33 @@ foreach(line "Menu scene loaded" "Music: PowerfullDrift" "> back" "Screen: QuitG
   string(SUBSTRING "${rest}" ${after} -1 rest)
 endforeach()
 
-# The drive's readouts between the pedals, each as a pattern that must follow the one before it.
-set(rest "${output}")
-foreach(pattern "Loading the Game scene\n" "Truck shown: [a-z0-9_]+\n" "Drive: 0 km/h, gear [0-9R]+, engine on, clock [0-9][0-9]:[0-9][0-9]\n"
+# Each pattern must match after the match of the one before it.
+function(expect_in_order)
+  set(rest "${output}")
+  foreach(pattern ${ARGN})
+    string(REGEX MATCH "${pattern}" found "${rest}")
+    if(NOT found)
+      message(FATAL_ERROR "the free drive did not show \"${pattern}\" where it should")
+    endif()
+    string(FIND "${rest}" "${found}" at)
+    string(LENGTH "${found}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${after} -1 rest)
+  endforeach()
+endfunction()
+
+# The drive's readouts between the pedals.
+expect_in_order("Loading the Game scene\n" "Truck shown: [a-z0-9_]+\n" "Drive: 0 km/h, gear [0-9R]+, engine on, clock [0-9][0-9]:[0-9][0-9]\n"
                 "> gas\n" "Diamond collected\n" "Speed camera: [A-Za-z]+\n" "Drive: [1-9][0-9]* km/h" "> brake\n" "Drive: 0 km/h" "> back-to-menu\n" "Drive truck gone\n"
                 "Menu scene loaded\n")
-  string(REGEX MATCH "${pattern}" found "${rest}")
-  if(NOT found)
-    message(FATAL_ERROR "the free drive did not show \"${pattern}\" where it should")
-  endif()
-  string(FIND "${rest}" "${found}" at)
-  string(LENGTH "${found}" length)
-  math(EXPR after "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${after} -1 rest)
-endforeach()
+
+# The two cash pickups count up on one counter, and the one sum sent 4 s after the second reaches the balance.
+expect_in_order("Cash counter: \\+50\n" "Cash counter: \\+100\n" "Cash balance: [0-9,]+\n" "> back-to-menu\n")
+string(REGEX MATCHALL "\nCash counter: [^\n]*" counters "${output}")
+list(LENGTH counters counter_count)
+if(NOT counter_count EQUAL 2)
+  message(FATAL_ERROR "the cash counter showed ${counter_count} totals, not the two pickups'")
+endif()
 
 # While the gas is held the speed stays within the truck's top speed (110 km/h), and the clock moves.
 string(FIND "${output}" "> gas\n" gas_at)

@@ -5,6 +5,7 @@
 #include "core/events/groups/GamePlay.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
+#include "engine/ui/PanelGroup.h"
 #include "gameplay/EventProperties.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/JovSceneManager.h"
@@ -26,7 +27,6 @@ bool IsAreaScene(const std::string& name) {
 
 // The line a recorded hub call shows the player, or none.
 std::string LineOf(const std::string& call) {
-    if (call == "DiamondCollected") return "Diamond collected";
     if (call.rfind("SpeedCamera ", 0) == 0) return "Speed camera: " + call.substr(12);
     return {};
 }
@@ -48,12 +48,17 @@ void EncounterReadout::ReadHubCalls() {
     if (ui != _ui.get()) {
         _ui = ui;
         _callsTold = 0;
+        _diamondShown = false;
     }
     if (!ui) return;
     // Each street event the truck's hub stores on the manager as the truck enters its trigger.
     const Jov::EventProperties* event = ui->eventProperties.get();
     if (event && event != _eventTold.get()) _lines.push_back("Street event: " + event->eventType);
     _eventTold = ui->eventProperties;
+    // The diamond banner coming in is the pickup the player sees.
+    const bool diamondShown = ui->diamondCollectedParent && ui->diamondCollectedParent->gameObject().activeSelf();
+    if (diamondShown && !_diamondShown) _lines.push_back("Diamond collected");
+    _diamondShown = diamondShown;
     for (; _callsTold < ui->hubCalls.size(); ++_callsTold)
         if (std::string line = LineOf(ui->hubCalls[_callsTold]); !line.empty()) _lines.push_back(std::move(line));
 }

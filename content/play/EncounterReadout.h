@@ -17,9 +17,9 @@ class UIManagerGamePlay;
 
 namespace content::play {
 
-// What the truck met on a drive, as the script runner prints it: the diamonds, speed cameras and street events
-// the truck's hub handed to the gameplay UI, the area scenes the road added and the garages entered. Lives
-// across scene loads with the runner.
+// What the truck met on a drive, as the script runner prints it: the diamond banner coming in, the speed cameras
+// and street events the truck's hub handed to the gameplay UI, the area scenes the road added and the garages
+// entered. Lives across scene loads with the runner.
 class EncounterReadout : public engine::Component {
 public:
     void OnEnabled() override;
@@ -41,6 +41,7 @@ private:
     std::size_t _callsTold = 0;
     // The street event last told.
     engine::Ref<Jov::EventProperties> _eventTold;
+    bool _diamondShown = false;
     std::set<std::string> _areaScenes;
 };
 

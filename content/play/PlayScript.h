@@ -14,7 +14,8 @@ namespace content::play {
 //                            QuitGamePopup, ...)
 //   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...; in the
 //                            game scene the gameplay UI's shown screen: the driving HUD's Camera, Drift,
-//                            Radio, Pause ..., the pause screen's Resume, the full map's Continue)
+//                            Radio, Pause, ESP, Phone, the phone's Send and PhoneClose ..., the pause
+//                            screen's Resume, the full map's Continue)
 //   choose <toggle>          turn a toggle of the shown screen on by tapping it, once it takes touches (MPH,
 //                            Tilt, High, Control ...: its name, with or without "Toggle" or "Button"); one
 //                            that is on already is left as it is
@@ -22,7 +23,8 @@ namespace content::play {
 //                            pause menu's TiltSensitivity ...: its name, with or without "Slider"); the
 //                            slider keeps the value inside its range
 //   enter-birthdate <date>   choose a birth date on the age screen, as YYYY-MM-DD
-//   enter-name <name>        type a name into the shown screen's name field (the rest of the line)
+//   enter-name <text>        type into the shown screen's text field (the rest of the line): a name, or on a
+//                            drive a code word into the phone
 //   choose-character <id>    pick a driver character by its catalogue item id
 //   wait-scene <scene>       wait until a top-level scene is loaded (Menu, Game)
 //   wait <seconds>           let the game run for that long

@@ -758,6 +758,8 @@ void Player::Observe() {
         for (const std::string& line : _mailFollowUs->TakeLines()) Print(line);
         for (const std::string& line : _mapReadout.TakeLines()) Print(line);
         for (const std::string& line : _miniMapReadout.TakeLines()) Print(line);
+        for (const std::string& line : _scoreReadout.TakeLines()) Print(line);
+        for (const std::string& line : _freeRoamReadout.TakeLines()) Print(line);
         for (const std::string& line : _settingsReadout->TakeLines()) Print(line);
         for (const std::string& line : _driverPanels->TakeLines()) Print(line);
         for (const std::string& line : _pauseReadout->TakeLines()) Print(line);

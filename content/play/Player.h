@@ -9,9 +9,11 @@
 
 #include "content/play/AdCountdownReadout.h"
 #include "content/play/DriveCommands.h"
+#include "content/play/FreeRoamReadout.h"
 #include "content/play/MapReadout.h"
 #include "content/play/MiniMapReadout.h"
 #include "content/play/PlayScript.h"
+#include "content/play/ScoreReadout.h"
 #include "engine/Ref.h"
 #include "world/JovSceneType.h"
 
@@ -40,7 +42,7 @@ class PauseReadout;
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
 // scene switch and world-ready signal, the backend's errors, the error dialogs, the waiting overlay, the scene
-// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock, each auto-save and the interstitial's countdown. The game must be booted (its start-up scene requested); each step call runs one
+// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock, each auto-save, the interstitial's countdown, the score pop-up, the record banners, the cash counter, the phone and the world's gravity. The game must be booted (its start-up scene requested); each step call runs one
 // frame.
 class Player {
 public:
@@ -122,6 +124,8 @@ private:
     MailFollowUsReadout* _mailFollowUs = nullptr;
     MapReadout _mapReadout;
     MiniMapReadout _miniMapReadout;
+    ScoreReadout _scoreReadout;
+    FreeRoamReadout _freeRoamReadout;
     SettingsReadout* _settingsReadout = nullptr;
     PauseReadout* _pauseReadout = nullptr;
     // Set while the run waits after its last action: a quit then ends the run as played to its end.

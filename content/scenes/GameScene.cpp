@@ -9,6 +9,7 @@
 #include "content/scenes/GameSceneEffects.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
+#include "content/scenes/GameSceneScoresFreeRoam.h"
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/GameSceneMiniMap.h"
 #include "content/scenes/GameSceneStations.h"
@@ -308,6 +309,7 @@ void RegisterWorldScenes() {
     RegisterMiniMapAssets();
     RegisterStationAssets();
     RegisterStreetEventAssets();
+    RegisterPhoneTemplates();
     RegisterStreamed(kGameScene, &BuildGameScene);
     for (const auto& [x, y] : kGridCells) {
         const engine::Vector2Int cell{x, y};

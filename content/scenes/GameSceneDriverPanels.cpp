@@ -120,8 +120,11 @@ void BuildRestStops(GameObject* canvas) {
     BuildStopOffer<Jov::ToiletPopUpPanel>(canvas, "ToiletPopUpPanel");
     BuildStop<Jov::RestAreaPanel>(canvas, "RestAreaPanel");
     BuildStop<Jov::ToiletAreaPanel>(canvas, "ToiletAreaPanel");
+    // The rest area's sign only shows; the driving screen's buttons near it take the touches.
     GameObject* sign = Element("RestAreaIcon", canvas, {-850, 300}, {80, 80});
-    sign->Add<Jov::RestAreaIcon>()->restIcon = &ImageAt("RestIcon", sign, {0, 0})->gameObject();
+    engine::Image* icon = ImageAt("RestIcon", sign, {0, 0});
+    icon->setRaycastTarget(false);
+    sign->Add<Jov::RestAreaIcon>()->restIcon = &icon->gameObject();
 }
 
 // One ticket body with its date, hour, truck, fine sentence, amount and currency, and its two animations.

@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneScreens.h"
 
 #include "content/scenes/GameSceneControls.h"
+#include "content/scenes/GameSceneScoresFreeRoam.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/TravelScreens.h"
 #include "core/events/groups/UIGamePlay.h"
@@ -85,6 +86,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     ui.gameplayAdTimerText = Label("GameplayAdTimerText", adTimer, {0, 0});
     adTimer->SetActive(false);
     ui.gameplayAdTimerParent = adTimer;
+    BuildScoreAndFreeRoamScreens(ui, canvas, hud);
 }
 
 }  // namespace content

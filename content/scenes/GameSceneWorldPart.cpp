@@ -128,7 +128,9 @@ void BuildRoadTriggers(GameObject* part) {
     auto* cameraEvent = camera->Add<Jov::EventProperties>();
     cameraEvent->eventType = "SpeedCamera";
     cameraEvent->cashReward = 500;
-    next("CashPickup", "cash");
+    // Two pickups half a spacing apart: met within 4 s, they add up on one counter.
+    Trigger(road, "CashPickup1", {0, 0, z - kRoadTriggerSpacing / 2}, {12, 10, 4}, "cash");
+    next("CashPickup2", "cash");
     // A completed event's starter is the parent of its trigger, and goes with it; the road stays.
     const auto inStarter = [road](GameObject* trigger, const char* starter) {
         trigger->SetParent(GameObject::Create(starter, road));
@@ -142,8 +144,9 @@ void BuildRoadTriggers(GameObject* part) {
     noGravity->voidEnterName = "EnterNoGravityZone";
     noGravity->voidExitName = "ExitNoGravityZone";
     auto* gate = next("PropertyGate", Jov::PropertyGate::kTag)->Add<Jov::PropertyGate>();
-    gate->propertyId = "house_1";
-    gate->propertyPrice = 250000;
+    // The seed's cabin, at the house store's price.
+    gate->propertyId = "house_cabin_000";
+    gate->propertyPrice = 150000;
     // A finish line belongs to a sprint course; this one stands beside the road, where no free drive crosses it
     // and ends a race that is not being run.
     GameObject* finishLine = next("RaceFinish", Jov::RacingCheckPoint::kTag);

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "gameplay/CharacterItem.h"
 #include "gameplay/CharacterManager.h"
@@ -141,10 +142,12 @@ TEST_F(CarCollisionTest, ADiamondIsCollectedStoredAndRemovedAndCashIsPickedUp) {
     keeper->Add<Jov::DiamondKeeper>()->id = "42";
     engine::Ref<GameObject> diamond = Trigger("diamond", keeper);
     engine::Ref<GameObject> cash = Trigger("cash");
+    ui->diamondCollectedParent = NewObject("DiamondBanner")->Add<engine::PanelGroup>();
+    ui->diamondCollectedParent->gameObject().SetActive(false);
     Physics();
-    EXPECT_EQ(ui->CallCount("DiamondCollected"), 1);
+    EXPECT_TRUE(ui->diamondCollectedParent->gameObject().activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt("diamond42"), 1);
-    EXPECT_EQ(ui->CallCount("CashPlus 50"), 1);
+    EXPECT_EQ(ui->cashPlusTotal, 50);
     EXPECT_FALSE(diamond);
     EXPECT_FALSE(cash);
     EXPECT_TRUE(keeper->activeSelf());
@@ -184,6 +187,8 @@ TEST_F(CarCollisionTest, ASecondSpeedCameraWithinFiveRealSecondsIsIgnored) {
 }
 
 TEST_F(CarCollisionTest, ABoughtPropertyGateEndsTheEntryAndAnUnboughtOneIsOffered) {
+    ui->propertyBuyPanel = NewObject("PropertyBuyPanel");
+    ui->propertyBuyPanel->SetActive(false);
     for (const bool bought : {true, false}) {
         SCOPED_TRACE(bought);
         GameObject* trigger = Trigger("propertyBuy");
@@ -194,7 +199,7 @@ TEST_F(CarCollisionTest, ABoughtPropertyGateEndsTheEntryAndAnUnboughtOneIsOffere
         trigger->Add<Jov::TruckWashStation>();
         hub->washArea = false;
         Physics();
-        EXPECT_EQ(ui->CallCount("PropertyTriggerEnter"), bought ? 0 : 1);
+        EXPECT_EQ(ui->propertyBuyPanel->activeSelf(), !bought);
         EXPECT_EQ(events->Count("wash"), bought ? 0 : 1);
         EXPECT_EQ(Jov::GameplayManager::Instance->currentPropertyGate.get(), bought ? nullptr : gate);
         if (!bought) {
@@ -202,10 +207,11 @@ TEST_F(CarCollisionTest, ABoughtPropertyGateEndsTheEntryAndAnUnboughtOneIsOffere
             EXPECT_EQ(ui->propertyPrice, 90000);
             EXPECT_EQ(hub->washStation.get(), trigger->Get<Jov::TruckWashStation>());
         }
+        ui->propertyBuyPanel->SetActive(true);
         Leave(trigger);
+        EXPECT_FALSE(ui->propertyBuyPanel->activeSelf()) << "the exit has no bought test";
         engine::World::Destroy(trigger);
     }
-    EXPECT_EQ(ui->CallCount("PropertyTriggerExit"), 2) << "the exit has no bought test";
 }
 
 TEST_F(CarCollisionTest, OnlyThePassThatPutsThePlayerOnTheFinishListEndsTheRace) {
@@ -250,7 +256,7 @@ TEST_F(CarCollisionTest, InteractiveTriggersRunOnlyRegisteredOperationsOfTheMana
     Physics();
     Leave(zone);
     Step();
-    EXPECT_EQ(ui->hubCalls, (std::vector<std::string>{"EnterNoGravityZone"}));
+    EXPECT_EQ(engine::Physics::gravity(), engine::Vector3::zero());
     EXPECT_EQ(log().Count("\"Quit\"", engine::LogType::Warning), 1);
 }
 
@@ -259,6 +265,7 @@ TEST_F(CarCollisionTest, LiftingBothFrontWheelsOverturnsTheTruckOnceUntilAllFour
     spawned.RCC = car;
     Jov::Events::Spawn::GameTruckSpawned.Call(spawned);
     EXPECT_EQ(hub->rccController.get(), car);
+    ui->scorePopupParent = NewObject("ScorePopup");
     events->lines.clear();
     Wheels(Contact::Grounded, Contact::Grounded);
     EXPECT_TRUE(hub->grounded);
@@ -272,7 +279,8 @@ TEST_F(CarCollisionTest, LiftingBothFrontWheelsOverturnsTheTruckOnceUntilAllFour
     Wheels(Contact::Grounded, Contact::Airborne);
     Wheels(Contact::Grounded, Contact::Grounded);
     EXPECT_EQ(events->lines, (std::vector<std::string>{"running", "overthrown", "running"}));
-    EXPECT_EQ(ui->CallCount("DisableScorePopup"), 2);
+    StepSeconds(2);
+    EXPECT_FALSE(ui->scorePopupParent->activeSelf()) << "each landing hides the score pop-up 2 s later";
 }
 
 TEST_F(CarCollisionTest, HittingSomethingWhileAJumpScoreShowsMarksTheTruckTouched) {
@@ -284,7 +292,8 @@ TEST_F(CarCollisionTest, HittingSomethingWhileAJumpScoreShowsMarksTheTruckTouche
         wall->transform().setPosition(car->transform().position());
         Physics();
         EXPECT_EQ(hub->touched, jumping);
-        EXPECT_EQ(ui->CallCount("DisableScorePopup"), jumping ? 1 : 0);
+        StepSeconds(2);
+        EXPECT_EQ(ui->scorePopupParent->activeSelf(), !jumping) << "the pop-up goes 2 s after the hit";
         Leave(wall);
     }
 }

@@ -76,8 +76,8 @@ TEST_F(GameSceneWorldPartTest, DrivingTheRoadTellsWhatTheTruckMet) {
                              "Garage entered", "Area scene added: GameScene_Port"})
         EXPECT_TRUE(Told(line)) << line;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Diamond collected"), 1);
-    // The road's own pickup, and the one the pedestrian dropped under the truck.
-    EXPECT_EQ(Jov::UIManagerGamePlay::Instance->CallCount("CashPlus 50"), 2);
+    // The road's two pickups, and the one the pedestrian dropped under the truck, on one counter.
+    EXPECT_EQ(Jov::UIManagerGamePlay::Instance->cashPlusTotal, 150);
 }
 
 TEST_F(GameSceneWorldPartTest, TheRoadHasItsStationsGaragesAndABarrierOfEachKind) {

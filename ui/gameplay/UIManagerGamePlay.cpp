@@ -215,6 +215,8 @@ void UIManagerGamePlay::OnEnabled() {
     GP::RoroShipEnterInside += {this, &UIManagerGamePlay::RoroShipEnterInside};
     GP::RoroShipStartRoute += {this, &UIManagerGamePlay::RoroShipStartRoute};
     GP::RoroShipClosePanel += {this, &UIManagerGamePlay::RoroShipClosePanel};
+    _familyHooks.AddLinked(this, Events::JovScene::SceneLoadStarted, [this] { OnSceneLoadStarted(); });
+    AddFreeRoamEvents();
 }
 
 void UIManagerGamePlay::OnDisabled() {
@@ -244,6 +246,17 @@ void UIManagerGamePlay::OnDisabled() {
     GP::RoroShipStartRoute -= {this, &UIManagerGamePlay::RoroShipStartRoute};
     GP::RoroShipClosePanel -= {this, &UIManagerGamePlay::RoroShipClosePanel};
     completionHooks.RemoveAll();
+    _familyHooks.RemoveAll();
+    SettleScores();
+    SettleFreeRoam();
+}
+
+void UIManagerGamePlay::OnDestroyed() { SettleFreeRoam(); }
+
+// The drive ends here: nothing picked up is lost and the next scene falls as it should.
+void UIManagerGamePlay::OnSceneLoadStarted() {
+    SettleScores();
+    SettleFreeRoam();
 }
 
 // ---- every frame ----

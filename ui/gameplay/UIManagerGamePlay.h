@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/Tween.h"
 #include "gameplay/EventProperties.h"
 #include "models/world/CityType.h"
 #include "models/world/VillageType.h"
@@ -27,7 +28,10 @@ class AudioClip;
 class AudioSource;
 class Button;
 class Image;
+class InputField;
 class RectTransform;
+class Rigidbody;
+class Slider;
 }  // namespace engine
 
 namespace platform::traffic {
@@ -39,6 +43,7 @@ namespace Jov {
 class FuelStation;
 class HitchhikerController;
 class TimerObject;
+class VehicleController;
 
 // The game scene's UI root. It keeps one gameplay screen shown and switches between them, runs the start of a
 // drive, keeps the HUD's clock, speed and gear readouts, pauses and resumes, counts down to the drive's
@@ -84,6 +89,7 @@ public:
     void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     // Interstitial timer, race clock, speed record, clock, driving readouts, chase, scores, wrong way.
     void OnFrame() override;
 
@@ -189,29 +195,40 @@ public:
     void ContinueCaughtButton();
 
     // ---- score pop-ups and records (UIManagerGamePlayScores.cpp) ----
+    // The running jump's grade and length on the pop-up.
     void JumpedScore();
+    // The running drift's grade and length; the pop-up shows from 10 m.
     void DriftingScore();
+    // Opens the pop-up at the scale of the mode: larger in drift-X and for a jump-X attempt.
     void StartedScore();
+    // A landed jump: a new record is saved and shown, a jump-X attempt is decided.
     void FinishedJumpScore();
+    // A drift ended 2.5 s ago: banked, and the wheels' grip put back.
     void FinalizeDrifting();
+    // Banks the running drift: record, drift-X points, nitro.
     void FinishedScore();
+    // 2 s later the pop-up goes and the running score is 0.
     void DisableScorePopup();
+    // A cash pickup: the counter shows the running total, sent 4 s after the last pickup.
     void CashPlus(int cashToAdd);
+    // Sends the cash picked up and not yet sent, once.
     void SaveCash();
     void DiamondCollected();
 
     // ---- free-roam extras (UIManagerGamePlayFreeRoam.cpp) ----
+    // The property offer at a gate not yet bought; buy is offered when the cash balance covers the price.
     void PropertyTriggerEnter();
     void PropertyTriggerExit();
     void PropertyBuyButton();
-    // The property screen hears of a bought property.
+    // The backend client reports the property bought: the offer goes and the gate opens.
     void PropertyBoughtSuccess();
-    int propertyBoughtSuccessCalls = 0;
     void EnterNoGravityZone();
     void ExitNoGravityZone();
-    // Every 5 s of game time: the truck's grounded pose, for a later reset.
+    // Every 5 s of game time: the truck's grounded pose, for a later restart.
     void SaveCarPosition();
+    // The truck upright on its heading, 3 m up.
     void ResetCarButton();
+    // The truck back at a saved grounded pose.
     void RestartCar();
     void ESPButton();
     void TimeScaleButton();
@@ -219,6 +236,7 @@ public:
     void Repair();
     void PhoneButton();
     void PhoneCloseButton();
+    // Asks for an interstitial, runs the code word typed (exactly as typed) and empties the field.
     void SendButton();
 
     // ---- screen groups, set in the scene ----
@@ -279,6 +297,8 @@ public:
     engine::Ref<engine::GameObject> currentDrivingCar;
     engine::Vector3 lastSavedPositionForResetCar, lastSavedPositionForResetCar2;
     engine::Quaternion lastSavedRotationForResetCar, lastSavedRotationForResetCar2;
+    // Whether each pose was ever saved: a pose never saved is no place to put the truck.
+    bool lastSavedForResetCar = false, lastSavedForResetCar2 = false;
     bool espOn = true;
     // The port of the ferry screen.
     CityType roroPort = CityType::None;
@@ -327,6 +347,9 @@ public:
     float requiredMeter = 0;
     bool jumpXActivated = false;
     bool jumpXStarted = false;
+    // Shown while a jump-X attempt is in the air; the failure banner after a short one.
+    engine::Ref<engine::GameObject> jumpXStartedParent;
+    engine::Ref<engine::PanelGroup> jumpXFailedParent;
     engine::Ref<engine::AudioClip> speedCapturedClip;
     engine::Ref<engine::GameObject> speedCameraCamera;
     // The running start sequence and countdown; a leave or a retry stops them, so a stale one never places a
@@ -388,6 +411,12 @@ public:
 
     // ---- score pop-ups and records ----
     engine::Ref<engine::GameObject> scorePopupParent;
+    // The pop-up's scaled root.
+    engine::Ref<engine::Transform> scorePopupParentScale;
+    engine::Ref<engine::Text> scoreTypeLabel, scoreLabel;
+    // The record banners, the cash counter and the diamond banner, each faded through its group.
+    engine::Ref<engine::PanelGroup> bestJumpParent, bestDriftParent, cashPlusParent, diamondCollectedParent;
+    engine::Ref<engine::Text> cashPlusText;
     float scoreToShow = 0;
     bool jumpActivated = false;
     bool driftActivated = false;
@@ -401,8 +430,13 @@ public:
     int bestJumpScore = 0;
     int bestDriftScore = 0;
     int speedRecord = 0;
-    bool speedRecordSavePending = false;
+    // A speed-record save is scheduled.
+    bool isSpeedRoutineEnabled = false;
+    // Cash picked up and not yet sent; never negative.
     int cashPlusTotal = 0;
+    engine::RoutineHandle cashPlusCo;
+    // The cash counter's fade-out, killed when more cash comes.
+    engine::Tween fadeTween;
     // The records read at start: the speed record counts from 120 km/h and never above 1000.
     static constexpr int kSpeedRecordMin = 120;
     static constexpr int kSpeedRecordMax = 1000;
@@ -410,6 +444,17 @@ public:
     // ---- free-roam extras ----
     int propertyPrice = 0;
     std::string propertyId;
+    engine::Ref<engine::GameObject> propertyBuyPanel;
+    engine::Ref<engine::Text> propertyText;
+    engine::Ref<engine::Image> propertyImage;
+    engine::Ref<engine::Button> propertyBuyButton;
+    engine::Ref<engine::GameObject> espOnText, espOffText;
+    engine::Ref<engine::GameObject> timeScaleSliderParent;
+    engine::Ref<engine::Slider> timeScaleSlider;
+    engine::Ref<engine::Text> timeScaleText;
+    engine::Ref<engine::InputField> phoneTextField;
+    // The world's gravity outside zones and code words; the menu's physics too.
+    static constexpr engine::Vector3 kEarthGravity{0, -9.81f, 0};
 
     // The family operations world code has called so far, by name (with the amount or object where there is
     // one), until their screens exist.
@@ -426,6 +471,35 @@ private:
     void Record(std::string call) { hubCalls.push_back(std::move(call)); }
     static std::string NameOf(const engine::GameObject* object) { return object ? object->name() : "none"; }
     bool OwnsProPack() const;
+
+    // The families' bus handlers, added on enable and removed on disable.
+    void AddFreeRoamEvents();
+    EventHooks _familyHooks;
+    // What the families leave behind when the scene ends: pending cash sent, gravity back to normal.
+    void SettleScores();
+    void SettleFreeRoam();
+    void OnSceneLoadStarted();
+
+    // Score pop-ups and records.
+    engine::Routine BestJumpCo();
+    engine::Routine BestDriftCo();
+    engine::Routine RecordBannerCo(engine::Ref<engine::PanelGroup> banner);
+    engine::Routine BestSpeedRoutine();
+    engine::Routine CashPlusCo();
+    engine::Routine DiamondCollectedCo();
+    engine::Routine DisableScorePopupCo();
+    engine::Routine JumpXFailedCo();
+    bool ScorePopupShown() const;
+    void SaveRecords();
+
+    // Free-roam extras.
+    engine::Routine RestartCarRoutine(engine::Ref<VehicleController> controller, engine::Ref<engine::Rigidbody> body);
+    engine::Routine ClosePhoneCo();
+    void OnBackendError();
+    // The older saved pose, else the latest, else the spawn point; with none of them the truck where it is,
+    // upright and lifted as the reset button does.
+    engine::Vector3 RestartPosition(const engine::Transform& truck) const;
+    engine::Quaternion RestartRotation(const engine::Transform& truck) const;
 
     // The frame's family steps, in their order; each family fills its own.
     void SprintRaceClockStep();

@@ -183,13 +183,14 @@ TEST_F(PurchaseTest, ACashPackBoughtWithDiamondsShowsTheGrantedCash) {
 
 TEST_F(PurchaseTest, PropertyAndWeaponPurchasesInTheGameSceneTellTheirScreens) {
     Start(200000, 0, Jov::JovSceneType::GameScene);
+    // The property offer is up while the purchase runs; a bought house closes it.
+    gameplay->propertyBuyPanel = engine::GameObject::Create("PropertyBuyPanel", &gameplay->gameObject());
     manager->pfEconomy.PurchaseItem("house_cabin_000", M::JovCurrency{M::CurrencyCode::CM, 150000});
-    ASSERT_TRUE(StepUntil([&] { return gameplay->propertyBoughtSuccessCalls == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return !gameplay->propertyBuyPanel->activeSelf(); }));
     EXPECT_EQ(gunShop->weaponBuySuccessCalls, 0);
     manager->pfEconomy.PurchaseItem("Pistol", M::JovCurrency{M::CurrencyCode::CM, 5000});
     ASSERT_TRUE(StepUntil([&] { return gunShop->weaponBuySuccessCalls == 1; }));
     ASSERT_TRUE(Settled());
-    EXPECT_EQ(gameplay->propertyBoughtSuccessCalls, 1);
     EXPECT_EQ(Balances().CashCount, 45000);
     EXPECT_EQ(manager->pfInventory.houseList.size(), 1u);
     EXPECT_EQ(manager->pfInventory.weaponList.size(), 1u);
