@@ -6,7 +6,7 @@
 # first radio song and the one the next-song press starts; the headlights and the hazard lights switched on
 # and off; and the drive: the truck in the game
 # scene, its speed rising under the gas and within the truck's top speed, the diamond and the speed camera it
-# meets on the road, the game clock moving, the brake bringing it to a stop, and the truck gone once the menu
+# meets on the road (which captures it and holds the game until its continue button), the game clock moving, the brake bringing it to a stop, and the truck gone once the menu
 # is back.
 #   cmake -DGAME=<truckgame> -DFIRST_SCRIPT=<script> -DSCRIPT=<script> -DDATA=<folder> -P FreeDriveCheck.cmake
 foreach(var GAME FIRST_SCRIPT SCRIPT DATA)
@@ -39,7 +39,8 @@ foreach(line "Menu scene loaded" "Music: PowerfullDrift" "> back" "Screen: QuitG
              "> press Resume" "Screen: GamePlay" "> radio play" "Radio: Highway FM - Open Road" "> radio next"
              "Radio: Highway FM - Diesel Heart" "> lights" "Lights: headlights dipped, rear tail, signal off, wipers off"
              "> signal hazard" "Lights: headlights dipped, rear tail, signal hazard, wipers off" "> signal hazard"
-             "Lights: headlights dipped, rear tail, signal off, wipers off" "> back-to-menu" "Loading the Menu scene" "World ready"
+             "Lights: headlights dipped, rear tail, signal off, wipers off" "> gas" "Screen: SpeedCaptured"
+             "> press ContinueSpeedCaptured" "Screen: GamePlay" "> back-to-menu" "Loading the Menu scene" "World ready"
              "Screen: MainMenu")
   string(FIND "${rest}" "\n${line}\n" at)
   if(at EQUAL -1)
@@ -53,7 +54,7 @@ endforeach()
 # The drive's readouts between the pedals, each as a pattern that must follow the one before it.
 set(rest "${output}")
 foreach(pattern "Loading the Game scene\n" "Truck shown: [a-z0-9_]+\n" "Drive: 0 km/h, gear [0-9R]+, engine on, clock [0-9][0-9]:[0-9][0-9]\n"
-                "> gas\n" "Diamond collected\n" "Speed camera: [A-Za-z]+\n" "Drive: [1-9][0-9]* km/h" "> brake\n" "Drive: 0 km/h" "> back-to-menu\n" "Drive truck gone\n"
+                "> gas\n" "Diamond collected\n" "Speed camera: captured at [0-9]+ KMH, reward 500\n" "Drive: [1-9][0-9]* km/h" "> brake\n" "Drive: 0 km/h" "> back-to-menu\n" "Drive truck gone\n"
                 "Menu scene loaded\n")
   string(REGEX MATCH "${pattern}" found "${rest}")
   if(NOT found)

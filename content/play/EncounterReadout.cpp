@@ -5,6 +5,8 @@
 #include "core/events/groups/GamePlay.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/JovSceneManager.h"
 #include "world/MapOpenKeeper.h"
@@ -26,10 +28,17 @@ bool IsAreaScene(const std::string& name) {
 // The line a recorded hub call shows the player, or none.
 std::string LineOf(const std::string& call, const Jov::UIManagerGamePlay& ui) {
     if (call == "DiamondCollected") return "Diamond collected";
-    if (call.rfind("SpeedCamera ", 0) == 0) return "Speed camera: " + call.substr(12);
     if (call == "OpenEventInfo") return "Street event: " + (ui.eventProperties ? ui.eventProperties->eventType : "?");
     return {};
 }
+
+bool Shown(const engine::Ref<engine::PanelGroup>& screen) {
+    return screen && screen->gameObject().activeInHierarchy() && screen->opacity() > 0;
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : std::string(); }
+
+std::string Percent(double value) { return std::to_string(static_cast<int>(value * 100)) + "%"; }
 
 }  // namespace
 
@@ -52,6 +61,51 @@ void EncounterReadout::ReadHubCalls() {
     if (!ui) return;
     for (; _callsTold < ui->hubCalls.size(); ++_callsTold)
         if (std::string line = LineOf(ui->hubCalls[_callsTold], *ui); !line.empty()) _lines.push_back(std::move(line));
+    ReadSpeedCamera(*ui);
+    ReadPoliceChase(*ui);
+    ReadRaceStandings(*ui);
+}
+
+void EncounterReadout::ReadSpeedCamera(const Jov::UIManagerGamePlay& ui) {
+    const bool captured = Shown(ui.speedCapturedParent);
+    if (captured && !_captureShown)
+        _lines.push_back("Speed camera: captured at " + TextOf(ui.speedCapturedSpeedLabel) + ", reward " +
+                         TextOf(ui.speedCamCapturedCashLabel));
+    _captureShown = captured;
+    const bool tooSlow = Shown(ui.tooSlowParent);
+    if (tooSlow && !_tooSlowShown)
+        _lines.push_back("Speed camera: too slow, " + TextOf(ui.tooSlowCapturedSpeedLabel) + " of " +
+                         TextOf(ui.tooSlowRequiredSpeedLabel));
+    _tooSlowShown = tooSlow;
+}
+
+void EncounterReadout::ReadPoliceChase(const Jov::UIManagerGamePlay& ui) {
+    const bool escapeBar = ui.escapingParent && ui.escapingParent->activeSelf();
+    if (ui.policeChase && (!_chasing || ui.policeStar != _stars || escapeBar != _escapeBarShown))
+        _lines.push_back("Police chase: " + std::to_string(ui.policeStar) + (ui.policeStar == 1 ? " star" : " stars") +
+                         ", catch bar " + Percent(ui.policeValue) + ", escape bar " + Percent(ui.escapeValue));
+    _chasing = ui.policeChase;
+    _stars = ui.policeChase ? ui.policeStar : 0;
+    _escapeBarShown = ui.policeChase && escapeBar;
+    const bool busted = Shown(ui.policeCaughtParent), escaped = Shown(ui.policeEscapedParent);
+    if ((busted || escaped) && !_resultShown)
+        _lines.push_back(std::string("Police chase: ") + (busted ? "busted" : "escaped") + ", bounty " +
+                         std::to_string(ui.WholeBounty()));
+    _resultShown = busted || escaped;
+}
+
+void EncounterReadout::ReadRaceStandings(const Jov::UIManagerGamePlay& ui) {
+    if (!ui.raceFinished) {
+        _standingsTold = false;
+        return;
+    }
+    if (_standingsTold) return;
+    _standingsTold = true;
+    std::string line = "Race standings:";
+    for (std::size_t i = 0; i < ui.finishList.size(); ++i)
+        line += (i ? ", " : " ") + std::to_string(i + 1) + ". " + ui.finishList[i] + " " +
+                Jov::UIManagerGamePlay::RaceTimeText(i < ui.finishListTimes.size() ? ui.finishListTimes[i] : 0);
+    _lines.push_back(line);
 }
 
 void EncounterReadout::ReadAreaScenes() {

@@ -228,6 +228,9 @@ engine::PanelGroup* GamePlayShownGroup() {
     if (!ui) return nullptr;
     if (ui->PausePanel && ui->PausePanel->gameObject().activeInHierarchy() && ui->PausePanel->opacity() > 0)
         return ui->PausePanel.get();
+    // A speed camera's capture and a chase's result lie over the drive until their continue buttons.
+    for (const auto* over : {&ui->speedCapturedParent, &ui->policeCaughtParent, &ui->policeEscapedParent})
+        if (*over && (*over)->gameObject().activeInHierarchy() && (*over)->opacity() > 0) return over->get();
     if (ui->activeCanvasGroup) return ui->activeCanvasGroup.get();
     return ui->GamePlayPanel.get();
 }

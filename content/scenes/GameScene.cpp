@@ -4,6 +4,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "content/scenes/GameSceneChaseAndRaceScreens.h"
 #include "content/scenes/GameSceneEffects.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
@@ -241,6 +242,8 @@ void BuildGameScene(engine::Scene& scene) {
     // The full map's screen is the map panel's; the manager's other screens lie above it.
     ui->MapPanelCanvas = BuildGameSceneMap(scene, canvas)->canvasGroup;
     BuildGamePlayScreens(*ui, canvas, canvas->ChildNamed("GamePlayPanel"));
+    BuildSprintRaceScreens(*ui, canvas);
+    BuildPoliceChaseScreens(*ui, canvas, scene.CreateRoot("PoliceStation"));
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});
@@ -271,6 +274,7 @@ void RegisterWorldScenes() {
     RegisterGameSceneEffectAssets();
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
+    RegisterChaseAndRaceAssets();
     RegisterMapAssets();
     RegisterStationAssets();
     RegisterStreamed(kGameScene, &BuildGameScene);

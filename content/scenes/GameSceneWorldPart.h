@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class Scene;
 }
@@ -19,5 +21,7 @@ inline constexpr const char* kCashPickupTemplate = "CashPrefabs/CashPickup";
 // The road's triggers start this far ahead (+z) of the car spawn point and lie this far apart.
 inline constexpr float kFirstRoadTriggerZ = 10;
 inline constexpr float kRoadTriggerSpacing = 20;
+// The square right of the road where a police chase can start.
+inline constexpr engine::Vector3 kChaseSquare{115, 0, 129};
 
 }  // namespace content

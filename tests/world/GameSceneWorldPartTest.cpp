@@ -72,9 +72,12 @@ TEST_F(GameSceneWorldPartTest, DrivingTheRoadTellsWhatTheTruckMet) {
     DriveTo({400, 0, 0});  // the port's entry
     ASSERT_TRUE(StepUntil([&] { return engine::Scenes::IsLoaded("GameScene_Port"); }));
     DriveTo({400, 0, 0});
-    for (const char* line : {"Diamond collected", "Speed camera: SpeedCamera", "Street event: SprintRace",
-                             "Garage entered", "Area scene added: GameScene_Port"})
+    for (const char* line : {"Diamond collected", "Street event: SprintRace", "Garage entered",
+                             "Area scene added: GameScene_Port"})
         EXPECT_TRUE(Told(line)) << line;
+    // A truck set down on the road stands still: the camera was handed over and asked too much of it.
+    EXPECT_EQ(Jov::UIManagerGamePlay::Instance->requiredSpeed, 30);
+    EXPECT_EQ(Jov::UIManagerGamePlay::Instance->currentSpeed, 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Diamond collected"), 1);
     // The road's own pickup, and the one the pedestrian dropped under the truck.
     EXPECT_EQ(Jov::UIManagerGamePlay::Instance->CallCount("CashPlus 50"), 2);

@@ -27,14 +27,8 @@ void UIManagerGamePlay::CloseFinishedParentPanel() { Record("CloseFinishedParent
 void UIManagerGamePlay::LeaveEventButton() { Record("LeaveEventButton"); }
 void UIManagerGamePlay::CheckAndLeaveEvents() { Record("CheckAndLeaveEvents"); }
 void UIManagerGamePlay::ResetParkourButton() { Record("ResetParkourButton"); }
-void UIManagerGamePlay::UpdateFinishNameTexts() { Record("UpdateFinishNameTexts"); }
-void UIManagerGamePlay::ClearFinishTexts() { Record("ClearFinishTexts"); }
-void UIManagerGamePlay::SpeedCamera(engine::GameObject* camera) { Record("SpeedCamera " + NameOf(camera)); }
-void UIManagerGamePlay::ContinueSpeedCapturedButton() { Record("ContinueSpeedCapturedButton"); }
-void UIManagerGamePlay::JumpX() { Record("JumpX"); }
 
 // Per-frame steps of the family.
-void UIManagerGamePlay::SprintRaceClockStep() {}
 void UIManagerGamePlay::WrongWayStep() {}
 
 }  // namespace Jov
