@@ -8,18 +8,20 @@
 namespace Jov {
 
 // A world prop the truck breaks (its broken copy is `objectToInstantiate`), or a pedestrian (tagged "citizen")
-// the truck runs over. What a pedestrian's death sets off comes with the world's gameplay; for now the call is
-// counted.
+// the truck runs over. A pedestrian's death tells the gameplay UI (a police chase may start, and the pedestrian
+// cries out); its effect and the walk paths come with the world's pedestrians.
 class DestructibleProp : public engine::Component {
 public:
     static constexpr const char* kCitizenTag = "citizen";
 
     engine::Ref<engine::GameObject> objectToInstantiate;
+    // Which cries a pedestrian has.
+    bool male = true;
 
-    void CitizenDead() { ++citizenDeadCalls; }
+    void CitizenDead();
     int citizenDeadCalls = 0;
 
-    ENGINE_COPYABLE(engine::Component, objectToInstantiate);
+    ENGINE_COPYABLE(engine::Component, objectToInstantiate, male);
 };
 
 }  // namespace Jov

@@ -264,28 +264,9 @@ bool CarCollision::EnterStreetEvent(engine::Collider& trigger) {
     return false;
 }
 
-// Only the pass that puts the player on the finish list ends the race: later passes through a finish only
-// count checkpoints, so the reward is not granted again.
-void CarCollision::EnterRacingCheckpoint() {
-    UIManagerGamePlay& ui = *UIManagerGamePlay::Instance;
-    const std::string player =
-        PlayFabManager::Instance ? PlayFabManager::Instance->pfAuthentication.DisplayName : std::string();
-    if (std::find(ui.finishList.begin(), ui.finishList.end(), player) != ui.finishList.end()) return;
-    ui.finishList.push_back(player);
-    ui.finishListTimes.push_back(ui.raceTime);
-    // The board has a row per finish-name text; a longer list keeps the highlight on the last row.
-    const auto& rows = ui.racerPlayerNameTextsFinish;
-    if (ui.finishedRaceGreenBackground && !rows.empty()) {
-        const std::size_t row = std::min(ui.finishList.size(), rows.size()) - 1;
-        if (rows[row]) ui.finishedRaceGreenBackground->transform().setPosition(rows[row]->transform().position());
-    }
-    if (ui.finishList.size() == 1)
-        ui.FinishedEvent();
-    else
-        ui.FailedEvent();
-    ui.UpdateFinishNameTexts();
-    ui.raceFinished = true;
-}
+// The manager keeps the player's arrival: later passes through a finish only count checkpoints, so the reward
+// is not granted again.
+void CarCollision::EnterRacingCheckpoint() { UIManagerGamePlay::Instance->PlayerArrivedAtFinish(); }
 
 void CarCollision::BreakProp(engine::Collider& trigger) {
     engine::GameObject& object = trigger.gameObject();

@@ -7,8 +7,9 @@
 # first radio song and the one the next-song press starts; the headlights and the hazard lights switched on
 # and off; and the drive: the truck in the game
 # scene, its speed rising under the gas and within the truck's top speed, the diamond and the speed camera it
-# meets on the road, the two cash pickups counted up on one counter and banked as one sum, the game clock
-# moving, the brake bringing it to a stop, and the truck gone once the menu is back.
+# meets on the road (the speed camera captures it and holds the game until its continue button), the two
+# cash pickups counted up on one counter and banked as one sum, the game clock moving, the brake bringing it to
+# a stop, the full map opened and left, and the truck gone once the menu is back.
 #   cmake -DGAME=<truckgame> -DFIRST_SCRIPT=<script> -DSCRIPT=<script> -DDATA=<folder> -P FreeDriveCheck.cmake
 foreach(var GAME FIRST_SCRIPT SCRIPT DATA)
   if(NOT DEFINED ${var})
@@ -43,7 +44,8 @@ foreach(line "Menu scene loaded" "Music: PowerfullDrift" "> back" "Screen: QuitG
              "Screen: GamePlay" "> radio play" "Radio: Highway FM - Open Road" "> radio next"
              "Radio: Highway FM - Diesel Heart" "> lights" "Lights: headlights dipped, rear tail, signal off, wipers off"
              "> signal hazard" "Lights: headlights dipped, rear tail, signal hazard, wipers off" "> signal hazard"
-             "Lights: headlights dipped, rear tail, signal off, wipers off" "> press Map" "Map: MiniMapOrthographic"
+             "Lights: headlights dipped, rear tail, signal off, wipers off" "> gas" "Screen: SpeedCaptured"
+             "> press ContinueSpeedCaptured" "Screen: GamePlay" "> press Map" "Map: MiniMapOrthographic"
              "Screen: MapPanelCanvas" "> press Continue" "Map: MiniMapGamePlay" "Screen: GamePlay"
              "> back-to-menu" "Screen: Pause"
              "Pause page: Base" "Loading the Menu scene" "Pause settings saved: TiltSensitivity 2.5, ButtonSize 1" "World ready"
@@ -74,7 +76,7 @@ endfunction()
 
 # The drive's readouts between the pedals.
 expect_in_order("Loading the Game scene\n" "Truck shown: [a-z0-9_]+\n" "Drive: 0 km/h, gear [0-9R]+, engine on, clock [0-9][0-9]:[0-9][0-9]\n"
-                "> gas\n" "Diamond collected\n" "Speed camera: [A-Za-z]+\n" "Drive: [1-9][0-9]* km/h" "> brake\n" "Drive: 0 km/h" "> back-to-menu\n" "Drive truck gone\n"
+                "> gas\n" "Diamond collected\n" "Speed camera: captured at [0-9]+ KMH, reward 500\n" "Drive: [1-9][0-9]* km/h" "> brake\n" "Drive: 0 km/h" "> back-to-menu\n" "Drive truck gone\n"
                 "Menu scene loaded\n")
 
 # The two cash pickups count up on one counter, and the one sum sent 4 s after the second reaches the balance.

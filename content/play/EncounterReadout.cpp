@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "engine/ui/PanelGroup.h"
 #include "gameplay/EventProperties.h"
+#include "engine/ui/Text.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/JovSceneManager.h"
 #include "world/MapOpenKeeper.h"
@@ -25,11 +26,13 @@ bool IsAreaScene(const std::string& name) {
     return false;
 }
 
-// The line a recorded hub call shows the player, or none.
-std::string LineOf(const std::string& call) {
-    if (call.rfind("SpeedCamera ", 0) == 0) return "Speed camera: " + call.substr(12);
-    return {};
+bool Shown(const engine::Ref<engine::PanelGroup>& screen) {
+    return screen && screen->gameObject().activeInHierarchy() && screen->opacity() > 0;
 }
+
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : std::string(); }
+
+std::string Percent(double value) { return std::to_string(static_cast<int>(value * 100)) + "%"; }
 
 }  // namespace
 
@@ -43,11 +46,10 @@ void EncounterReadout::OnGarageEntered(bool entered, Jov::GarageController*) {
     if (entered) _lines.push_back("Garage entered");
 }
 
-void EncounterReadout::ReadHubCalls() {
+void EncounterReadout::ReadGameplayScreens() {
     Jov::UIManagerGamePlay* ui = Jov::UIManagerGamePlay::Instance.get();
     if (ui != _ui.get()) {
         _ui = ui;
-        _callsTold = 0;
         _diamondShown = false;
     }
     if (!ui) return;
@@ -59,8 +61,51 @@ void EncounterReadout::ReadHubCalls() {
     const bool diamondShown = ui->diamondCollectedParent && ui->diamondCollectedParent->gameObject().activeSelf();
     if (diamondShown && !_diamondShown) _lines.push_back("Diamond collected");
     _diamondShown = diamondShown;
-    for (; _callsTold < ui->hubCalls.size(); ++_callsTold)
-        if (std::string line = LineOf(ui->hubCalls[_callsTold]); !line.empty()) _lines.push_back(std::move(line));
+    ReadSpeedCamera(*ui);
+    ReadPoliceChase(*ui);
+    ReadRaceStandings(*ui);
+}
+
+void EncounterReadout::ReadSpeedCamera(const Jov::UIManagerGamePlay& ui) {
+    const bool captured = Shown(ui.speedCapturedParent);
+    if (captured && !_captureShown)
+        _lines.push_back("Speed camera: captured at " + TextOf(ui.speedCapturedSpeedLabel) + ", reward " +
+                         TextOf(ui.speedCamCapturedCashLabel));
+    _captureShown = captured;
+    const bool tooSlow = Shown(ui.tooSlowParent);
+    if (tooSlow && !_tooSlowShown)
+        _lines.push_back("Speed camera: too slow, " + TextOf(ui.tooSlowCapturedSpeedLabel) + " of " +
+                         TextOf(ui.tooSlowRequiredSpeedLabel));
+    _tooSlowShown = tooSlow;
+}
+
+void EncounterReadout::ReadPoliceChase(const Jov::UIManagerGamePlay& ui) {
+    const bool escapeBar = ui.escapingParent && ui.escapingParent->activeSelf();
+    if (ui.policeChase && (!_chasing || ui.policeStar != _stars || escapeBar != _escapeBarShown))
+        _lines.push_back("Police chase: " + std::to_string(ui.policeStar) + (ui.policeStar == 1 ? " star" : " stars") +
+                         ", catch bar " + Percent(ui.policeValue) + ", escape bar " + Percent(ui.escapeValue));
+    _chasing = ui.policeChase;
+    _stars = ui.policeChase ? ui.policeStar : 0;
+    _escapeBarShown = ui.policeChase && escapeBar;
+    const bool busted = Shown(ui.policeCaughtParent), escaped = Shown(ui.policeEscapedParent);
+    if ((busted || escaped) && !_resultShown)
+        _lines.push_back(std::string("Police chase: ") + (busted ? "busted" : "escaped") + ", bounty " +
+                         std::to_string(ui.WholeBounty()));
+    _resultShown = busted || escaped;
+}
+
+void EncounterReadout::ReadRaceStandings(const Jov::UIManagerGamePlay& ui) {
+    if (!ui.raceFinished) {
+        _standingsTold = false;
+        return;
+    }
+    if (_standingsTold) return;
+    _standingsTold = true;
+    std::string line = "Race standings:";
+    for (std::size_t i = 0; i < ui.finishList.size(); ++i)
+        line += (i ? ", " : " ") + std::to_string(i + 1) + ". " + ui.finishList[i] + " " +
+                Jov::UIManagerGamePlay::RaceTimeText(i < ui.finishListTimes.size() ? ui.finishListTimes[i] : 0);
+    _lines.push_back(line);
 }
 
 void EncounterReadout::ReadAreaScenes() {
@@ -73,7 +118,7 @@ void EncounterReadout::ReadAreaScenes() {
 }
 
 std::vector<std::string> EncounterReadout::TakeLines() {
-    ReadHubCalls();
+    ReadGameplayScreens();
     ReadAreaScenes();
     return std::exchange(_lines, {});
 }

@@ -25,24 +25,34 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // The lines since the last call: "Diamond collected", "Speed camera: <camera>", "Street event: <kind>",
-    // "Area scene added: <scene>" and "Garage entered".
+    // The lines since the last call: "Diamond collected", "Street event: <kind>", "Area scene added: <scene>",
+    // "Garage entered"; the speed camera's capture and too-slow screens ("Speed camera: captured at <speed>,
+    // reward <cash>", "Speed camera: too slow, <speed> of <required>"); the police chase's stars and bars
+    // ("Police chase: <n> stars, catch bar <p>%, escape bar <p>%" at each change of stars or bar shown) and its
+    // end ("Police chase: busted, bounty <cash>", "... escaped, ..."); and the sprint race's standings once the
+    // player has finished ("Race standings: 1. <name> <time>, ...").
     std::vector<std::string> TakeLines();
 
 private:
     void OnGarageEntered(bool entered, Jov::GarageController* garage);
-    void ReadHubCalls();
+    void ReadGameplayScreens();
     void ReadAreaScenes();
+    void ReadSpeedCamera(const Jov::UIManagerGamePlay& ui);
+    void ReadPoliceChase(const Jov::UIManagerGamePlay& ui);
+    void ReadRaceStandings(const Jov::UIManagerGamePlay& ui);
 
     Jov::EventHooks _hooks;
     std::vector<std::string> _lines;
-    // The gameplay UI manager of the current game scene, and how many of its recorded calls were told.
+    // The gameplay UI manager of the current game scene.
     engine::Ref<Jov::UIManagerGamePlay> _ui;
-    std::size_t _callsTold = 0;
     // The street event last told.
     engine::Ref<Jov::EventProperties> _eventTold;
     bool _diamondShown = false;
     std::set<std::string> _areaScenes;
+    bool _captureShown = false, _tooSlowShown = false;
+    bool _chasing = false, _escapeBarShown = false, _resultShown = false;
+    int _stars = 0;
+    bool _standingsTold = false;
 };
 
 }  // namespace content::play

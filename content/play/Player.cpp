@@ -234,6 +234,9 @@ engine::PanelGroup* GamePlayShownGroup() {
     if (!ui) return nullptr;
     if (ui->PausePanel && ui->PausePanel->gameObject().activeInHierarchy() && ui->PausePanel->opacity() > 0)
         return ui->PausePanel.get();
+    // A speed camera's capture and a chase's result lie over the drive until their continue buttons.
+    for (const auto* over : {&ui->speedCapturedParent, &ui->policeCaughtParent, &ui->policeEscapedParent})
+        if (*over && (*over)->gameObject().activeInHierarchy() && (*over)->opacity() > 0) return over->get();
     if (ui->activeCanvasGroup) return ui->activeCanvasGroup.get();
     return ui->GamePlayPanel.get();
 }
@@ -276,7 +279,8 @@ engine::GameObject* ShownScreenObject() {
 bool ScreenFullyShown() {
     if (ShownDialogObject()) return true;
     const engine::PanelGroup* group = ShownGroup();
-    return group && group->opacity() >= 1 && group->interactable();
+    // A screen whose object is switched off (the driving screen under a result screen, say) is not shown.
+    return group && group->opacity() >= 1 && group->interactable() && group->gameObject().activeInHierarchy();
 }
 
 bool SwitchUnderWay() {

@@ -6,6 +6,7 @@
 
 #include "content/scenes/GameSceneDriverPanels.h"
 #include "content/scenes/GameSceneControls.h"
+#include "content/scenes/GameSceneChaseAndRaceScreens.h"
 #include "content/scenes/GameSceneEffects.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
@@ -270,6 +271,8 @@ void BuildGameScene(engine::Scene& scene) {
     BuildGamePlayScreens(*ui, canvas, drivingScreen);
     BuildStreetEventScreens(*ui, canvas);
     BuildWeaponHud(*ui);
+    BuildSprintRaceScreens(*ui, canvas);
+    BuildPoliceChaseScreens(*ui, canvas, scene.CreateRoot("PoliceStation"));
     // The player's truck starts on the city's asphalt, facing up the road.
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});
@@ -305,6 +308,7 @@ void RegisterWorldScenes() {
     RegisterGameSceneEffectAssets();
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
+    RegisterChaseAndRaceAssets();
     RegisterMapAssets();
     RegisterMiniMapAssets();
     RegisterStationAssets();

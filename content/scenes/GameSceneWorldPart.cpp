@@ -22,6 +22,7 @@
 #include "gameplay/EventProperties.h"
 #include "gameplay/HitchhikerPanel.h"
 #include "gameplay/InteractiveTrigger.h"
+#include "gameplay/PoliceZone.h"
 #include "gameplay/PropertyGate.h"
 #include "gameplay/RacingCheckPoint.h"
 #include "gameplay/SpeedCameraKeeper.h"
@@ -124,9 +125,10 @@ void BuildRoadTriggers(GameObject* part) {
     z += kRoadTriggerSpacing;
 
     GameObject* camera = next("SpeedCamera", Jov::SpeedCameraKeeper::kTag);
-    camera->Add<Jov::SpeedCameraKeeper>()->requiredSpeed = 60;
+    camera->Add<Jov::SpeedCameraKeeper>()->requiredSpeed = 30;
     auto* cameraEvent = camera->Add<Jov::EventProperties>();
     cameraEvent->eventType = "SpeedCamera";
+    cameraEvent->eventNo = "0";
     cameraEvent->cashReward = 500;
     // Two pickups half a spacing apart: met within 4 s, they add up on one counter.
     Trigger(road, "CashPickup1", {0, 0, z - kRoadTriggerSpacing / 2}, {12, 10, 4}, "cash");
@@ -136,9 +138,15 @@ void BuildRoadTriggers(GameObject* part) {
         trigger->SetParent(GameObject::Create(starter, road));
         return trigger;
     };
-    auto* event = inStarter(next("SprintRaceStart", "event"), "SprintRaceStarter")->Add<Jov::EventProperties>();
+    // The sprint race's starter stands beside the road: its card stops a drive that crosses it.
+    GameObject* sprintStart = inStarter(next("SprintRaceStart", "event"), "SprintRaceStarter");
+    sprintStart->transform().setPosition(sprintStart->transform().position() + engine::Vector3{kBesideTheRoad, 0, 0});
+    auto* event = sprintStart->Add<Jov::EventProperties>();
     event->eventType = Jov::EventProperties::kSprintRace;
+    event->eventNo = "0";
     event->cashReward = 1000;
+    event->racerNames = {"Mara", "Dusty", "Kit", "Boone"};
+    event->racerCars = {"racer_red", "racer_blue", "racer_green", "racer_black"};
     next("PoliceCarNear", "policeCarNear");
     auto* noGravity = next("NoGravityZone", Jov::InteractiveTrigger::kTag)->Add<Jov::InteractiveTrigger>();
     noGravity->voidEnterName = "EnterNoGravityZone";
@@ -187,6 +195,14 @@ void BuildRoadTriggers(GameObject* part) {
     deck->setLayer(kRoofLayer);
 
     // Off the road: the truck meets them only when driven there.
+    // A square right of the road where a pedestrian crosses in sight of a parked police car: running the
+    // pedestrian over there starts a chase.
+    Trigger(road, "SquarePedestrian", kChaseSquare, {20, 10, 20}, Jov::DestructibleProp::kCitizenTag)
+        ->Add<Jov::DestructibleProp>()
+        ->male = false;
+    GameObject* parkedPolice = GameObject::Create("ParkedPoliceCar", road);
+    parkedPolice->transform().setPosition(kChaseSquare + Vector3{0, 0, 30});
+    GameObject::Create("PoliceZone", parkedPolice)->Add<Jov::PoliceZone>();
     Trigger(road, "PoliceSUVPoint", {60, 0, 120}, {8, 10, 8}, "policeSpawnSUV");
     Trigger(road, "RestartCarZone", {60, 0, 160}, {8, 10, 8}, "restartCar");
 }

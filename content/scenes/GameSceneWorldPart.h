@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class Scene;
 }
@@ -21,5 +23,7 @@ inline constexpr float kFirstRoadTriggerZ = 10;
 inline constexpr float kRoadTriggerSpacing = 20;
 // How far from the first road's middle a trigger stands that no drive along the road may cross.
 inline constexpr float kBesideTheRoad = 60;
+// The square right of the road where a police chase can start.
+inline constexpr engine::Vector3 kChaseSquare{115, 0, 129};
 
 }  // namespace content

@@ -171,10 +171,14 @@ TEST_F(CarCollisionTest, ASecondSpeedCameraWithinFiveRealSecondsIsIgnored) {
     camera->Add<Jov::EventProperties>()->cashReward = 800;
     // A wash station on the same trigger: the block ends the whole entry.
     camera->Add<Jov::TruckWashStation>();
+    // The manager measures the truck at every camera it is handed.
+    ui->currentSpeed = -1;
     Physics();
+    EXPECT_GE(ui->currentSpeed, 0);
     Leave(camera);
+    ui->currentSpeed = -1;
     Pass(camera);
-    EXPECT_EQ(ui->CallCount("SpeedCamera speedCamera"), 1);
+    EXPECT_EQ(ui->currentSpeed, -1) << "the second camera is ignored";
     EXPECT_EQ(ui->requiredSpeed, 70);
     EXPECT_EQ(ui->currentReward, 800);
     EXPECT_EQ(events->Count("wash"), 1) << "only the first entry reached the later rules";
@@ -182,8 +186,9 @@ TEST_F(CarCollisionTest, ASecondSpeedCameraWithinFiveRealSecondsIsIgnored) {
     engine::Time::setTimeScale(0);  // a capture pauses the game; the block runs on real time
     StepSeconds(5);
     engine::Time::setTimeScale(1);
+    ui->currentSpeed = -1;
     Pass(camera);
-    EXPECT_EQ(ui->CallCount("SpeedCamera speedCamera"), 2);
+    EXPECT_GE(ui->currentSpeed, 0);
 }
 
 TEST_F(CarCollisionTest, ABoughtPropertyGateEndsTheEntryAndAnUnboughtOneIsOffered) {
@@ -325,7 +330,6 @@ TEST_F(CarCollisionTest, WhileThePlayerWalksTheParkedTrucksTriggersChangeNothing
     Physics();
     Leave(police);
     EXPECT_EQ(ui->policeCarNearCount, 0);
-    EXPECT_TRUE(ui->hubCalls.empty());
     EXPECT_TRUE(diamond);
 
     character->SetActive(false);

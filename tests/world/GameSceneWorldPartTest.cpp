@@ -69,12 +69,21 @@ TEST_F(GameSceneWorldPartTest, TheRoadAheadHoldsATriggerOfEveryKindTheHubAnswers
 
 TEST_F(GameSceneWorldPartTest, DrivingTheRoadTellsWhatTheTruckMet) {
     for (float z = content::kFirstRoadTriggerZ - 10; z < 520; z += 5) DriveTo({0, 0, z});
+    // The sprint race's starter stands beside the road.
+    const engine::BoxCollider* sprintStart = nullptr;
+    for (const engine::BoxCollider* box : engine::World::FindAll<engine::BoxCollider>())
+        if (box->gameObject().name() == "SprintRaceStart") sprintStart = box;
+    ASSERT_NE(sprintStart, nullptr);
+    DriveTo(sprintStart->transform().position());
     DriveTo({400, 0, 0});  // the port's entry
     ASSERT_TRUE(StepUntil([&] { return engine::Scenes::IsLoaded("GameScene_Port"); }));
     DriveTo({400, 0, 0});
-    for (const char* line : {"Diamond collected", "Speed camera: SpeedCamera", "Street event: SprintRace",
-                             "Garage entered", "Area scene added: GameScene_Port"})
+    for (const char* line : {"Diamond collected", "Street event: SprintRace", "Garage entered",
+                             "Area scene added: GameScene_Port"})
         EXPECT_TRUE(Told(line)) << line;
+    // A truck set down on the road stands still: the camera was handed over and asked too much of it.
+    EXPECT_EQ(Jov::UIManagerGamePlay::Instance->requiredSpeed, 30);
+    EXPECT_EQ(Jov::UIManagerGamePlay::Instance->currentSpeed, 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Diamond collected"), 1);
     // The road's two pickups, and the one the pedestrian dropped under the truck, on one counter.
     EXPECT_EQ(Jov::UIManagerGamePlay::Instance->cashPlusTotal, 150);

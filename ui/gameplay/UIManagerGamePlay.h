@@ -32,6 +32,7 @@ class InputField;
 class RectTransform;
 class Rigidbody;
 class Slider;
+class Template;
 }  // namespace engine
 
 namespace platform::traffic {
@@ -51,8 +52,7 @@ class VehicleController;
 // the bus to reach it: it writes the public fields below on `Instance` and calls the operations directly.
 //
 // The street events, the police chase, the score pop-ups and the free-roam extras are families of their own,
-// each in its own source file (UIManagerGamePlay<Family>.cpp). Their operations that world code calls are
-// recorded in `hubCalls` by name until the family's screens exist.
+// each in its own source file (UIManagerGamePlay<Family>.cpp).
 class UIManagerGamePlay : public engine::Component {
 public:
     using CityType = MAVO3::Server::Domain::Models::CityType;
@@ -151,7 +151,8 @@ public:
     void RoroShipStartRoute(CityType port);
     void RoroShipClosePanel();
 
-    // ---- street events (UIManagerGamePlayStreetEvents.cpp) ----
+    // ---- street events (UIManagerGamePlayStreetEvents.cpp; sprint races, speed cameras and jump-X ramps in
+    // UIManagerGamePlaySprintRace.cpp) ----
     void EventStarter();
     void OpenEventInfo();
     void CloseEventInfo();
@@ -179,6 +180,23 @@ public:
     void SpeedCamera(engine::GameObject* camera);
     void ContinueSpeedCapturedButton();
     void JumpX();
+    // The sprint race's start, after the start common to the carded events: course, four opponents, the
+    // grid slot, the start camera, the countdown.
+    engine::Routine StartSprintRace();
+    // The truck crossed the race's finish: its arrival joins the standings once, and only the first arrival
+    // wins.
+    void PlayerArrivedAtFinish();
+    // An opponent crossed the finish after following `checkpointsFollowed` checkpoints.
+    void RacerArrivedAtFinish(const std::string& carPlayerName, float finishTime, int checkpointsFollowed);
+    // minutes:seconds:hundredths, two digits each, as the race clock and the standings show a race time.
+    static std::string RaceTimeText(float seconds);
+    // The capture screen's speed (rounded up), the too-slow screen's required (to nearest, halves to even) and
+    // captured (rounded down) speeds, in the unit shown.
+    static std::string CapturedSpeedText(float kmh, float mileMultiplier);
+    static std::string RequiredSpeedText(float kmh, float mileMultiplier);
+    static std::string TooSlowSpeedText(float kmh, float mileMultiplier);
+    // A jump-X attempt's landing: farther than `requiredMeter` completes the ramp, else its failure banner.
+    void JumpXLanded(float meters);
 
     // ---- police chase (UIManagerGamePlayPoliceChase.cpp) ----
     void PoliceCarZoneEntered(engine::GameObject* zone);
@@ -193,6 +211,13 @@ public:
     void ResetPoliceValues();
     void ContinueEscapedButton();
     void ContinueCaughtButton();
+    // A chaser fell too far behind and left the chase: one chaser fewer, never below none.
+    void PoliceChaserDroppedOut();
+    // The bounty in whole cash, as paid: truncated, never negative, within the backend's integer range.
+    int WholeBounty() const;
+    // The star rating a heat level gives and the chasers it allows; a level exactly on a bound keeps `star`.
+    static int StarForLevel(float level, int star);
+    static int MaxPoliceForStar(int star);
 
     // ---- score pop-ups and records (UIManagerGamePlayScores.cpp) ----
     // The running jump's grade and length on the pop-up.
@@ -387,27 +412,62 @@ public:
         sprintRaceFinishedResultsParent;
     engine::Ref<engine::GameObject> returnParkourButton, restartCarButton, resetParkourButton, resetCarButton;
     engine::Ref<platform::traffic::TrafficManager> trafficManager;
+    // Whether the player's truck has crossed this race's finish; its name in the standings is only shown.
+    bool playerFinishedRace = false;
+    // Shown while the race's start camera runs.
+    engine::Ref<engine::GameObject> sprintAnimationParent;
+    // The capture screen, and the too-slow screen with its two speed rows.
+    engine::Ref<engine::PanelGroup> speedCapturedParent;
+    engine::Ref<engine::Text> speedCamCapturedCashLabel, speedCapturedSpeedLabel;
+    engine::Ref<engine::PanelGroup> tooSlowParent, tooSlowCapturedSpeedParent, tooSlowRequiredSpeedParent;
+    engine::Ref<engine::Text> tooSlowRequiredSpeedLabel, tooSlowCapturedSpeedLabel;
+    // The race's opponents draw their paint from here.
+    static constexpr int kRacerColourCount = 20;
+    static constexpr int kRacerCount = 4;
 
     // ---- police chase ----
     bool policeChase = false;
-    float policeValue = 0;
-    float policeLevel = 0;
+    // The bars and the heat move by small steps every frame; double keeps a thousand steps of 0.001 at 1.
+    double policeValue = 0;
+    double policeLevel = 0;
     int policeStar = 1;
     int currentMaxNumberOfPolice = 0;
     // +1 on entering a near-police trigger, -1 on leaving it.
     float policeCarNearCount = 0;
     float timeWithoutPoliceCar = 0;
-    float escapeValue = 0;
+    double escapeValue = 0;
     bool cooldownZone = false;
     std::vector<engine::Ref<engine::GameObject>> currentPoliceCarsNear;
     float policeCarChasingCount = 0;
     engine::Ref<engine::GameObject> followTargetPolice;
     engine::Ref<engine::GameObject> policeSuvSpawner;
-    engine::Ref<engine::GameObject> policeChaseCar, policeChaseCarFast, policeChaseCarSUV;
+    engine::Ref<engine::Template> policeChaseCar, policeChaseCarFast, policeChaseCarSUV;
     bool policeCanDestroy = false;
     float earnedCashPoliceChase = 0;
     std::vector<engine::Ref<engine::AudioClip>> hitCitizenAudiosMale, hitCitizenAudiosFemale;
-    engine::Ref<engine::AudioSource> hitCitizenAudioSource;
+    // The template of the hit cry's sound source; a copy plays each cry where the truck is.
+    engine::Ref<engine::Template> hitCitizenAudioSource;
+    // The chase HUD: the catch bar or the escape bar, the screen-edge tint, the stars and the bounty.
+    engine::Ref<engine::PanelGroup> policeChaseParent;
+    engine::Ref<engine::GameObject> policeBarParent, escapingParent;
+    engine::Ref<engine::Image> policeBar1, policeBar2, escapingBar1, escapingBar2, policeCornerFade;
+    engine::Ref<engine::GameObject> policeStar1, policeStar2, policeStar3, policeStar4, policeStar5;
+    engine::Ref<engine::Text> totalBountyPoliceChaseText;
+    // The busted screen, its black cover, and the escaped screen.
+    engine::Ref<engine::PanelGroup> policeCaughtParent, policeCaughtTextParent, policeCaughtInfoParent, caughtFade;
+    engine::Ref<engine::Text> totalLostCashText;
+    engine::Ref<engine::Button> caughtContinueButton;
+    engine::Ref<engine::PanelGroup> policeEscapedParent, policeEscapedTextParent, policeEscapedInfoParent;
+    engine::Ref<engine::Text> totalEarnedCashText;
+    engine::Ref<engine::Button> escapedContinueButton;
+    // Where a bust puts the truck and the player on foot.
+    engine::Ref<engine::Transform> bustedStartPosition, bustedCharacterStartPosition;
+    // The heat's ceiling, the speed below which police near fill the catch bar, how long without police before
+    // the escape bar fills, and the heat a hit pedestrian adds.
+    static constexpr float kPoliceMaxLevel = 1000;
+    static constexpr float kCatchSpeedKmh = 50;
+    static constexpr float kEscapeAfterSeconds = 5;
+    static constexpr float kHitCitizenHeat = 5;
 
     // ---- score pop-ups and records ----
     engine::Ref<engine::GameObject> scorePopupParent;
@@ -456,20 +516,9 @@ public:
     // The world's gravity outside zones and code words; the menu's physics too.
     static constexpr engine::Vector3 kEarthGravity{0, -9.81f, 0};
 
-    // The family operations world code has called so far, by name (with the amount or object where there is
-    // one), until their screens exist.
-    std::vector<std::string> hubCalls;
-    int CallCount(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : hubCalls) n += c == call;
-        return n;
-    }
-
 private:
     // The entry points world triggers may name; no other name runs.
     static void RegisterNamedOperations();
-    void Record(std::string call) { hubCalls.push_back(std::move(call)); }
-    static std::string NameOf(const engine::GameObject* object) { return object ? object->name() : "none"; }
     bool OwnsProPack() const;
 
     // The families' bus handlers, added on enable and removed on disable.
@@ -488,7 +537,6 @@ private:
     engine::Routine CashPlusCo();
     engine::Routine DiamondCollectedCo();
     engine::Routine DisableScorePopupCo();
-    engine::Routine JumpXFailedCo();
     bool ScorePopupShown() const;
     void SaveRecords();
 
@@ -517,6 +565,22 @@ private:
     void ShowWelcomeCityPanel(CityType city, VillageType village);
     void SetEnterCarMarkers(bool shown);
     void SetTruckControlsEnabled(engine::GameObject* truck, bool enabled);
+    static void SetMainCameraBlur(bool on);
+
+    // The police chase's result and continue sequences.
+    engine::Routine PoliceBustedCo();
+    engine::Routine PoliceEscapedCo();
+    engine::Routine ContinueCaughtButtonCo();
+    engine::Routine ContinueEscapedButtonCo();
+    // A chaser from `kind` (loaded into `slot` on first use) where `pose` stands.
+    void SpawnChaser(engine::Ref<engine::Template>& slot, const char* kind, const engine::Transform& pose);
+    void UpdateChaseBars();
+    // The speed camera's too-slow notice, the jump-X window and its failure banner.
+    engine::Routine SpeedCameraCo();
+    engine::Routine JumpXCo();
+    engine::Routine JumpXFailedCo();
+    void PlaySpeedCapturedClip();
+    void ShowFlash();
 
     // Bus handlers.
     void OnShowGamePlayPanel() { ShowPanelWithFade(GamePlayPanel); }
@@ -541,7 +605,6 @@ private:
     engine::Routine StartTimeTrial();
     engine::Routine StartParkour();
     engine::Routine StartDriftExtreme();
-    engine::Routine StartSprintRace();
     engine::Routine CountDownChallenge();
     engine::Routine FinishedGameRoutine(int reward);
     engine::Routine FailedGameRoutine(std::string eventType);

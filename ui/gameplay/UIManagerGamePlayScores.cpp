@@ -44,8 +44,6 @@ constexpr float kCashOutSeconds = 2;
 constexpr float kDiamondHoldSeconds = 2.5f;
 constexpr float kDiamondOutSeconds = 1;
 constexpr float kPopupHideSeconds = 2;
-constexpr float kJumpXFailedHoldSeconds = 4;
-constexpr float kJumpXFailedOutSeconds = 1;
 
 struct Grade {
     float above;
@@ -210,12 +208,8 @@ void UIManagerGamePlay::FinishedJumpScore() {
         SaveRecords();
         StartRoutine(BestJumpCo());
     }
-    if (jumpXStarted) {
-        if (jumpXStartedParent) jumpXStartedParent->SetActive(false);
-        if (scoreToShow > requiredMeter) FinishedEvent();
-        else StartRoutine(JumpXFailedCo());
-        jumpXStarted = false;
-    }
+    // A jump off a jump-X ramp is that event's verdict.
+    if (jumpXStarted) JumpXLanded(scoreToShow);
     scoreToShow = 0;
 }
 
@@ -274,17 +268,6 @@ engine::Routine UIManagerGamePlay::BestSpeedRoutine() {
     if (M::PlayerPrefsData* records = Records()) records->SpeedRecord = speedRecord;
     SaveRecords();
     isSpeedRoutineEnabled = false;
-}
-
-engine::Routine UIManagerGamePlay::JumpXFailedCo() {
-    const engine::Ref<engine::PanelGroup> banner = jumpXFailedParent;
-    if (!banner) co_return;
-    banner->setOpacity(1);
-    Show(banner, true);
-    co_await engine::Wait::GameSeconds(kJumpXFailedHoldSeconds);
-    GroupFade::To(banner, 0, kJumpXFailedOutSeconds);
-    co_await engine::Wait::GameSeconds(kJumpXFailedOutSeconds);
-    Show(banner, false);
 }
 
 // ---- cash and diamonds ----

@@ -769,14 +769,4 @@ void UIManagerGamePlay::SetDriftPhysics(bool drift) {
         hud->smokeParticleMaterial->SetColor("_TintColor", drift ? hud->driftOnColor : hud->driftOffColor);
 }
 
-// ---- the sprint race, speed cameras and jump-X ramps: recorded until their screens exist ----
-
-engine::Routine UIManagerGamePlay::StartSprintRace() { co_return; }
-void UIManagerGamePlay::UpdateFinishNameTexts() { Record("UpdateFinishNameTexts"); }
-void UIManagerGamePlay::ClearFinishTexts() { Record("ClearFinishTexts"); }
-void UIManagerGamePlay::SpeedCamera(engine::GameObject* camera) { Record("SpeedCamera " + NameOf(camera)); }
-void UIManagerGamePlay::ContinueSpeedCapturedButton() { Record("ContinueSpeedCapturedButton"); }
-void UIManagerGamePlay::JumpX() { Record("JumpX"); }
-void UIManagerGamePlay::SprintRaceClockStep() {}
-
 }  // namespace Jov
