@@ -31,14 +31,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-
-GameObject* Place(const char* name, GameObject* parent, Vector2 offset, Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setAnchorOffset(offset);
-    rect->setSize(size);
-    return object;
-}
+using menu_widgets::Placed;
 
 // A container over the whole screen: what it holds is placed from the screen's centre, like the rest.
 GameObject* Layer(const char* name, GameObject* parent) {
@@ -52,13 +45,13 @@ GameObject* Layer(const char* name, GameObject* parent) {
 
 // A picture: it takes the touches that land on it.
 GameObject* Picture(const char* name, GameObject* parent, Vector2 offset, Vector2 size) {
-    GameObject* object = Place(name, parent, offset, size);
+    GameObject* object = Placed(name, parent, offset, size);
     object->Add<engine::Image>();
     return object;
 }
 
 engine::Text* Label(const char* name, GameObject* parent, Vector2 offset, const char* text = "") {
-    auto* label = Place(name, parent, offset, {160, 40})->Add<engine::Text>();
+    auto* label = Placed(name, parent, offset, {160, 40})->Add<engine::Text>();
     label->setText(text);
     return label;
 }
@@ -137,7 +130,7 @@ void BuildDrivingHud(Jov::GamePlayPanel& hud, GameObject& screen, GameObject& st
 
     // The hints of the inside and orbit cameras lie under every control and take no touch of their own.
     hud.insideJoystick = HiddenGroup("InsideJoystick", root);
-    hud.orbitImg = Group(Place("OrbitHint", root, {0, 120}, {300, 80}), false);
+    hud.orbitImg = Group(Placed("OrbitHint", root, {0, 120}, {300, 80}), false);
 
     hud.gasBtn = Held("GasButton", root, {840, -380}, {160, 240});
     PedalTweens(hud.gasBtn->gameObject(), "GasUp", "GasDown");
@@ -145,7 +138,7 @@ void BuildDrivingHud(Jov::GamePlayPanel& hud, GameObject& screen, GameObject& st
     PedalTweens(hud.brakeBtn->gameObject(), "BrakeDown", "BrakeUp");
     hud.handBrakeBtn = Held("HandBrakeButton", root, {460, -420}, {120, 120});
     hud.nosButton = Held("NitroButton", root, {840, -180}, {120, 120});
-    GameObject* fill = Place("NitroFill", &hud.nosButton->gameObject(), {0, -70}, {120, 20});
+    GameObject* fill = Placed("NitroFill", &hud.nosButton->gameObject(), {0, -70}, {120, 20});
     hud.nosFillImage = fill->Add<engine::Image>();
 
     // The three control layouts, each with its own horn; the HUD shows the one of the player's settings.
@@ -166,7 +159,7 @@ void BuildDrivingHud(Jov::GamePlayPanel& hud, GameObject& screen, GameObject& st
     hud.gearUpBtn = Press("GearUpButton", gears, {140, -300});
     hud.gearDownBtn = Press("GearDownButton", gears, {140, -420});
     hud.manualGearText = Label("ManualGearText", gears, {240, -360}, "1");
-    auto* lever = Place("GearLever", root, {300, -150}, {60, 200})->Add<engine::Slider>();
+    auto* lever = Placed("GearLever", root, {300, -150}, {60, 200})->Add<engine::Slider>();
     lever->setValue(1);
     lever->changed.AddPersistentListener({&hud, &Jov::GamePlayPanel::ChangedGearStatus});
 
@@ -205,8 +198,8 @@ void BuildDrivingHud(Jov::GamePlayPanel& hud, GameObject& screen, GameObject& st
     engine::Button* volume = Press("RadioVolumeButton", radio, {20, 330});
     hud.radioVolumeButton = volume;
     auto* volumePictures = volume->gameObject().Add<Jov::ButtonObjectSelector>();
-    hud.radioVolumePassive = Place("VolumeOn", &volume->gameObject(), {0, 0}, {60, 60})->Add<engine::Image>();
-    hud.radioVolumeMute = Place("VolumeMuted", &volume->gameObject(), {0, 0}, {60, 60})->Add<engine::Image>();
+    hud.radioVolumePassive = Placed("VolumeOn", &volume->gameObject(), {0, 0}, {60, 60})->Add<engine::Image>();
+    hud.radioVolumeMute = Placed("VolumeMuted", &volume->gameObject(), {0, 0}, {60, 60})->Add<engine::Image>();
     hud.radioVolumeMute->gameObject().SetActive(false);
     volumePictures->passive = &hud.radioVolumePassive->gameObject();
     GameObject* info = Layer("RadioInfoPanel", radio);
@@ -215,7 +208,7 @@ void BuildDrivingHud(Jov::GamePlayPanel& hud, GameObject& screen, GameObject& st
     hud.radioSong = Label("RadioSong", info, {150, 310});
     GameObject* sliderPanel = menu_widgets::HiddenScreen("RadioVolumeSliderPanel", radio);
     hud.radioVolumeSliderPanel = sliderPanel->Get<engine::PanelGroup>();
-    hud.radioVolumeSlider = Place("RadioVolumeSlider", sliderPanel, {150, 330}, {180, 40})->Add<engine::Slider>();
+    hud.radioVolumeSlider = Placed("RadioVolumeSlider", sliderPanel, {150, 330}, {180, 40})->Add<engine::Slider>();
     hud.radioVolumeSlider->setValue(1);
     hud.inheritDeActiveRadioPanel = Group(Layer("RadioOffFace", radio), true);
     hud.inheritRadioPanel = HiddenGroup("RadioOnFace", radio);
@@ -224,7 +217,7 @@ void BuildDrivingHud(Jov::GamePlayPanel& hud, GameObject& screen, GameObject& st
     hud.AirUpButton = Press("AirUpButton", root, {460, 200}, {80, 80});
     hud.AirDownButton = Press("AirDownButton", root, {460, 100}, {80, 80});
     hud.AirValueText = Label("AirValueText", root, {340, 150});
-    GameObject* needle = Place("AirNeedle", root, {340, 220}, {10, 60});
+    GameObject* needle = Placed("AirNeedle", root, {340, 220}, {10, 60});
     hud.AirAngleTransform = needle->Get<engine::RectTransform>();
     needle->transform().setLocalEulerAngles(engine::Vector3{0, 0, Jov::GamePlayPanel::AirNeedleAngle(hud.currentAirValue)});
 
@@ -241,9 +234,9 @@ void BuildDrivingHud(Jov::GamePlayPanel& hud, GameObject& screen, GameObject& st
     Press("PauseButton", root, {-860, 440})->onClick.AddPersistentListener({&hud, &Jov::GamePlayPanel::PauseButton});
     Press("ResetButton", root, {-740, 440})->onClick.AddPersistentListener({&hud, &Jov::GamePlayPanel::ResetButton});
 
-    hud.emergencyPanel = Group(Place("EmergencyPanel", root, {0, 150}, {400, 80}), false);
-    hud.towTravelPopUpPanel = Group(Place("TowTravelPopUp", root, {0, 0}, {600, 400}), false);
-    hud.restPopUpPanel = Group(Place("RestPopUp", root, {0, 0}, {600, 400}), false);
+    hud.emergencyPanel = Group(Placed("EmergencyPanel", root, {0, 150}, {400, 80}), false);
+    hud.towTravelPopUpPanel = Group(Placed("TowTravelPopUp", root, {0, 0}, {600, 400}), false);
+    hud.restPopUpPanel = Group(Placed("RestPopUp", root, {0, 0}, {600, 400}), false);
 
     // Over everything while it plays; it passes touches through.
     GameObject* fade = Picture("RestartFade", root, {0, 0}, {1920, 1080});

@@ -31,10 +31,7 @@ using menu_widgets::Part;
 
 // A picture at an offset from its parent's centre, which a finger meets.
 GameObject* Element(const char* name, GameObject* parent, Vector2 at, Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setAnchorOffset(at);
-    rect->setSize(size);
+    GameObject* object = menu_widgets::Placed(name, parent, at, size);
     object->Add<engine::Image>();
     return object;
 }

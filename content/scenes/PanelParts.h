@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/scenes/MenuWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
@@ -12,11 +13,7 @@ namespace content::panel_parts {
 // An element of a panel, at an offset from its parent's centre.
 inline engine::GameObject* Element(const char* name, engine::GameObject* parent, engine::Vector2 offset,
                                    engine::Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setAnchorOffset(offset);
-    rect->setSize(size);
-    return object;
+    return menu_widgets::Placed(name, parent, offset, size);
 }
 
 // A button with a picture, which is what a finger meets.
