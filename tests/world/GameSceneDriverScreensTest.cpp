@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/events/groups/GamePlay.h"
+#include "engine/GameObject.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/Text.h"
+#include "models/world/CityType.h"
+#include "models/world/VillageType.h"
+#include "ui/gameplay/UIManagerGamePlay.h"
+#include "ui/menu/WelcomeCityPanel.h"
+#include "world/WorldFixture.h"
+
+namespace {
+
+namespace M = MAVO3::Server::Domain::Models;
+
+// The small screens of a drive are the gameplay UI manager's groups in the game scene as it is built: what the
+// manager fades in and out is what those screens fill.
+class GameSceneDriverScreensTest : public world_testing::WorldTest {
+protected:
+    GameSceneDriverScreensTest() {
+        LoadTopLevel(Jov::JovSceneType::GameScene);
+        ui = Jov::UIManagerGamePlay::Instance.get();
+        StepSeconds(2);
+    }
+
+    static bool Shown(const engine::Ref<engine::PanelGroup>& group) {
+        return group && group->gameObject().activeInHierarchy() && group->opacity() >= 1;
+    }
+    static bool Hidden(const engine::Ref<engine::PanelGroup>& group) {
+        return group && (!group->gameObject().activeInHierarchy() || group->opacity() <= 0);
+    }
+
+    Jov::UIManagerGamePlay* ui = nullptr;
+};
+
+TEST_F(GameSceneDriverScreensTest, ARestStopAndAFuelLoadCoverTheDrivingScreenAndGiveItBack) {
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(Shown(ui->GamePlayPanel));
+
+    Jov::Events::GamePlay::StartedRest.Call();
+    StepSeconds(1);
+    EXPECT_TRUE(Shown(ui->RestPanel));
+    EXPECT_EQ(ui->RestPanel->gameObject().name(), "RestAreaPanel") << "the stop's own screen";
+    Jov::Events::GamePlay::ExitedRest.Call();
+    StepSeconds(1);
+    EXPECT_TRUE(Hidden(ui->RestPanel));
+
+    Jov::Events::GamePlay::FuelLoad.Call();
+    StepSeconds(2);
+    EXPECT_TRUE(Shown(ui->FuelLoadPanel));
+    EXPECT_TRUE(Hidden(ui->GamePlayPanel));
+    Jov::Events::GamePlay::FuelLoadBreak.Call();
+    StepSeconds(2);
+    EXPECT_TRUE(Hidden(ui->FuelLoadPanel));
+    EXPECT_TRUE(Shown(ui->GamePlayPanel));
+}
+
+TEST_F(GameSceneDriverScreensTest, EnteringACityBringsTheWelcomeSignWithItsNameAndTakesItAwayAgain) {
+    ASSERT_NE(ui, nullptr);
+    Jov::Events::GamePlay::EnteredCity.Call(M::CityType::Berlin, M::VillageType::None);
+    StepSeconds(1);
+    EXPECT_GT(ui->WelcomeCityPanel->opacity(), 0);
+    const auto* panel = ui->WelcomeCityPanel->gameObject().Get<Jov::WelcomeCityPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->welcomeCityText);
+    // The sign's second showing carries the place's name.
+    EXPECT_TRUE(StepUntil([&] { return panel->welcomeCityText->text().find("Berlin") != std::string::npos; }, 60 * 8));
+    StepSeconds(8);
+    EXPECT_TRUE(Hidden(ui->WelcomeCityPanel));
+}
+
+}  // namespace
