@@ -4,11 +4,13 @@
 
 #include "core/events/groups/GamePlay.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "models/world/CityType.h"
 #include "models/world/VillageType.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
+#include "ui/menu/ViolationPanel.h"
 #include "ui/menu/WelcomeCityPanel.h"
 #include "world/WorldFixture.h"
 
@@ -70,6 +72,21 @@ TEST_F(GameSceneDriverScreensTest, EnteringACityBringsTheWelcomeSignWithItsNameA
     EXPECT_TRUE(StepUntil([&] { return panel->welcomeCityText->text().find("Berlin") != std::string::npos; }, 60 * 8));
     StepSeconds(8);
     EXPECT_TRUE(Hidden(ui->WelcomeCityPanel));
+}
+
+TEST_F(GameSceneDriverScreensTest, ARedLightTicketStandsAloneOnTheScreenAndItsCloseButtonGivesTheDriveBack) {
+    ASSERT_NE(ui, nullptr);
+    Jov::Events::GamePlay::RedLightViolation.Call();
+    Step();
+    EXPECT_TRUE(Shown(ui->ViolationPanel));
+    EXPECT_TRUE(Hidden(ui->GamePlayPanel));
+    auto* ticket = ui->ViolationPanel->gameObject().Get<Jov::ViolationPanel>();
+    ASSERT_NE(ticket, nullptr);
+    ASSERT_TRUE(ticket->closeButton);
+    ticket->closeButton->onClick.Invoke();
+    StepSeconds(1);
+    EXPECT_TRUE(Hidden(ui->ViolationPanel));
+    EXPECT_TRUE(Shown(ui->GamePlayPanel));
 }
 
 }  // namespace
