@@ -137,6 +137,17 @@ TEST_F(DashboardTest, GettingOutLocksTheGetOutButtonForThreeSeconds) {
     EXPECT_FALSE(dashboard->getOutBtn->interactable());
     StepSeconds(0.2);
     EXPECT_TRUE(dashboard->getOutBtn->interactable());
+
+    // The dashboard put away during the lock (the pause screen hides it) still unlocks once it is back.
+    dashboard->getOutBtn->Fire();
+    StepSeconds(1);
+    dashboard->gameObject().SetActive(false);
+    StepSeconds(1);
+    dashboard->gameObject().SetActive(true);
+    StepSeconds(0.9);
+    EXPECT_FALSE(dashboard->getOutBtn->interactable());
+    StepSeconds(0.2);
+    EXPECT_TRUE(dashboard->getOutBtn->interactable());
 }
 
 TEST_F(DashboardTest, DisablingAndEnablingLeavesOneListenerPerButton) {

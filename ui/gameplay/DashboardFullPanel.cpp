@@ -1,5 +1,6 @@
 #include "ui/gameplay/DashboardFullPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/events/groups/Spawn.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -73,6 +75,8 @@ void DashboardFullPanel::OnEnabled() {
     _hooks.Add(UI::GetOut, {this, &DashboardFullPanel::ChangeGetOutButtonState});
     _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &DashboardFullPanel::GameTruckSpawned});
     _hooks.Add(Events::GamePlay::EnteredTruck, {this, &DashboardFullPanel::EnteredTruck});
+    if (_getOutUnlockAt >= 0)
+        StartRoutine(ActivateGetOutButton(static_cast<float>(std::max(0.0, _getOutUnlockAt - engine::Time::gameTime()))));
 }
 
 void DashboardFullPanel::OnDisabled() {
@@ -183,11 +187,13 @@ void DashboardFullPanel::SetWiperImage(bool pressed) {
 void DashboardFullPanel::ChangeGetOutButtonState(bool) {
     if (!getOutBtn) return;
     getOutBtn->setInteractable(false);
+    _getOutUnlockAt = engine::Time::gameTime() + kGetOutLockSeconds;
     StartRoutine(ActivateGetOutButton(kGetOutLockSeconds));
 }
 
 engine::Routine DashboardFullPanel::ActivateGetOutButton(float time) {
     co_await engine::Wait::GameSeconds(time);
+    _getOutUnlockAt = -1;
     if (getOutBtn) getOutBtn->setInteractable(true);
 }
 

@@ -77,6 +77,9 @@ public:
     bool OtherPlayer = false;
     bool _isSignalButtonClicked = false;
     bool _isSignalButtonFirstTimeClicked = false;
+    // When the get-out button unlocks, in game time; negative while it is not locked. A lock cut short by the
+    // dashboard going away (the pause screen, say) resumes when it comes back, so the button never stays locked.
+    double _getOutUnlockAt = -1;
 
     // What the readouts last showed, for the truck's own checks: the speed in km/h and the headlight state.
     float shownSpeed = 0;
