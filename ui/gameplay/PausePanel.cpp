@@ -38,11 +38,6 @@ namespace UI = Events::UIGamePlay;
 
 namespace {
 
-void SetMainCameraBlur(bool on) {
-    engine::Camera* camera = CameraManager::Instance ? CameraManager::Instance->mainCamera.get() : nullptr;
-    if (auto* blur = camera ? camera->gameObject().Get<platform::postfx::Blur>() : nullptr) blur->setEnabled(on);
-}
-
 int PlayerLevel() {
     const PlayFabManager* backend = PlayFabManager::Instance.get();
     if (!backend) return 0;
@@ -94,7 +89,7 @@ std::function<void()> PausePanel::Counted(std::function<void()> onComplete) {
 // ---- opening and pages ----
 
 void PausePanel::ShowPausePanel() {
-    SetMainCameraBlur(true);
+    UIManagerGamePlay::SetMainCameraBlur(true);
     PanelActivator::DeActivePanelWithFade(backPanel, kPageFadeSeconds, 0, Counted());
     ShowPanelWithFade(basePanel);
     SetLevelBadge(PlayerLevel());

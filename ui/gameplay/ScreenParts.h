@@ -5,6 +5,7 @@
 #include "core/managers/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/World.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "truck/VehicleController.h"
@@ -33,6 +34,35 @@ inline void Fade(const engine::Ref<engine::PanelGroup>& group, float to, float s
 
 inline void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
+}
+
+// The screen group on an object, or none.
+inline engine::PanelGroup* GroupOf(const engine::Ref<engine::GameObject>& object) {
+    return object ? object->Get<engine::PanelGroup>() : nullptr;
+}
+
+// Shows the object and fades its group from `from` to `to`.
+inline void ShowFading(const engine::Ref<engine::GameObject>& object, float from, float to, float seconds) {
+    if (!object) return;
+    object->SetActive(true);
+    if (engine::PanelGroup* group = GroupOf(object)) {
+        group->setOpacity(from);
+        GroupFade::To(group, to, seconds);
+    }
+}
+
+inline void FadeTo(const engine::Ref<engine::GameObject>& object, float to, float seconds) {
+    if (engine::PanelGroup* group = GroupOf(object)) GroupFade::To(group, to, seconds);
+}
+
+inline void SetOpacity(const engine::Ref<engine::GameObject>& object, float opacity) {
+    if (engine::PanelGroup* group = GroupOf(object)) group->setOpacity(opacity);
+}
+
+// Destroys the object if it is there and lets go of it.
+inline void DestroyIfPresent(engine::Ref<engine::GameObject>& object) {
+    if (object) engine::World::Destroy(object.get());
+    object = nullptr;
 }
 
 // The player's truck as the root game manager drives it, or none.

@@ -41,6 +41,7 @@
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/gameplay/MapPanel.h"
+#include "ui/gameplay/ScreenParts.h"
 #include "world/SpawnGameplayHelper.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
@@ -50,6 +51,7 @@ namespace Jov {
 namespace {
 
 namespace M = MAVO3::Server::Domain::Models;
+using namespace screen_parts;
 
 // A stored 0 counts as missing; either way the default is stored, so the pause settings page finds it.
 float SensitivityPreference(const char* key, float fallback) {
@@ -59,10 +61,6 @@ float SensitivityPreference(const char* key, float fallback) {
         engine::Prefs::SetFloat(key, value);
     }
     return value;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 platform::postfx::PostEffect* MainCameraPostEffect() {
@@ -384,9 +382,13 @@ void UIManagerGamePlay::PauseGame() {
     if (!online && leaveEventButton && leaveEventButton->activeInHierarchy()) engine::Time::setTimeScale(0);
 }
 
-void UIManagerGamePlay::ResumeGame() {
+void UIManagerGamePlay::SetMainCameraBlur(bool on) {
     engine::Camera* camera = CameraManager::Instance ? CameraManager::Instance->mainCamera.get() : nullptr;
-    if (auto* blur = camera ? camera->gameObject().Get<platform::postfx::Blur>() : nullptr) blur->setEnabled(false);
+    if (auto* blur = camera ? camera->gameObject().Get<platform::postfx::Blur>() : nullptr) blur->setEnabled(on);
+}
+
+void UIManagerGamePlay::ResumeGame() {
+    SetMainCameraBlur(false);
     SetActive(gameplayParent, true);
     if (PausePanel) PausePanel->gameObject().SetActive(false);
     engine::Time::setTimeScale(1);

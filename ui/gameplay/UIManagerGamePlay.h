@@ -120,6 +120,8 @@ public:
     void PauseGame();
     // The drive goes on: the pause screen away, the world at normal speed, the truck free.
     void ResumeGame();
+    // The main camera's blur behind the pause and result screens.
+    static void SetMainCameraBlur(bool on);
 
     // ---- screens and HUD parts ----
 
@@ -565,7 +567,6 @@ private:
     void ShowWelcomeCityPanel(CityType city, VillageType village);
     void SetEnterCarMarkers(bool shown);
     void SetTruckControlsEnabled(engine::GameObject* truck, bool enabled);
-    static void SetMainCameraBlur(bool on);
 
     // The police chase's result and continue sequences.
     engine::Routine PoliceBustedCo();

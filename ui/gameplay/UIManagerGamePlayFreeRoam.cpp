@@ -29,6 +29,7 @@
 #include "truck/CarCollision.h"
 #include "truck/VehicleController.h"
 #include "ui/gameplay/GamePlayPanel.h"
+#include "ui/gameplay/ScreenParts.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
 
@@ -37,6 +38,7 @@ namespace Jov {
 namespace {
 
 namespace M = MAVO3::Server::Domain::Models;
+using namespace screen_parts;
 
 constexpr const char* kPropertyImagesFolder = "PropertyImages/";
 constexpr float kResetLift = 3;
@@ -50,14 +52,6 @@ constexpr float kPhoneHiddenHeight = 760;
 constexpr float kPhoneHideAfterSeconds = 1.5f;
 constexpr engine::Vector3 kLowGravity{0, -2.5f, 0};
 constexpr float kQuaffForce = 4000000;
-
-VehicleController* PlayerController() {
-    return GameManager::Instance ? GameManager::Instance->rccController.get() : nullptr;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 // Pitch and roll 0, the heading kept.
 engine::Quaternion Upright(const engine::Transform& truck) { return engine::Quaternion::Euler(0, truck.eulerAngles().y, 0); }
@@ -130,7 +124,7 @@ void RunCodeWord(const CodeWord& code) {
         engine::Physics::setGravity(code.gravity);
         return;
     }
-    const VehicleController* car = PlayerController();
+    const VehicleController* car = PlayerTruck();
     if (!car) return;
     if (code.effect == CodeEffect::Spawn) {
         SpawnAhead(code, car->transform());
@@ -210,7 +204,7 @@ void UIManagerGamePlay::ExitNoGravityZone() { engine::Physics::setGravity(kEarth
 
 void UIManagerGamePlay::SaveCarPosition() {
     const CarCollision* hub = CarCollision::Instance.get();
-    const VehicleController* car = PlayerController();
+    const VehicleController* car = PlayerTruck();
     if (!hub || !hub->grounded || !car) return;
     lastSavedPositionForResetCar2 = lastSavedPositionForResetCar;
     lastSavedRotationForResetCar2 = lastSavedRotationForResetCar;
@@ -221,7 +215,7 @@ void UIManagerGamePlay::SaveCarPosition() {
 }
 
 void UIManagerGamePlay::ResetCarButton() {
-    VehicleController* car = PlayerController();
+    VehicleController* car = PlayerTruck();
     if (!car) return;
     engine::Transform& truck = car->transform();
     truck.setRotation(Upright(truck));
@@ -284,7 +278,7 @@ engine::Routine UIManagerGamePlay::RestartCarRoutine(engine::Ref<VehicleControll
 // ---- stability, game speed, repair ----
 
 void UIManagerGamePlay::ESPButton() {
-    VehicleController* car = PlayerController();
+    VehicleController* car = PlayerTruck();
     espOn = !espOn;
     if (car) car->ESP = espOn;
     SetActive(espOnText, espOn);
@@ -306,7 +300,7 @@ void UIManagerGamePlay::TimeScaleSliderOnValueChanged() {
 }
 
 void UIManagerGamePlay::Repair() {
-    if (VehicleController* car = PlayerController()) car->CarRepair();
+    if (VehicleController* car = PlayerTruck()) car->CarRepair();
 }
 
 // ---- the phone ----

@@ -125,11 +125,6 @@ void RestoreCityWorld() {
 
 }  // namespace
 
-void UIManagerGamePlay::SetMainCameraBlur(bool on) {
-    engine::Camera* camera = CameraManager::Instance ? CameraManager::Instance->mainCamera.get() : nullptr;
-    if (auto* blur = camera ? camera->gameObject().Get<platform::postfx::Blur>() : nullptr) blur->setEnabled(on);
-}
-
 int UIManagerGamePlay::StarForLevel(float level, int star) {
     if (level < 50) return 1;
     for (const StarBand& band : kStarBands) {

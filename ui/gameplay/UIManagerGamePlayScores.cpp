@@ -1,6 +1,7 @@
 // The score pop-ups and records of the gameplay UI manager: jumps and drifts graded on a pop-up, the best
 // jump, best drift and top speed kept in the game profile, and the banners of collected cash and diamonds.
 #include "ui/gameplay/UIManagerGamePlay.h"
+#include "ui/gameplay/ScreenParts.h"
 
 #include <climits>
 #include <cmath>
@@ -24,6 +25,7 @@ namespace Jov {
 namespace {
 
 namespace M = MAVO3::Server::Domain::Models;
+using namespace screen_parts;
 
 // A jump is shown from 10 m; a drift opens the pop-up from 3 m and keeps it from 10 m.
 constexpr float kJumpShownAbove = 10;
@@ -88,10 +90,6 @@ std::string MetresText(float score) {
 
 PlayFabManager* Backend() { return PlayFabManager::Instance.get(); }
 
-VehicleController* PlayerController() {
-    return GameManager::Instance ? GameManager::Instance->rccController.get() : nullptr;
-}
-
 // The records of the game profile, when the profile was read.
 M::PlayerPrefsData* Records() {
     PlayFabManager* backend = Backend();
@@ -99,10 +97,6 @@ M::PlayerPrefsData* Records() {
     auto& records = backend->pfProfile.profileGame->playerPrefsData;
     if (!records) records = std::make_shared<M::PlayerPrefsData>();
     return records.get();
-}
-
-void Show(const engine::Ref<engine::PanelGroup>& group, bool shown) {
-    if (group) group->gameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -120,7 +114,7 @@ void UIManagerGamePlay::SaveRecords() {
 // ---- every frame ----
 
 void UIManagerGamePlay::SpeedRecordStep() {
-    const VehicleController* car = PlayerController();
+    const VehicleController* car = PlayerTruck();
     if (!car || car->speed <= static_cast<float>(speedRecord)) return;
     speedRecord = static_cast<int>(car->speed);
     if (!isSpeedRoutineEnabled) StartRoutine(BestSpeedRoutine());
@@ -128,7 +122,7 @@ void UIManagerGamePlay::SpeedRecordStep() {
 
 void UIManagerGamePlay::ScoringStep() {
     const CarCollision* hub = CarCollision::Instance.get();
-    VehicleController* car = PlayerController();
+    VehicleController* car = PlayerTruck();
     if (!hub || !car) return;
     const engine::Vector3 position = hub->transform().position();
 
@@ -214,7 +208,7 @@ void UIManagerGamePlay::FinishedJumpScore() {
 }
 
 void UIManagerGamePlay::FinalizeDrifting() {
-    VehicleController* car = PlayerController();
+    VehicleController* car = PlayerTruck();
     if (!driftActivated || (car && car->driftingNow)) return;
     FinishedScore();
     driftActivated = false;
@@ -233,7 +227,7 @@ void UIManagerGamePlay::FinishedScore() {
         StartRoutine(BestDriftCo());
     }
     if (driftEventMode) currentDriftPoints += scoreToShow;
-    VehicleController* car = PlayerController();
+    VehicleController* car = PlayerTruck();
     if (car && scoreToShow >= 1 && car->useNOS) car->NoS += scoreToShow / kDriftMetresPerNitro;
     scoreToShow = 0;
 }

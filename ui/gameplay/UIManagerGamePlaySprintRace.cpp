@@ -31,6 +31,7 @@
 #include "truck/VehicleController.h"
 #include "ui/framework/GroupFade.h"
 #include "ui/gameplay/ScreenParts.h"
+#include "ui/gameplay/TimerObject.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 
 namespace Jov {
@@ -83,15 +84,7 @@ std::string WholeText(double value) {
 
 // ---- texts ----
 
-std::string UIManagerGamePlay::RaceTimeText(float seconds) {
-    const double t = std::max(0.0, static_cast<double>(seconds));
-    const long long minutes = static_cast<long long>(std::floor(t / 60));
-    const int wholeSeconds = static_cast<int>(std::floor(std::fmod(t, 60.0)));
-    const int hundredths = static_cast<int>(std::nearbyint(std::fmod(t * 100, 100.0))) % 100;
-    char text[48];
-    std::snprintf(text, sizeof text, "%02lld:%02d:%02d", minutes, wholeSeconds, hundredths);
-    return text;
-}
+std::string UIManagerGamePlay::RaceTimeText(float seconds) { return TimerObject::TimeText(seconds); }
 
 std::string UIManagerGamePlay::CapturedSpeedText(float kmh, float multiplier) {
     return WholeText(std::ceil(static_cast<double>(kmh) * multiplier)) + " " + currentUnitName;
@@ -169,8 +162,7 @@ engine::Routine UIManagerGamePlay::StartSprintRace() {
         engine::Log::Error("StartSprintRace: no event or no truck");
         co_return;
     }
-    if (engine::PanelGroup* cover = faderEvent ? faderEvent->Get<engine::PanelGroup>() : nullptr)
-        GroupFade::To(cover, 0, 1);
+    FadeTo(faderEvent, 0, 1);
     CloseEventInfo();
     RemoveCloseTrafficVehicles();
     SetActive(topLeftParent, false);
@@ -188,7 +180,7 @@ engine::Routine UIManagerGamePlay::StartSprintRace() {
     if (SoundManager::Instance) SoundManager::Instance->EnableCarSounds(true);
     SetActive(eventsParent, false);
     SetActive(sprintRaceDashboardParent, true);
-    if (sprintRaceParent) engine::World::Destroy(sprintRaceParent.get());
+    DestroyIfPresent(sprintRaceParent);
     const std::string level = std::to_string(event->EventLevel);
     const std::string coursePath = "Events/" + level + "/SprintRaces/" + event->eventNo + "_SprintRace";
     sprintRaceParent = engine::BuiltIn::Instantiate(engine::BuiltIn::Load(coursePath));

@@ -46,6 +46,7 @@
 #include "ui/framework/GroupFade.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/TimerObject.h"
+#include "ui/gameplay/ScreenParts.h"
 
 namespace Jov {
 
@@ -55,6 +56,7 @@ namespace M = MAVO3::Server::Domain::Models;
 using Manager = UIManagerGamePlay;
 using ObjectField = engine::Ref<engine::GameObject> Manager::*;
 using TextField = engine::Ref<engine::Text> Manager::*;
+using namespace screen_parts;
 
 // One kind of street event: how its mission-list entries are named and found, where its starters and course
 // live, and what its card and dashboard say. Kinds without a card or course leave those empty.
@@ -122,49 +124,12 @@ const EventKind* KindOf(const std::string& eventType) {
     return nullptr;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void DestroyIfPresent(engine::Ref<engine::GameObject>& object) {
-    if (object) engine::World::Destroy(object.get());
-    object = nullptr;
-}
-
-engine::PanelGroup* GroupOf(const engine::Ref<engine::GameObject>& object) {
-    return object ? object->Get<engine::PanelGroup>() : nullptr;
-}
-
-// Shows the object and fades its group from `from` to `to`.
-void ShowFading(const engine::Ref<engine::GameObject>& object, float from, float to, float seconds) {
-    if (!object) return;
-    object->SetActive(true);
-    if (engine::PanelGroup* group = GroupOf(object)) {
-        group->setOpacity(from);
-        GroupFade::To(group, to, seconds);
-    }
-}
-
-void FadeTo(const engine::Ref<engine::GameObject>& object, float to, float seconds) {
-    if (engine::PanelGroup* group = GroupOf(object)) GroupFade::To(group, to, seconds);
-}
-
-void SetOpacity(const engine::Ref<engine::GameObject>& object, float opacity) {
-    if (engine::PanelGroup* group = GroupOf(object)) group->setOpacity(opacity);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) label->setText(std::move(text));
-}
-
-VehicleController* Truck() { return GameManager::Instance ? GameManager::Instance->rccController.get() : nullptr; }
-
 void SetHandbrake(float value) {
-    if (VehicleController* truck = Truck()) truck->handbrakeInput = value;
+    if (VehicleController* truck = PlayerTruck()) truck->handbrakeInput = value;
 }
 
 void SetCanControl(bool can) {
-    if (VehicleController* truck = Truck()) truck->canControl = can;
+    if (VehicleController* truck = PlayerTruck()) truck->canControl = can;
 }
 
 void AskForInterstitial() {
@@ -331,7 +296,7 @@ engine::Routine UIManagerGamePlay::StartCheckpointEvent(std::string eventType) {
         co_return;
     }
     const engine::Transform& start = eventProperties->transform();
-    if (VehicleController* truck = Truck()) {
+    if (VehicleController* truck = PlayerTruck()) {
         truck->transform().setPosition(start.position());
         truck->transform().setRotation(start.rotation());
         if (CameraManager::Instance && CameraManager::Instance->mainCamera)
@@ -373,7 +338,7 @@ engine::Routine UIManagerGamePlay::CountDownChallenge() {
     SetHandbrake(0);
     PlayOnEffectSource(goClip.get());
     SetText(starterWaitLabel, "GO!");
-    if (VehicleController* truck = Truck())
+    if (VehicleController* truck = PlayerTruck())
         if (auto* listener = truck->Get<CarInputListener>()) listener->CheckGasDown();
     if (eventProperties && eventProperties->eventType == EventProperties::kSprintRace) raceStarted = true;
     co_await engine::Wait::GameSeconds(1);
@@ -382,7 +347,7 @@ engine::Routine UIManagerGamePlay::CountDownChallenge() {
 }
 
 void UIManagerGamePlay::RemoveCloseTrafficVehicles() {
-    VehicleController* truck = Truck();
+    VehicleController* truck = PlayerTruck();
     if (!trafficManager || !truck) return;
     const engine::Vector3 here = truck->transform().position();
     for (const auto& vehicle : trafficManager->vehicles) {
@@ -440,7 +405,7 @@ void UIManagerGamePlay::SetDriftExtremeDashboard() {
 
 void UIManagerGamePlay::WrongWayStep() {
     if (!activateWrongWay || !checkpointCollider) return;
-    VehicleController* truck = Truck();
+    VehicleController* truck = PlayerTruck();
     if (!truck) return;
     const engine::Vector3 here = truck->transform().position();
     distanceFromCheckpoint = engine::Vector3::Distance(checkpointCollider->transform().position(), here);
@@ -466,7 +431,7 @@ void UIManagerGamePlay::WrongWayStep() {
 // ---- completion ----
 
 void UIManagerGamePlay::ResetCarInputs() {
-    VehicleController* truck = Truck();
+    VehicleController* truck = PlayerTruck();
     if (!truck) return;
     truck->steerInput = 0;
     truck->gasInput = 0;
@@ -718,7 +683,7 @@ void UIManagerGamePlay::LeaveRunningEvent() {
 }
 
 void UIManagerGamePlay::ResetParkourButton() {
-    VehicleController* truck = Truck();
+    VehicleController* truck = PlayerTruck();
     if (!truck || !eventProperties) return;
     engine::Vector3 position = eventProperties->transform().position();
     engine::Quaternion rotation = eventProperties->transform().rotation();
@@ -760,7 +725,7 @@ void UIManagerGamePlay::RestoreFreeDrive() {
 void UIManagerGamePlay::SetDriftPhysics(bool drift) {
     GameManager::driftExtremeMode = drift;
     GameManager::driftMode = drift;
-    if (VehicleController* truck = Truck())
+    if (VehicleController* truck = PlayerTruck())
         for (const auto* wheel : {&truck->FrontLeftWheelCollider, &truck->FrontRightWheelCollider,
                                   &truck->RearLeftWheelCollider, &truck->RearRightWheelCollider})
             if (auto* own = *wheel ? (*wheel)->Get<VehicleWheel>() : nullptr) own->SetProperBehaviourSettings();
