@@ -103,29 +103,11 @@ void GamePlayPanel::OnStarted() {
     if (nosButton) nosButton->gameObject().SetActive(proPack);
 }
 
-void GamePlayPanel::Listen(const engine::Ref<engine::Button>& button, void (GamePlayPanel::*operation)()) {
-    if (!button) return;
-    const engine::Delegate<> handler{this, operation};
-    button->onClick.AddListener(handler);
-    _controlRemovers.push_back([button, handler] {
-        if (button) button->onClick.RemoveListener(handler);
-    });
-}
-
 void GamePlayPanel::ListenPointer(const engine::Ref<JovButton>& button, void (GamePlayPanel::*down)(),
                                   void (GamePlayPanel::*up)()) {
     if (!button) return;
-    const Handler<> pressed{this, down};
-    button->OnPointerDownEvent += pressed;
-    _controlRemovers.push_back([button, pressed] {
-        if (button) button->OnPointerDownEvent -= pressed;
-    });
-    if (!up) return;
-    const Handler<> released{this, up};
-    button->OnPointerUpEvent += released;
-    _controlRemovers.push_back([button, released] {
-        if (button) button->OnPointerUpEvent -= released;
-    });
+    _hooks.Add(button->OnPointerDownEvent, {this, down});
+    if (up) _hooks.Add(button->OnPointerUpEvent, {this, up});
 }
 
 void GamePlayPanel::OnEnabled() {
@@ -145,37 +127,30 @@ void GamePlayPanel::OnEnabled() {
     ListenPointer(rightBtn, &GamePlayPanel::RightDown, &GamePlayPanel::ArrowUp);
     ListenPointer(nosButton, &GamePlayPanel::NitroDown, &GamePlayPanel::NitroUp);
     for (const engine::Ref<engine::Button>* horn : {&hornBtn, &hornArrowBtn, &hornTiltBtn})
-        Listen(*horn, &GamePlayPanel::Horn);
-    Listen(cruiseBtn, &GamePlayPanel::CruiseButton);
-    Listen(cruiseUpButton, &GamePlayPanel::CruiseUp);
-    Listen(cruiseDownButton, &GamePlayPanel::CruiseDown);
-    Listen(gearUpBtn, &GamePlayPanel::GearUp);
-    Listen(gearDownBtn, &GamePlayPanel::GearDown);
-    Listen(AirUpButton, &GamePlayPanel::AirUp);
-    Listen(AirDownButton, &GamePlayPanel::AirDown);
-    Listen(airButton, &GamePlayPanel::AirConditionButton);
-    Listen(rgbLightButton, &GamePlayPanel::RgbLightButton);
-    Listen(seatSettingsButton, &GamePlayPanel::SeatSettingsButton);
-    Listen(closeSettingsBottomButton, &GamePlayPanel::CloseSettingsBottomButton);
-    Listen(rMirrorPanelButton, &GamePlayPanel::MirrorButton);
-    Listen(radioOpenCloseButton, &GamePlayPanel::RadioOpenClose);
-    Listen(startRadioBtn, &GamePlayPanel::RadioPlayPause);
-    Listen(startNextChannelBtn, &GamePlayPanel::RadioNextChannel);
-    Listen(radioVolumeButton, &GamePlayPanel::RadioVolumeButton);
-    if (engine::Ref<engine::Slider> slider = radioVolumeSlider) {
-        const engine::Delegate<float> handler{this, &GamePlayPanel::RadioVolumeChanged};
-        slider->changed.AddListener(handler);
-        _controlRemovers.push_back([slider, handler] {
-            if (slider) slider->changed.RemoveListener(handler);
-        });
-    }
+        _controls.Click(*horn, {this, &GamePlayPanel::Horn});
+    _controls.Click(cruiseBtn, {this, &GamePlayPanel::CruiseButton});
+    _controls.Click(cruiseUpButton, {this, &GamePlayPanel::CruiseUp});
+    _controls.Click(cruiseDownButton, {this, &GamePlayPanel::CruiseDown});
+    _controls.Click(gearUpBtn, {this, &GamePlayPanel::GearUp});
+    _controls.Click(gearDownBtn, {this, &GamePlayPanel::GearDown});
+    _controls.Click(AirUpButton, {this, &GamePlayPanel::AirUp});
+    _controls.Click(AirDownButton, {this, &GamePlayPanel::AirDown});
+    _controls.Click(airButton, {this, &GamePlayPanel::AirConditionButton});
+    _controls.Click(rgbLightButton, {this, &GamePlayPanel::RgbLightButton});
+    _controls.Click(seatSettingsButton, {this, &GamePlayPanel::SeatSettingsButton});
+    _controls.Click(closeSettingsBottomButton, {this, &GamePlayPanel::CloseSettingsBottomButton});
+    _controls.Click(rMirrorPanelButton, {this, &GamePlayPanel::MirrorButton});
+    _controls.Click(radioOpenCloseButton, {this, &GamePlayPanel::RadioOpenClose});
+    _controls.Click(startRadioBtn, {this, &GamePlayPanel::RadioPlayPause});
+    _controls.Click(startNextChannelBtn, {this, &GamePlayPanel::RadioNextChannel});
+    _controls.Click(radioVolumeButton, {this, &GamePlayPanel::RadioVolumeButton});
+    _controls.Changed(radioVolumeSlider, {this, &GamePlayPanel::RadioVolumeChanged});
     ApplyControlLayout();
 }
 
 void GamePlayPanel::OnDisabled() {
     _hooks.RemoveAll();
-    for (const auto& remove : _controlRemovers) remove();
-    _controlRemovers.clear();
+    _controls.RemoveAll();
 }
 
 void GamePlayPanel::ApplyControlLayout() {

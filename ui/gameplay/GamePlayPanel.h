@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/EventHooks.h"
+#include "ui/framework/ControlHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -150,7 +151,6 @@ public:
 
 private:
     // The control listeners the HUD attaches itself, kept so that disabling removes exactly those.
-    void Listen(const engine::Ref<engine::Button>& button, void (GamePlayPanel::*operation)());
     void ListenPointer(const engine::Ref<JovButton>& button, void (GamePlayPanel::*down)(),
                        void (GamePlayPanel::*up)());
 
@@ -205,7 +205,7 @@ private:
     void SetSmokeTint(engine::Color color);
 
     EventHooks _hooks;
-    std::vector<std::function<void()>> _controlRemovers;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov
