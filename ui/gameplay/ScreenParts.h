@@ -32,6 +32,14 @@ inline void Fade(const engine::Ref<engine::PanelGroup>& group, float to, float s
     if (group) GroupFade::To(group, to, seconds);
 }
 
+// Shows the group and fades it from `from` to `to`.
+inline void ShowFading(const engine::Ref<engine::PanelGroup>& group, float from, float to, float seconds) {
+    if (!group) return;
+    group->gameObject().SetActive(true);
+    group->setOpacity(from);
+    GroupFade::To(group, to, seconds);
+}
+
 inline void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }

@@ -217,9 +217,7 @@ void UIManagerGamePlay::PoliceChaseStarted() {
     policeChase = true;
     policeCanDestroy = false;
     if (policeChaseParent) {
-        Show(policeChaseParent, true);
-        policeChaseParent->setOpacity(0);
-        Fade(policeChaseParent, 1, kHudFadeSeconds);
+        ShowFading(policeChaseParent, 0, 1, kHudFadeSeconds);
     }
     policeValue = 0;
     policeCarChasingCount = 0;
@@ -354,9 +352,7 @@ engine::Routine UIManagerGamePlay::PoliceEscapedCo() {
     Fade(policeEscapedTextParent, 0, kScreenFadeSeconds);
     co_await engine::Wait::GameSeconds(1);
     Show(policeEscapedTextParent, false);
-    Show(policeEscapedInfoParent, true);
-    SetOpacity(policeEscapedInfoParent, 0);
-    Fade(policeEscapedInfoParent, 1, kScreenFadeSeconds);
+    ShowFading(policeEscapedInfoParent, 0, 1, kScreenFadeSeconds);
     const int bounty = WholeBounty();
     SetText(totalEarnedCashText, std::to_string(bounty));
     if (PlayFabManager* backend = PlayFabManager::Instance.get()) {
@@ -383,9 +379,7 @@ engine::Routine UIManagerGamePlay::PoliceBustedCo() {
     Fade(policeCaughtTextParent, 0, kScreenFadeSeconds);
     co_await engine::Wait::GameSeconds(1);
     Show(policeCaughtTextParent, false);
-    Show(policeCaughtInfoParent, true);
-    SetOpacity(policeCaughtInfoParent, 0);
-    Fade(policeCaughtInfoParent, 1, kScreenFadeSeconds);
+    ShowFading(policeCaughtInfoParent, 0, 1, kScreenFadeSeconds);
     const int bounty = WholeBounty();
     SetText(totalLostCashText, std::to_string(bounty));
     if (followTargetPolice) engine::World::Destroy(followTargetPolice.get());
@@ -401,9 +395,7 @@ void UIManagerGamePlay::ContinueEscapedButton() {
 
 void UIManagerGamePlay::ContinueCaughtButton() {
     SetInteractable(caughtContinueButton, false);
-    Show(caughtFade, true);
-    SetOpacity(caughtFade, 0);
-    Fade(caughtFade, 1, kScreenFadeSeconds);
+    ShowFading(caughtFade, 0, 1, kScreenFadeSeconds);
     StartRoutine(ContinueCaughtButtonCo());
 }
 
