@@ -216,9 +216,7 @@ void UIManagerGamePlay::HitCitizenAudio(bool male) {
 void UIManagerGamePlay::PoliceChaseStarted() {
     policeChase = true;
     policeCanDestroy = false;
-    if (policeChaseParent) {
-        ShowFading(policeChaseParent, 0, 1, kHudFadeSeconds);
-    }
+    ShowFading(policeChaseParent, 0, 1, kHudFadeSeconds);
     policeValue = 0;
     policeCarChasingCount = 0;
     policeLevel = 0;
