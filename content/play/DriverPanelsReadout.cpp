@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "content/play/TextOf.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/PanelGroup.h"
@@ -24,8 +25,6 @@
 namespace content::play {
 
 namespace {
-
-std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : std::string(); }
 
 bool Visible(const engine::PanelGroup* group) {
     return group && group->gameObject().activeInHierarchy() && group->opacity() > 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/play/TextOf.h"
 #include "core/events/groups/GamePlay.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
@@ -29,8 +30,6 @@ bool IsAreaScene(const std::string& name) {
 bool Shown(const engine::Ref<engine::PanelGroup>& screen) {
     return screen && screen->gameObject().activeInHierarchy() && screen->opacity() > 0;
 }
-
-std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : std::string(); }
 
 std::string Percent(double value) { return std::to_string(static_cast<int>(value * 100)) + "%"; }
 

@@ -1,5 +1,6 @@
 #include "content/play/MailFollowUsReadout.h"
 
+#include "content/play/TextOf.h"
 #include "engine/GameObject.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
@@ -17,8 +18,6 @@ namespace content::play {
 namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
-
-std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : std::string{}; }
 
 bool FullyShown(const engine::Ref<engine::PanelGroup>& group) {
     return group && group->gameObject().activeInHierarchy() && group->opacity() >= 1;

@@ -1,17 +1,12 @@
 #include "content/play/MenuReadout.h"
 
+#include "content/play/TextOf.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace content::play {
-
-namespace {
-
-std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : std::string{}; }
-
-}  // namespace
 
 std::vector<std::string> MenuReadout::TakeLines() {
     std::vector<std::string> lines;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "content/play/TextOf.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
@@ -16,8 +17,6 @@
 namespace content::play {
 
 namespace {
-
-std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : std::string{}; }
 
 // The profile page while a player can see it: its object on and its group faded in.
 const engine::GameObject* OpenProfilePage() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/play/TextOf.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Material.h"
@@ -24,8 +25,6 @@ std::string PartOf(const std::shared_ptr<Record>& record) {
     const auto& placed = record->PlacedPart();
     return placed && placed->gameObject().activeInHierarchy() ? record->ItemId : "-";
 }
-
-std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : ""; }
 
 }  // namespace
 

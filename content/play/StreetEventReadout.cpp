@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/play/TextOf.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelGroup.h"
@@ -13,8 +14,6 @@ namespace content::play {
 namespace {
 
 bool Up(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-
-std::string TextOf(const engine::Ref<engine::Text>& label) { return label ? label->text() : std::string(); }
 
 // Reports `up` once each time it turns true.
 bool Rose(bool up, bool& was) {

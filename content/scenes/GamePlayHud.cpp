@@ -235,8 +235,6 @@ void BuildDrivingHud(Jov::GamePlayPanel& hud, GameObject& screen, GameObject& st
     Press("ResetButton", root, {-740, 440})->onClick.AddPersistentListener({&hud, &Jov::GamePlayPanel::ResetButton});
 
     hud.emergencyPanel = Group(Placed("EmergencyPanel", root, {0, 150}, {400, 80}), false);
-    hud.towTravelPopUpPanel = Group(Placed("TowTravelPopUp", root, {0, 0}, {600, 400}), false);
-    hud.restPopUpPanel = Group(Placed("RestPopUp", root, {0, 0}, {600, 400}), false);
 
     // Over everything while it plays; it passes touches through.
     GameObject* fade = Picture("RestartFade", root, {0, 0}, {1920, 1080});

@@ -44,11 +44,7 @@ engine::PanelGroup* Overlay(const char* name, GameObject* parent) {
 
 template <class T = engine::Text>
 T* Label(const char* name, GameObject* parent, engine::Vector2 at) {
-    GameObject* object = GameObject::Create(name, parent);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setAnchorOffset(at);
-    rect->setSize({300, 60});
-    return object->Add<T>();
+    return menu_widgets::Placed(name, parent, at, {300, 60})->Add<T>();
 }
 
 engine::Image* Bar(const char* name, GameObject* parent, engine::Vector2 at) {

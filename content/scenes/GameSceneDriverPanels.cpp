@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "ui/menu/CharacterMovePanel.h"
 #include "ui/menu/CharacterRootPanel.h"
@@ -202,6 +203,12 @@ void UseDriverPanels(Jov::UIManagerGamePlay& ui, GameObject& canvas) {
     ui.ToiletPanel = group("ToiletAreaPanel");
     ui.ViolationPanel = group("ViolationPanel");
     ui.WelcomeCityPanel = group("WelcomeCityPanel");
+    // The driving screen's tow-service button and rest change act on these pop-ups, built here beside it.
+    GameObject* drivingScreen = canvas.ChildNamed("GamePlayPanel");
+    if (auto* hud = drivingScreen ? drivingScreen->Get<Jov::GamePlayPanel>() : nullptr) {
+        hud->towTravelPopUpPanel = group("TowTravelInGamePopupPanel");
+        hud->restPopUpPanel = group("RestPopUpPanel");
+    }
 }
 
 }  // namespace content

@@ -62,11 +62,6 @@ void BuildScores(Ui& ui, GameObject* canvas, GameObject* hud) {
     ui.cashPlusText = Label("CashPlusText", &ui.cashPlusParent->gameObject(), {0, 0});
     ui.diamondCollectedParent = Banner("DiamondCollectedParent", canvas, {-600, 120});
     Label("DiamondCollectedText", &ui.diamondCollectedParent->gameObject(), {0, 0})->setText("+1");
-    // The jump-X attempt's banners, shown by the scoring.
-    GameObject* jumpX = Placed("JumpXStartedParent", canvas, {0, 380}, {400, 80});
-    jumpX->SetActive(false);
-    ui.jumpXStartedParent = jumpX;
-    ui.jumpXFailedParent = Banner("JumpXFailedParent", canvas, {0, 380});
 }
 
 void BuildPropertyOffer(Ui& ui, GameObject* hud) {

@@ -30,24 +30,16 @@ namespace {
 
 using engine::GameObject;
 using menu_widgets::HiddenScreen;
-
-GameObject* Placed(const std::string& name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setAnchorOffset(at);
-    rect->setSize(size);
-    return object;
-}
+using menu_widgets::Placed;
 
 engine::Text* TextAt(const char* name, GameObject* parent, engine::Vector2 at) {
     return Placed(name, parent, at, {600, 50})->Add<engine::Text>();
 }
 
+// The menu's own buttons unless told.
 template <class ButtonType = Jov::JovUIButton>
 ButtonType* ButtonAt(const std::string& name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
-    GameObject* object = Placed(name, parent, at, size);
-    object->Add<engine::Image>();
-    return object->Add<ButtonType>();
+    return menu_widgets::PageButton<ButtonType>(name.c_str(), parent, at, size);
 }
 
 // One look of a mail row: its subject and its sender.
@@ -96,7 +88,7 @@ void BuildMailIcon(Jov::UIManagerMenu& menu) {
 }
 
 Jov::SocialMediaFollowSelectionButton* FollowRow(const std::string& name, GameObject* page, float y) {
-    GameObject* row = Placed(name, page, {0, y}, {900, 150});
+    GameObject* row = Placed(name.c_str(), page, {0, y}, {900, 150});
     auto* item = row->Add<Jov::SocialMediaFollowSelectionButton>();
     item->socialMediaPrizeImage = Placed("PrizeImage", row, {100, 0}, {60, 60})->Add<engine::Image>();
     item->socialMediaPrizeValueText = TextAt("PrizeValueText", row, {200, 0});

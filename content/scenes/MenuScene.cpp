@@ -12,6 +12,7 @@
 #include "content/scenes/MenuProfilePages.h"
 #include "content/scenes/MenuSettings.h"
 #include "content/scenes/MenuTowAndPromotion.h"
+#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/TravelScreens.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
@@ -43,6 +44,9 @@
 
 namespace content {
 namespace {
+
+using menu_widgets::HiddenScreen;
+using menu_widgets::PageButton;
 
 // The colour picker the customisation screens share, beside the list on the right; it stays switched off
 // until one of them opens it.
@@ -92,44 +96,21 @@ void BuildMenuTruckSpots(Jov::UIManagerMenu& menu, engine::Scene& scene) {
                                     spot("CharacterPoint3", {-3, 0, 1}, 160)};
 }
 
-// A pop-up that starts hidden, over the whole canvas.
-engine::GameObject* HiddenPopup(const char* name, engine::GameObject* canvas) {
-    engine::GameObject* popup = engine::GameObject::Create(name, canvas);
-    auto* rect = popup->Add<engine::RectTransform>();
-    rect->setAnchorMin({0, 0});
-    rect->setAnchorMax({1, 1});
-    rect->setSize({0, 0});
-    auto* group = popup->Add<engine::PanelGroup>();
-    group->setOpacity(0);
-    group->setInteractable(false);
-    group->setBlocksInput(false);
-    return popup;
-}
-
-engine::Button* PopupButton(const char* name, engine::GameObject* popup, float y, engine::Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, popup);
-    auto* rect = object->Add<engine::RectTransform>();
-    rect->setSize(size);
-    rect->setAnchorOffset({0, y});
-    object->Add<engine::Image>();
-    return object->Add<engine::Button>();
-}
-
 // The back key's "leave the game?" question on the main menu.
 void BuildQuitPopup(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
-    engine::GameObject* popup = HiddenPopup("QuitGamePopup", canvas);
+    engine::GameObject* popup = HiddenScreen("QuitGamePopup", canvas);
     menu.quitPopup = popup->Get<engine::PanelGroup>();
     auto* quit = popup->Add<Jov::QuitGamePopup>();
-    quit->yesButton = PopupButton("YesButton", popup, 75, {400, 100});
-    quit->noButton = PopupButton("NoButton", popup, -75, {400, 100});
+    quit->yesButton = PageButton("YesButton", popup, {0, 75}, {400, 100});
+    quit->noButton = PageButton("NoButton", popup, {0, -75}, {400, 100});
 }
 
 // The information pop-up of the profile and VIP pages; the button behind it covers the whole screen.
 void BuildInfoPopup(engine::GameObject* canvas) {
-    engine::GameObject* popup = HiddenPopup("InfoPanel", canvas);
+    engine::GameObject* popup = HiddenScreen("InfoPanel", canvas);
     auto* info = popup->Add<Jov::InfoPanel>();
-    info->closeBackgroundButton = PopupButton("CloseBackgroundButton", popup, 0, {1920, 1080});
-    info->closeButton = PopupButton("CloseButton", popup, -300, {400, 100});
+    info->closeBackgroundButton = PageButton("CloseBackgroundButton", popup, {0, 0}, {1920, 1080});
+    info->closeButton = PageButton("CloseButton", popup, {0, -300}, {400, 100});
     info->headerText = engine::GameObject::Create("HeaderText", popup)->Add<engine::Text>();
     info->descriptionText = engine::GameObject::Create("DescriptionText", popup)->Add<engine::Text>();
 }
@@ -175,7 +156,7 @@ engine::TweenAnimation* SlideInFromRight(engine::Button& button, float delay) {
 // The main menu screen with its drive button, and the full-screen cover over the menu that the drive and the
 // world's readiness fade in and out.
 void BuildMainMenu(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
-    engine::GameObject* screen = HiddenPopup("MainMenuPanel", canvas);
+    engine::GameObject* screen = HiddenScreen("MainMenuPanel", canvas);
     auto* panel = screen->Add<Jov::MainMenuPanel>();
     panel->canvasGroup = panel->myCanvasGroup = screen->Get<engine::PanelGroup>();
     // The buttons sit on a root of their own, which the lucky wheel and the special offer take off the screen
@@ -186,18 +167,18 @@ void BuildMainMenu(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     buttonsRect->setAnchorMax({1, 1});
     buttonsRect->setSize({0, 0});
     buttons->Add<engine::PanelGroup>();
-    panel->driveButton = PopupButton("DriveButton", buttons, -400, {400, 120});
+    panel->driveButton = PageButton("DriveButton", buttons, {0, -400}, {400, 120});
     // The garage's buttons in a row above the drive button, the offers down the right side.
-    panel->customizeButton = PopupButton("CustomizeButton", buttons, -250, {300, 100});
+    panel->customizeButton = PageButton("CustomizeButton", buttons, {0, -250}, {300, 100});
     panel->customizeButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-700, -250});
-    panel->upgradeButton = PopupButton("UpgradeButton", buttons, -250, {300, 100});
+    panel->upgradeButton = PageButton("UpgradeButton", buttons, {0, -250}, {300, 100});
     panel->upgradeButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-350, -250});
-    panel->avatarButton = PopupButton("AvatarButton", buttons, -250, {300, 100});
+    panel->avatarButton = PageButton("AvatarButton", buttons, {0, -250}, {300, 100});
     panel->avatarButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({350, -250});
-    panel->backToGarageButton = PopupButton("BackToGarageButton", buttons, -250, {300, 100});
+    panel->backToGarageButton = PageButton("BackToGarageButton", buttons, {0, -250}, {300, 100});
     panel->backToGarageButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({700, -250});
     const auto sideButton = [buttons](const char* name, float y) {
-        engine::Button* button = PopupButton(name, buttons, y, {200, 90});
+        engine::Button* button = PageButton(name, buttons, {0, y}, {200, 90});
         button->gameObject().Get<engine::RectTransform>()->setAnchorOffset({850, y});
         return button;
     };
@@ -219,13 +200,13 @@ void BuildMainMenu(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     BuildPerformanceBars(menu, buttons);
     menu.MainMenuPanel = screen->Get<engine::PanelGroup>();
     menu.mainParent = buttons;
-    menu.MainMenuFadePanel = HiddenPopup("MainMenuFadePanel", canvas)->Get<engine::PanelGroup>();
+    menu.MainMenuFadePanel = HiddenScreen("MainMenuFadePanel", canvas)->Get<engine::PanelGroup>();
     // The black cover of the restart to the garage.
-    engine::GameObject* restart = HiddenPopup("RestartFade", canvas);
+    engine::GameObject* restart = HiddenScreen("RestartFade", canvas);
     restart->Add<engine::Image>();
     restart->SetActive(false);
     panel->restartFade = restart->Get<engine::PanelGroup>();
-    engine::GameObject* driveFade = HiddenPopup("FreeDriveFade", canvas);
+    engine::GameObject* driveFade = HiddenScreen("FreeDriveFade", canvas);
     driveFade->SetActive(false);
     menu.freeDriveFade = driveFade;
 }
@@ -254,7 +235,7 @@ void BuildTopBar(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     rect->setSize({0, 120});
     auto* panel = bar->Add<Jov::TopBarWithProfilePanel>();
     panel->canvasGroup = panel->canvasG = bar->Add<engine::PanelGroup>();
-    panel->profileButton = PopupButton("ProfileButton", bar, 0, {300, 100});
+    panel->profileButton = PageButton("ProfileButton", bar, {0, 0}, {300, 100});
     panel->displayNameText = Label<engine::RichText>("DisplayNameText", bar, {-700, 20});
     panel->driverPictureImage = Picture("DriverPicture", bar, {-880, 0});
     panel->profileLevelText = Label("ProfileLevelText", bar, {-560, 20});
@@ -264,10 +245,10 @@ void BuildTopBar(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     panel->cashCountText = Label("CashCountText", bar, {300, 0});
     panel->diamondImage = Picture("DiamondImage", bar, {450, 0});
     panel->diamondCountText = Label("DiamondCountText", bar, {550, 0});
-    panel->friendsButton = PopupButton("FriendsButton", bar, 0, {100, 100});
-    panel->mailButton = PopupButton("MailButton", bar, 0, {100, 100});
-    panel->shopButton = PopupButton("ShopButton", bar, 0, {100, 100});
-    panel->settingsButton = PopupButton("SettingsButton", bar, 0, {100, 100});
+    panel->friendsButton = PageButton("FriendsButton", bar, {0, 0}, {100, 100});
+    panel->mailButton = PageButton("MailButton", bar, {0, 0}, {100, 100});
+    panel->shopButton = PageButton("ShopButton", bar, {0, 0}, {100, 100});
+    panel->settingsButton = PageButton("SettingsButton", bar, {0, 0}, {100, 100});
     panel->friendsButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({700, 0});
     panel->mailButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({780, 0});
     panel->shopButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({860, 0});
@@ -280,12 +261,12 @@ void BuildTopBar(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
 
 // The game-type choice after the free-drive screen: a free drive, the missions, or back.
 void BuildGameTypeSelection(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
-    engine::GameObject* screen = HiddenPopup("GameTypeSelectionPanel", canvas);
+    engine::GameObject* screen = HiddenScreen("GameTypeSelectionPanel", canvas);
     auto* panel = screen->Add<Jov::GameTypeSelectionPanel>();
-    panel->FreeDriveBtn = PopupButton("FreeDriveButton", screen, 150, {400, 120});
-    panel->MissionsPanelBtn = PopupButton("MissionsButton", screen, 0, {400, 120});
-    panel->OnlinePanelBtn = PopupButton("OnlineButton", screen, -150, {400, 120});
-    panel->backButton = PopupButton("BackButton", screen, -400, {300, 100});
+    panel->FreeDriveBtn = PageButton("FreeDriveButton", screen, {0, 150}, {400, 120});
+    panel->MissionsPanelBtn = PageButton("MissionsButton", screen, {0, 0}, {400, 120});
+    panel->OnlinePanelBtn = PageButton("OnlineButton", screen, {0, -150}, {400, 120});
+    panel->backButton = PageButton("BackButton", screen, {0, -400}, {300, 100});
     menu.ShowGameTypeSelectionPanel = screen->Get<engine::PanelGroup>();
 }
 
@@ -301,8 +282,8 @@ void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     menu.driveButtonTextParent = texts->Add<engine::PanelGroup>();
     menu.drivebuttonText1 = Label("DriveButtonText1", texts, {0, 20});
     menu.drivebuttonText2 = Label("DriveButtonText2", texts, {0, -20});
-    menu.leftArrow = PopupButton("LeftArrow", card, 0, {120, 200});
-    menu.rightArrow = PopupButton("RightArrow", card, 0, {120, 200});
+    menu.leftArrow = PageButton("LeftArrow", card, {0, 0}, {120, 200});
+    menu.rightArrow = PageButton("RightArrow", card, {0, 0}, {120, 200});
     // Inside the column of offer buttons down the right edge, so neither covers the other.
     menu.leftArrow->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-650, 0});
     menu.rightArrow->gameObject().Get<engine::RectTransform>()->setAnchorOffset({650, 0});
@@ -320,12 +301,12 @@ void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     engine::GameObject* buttons = engine::GameObject::Create("CarButtons", card);
     buttons->Add<engine::RectTransform>()->setAnchorOffset({-700, -380});
     menu.carButtons = buttons->Add<engine::PanelGroup>();
-    menu.upgradeButton = PopupButton("CardUpgradeButton", buttons, 0, {160, 100});
-    menu.customizeButton = PopupButton("CardCustomizeButton", buttons, 110, {160, 100});
-    menu.avatarButton = PopupButton("CardAvatarButton", buttons, 220, {160, 100});
-    menu.driveButton = PopupButton("CardDriveButton", buttons, -110, {160, 100});
+    menu.upgradeButton = PageButton("CardUpgradeButton", buttons, {0, 0}, {160, 100});
+    menu.customizeButton = PageButton("CardCustomizeButton", buttons, {0, 110}, {160, 100});
+    menu.avatarButton = PageButton("CardAvatarButton", buttons, {0, 220}, {160, 100});
+    menu.driveButton = PageButton("CardDriveButton", buttons, {0, -110}, {160, 100});
 
-    engine::GameObject* drive = HiddenPopup("DrivePanel", canvas);
+    engine::GameObject* drive = HiddenScreen("DrivePanel", canvas);
     drive->SetActive(false);
     menu.drivePanel = drive;
     engine::GameObject* background = engine::GameObject::Create("DrivePanelBackground", canvas);
@@ -337,7 +318,7 @@ void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
         engine::GameObject* pivot = engine::GameObject::Create(name, drive);
         pivot->Add<engine::RectTransform>();
         auto* group = pivot->Add<engine::PanelGroup>();
-        engine::Button* button = PopupButton((std::string(name) + "Button").c_str(), pivot, 0, {400, 300});
+        engine::Button* button = PageButton((std::string(name) + "Button").c_str(), pivot, {0, 0}, {400, 300});
         button->gameObject().Get<engine::RectTransform>()->setAnchorOffset({x, 0});
         return std::pair{group, button};
     };

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "models/world/CityType.h"
 #include "models/world/VillageType.h"
+#include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "ui/menu/ViolationPanel.h"
 #include "ui/menu/WelcomeCityPanel.h"
@@ -87,6 +88,23 @@ TEST_F(GameSceneDriverScreensTest, ARedLightTicketStandsAloneOnTheScreenAndItsCl
     StepSeconds(1);
     EXPECT_TRUE(Hidden(ui->ViolationPanel));
     EXPECT_TRUE(Shown(ui->GamePlayPanel));
+}
+
+TEST_F(GameSceneDriverScreensTest, TheDrivingScreensTowAndRestPopUpsAreTheDriverPanelsOwn) {
+    ASSERT_NE(ui, nullptr);
+    engine::GameObject& canvas = ui->gameObject();
+    engine::GameObject* drivingScreen = canvas.ChildNamed("GamePlayPanel");
+    ASSERT_NE(drivingScreen, nullptr);
+    const auto* hud = drivingScreen->Get<Jov::GamePlayPanel>();
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject* tow = canvas.ChildNamed("TowTravelInGamePopupPanel");
+    engine::GameObject* rest = canvas.ChildNamed("RestPopUpPanel");
+    ASSERT_NE(tow, nullptr);
+    ASSERT_NE(rest, nullptr);
+    ASSERT_NE(tow->Get<engine::PanelGroup>(), nullptr);
+    ASSERT_NE(rest->Get<engine::PanelGroup>(), nullptr);
+    EXPECT_EQ(hud->towTravelPopUpPanel.get(), tow->Get<engine::PanelGroup>());
+    EXPECT_EQ(hud->restPopUpPanel.get(), rest->Get<engine::PanelGroup>());
 }
 
 }  // namespace
