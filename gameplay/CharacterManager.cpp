@@ -9,6 +9,10 @@
 
 namespace Jov {
 
+bool CharacterManager::Walking() const {
+    return currentCharacter && currentCharacter->gameObject().activeInHierarchy();
+}
+
 void CharacterManager::OnEnabled() { Events::GamePlay::EnteredTruck += {this, &CharacterManager::OnEnteredTruck}; }
 
 void CharacterManager::OnDisabled() { Events::GamePlay::EnteredTruck -= {this, &CharacterManager::OnEnteredTruck}; }

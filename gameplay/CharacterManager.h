@@ -26,6 +26,8 @@ public:
 
     // The player's character: its object is active while the player walks, inactive while the player drives.
     engine::Ref<CharacterItem> currentCharacter;
+    // The player is on foot: the character's object is up in the scene.
+    bool Walking() const;
 
     // Puts the character at the transform's world position and local rotation, and hides the map-loading
     // overlay the area it leaves had shown.

@@ -109,11 +109,6 @@ void CarCollision::ChangePositionOfTruck() {
     if (truck) truck->transform().setPosition({toPositionX, toPositionY, toPositionZ});
 }
 
-bool CarCollision::OnFoot() {
-    const CharacterManager* characters = CharacterManager::Instance.get();
-    return characters && characters->currentCharacter && characters->currentCharacter->gameObject().activeInHierarchy();
-}
-
 bool CarCollision::InGameScene() {
     return JovSceneManager::Instance && JovSceneManager::Instance->currentSceneType == JovSceneType::GameScene;
 }
@@ -169,7 +164,7 @@ void CarCollision::CheckOverhead() {
 // --- Trigger entry ---
 
 void CarCollision::OnTriggerEnter(engine::Collider& other) {
-    if (OnFoot()) return;
+    if (CharacterManager::Instance && CharacterManager::Instance->Walking()) return;
     if (EnterPickupOrPlace(other)) return;
     if (EnterStreetEvent(other)) return;
     engine::GameObject& object = other.gameObject();
@@ -363,7 +358,7 @@ void CarCollision::ReportGarage(engine::Collider& trigger, bool entered) {
 // --- Trigger exit ---
 
 void CarCollision::OnTriggerExit(engine::Collider& other) {
-    if (OnFoot()) return;
+    if (CharacterManager::Instance && CharacterManager::Instance->Walking()) return;
     engine::GameObject& object = other.gameObject();
     const std::string& tag = object.tag();
     UIManagerGamePlay* ui = UIManagerGamePlay::Instance.get();

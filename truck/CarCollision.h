@@ -104,8 +104,6 @@ private:
     void OnExitedTruck() { truckEntered = false; }
     void OnViolationPanelClose() { violation = false; }
 
-    // The player walks: the parked truck's triggers are ignored.
-    static bool OnFoot();
     static bool InGameScene();
     bool GaragesAnswer() const;
 

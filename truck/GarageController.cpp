@@ -9,8 +9,6 @@
 #include "engine/math/Color.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Shader.h"
-#include "platform/sky/Sky.h"
-#include "platform/sky/SkyClock.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "truck/GarageDoor.h"
 #include "truck/VehicleController.h"
@@ -19,13 +17,6 @@
 namespace Jov {
 
 namespace {
-
-// The game environment's sky clock, none outside the game scene.
-const platform::sky::SkyClock* GameSkyClock() {
-    const EnvironmentManagerGame* environment = EnvironmentManagerGame::Instance.get();
-    const platform::sky::Sky* sky = environment ? environment->skyMain.get() : nullptr;
-    return sky ? sky->gameObject().Get<platform::sky::SkyClock>() : nullptr;
-}
 
 engine::Task<> MakeLockObject(engine::Ref<GarageController> garage) {
     if (!garage || garage->_garageLockObject || !AssetManager::Instance) co_return;
@@ -55,10 +46,8 @@ void GarageController::OnEnabled() {
 void GarageController::OnDisabled() { _hooks.RemoveAll(); }
 
 void GarageController::OnStarted() {
-    if (EnvironmentManagerGame::Instance) {
-        const platform::sky::SkyClock* clock = GameSkyClock();
-        isnight = clock && clock->isNight();
-    }
+    if (const EnvironmentManagerGame* environment = EnvironmentManagerGame::Instance.get())
+        isnight = environment->SkyClockAtNight();
     CheckLights();
 }
 

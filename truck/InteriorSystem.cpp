@@ -133,7 +133,6 @@ void InteriorSystem::OnEnabled() {
     _hooks.Add(UIGamePlay::HandBrakeDown, {this, &Self::HandBrakeDown});
     _hooks.Add(UIGamePlay::HandBrakeUp, {this, &Self::HandBrakeUp});
     _hooks.Add(UIGamePlay::ChangedCamera, {this, &Self::ChangedCamera});
-    _hooks.Add(GamePlay::ExitedTruck, {this, &Self::ExitedTruck});
     _hooks.Add(GamePlay::HitchhikingEnter, {this, &Self::HitchhikingEnter});
     _hooks.Add(GamePlay::HitchhikingExit, {this, &Self::HitchhikingExit});
     _hooks.Add(GamePlay::WeatherChanged, {this, &Self::WeatherChanged});
@@ -348,10 +347,6 @@ void InteriorSystem::ChangedCamera() {
         for (engine::Camera* mirror : {_truckProperties->leftCamera.get(), _truckProperties->rightCamera.get()})
             if (mirror) mirror->gameObject().SetActive(inCab);
     DecideRainWindows();
-}
-
-void InteriorSystem::ExitedTruck() {
-    if (_truckProperties && _truckProperties->enterPoint) _truckProperties->enterPoint->gameObject().SetActive(true);
 }
 
 void InteriorSystem::HitchhikingEnter(int personId) {

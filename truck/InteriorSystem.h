@@ -111,7 +111,6 @@ public:
     void HandBrakeDown();
     void HandBrakeUp();
     void ChangedCamera();
-    void ExitedTruck();
     void HitchhikingEnter(int personId);
     void HitchhikingExit(int personId);
     void WeatherChanged(WeatherCondition weather);

@@ -1,6 +1,5 @@
 #include "truck/LensFlareBrightness.h"
 
-#include "core/events/groups/UIGamePlay.h"
 #include "engine/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
@@ -21,18 +20,6 @@ float DistanceTo(const engine::Transform& from, const engine::Ref<engine::Transf
 // Found when made: a group switches its flares off at once, and they hear their first change before they start.
 void LensFlareBrightness::OnCreated() {
     if (!lightsController) lightsController = gameObject().FindAbove<LightsController>();
-}
-
-void LensFlareBrightness::OnEnabled() {
-    Events::UIGamePlay::ChangedFrontLightStatus += {this, &LensFlareBrightness::ChangedFrontLightStatus};
-    Events::UIGamePlay::ChangedBrakeLightStatus += {this, &LensFlareBrightness::ChangedBrakeLightStatus};
-    Events::UIGamePlay::ChangedReverseLightStatus += {this, &LensFlareBrightness::ChangedReverseLightStatus};
-}
-
-void LensFlareBrightness::OnDisabled() {
-    Events::UIGamePlay::ChangedFrontLightStatus -= {this, &LensFlareBrightness::ChangedFrontLightStatus};
-    Events::UIGamePlay::ChangedBrakeLightStatus -= {this, &LensFlareBrightness::ChangedBrakeLightStatus};
-    Events::UIGamePlay::ChangedReverseLightStatus -= {this, &LensFlareBrightness::ChangedReverseLightStatus};
 }
 
 void LensFlareBrightness::OnStarted() {

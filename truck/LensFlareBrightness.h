@@ -42,13 +42,12 @@ public:
     static inline engine::Ref<engine::Transform> backPivotLeft;
 
     void OnCreated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnStarted() override;
     void OnFrame() override;
 
     // The state factor for the state a change leaves (front) or enters (brake, reverse); flares of other types
-    // keep theirs.
+    // keep theirs. The truck's lights call these on their own flares only, so another truck's change leaves
+    // these alone.
     void ChangedFrontLightStatus(LightsController::FrontLightStatus left);
     void ChangedBrakeLightStatus(LightsController::BrakeLightStatus entered);
     void ChangedReverseLightStatus(LightsController::ReverseLightStatus entered);

@@ -10,8 +10,6 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Projector.h"
-#include "platform/sky/Sky.h"
-#include "platform/sky/SkyClock.h"
 #include "presentation/CameraManager.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/QualityManager.h"
@@ -103,9 +101,8 @@ void LightsController::OnCreated() {
     SetActive(highFrontLensProjector, false);
     SetActive(lowFrontLensLightHigh, false);
     SetActive(highFrontLensLightHigh, false);
-    if (EnvironmentManagerGame::Instance && EnvironmentManagerGame::Instance->skyMain)
-        if (auto* clock = EnvironmentManagerGame::Instance->skyMain->gameObject().Get<platform::sky::SkyClock>())
-            isNight = clock->isNight();
+    // Without a game sky the truck keeps its daytime default.
+    isNight = EnvironmentManagerGame::Instance && EnvironmentManagerGame::Instance->SkyClockAtNight();
 }
 
 void LightsController::OnEnabled() {

@@ -16,7 +16,6 @@
 #include "engine/physics/Contact.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/resources/BuiltIn.h"
-#include "gameplay/CharacterItem.h"
 #include "gameplay/CharacterManager.h"
 #include "gameplay/MissionManager.h"
 #include "presentation/QualityManager.h"
@@ -43,11 +42,6 @@ constexpr double kContactParticleSeconds = 2;
 
 bool InMenuScene() {
     return JovSceneManager::Instance && JovSceneManager::Instance->currentSceneType == JovSceneType::MenuScene;
-}
-
-bool OnFoot() {
-    if (!CharacterManager::Instance || !CharacterManager::Instance->currentCharacter) return false;
-    return CharacterManager::Instance->currentCharacter->gameObject().activeInHierarchy();
 }
 
 bool IsPedestrian(const engine::Contact& contact) {
@@ -282,7 +276,7 @@ void VehicleController::CrashContact(const engine::Contact& contact) {
         return;
     }
     const bool ignored = contact.gameObject && contact.gameObject->layer() == kIgnoredCrashLayer;
-    if (crashClips.empty() || ignored || OnFoot()) return;
+    if (crashClips.empty() || ignored || (CharacterManager::Instance && CharacterManager::Instance->Walking())) return;
     const bool ownParent = contact.thisCollider && &contact.thisCollider->gameObject() == gameObject().parent();
     if (!ownParent) {
         if (contact.gameObject && contact.gameObject->layer() == kTrafficLayer)

@@ -29,7 +29,7 @@
 #include "truck/TruckProperties.h"
 #include "truck/VehicleController.h"
 #include "truck/VehicleWheel.h"
-#include "world/InvariantFloat.h"
+#include "world/PaintFinish.h"
 #include "world/SpawnHelper.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
@@ -44,32 +44,12 @@ using MaterialList = std::vector<engine::Ref<Material>>;
 using KitWheel = platform::vehicle::VehicleWheel;
 
 constexpr const char* kTransparentTexture = "Misc/Transparent";
-constexpr float kMetallicPaint = 0.9f;
 constexpr float kPlainGloss = 0.9f;
-// A softness of this much or more gives the glossiest custom paint.
-constexpr float kFullSoftness = 2.9f;
 
 // The rim on a wheel is the first object under its wheel transform.
 RimKeeper* RimOn(const engine::Ref<engine::Transform>& wheel) {
     if (!wheel || wheel->ChildCount() == 0) return nullptr;
     return wheel->Child(0)->gameObject().Get<RimKeeper>();
-}
-
-std::optional<engine::Color> ParseColor(const M::Text& hex) {
-    engine::Color parsed;
-    if (hex && engine::Color::TryParseHtmlString("#" + *hex, parsed)) return parsed;
-    return std::nullopt;
-}
-
-float Softness(const M::Text& text) { return text ? ParseInvariantFloat(*text).value_or(0.f) : 0.f; }
-
-// The item of kind K of the first store entry of the list that sells `itemId`.
-template <class K, class List>
-std::shared_ptr<K> CatalogueItem(const List& list, const M::Text& itemId) {
-    if (!itemId) return nullptr;
-    for (const auto& entry : list)
-        if (entry && PF::FirstItemIdOf(*entry) == itemId) return M::AsEconomyKind<K>(entry->EconomyItemList->front());
-    return nullptr;
 }
 
 struct Finish {
@@ -80,8 +60,8 @@ struct Finish {
 };
 
 Finish CustomFinish(engine::Color color, float metallic, float softness) {
-    const float gloss = std::clamp(softness / kFullSoftness, 0.f, 1.f);
-    return Finish{color, metallic, gloss + 0.6f, gloss + 0.65f};
+    const CustomGloss gloss = CustomGlossOf(softness);
+    return Finish{color, metallic, gloss.gloss, gloss.reflectionGloss};
 }
 
 // The colour and gloss without any occlusion, then the vinyl when there is one to stream.

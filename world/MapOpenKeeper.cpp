@@ -55,11 +55,6 @@ void OpenConnectors(EnvironmentManagerGame& environment) {
     SetActive(environment.cityAirportConnector, true);
 }
 
-bool Walking() {
-    return CharacterManager::Instance && CharacterManager::Instance->currentCharacter &&
-           CharacterManager::Instance->currentCharacter->gameObject().activeInHierarchy();
-}
-
 bool SprintRaceUnderWay() {
     return UIManagerGamePlay::Instance && UIManagerGamePlay::Instance->eventProperties &&
            UIManagerGamePlay::Instance->eventProperties->eventType == EventProperties::kSprintRace;
@@ -105,7 +100,8 @@ bool MapOpenKeeper::RunRow(bool onlyAdding) {
         SetActive(env.cityAirportConnector, false);
     } else if (onlyAdding) {
         ran = false;
-    } else if ((f == "EnableClub1" || f == "EnableClub2") && Walking()) {
+    } else if ((f == "EnableClub1" || f == "EnableClub2") && CharacterManager::Instance &&
+               CharacterManager::Instance->Walking()) {
         LoadArea(f == "EnableClub1" ? JovSceneManager::kClub1Scene : JovSceneManager::kClub2Scene);
         SetActive(env.cityAirportConnector, false);
         SetActive(env.cityOffroadConnector, false);

@@ -78,6 +78,7 @@
 #include "truck/VehicleController.h"
 #include "world/CustomizationAccessoryPool.h"
 #include "world/InvariantFloat.h"
+#include "world/PaintFinish.h"
 #include "world/SpawnFailure.h"
 #include "world/SpawnHelper.h"
 #include "core/managers/GameManager.h"
@@ -99,20 +100,11 @@ namespace {
 constexpr const char* kMetallic = "_Metallic";
 constexpr const char* kGlossiness = "_Glossiness";
 constexpr const char* kReflectionGlossiness = "_ReflectionGlossiness";
-// A softness of this much or more gives the glossiest custom paint.
-constexpr float kFullSoftness = 2.9f;
 constexpr float kCatalogueGloss = 0.96f;
-constexpr float kMetallicPaint = 0.9f;
 constexpr const char* kWhite = "FFFFFF";
 // Ride height and camber bounds; what lies outside falls back to the lowest height and an upright wheel.
 constexpr float kMinHeight = 0.04f, kMaxHeight = 0.28f;
 constexpr float kMinCamber = 0, kMaxCamber = 15;
-
-std::optional<Color> ParseColor(const std::string& hex) {
-    Color parsed;
-    if (Color::TryParseHtmlString("#" + hex, parsed)) return parsed;
-    return std::nullopt;
-}
 
 std::string TruckName(const TruckPool* tp) { return tp ? tp->ItemId : std::string(); }
 
@@ -123,14 +115,6 @@ void LogMissing(const char* slot, const TruckPool* tp, const std::string& what) 
 
 PF_Inventory* Inventory() { return PlayFabManager::Instance ? &PlayFabManager::Instance->pfInventory : nullptr; }
 PF_Economy* Economy() { return PlayFabManager::Instance ? &PlayFabManager::Instance->pfEconomy : nullptr; }
-
-// The first store entry of the list that sells `itemId`, as its kind K; none when the catalogue lacks it.
-template <class K, class List>
-std::shared_ptr<K> CatalogueItem(const List& list, const std::string& itemId) {
-    for (const auto& entry : list)
-        if (entry && PF::FirstItemIdOf(*entry) == itemId) return M::AsEconomyKind<K>(entry->EconomyItemList->front());
-    return nullptr;
-}
 
 // The owned truck the caller named, else the first owned truck of the shown model.
 SpawnCustomizeHelper::OwnedTruck OwnedTruckOf(const TruckPool& tp, SpawnCustomizeHelper::OwnedTruck known) {
@@ -162,17 +146,17 @@ std::optional<std::vector<Material*>> BodyPaints(const char* slot, const TruckPo
     return paints;
 }
 
-float Softness(const SpawnCustomizeHelper::PaintColorTable& table, M::PaintPartType part) {
+float SoftnessOf(const SpawnCustomizeHelper::PaintColorTable& table, M::PaintPartType part) {
     const auto found = table.find(part);
-    return found == table.end() ? 0.f : ParseInvariantFloat(found->second).value_or(0.f);
+    return found == table.end() ? 0.f : Softness(found->second);
 }
 
 void PaintCustom(Material& material, Color color, float softness) {
-    const float gloss = std::clamp(softness / kFullSoftness, 0.f, 1.f);
+    const CustomGloss gloss = CustomGlossOf(softness);
     material.SetColor(Material::kMainColor, color);
     material.SetFloat(kMetallic, 0);
-    material.SetFloat(kGlossiness, gloss + 0.6f);
-    material.SetFloat(kReflectionGlossiness, gloss + 0.65f);
+    material.SetFloat(kGlossiness, gloss.gloss);
+    material.SetFloat(kReflectionGlossiness, gloss.reflectionGloss);
 }
 
 // The catalogue paint of `itemId` by its finish; matte and unset finishes change nothing.
@@ -516,14 +500,8 @@ Task<> SpawnCustomizeHelper::ShowPaint(std::shared_ptr<TruckPool> tp, std::strin
 
     const OwnedTruck owned = OwnedTruckOf(*tp, std::move(ownedTruck));
     std::shared_ptr<M::InventoryPaint> fitted;
-    if (PF_Inventory* inventory = Inventory(); owned && owned->inventoryTruckData) {
-        const std::string fittedId = owned->inventoryTruckData->PaintInstanceId.value_or("");
-        for (const auto& paint : inventory->paintList)
-            if (!fittedId.empty() && paint && paint->ItemInstanceId == fittedId) {
-                fitted = paint;
-                break;
-            }
-    }
+    if (PF_Inventory* inventory = Inventory(); inventory && owned && owned->inventoryTruckData)
+        fitted = Fitted(inventory->paintList, owned->inventoryTruckData->PaintInstanceId);
     if (!fitted || !colorDic) {
         PaintFromCatalogue(*paints, itemId, "Paint Burası Çalışıyor : 6", "Paint Burası Çalışıyor : 7", tp.get());
         co_return;
@@ -536,9 +514,9 @@ Task<> SpawnCustomizeHelper::ShowPaint(std::shared_ptr<TruckPool> tp, std::strin
     Material& body = *(*paints)[0];
     Material& hood = *(*paints)[1];
     Material& roof = *(*paints)[2];
-    const float bodySoftness = Softness(*colorDic, M::PaintPartType::BodySoftness);
-    const float hoodSoftness = Softness(*colorDic, M::PaintPartType::HoodSoftness);
-    const float roofSoftness = Softness(*colorDic, M::PaintPartType::RoofSoftness);
+    const float bodySoftness = SoftnessOf(*colorDic, M::PaintPartType::BodySoftness);
+    const float hoodSoftness = SoftnessOf(*colorDic, M::PaintPartType::HoodSoftness);
+    const float roofSoftness = SoftnessOf(*colorDic, M::PaintPartType::RoofSoftness);
     // The hood and roof take the body colour first and their own over it when theirs is a colour.
     if (const auto color = ParseColor(Entry(*colorDic, M::PaintPartType::FullBody))) {
         PaintCustom(body, *color, bodySoftness);

@@ -111,13 +111,12 @@ Task<std::shared_ptr<TruckPool>> SpawnHelper::ShowTruck(std::string itemId, Vect
             engine::Log::Error("ShowTruck: no template at '" + missing + "'; the truck shown stays");
             throw SpawnFailure("ShowTruck: no template at '" + missing + "'");
         }
+        HideTruckPool();
         if (!ShowroomActive()) {
-            HideTruckPool();
             if (spawnManager.currentTruckPool->RCC)
                 spawnManager.DestroySpawnedObject(&spawnManager.currentTruckPool->RCC->gameObject());
             truckPoolList.clear();
         }
-        HideTruckPool();
         DropPooledTrucks();
         record = BuildTruck(itemId, body, interior, position, rotation);
     } else {
@@ -470,18 +469,15 @@ void SpawnHelper::CheckPool(PoolList<CustomizationRimPool>& list) {
             if (rim) spawnManager.DestroySpawnedObject(&rim->gameObject());
 }
 
-void SpawnHelper::CheckPool(PoolList<CustomizationAccessoryPool>& list) {
+template <class Pool>
+void SpawnHelper::CheckPlacedPartPool(PoolList<Pool>& list) {
     if (list.size() <= kPartPoolLimit) return;
-    const std::shared_ptr<CustomizationAccessoryPool> oldest = list.front();
+    const std::shared_ptr<Pool> oldest = list.front();
     list.erase(list.begin());
     if (oldest && oldest->PlacedPart()) spawnManager.DestroySpawnedObject(&oldest->PlacedPart()->gameObject());
 }
 
-void SpawnHelper::CheckPool(PoolList<CustomizationBarPool>& list) {
-    if (list.size() <= kPartPoolLimit) return;
-    const std::shared_ptr<CustomizationBarPool> oldest = list.front();
-    list.erase(list.begin());
-    if (oldest && oldest->PlacedPart()) spawnManager.DestroySpawnedObject(&oldest->PlacedPart()->gameObject());
-}
+void SpawnHelper::CheckPool(PoolList<CustomizationAccessoryPool>& list) { CheckPlacedPartPool(list); }
+void SpawnHelper::CheckPool(PoolList<CustomizationBarPool>& list) { CheckPlacedPartPool(list); }
 
 }  // namespace Jov

@@ -171,6 +171,10 @@ public:
     SpawnManager& spawnManager;
 
 private:
+    // The part pools whose record places a single object.
+    template <class Pool>
+    void CheckPlacedPartPool(PoolList<Pool>& list);
+
     // The template at the path, with the "loaded: resources" line every load writes.
     static engine::Ref<engine::Template> LoadTemplate(const std::string& path);
     // A copy of the template through the spawn manager; the task fails when none could be made.

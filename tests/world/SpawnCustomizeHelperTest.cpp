@@ -189,6 +189,17 @@ TEST_F(SpawnCustomizeHelperTest, TwoOwnedTrucksOfOneModelEachShowTheirOwnFinishA
     EXPECT_FLOAT_EQ(truck->RCC->FrontLeftWheelCollider->camber, 5);
 }
 
+// Without the backend's caches the owned truck's fitted paint cannot be looked up and the catalogue is not there
+// either: the truck keeps its colours.
+TEST_F(SpawnCustomizeHelperTest, WithoutTheBackendAnOwnedTrucksPaintLeavesItsColoursAsTheyAre) {
+    const auto truck = ShowTruck();
+    const auto owned = Own("truck_1", false);
+    for (Material* paint : Paints(*truck)) paint->setColor(Color::white());
+    Jov::PlayFabManager::Instance = nullptr;
+    Run(customize->ShowPaint(truck, "paint_x", Table{{M::PaintPartType::FullBody, "FF0000"}}, owned));
+    for (Material* paint : Paints(*truck)) EXPECT_EQ(paint->color(), Color::white()) << paint->name();
+}
+
 // ---- stance ----
 
 struct StanceCase {
