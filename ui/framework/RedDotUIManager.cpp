@@ -53,7 +53,7 @@ bool RedDotUIManager::GetRedDotStatus(std::string_view key) const {
     return false;
 }
 
-bool RedDotUIManager::CheckTopBarMailButton() const {
+bool RedDotUIManager::CheckTopBarMailButton() {
     const PF_Profile* profile = Profile();
     if (!profile || !profile->profileNews || !profile->profileNews->newsList) return false;
     const auto& news = *profile->profileNews->newsList;

@@ -32,8 +32,9 @@ public:
 
     bool GetRedDotStatus(std::string_view key) const;
 
-    // Any unread message in the mail.
-    bool CheckTopBarMailButton() const;
+    // Any unread message in the mail. It reads only the backend client's records, so it answers without an
+    // instance too.
+    static bool CheckTopBarMailButton();
     // The wheel's ad rewards again once its reset time has passed (strictly).
     bool CheckLuckyWheel() const;
     // Never claimed, or last claimed on another UTC date.

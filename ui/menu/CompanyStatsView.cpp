@@ -52,13 +52,6 @@ struct MissingCache : std::exception {};
 
 }  // namespace
 
-CompanyStatsView::CompanyStatsView() {
-    try {
-        SetCompanyStatsData();
-    } catch (const std::exception&) {
-    }
-}
-
 CompanyStatsData CompanyStatsView::GetCompanyStats() {
     try {
         SetCompanyStatsData();

@@ -10,8 +10,6 @@ namespace Jov {
 // balances and ten cash per experience point. Each user makes a fresh view and reads GetCompanyStats.
 class CompanyStatsView {
 public:
-    CompanyStatsView();
-
     // Computes the record again from the caches and returns a copy of it.
     CompanyStatsData GetCompanyStats();
     // The calculation; with a cache missing the record keeps what was filled before.

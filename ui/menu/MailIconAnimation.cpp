@@ -1,34 +1,16 @@
 #include "ui/menu/MailIconAnimation.h"
 
-#include <algorithm>
-
-#include "backend/PlayFabManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "models/profile/JovNews.h"
-#include "models/profile/ProfileNews.h"
+#include "ui/framework/RedDotUIManager.h"
 
 namespace Jov {
 
-namespace M = MAVO3::Server::Domain::Models;
-
-namespace {
-
-bool UnreadMailWaits() {
-    const PlayFabManager* backend = PlayFabManager::Instance.get();
-    const auto& mail = backend ? backend->pfProfile.profileNews : nullptr;
-    if (!mail || !mail->newsList) return false;
-    return std::any_of(mail->newsList->begin(), mail->newsList->end(),
-                       [](const auto& news) { return news && news->NewsState == M::NewsState::Unread; });
-}
-
-}  // namespace
-
 void MailIconAnimation::OnStarted() {
     // Both pictures are needed: without them a cycle would take no time and never yield the frame.
-    if (!UnreadMailWaits() || !mailImage || !mailImageHead) return;
+    if (!RedDotUIManager::CheckTopBarMailButton() || !mailImage || !mailImageHead) return;
     _running = true;
     StartRoutine(Loop());
 }

@@ -104,24 +104,7 @@ void MailPanel::SelectMail(M::JovNews& news) {
 
 void MailPanel::BackButtonClick() {
     if (!canvasGroup || canvasGroup->opacity() == 0.f) return;
-    UIManagerMenu* menu = UIManagerMenu::Instance.get();
-    if (menu) {
-        bool matched = false;
-        const auto set = [&](bool when, const char* name) {
-            if (!when) return;
-            menu->lastPanel = name;
-            matched = true;
-        };
-        set(menu->lastLockedPanel == "shopPanel", "shopPanel");
-        set(menu->firstLockedPanel == "customize", "customize");
-        set(menu->firstLockedPanel == "upgrade", "upgrade");
-        if (menu->firstLockedPanel == "avatar") {
-            menu->lastPanel = "avatar";
-        } else if (!matched) {
-            menu->lastPanel = MainMenuPanel::kMainMenu;
-            menu->lastLockedPanel.clear();
-        }
-    }
+    if (UIManagerMenu::Instance) UIManagerMenu::Instance->RestoreBackKeyState();
     if (backButton) backButton->Fire();
 }
 

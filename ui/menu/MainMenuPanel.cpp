@@ -55,6 +55,7 @@
 #include "ui/framework/RedDotUIManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/CharacterPanel.h"
+#include "ui/menu/FreeDriveMission.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/SpawnManager.h"
@@ -171,20 +172,17 @@ void MainMenuPanel::OnEnabled() {
     Events::UIInitialize::UpdateCompanyStatUI += {this, &MainMenuPanel::OnUpdateCompanyStatUI};
     Events::JovScene::SceneGridCurrentActivated += {this, &MainMenuPanel::OnSceneGridCurrentActivated};
     Events::GamePlay::GarageSpawnCompleted += {this, &MainMenuPanel::OnGarageSpawnCompleted};
-    const auto bind = [this](const engine::Ref<engine::Button>& button, void (MainMenuPanel::*handler)()) {
-        if (button) button->onClick.AddListener({this, handler});
-    };
-    bind(driveButton, &MainMenuPanel::OnDriveButton);
-    bind(customizeButton, &MainMenuPanel::OnCustomizeButton);
-    bind(upgradeButton, &MainMenuPanel::OnUpgradeButton);
-    bind(avatarButton, &MainMenuPanel::OnAvatarButton);
-    bind(specialOfferButton, &MainMenuPanel::OnSpecialOfferButton);
-    bind(luckyWheelButton, &MainMenuPanel::OnLuckyWheelButton);
-    bind(dailyLoginButton, &MainMenuPanel::OnDailyLoginButton);
-    bind(watchEarnButton, &MainMenuPanel::OnWatchEarnButton);
-    bind(followUsButton, &MainMenuPanel::OnFollowUsButton);
-    bind(proPackButton, &MainMenuPanel::OnProPackButton);
-    bind(backToGarageButton, &MainMenuPanel::OnBackToGarageButton);
+    _controls.Click(driveButton, {this, &MainMenuPanel::OnDriveButton});
+    _controls.Click(customizeButton, {this, &MainMenuPanel::OnCustomizeButton});
+    _controls.Click(upgradeButton, {this, &MainMenuPanel::OnUpgradeButton});
+    _controls.Click(avatarButton, {this, &MainMenuPanel::OnAvatarButton});
+    _controls.Click(specialOfferButton, {this, &MainMenuPanel::OnSpecialOfferButton});
+    _controls.Click(luckyWheelButton, {this, &MainMenuPanel::OnLuckyWheelButton});
+    _controls.Click(dailyLoginButton, {this, &MainMenuPanel::OnDailyLoginButton});
+    _controls.Click(watchEarnButton, {this, &MainMenuPanel::OnWatchEarnButton});
+    _controls.Click(followUsButton, {this, &MainMenuPanel::OnFollowUsButton});
+    _controls.Click(proPackButton, {this, &MainMenuPanel::OnProPackButton});
+    _controls.Click(backToGarageButton, {this, &MainMenuPanel::OnBackToGarageButton});
     if (TopBarWithProfilePanel::Instance) TopBarWithProfilePanel::Instance->SetRedDots();
     ProPackButtonRule();
 }
@@ -207,20 +205,7 @@ void MainMenuPanel::OnDisabled() {
     Events::UIInitialize::UpdateCompanyStatUI -= {this, &MainMenuPanel::OnUpdateCompanyStatUI};
     Events::JovScene::SceneGridCurrentActivated -= {this, &MainMenuPanel::OnSceneGridCurrentActivated};
     Events::GamePlay::GarageSpawnCompleted -= {this, &MainMenuPanel::OnGarageSpawnCompleted};
-    const auto unbind = [this](const engine::Ref<engine::Button>& button, void (MainMenuPanel::*handler)()) {
-        if (button) button->onClick.RemoveListener({this, handler});
-    };
-    unbind(driveButton, &MainMenuPanel::OnDriveButton);
-    unbind(customizeButton, &MainMenuPanel::OnCustomizeButton);
-    unbind(upgradeButton, &MainMenuPanel::OnUpgradeButton);
-    unbind(avatarButton, &MainMenuPanel::OnAvatarButton);
-    unbind(specialOfferButton, &MainMenuPanel::OnSpecialOfferButton);
-    unbind(luckyWheelButton, &MainMenuPanel::OnLuckyWheelButton);
-    unbind(dailyLoginButton, &MainMenuPanel::OnDailyLoginButton);
-    unbind(watchEarnButton, &MainMenuPanel::OnWatchEarnButton);
-    unbind(followUsButton, &MainMenuPanel::OnFollowUsButton);
-    unbind(proPackButton, &MainMenuPanel::OnProPackButton);
-    unbind(backToGarageButton, &MainMenuPanel::OnBackToGarageButton);
+    _controls.RemoveAll();
 }
 
 // ---- the main menu's show ----
@@ -479,8 +464,7 @@ engine::Routine MainMenuPanel::FreeDriveCo() {
     currentPanel = "gameModes";
     if (UIManager::Instance && UIManager::Instance->loadingPanel) UIManager::Instance->loadingPanel->OpenLoadingPanel();
     co_await engine::Wait::GameSeconds(0.1);
-    M::MissionData drive;
-    drive.FromTargetType = M::FromTargetType::FreeDrive;
+    M::MissionData drive = FreeDriveMission();
     Events::UIMenu::SelectFreeDrive.Call(drive);
     Events::UIMenu::StartFreeDrive.Call();
     // The drive carries on the hour of the sky the player leaves, where there is one.

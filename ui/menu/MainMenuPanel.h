@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -178,6 +179,7 @@ private:
 
     // Where the pointer was last frame, for the drag's delta.
     engine::Vector2 _lastPointer;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -10,7 +10,6 @@
 #include "presentation/CameraManager.h"
 #include "ui/framework/InfoPanel.h"
 #include "ui/framework/PanelActivator.h"
-#include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
@@ -60,11 +59,9 @@ void ProfileRootPanel::OnShowProfileRootPanel() {
     if (backgroundParticle) backgroundParticle->SetActive(true);
     engine::Camera* camera = CameraManager::Instance ? CameraManager::Instance->mainCamera.get() : nullptr;
     if (auto* blur = camera ? camera->gameObject().Get<platform::postfx::Blur>() : nullptr) blur->setEnabled(true);
+    // The top bar answers this event by hiding itself and the main menu behind the page.
     Events::UIMenu::ShowProfilePanel.Call();
     Events::UIMenu::ShowAchievementsPanel.Call(true);
-    if (TopBarWithProfilePanel::Instance) TopBarWithProfilePanel::Instance->DisableBar();
-    UIManagerMenu* menu = UIManagerMenu::Instance.get();
-    if (menu && menu->mainParent) menu->mainParent->SetActive(false);
 }
 
 void ProfileRootPanel::OnShowTalentsPanel(bool state) { FadeSubPage(TalentsPanel, state); }

@@ -11,6 +11,7 @@
 #include "presentation/CameraManager.h"
 #include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
+#include "ui/framework/SubPanelFade.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -74,15 +75,11 @@ void SettingsRootPanel::HideAllPanels() {
 
 void SettingsRootPanel::ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group) {
     HideAllPanels();
-    const engine::Ref<SettingsRootPanel> self(this);
-    PanelActivator::DeActivePanelWithFade(activeCanvasGroup, kFadeSeconds, 0, [self, group] {
-        if (self) self->activeCanvasGroup = group;
-        PanelActivator::ActivePanelWithFade(group, kFadeSeconds, 0);
-    });
+    SubPanelFade::Switch(this, group);
 }
 
 void SettingsRootPanel::HidePanelWithFade(std::function<void()> onComplete) {
-    PanelActivator::DeActivePanelWithFade(activeCanvasGroup, kFadeSeconds, 0, std::move(onComplete));
+    SubPanelFade::Hide(activeCanvasGroup, std::move(onComplete));
 }
 
 void SettingsRootPanel::ShowPopUpPanel(const engine::Ref<engine::PanelGroup>& group) {
@@ -135,7 +132,7 @@ void SettingsRootPanel::OnBackButton() {
     if (generalButton) generalButton->setOn(true);
     ReturnToMenu();
     if (UIManagerMenu::Instance) SetActive(UIManagerMenu::Instance->settingsPanel, false);
-    RestoreBackKeyState();
+    if (UIManagerMenu::Instance) UIManagerMenu::Instance->RestoreBackKeyState();
 }
 
 void SettingsRootPanel::ReturnToMenu() {
@@ -167,29 +164,6 @@ void SettingsRootPanel::ReturnToMenu() {
     }
     if (topBar) topBar->ShowTopBar();
     menu->BloomEffect();
-}
-
-// The screens under the settings take the back key again: the shop opened from the top bar, then the main
-// menu's sub-screen the player was in; with neither, the main menu.
-void SettingsRootPanel::RestoreBackKeyState() {
-    UIManagerMenu* menu = UIManagerMenu::Instance.get();
-    if (!menu) return;
-    bool restored = false;
-    const auto restore = [menu, &restored](const char* page) {
-        menu->lastPanel = page;
-        restored = true;
-    };
-    if (menu->lastLockedPanel == "shopPanel") restore("shopPanel");
-    if (menu->firstLockedPanel == "customize") restore("customize");
-    if (menu->firstLockedPanel == "upgrade") restore("upgrade");
-    if (menu->firstLockedPanel == "avatar") {
-        menu->lastPanel = "avatar";
-        return;
-    }
-    if (!restored) {
-        menu->lastPanel = MainMenuPanel::kMainMenu;
-        menu->lastLockedPanel.clear();
-    }
 }
 
 ENGINE_COPYABLE_DEFINE(SettingsRootPanel, JovPanel, backButton, generalButton, displayButton, soundButton, controlButton,

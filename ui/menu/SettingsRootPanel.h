@@ -69,7 +69,6 @@ private:
     void OnBackButton();
     // The hand-back to the main menu or the screen the player came from, and the back key's memory.
     void ReturnToMenu();
-    static void RestoreBackKeyState();
 
     EventHooks _hooks;
     ControlHooks _controls;

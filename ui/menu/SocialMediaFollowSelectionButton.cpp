@@ -1,13 +1,10 @@
 #include "ui/menu/SocialMediaFollowSelectionButton.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "core/events/groups/UIMenu.h"
-#include "engine/App.h"
+#include "core/helpers/WebLink.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,15 +19,7 @@ namespace M = MAVO3::Server::Domain::Models;
 ENGINE_COPYABLE_DEFINE(SocialMediaFollowSelectionButton, engine::Component, socialMediaPrizeImage,
                        socialMediaPrizeValueText, tickImage, followButton);
 
-bool SocialMediaFollowSelectionButton::IsWebAddress(std::string_view link) {
-    const auto startsWith = [link](std::string_view scheme) {
-        return link.size() > scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), link.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    return startsWith("http://") || startsWith("https://");
-}
+bool SocialMediaFollowSelectionButton::IsWebAddress(std::string_view link) { return WebLink::IsWebAddress(link); }
 
 void SocialMediaFollowSelectionButton::Set(const std::shared_ptr<M::SocialMediaFollowRule>& rule) {
     if (!rule || !rule->prizeList || rule->prizeList->empty() || !rule->prizeList->front()) return;
@@ -54,11 +43,7 @@ void SocialMediaFollowSelectionButton::Follow() {
     if (!_rule) return;
     Events::UIMenu::SocialMediaFollow.Call(_rule->SocialMediaType);
     // The link is title content: only a web address goes to the system's browser.
-    const std::string link = _rule->Link.value_or("");
-    if (IsWebAddress(link))
-        engine::App::OpenUrl(link);
-    else
-        engine::Log::Warning("SocialMediaFollow: not a web address, not opened");
+    WebLink::Open(_rule->Link.value_or(""));
     SetFollowState(true);
 }
 

@@ -1,8 +1,7 @@
 #include "ui/menu/SteamDirectPanel.h"
 
 #include "core/events/groups/UIMenu.h"
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "core/helpers/WebLink.h"
 #include "engine/ui/Button.h"
 
 namespace Jov {
@@ -19,14 +18,7 @@ void SteamDirectPanel::OnDisabled() {
     if (closeButton) closeButton->onClick.RemoveListener({this, &SteamDirectPanel::Close});
 }
 
-// Any other scheme could start something else on the device than a browser.
-void SteamDirectPanel::Continue() {
-    if (!storeLink.starts_with("https://") && !storeLink.starts_with("http://")) {
-        engine::Log::Warning("SteamDirectPanel: the store link is not a web address; not opened");
-        return;
-    }
-    engine::App::OpenUrl(storeLink);
-}
+void SteamDirectPanel::Continue() { WebLink::Open(storeLink); }
 
 void SteamDirectPanel::Close() { Events::UIMenu::ShowSteamDirectPanel.Call(false); }
 

@@ -131,7 +131,7 @@ void TopBarWithProfilePanel::SetVirtualCurrency() {
 void TopBarWithProfilePanel::SetRedDots() {
     const RedDotUIManager* badges = RedDotUIManager::Instance.get();
     SetActive(profileButtonRedDot, badges && badges->GetRedDotStatus(kProfileBadgeKey));
-    SetActive(mailButtonRedDot, badges && badges->GetRedDotStatus(kMailBadgeKey));
+    SetActive(mailButtonRedDot, badges && badges->GetRedDotStatus(RedDotUIManager::kTopBarMailKey));
 }
 
 void TopBarWithProfilePanel::ShowTopBar() { StartRoutine(EnableBar()); }
@@ -283,10 +283,7 @@ void TopBarWithProfilePanel::OnCoveringScreen() {
     DisableBar();
 }
 
-void TopBarWithProfilePanel::OnVirtualCurrencyChanged() {
-    SetVirtualCurrency();
-    UpdateTopBar();
-}
+void TopBarWithProfilePanel::OnVirtualCurrencyChanged() { UpdateTopBar(); }
 
 ENGINE_COPYABLE_DEFINE(TopBarWithProfilePanel, JovPanel, canvasG, displayNameText, driverPictureImage,
                        profileLevelText, cashImage, diamondImage, truckCoinImage, cashCountText, diamondCountText,

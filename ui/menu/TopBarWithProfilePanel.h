@@ -62,7 +62,6 @@ public:
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr const char* kShopWelcomeKey = "ShopWelcome";
     static constexpr const char* kProfileBadgeKey = "red_dot_main_menu_profile_talent_point_button_key";
-    static constexpr const char* kMailBadgeKey = "red_dot_top_bar_mail_button_key";
 
     ENGINE_COPYABLE_DECLARED;
 

@@ -395,6 +395,25 @@ void UIManagerMenu::OpenDailyLoginPanel() {
     lastPanel = "dailyLogin";
 }
 
+void UIManagerMenu::RestoreBackKeyState() {
+    bool restored = false;
+    const auto restore = [this, &restored](const char* page) {
+        lastPanel = page;
+        restored = true;
+    };
+    if (lastLockedPanel == "shopPanel") restore("shopPanel");
+    if (firstLockedPanel == "customize") restore("customize");
+    if (firstLockedPanel == "upgrade") restore("upgrade");
+    if (firstLockedPanel == "avatar") {
+        lastPanel = "avatar";
+        return;
+    }
+    if (!restored) {
+        lastPanel = MainMenuPanel::kMainMenu;
+        lastLockedPanel.clear();
+    }
+}
+
 ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerParent, ColorPicker, MainMenuPanel,
                        MainMenuFadePanel, FreeDrivePanel, QuickMissionPanel, CareerPanel, SpecialPanel, ShowroomPanel,
                        ModeSelectionPanel, TruckPassPanel, VipPanel, ShowGameTypeSelectionPanel, FastTravelPanel,

@@ -144,6 +144,9 @@ public:
     static inline bool firstCarSpawn = false;
     // The back key's memory of where the player is: "mainMenu" on the main menu.
     std::string lastPanel;
+    // A screen over the main menu closing: the screens under it take the back key again, the shop opened from
+    // the top bar, then the main menu's sub-screen the player was in; with neither, the main menu.
+    void RestoreBackKeyState();
 
     // The object holding the shared colour picker, which the customisation screens switch on and off.
     engine::Ref<engine::GameObject> colorPickerParent;
