@@ -99,6 +99,13 @@ endfunction()
 # one-way.
 function(truck_game_library target)
   truck_library(${target} ${ARGN})
+  # The records of the data contract lie below the game, like engine/ and platform/.
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} INTERFACE models)
+  else()
+    target_link_libraries(${target} PUBLIC models)
+  endif()
   set_property(GLOBAL APPEND PROPERTY TRUCK_GAME_LIBRARIES ${target})
 endfunction()
 

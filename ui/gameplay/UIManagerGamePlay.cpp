@@ -41,7 +41,7 @@
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/gameplay/MapPanel.h"
-#include "ui/gameplay/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
 #include "world/SpawnGameplayHelper.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"

@@ -29,7 +29,8 @@
 #include "truck/CarCollision.h"
 #include "truck/VehicleController.h"
 #include "ui/gameplay/GamePlayPanel.h"
-#include "ui/gameplay/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
+#include "ui/gameplay/PlayerTruck.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
 

@@ -34,7 +34,8 @@
 #include "presentation/SoundManager.h"
 #include "truck/VehicleController.h"
 #include "ui/framework/GroupFade.h"
-#include "ui/gameplay/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
+#include "ui/gameplay/PlayerTruck.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/MapOpenKeeper.h"
 

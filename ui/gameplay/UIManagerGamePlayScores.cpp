@@ -1,7 +1,8 @@
 // The score pop-ups and records of the gameplay UI manager: jumps and drifts graded on a pop-up, the best
 // jump, best drift and top speed kept in the game profile, and the banners of collected cash and diamonds.
 #include "ui/gameplay/UIManagerGamePlay.h"
-#include "ui/gameplay/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
+#include "ui/gameplay/PlayerTruck.h"
 
 #include <climits>
 #include <cmath>

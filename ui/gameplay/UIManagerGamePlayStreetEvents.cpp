@@ -46,7 +46,8 @@
 #include "ui/framework/GroupFade.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/TimerObject.h"
-#include "ui/gameplay/ScreenParts.h"
+#include "ui/framework/ScreenParts.h"
+#include "ui/gameplay/PlayerTruck.h"
 
 namespace Jov {
 

@@ -2,21 +2,25 @@
 
 #include <string>
 
-#include "core/managers/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
-#include "truck/VehicleController.h"
 #include "ui/framework/GroupFade.h"
 
-// Small steps the gameplay UI's families share on screen parts the scene may leave out: each does nothing
-// for a part that is not there.
+// Small steps every screen shares on screen parts the scene may leave out: each does nothing for a part that
+// is not there.
 namespace Jov::screen_parts {
 
 inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+
+// Switches the object a widget (an image, a button, a text ...) sits on.
+template <class Widget>
+void SetActive(const engine::Ref<Widget>& widget, bool active) {
+    if (widget) widget->gameObject().SetActive(active);
 }
 
 // A group is shown by switching its object; its opacity is the fades' business.
@@ -71,11 +75,6 @@ inline void SetOpacity(const engine::Ref<engine::GameObject>& object, float opac
 inline void DestroyIfPresent(engine::Ref<engine::GameObject>& object) {
     if (object) engine::World::Destroy(object.get());
     object = nullptr;
-}
-
-// The player's truck as the root game manager drives it, or none.
-inline VehicleController* PlayerTruck() {
-    return GameManager::Instance ? GameManager::Instance->rccController.get() : nullptr;
 }
 
 }  // namespace Jov::screen_parts
