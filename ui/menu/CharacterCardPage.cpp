@@ -72,16 +72,12 @@ void CharacterCardPage::CopyFieldsTo(engine::Component& copy, const engine::Copy
 }
 
 void CharacterCardPage::AddCardEvents() {
-    Events::UIMenu::SetCharacterVisual += {this, &CharacterCardPage::SetCharacterVisual};
-    Events::UIMenu::SetPreviousCharacterButton += {this, &CharacterCardPage::SetPreviousCharacterButton};
-    Events::PlayFab::OnVirtualCurrencyChanged += {this, &CharacterCardPage::CheckOwnedCharacters};
+    _cardHooks.Add(Events::UIMenu::SetCharacterVisual, {this, &CharacterCardPage::SetCharacterVisual});
+    _cardHooks.Add(Events::UIMenu::SetPreviousCharacterButton, {this, &CharacterCardPage::SetPreviousCharacterButton});
+    _cardHooks.Add(Events::PlayFab::OnVirtualCurrencyChanged, {this, &CharacterCardPage::CheckOwnedCharacters});
 }
 
-void CharacterCardPage::RemoveCardEvents() {
-    Events::UIMenu::SetCharacterVisual -= {this, &CharacterCardPage::SetCharacterVisual};
-    Events::UIMenu::SetPreviousCharacterButton -= {this, &CharacterCardPage::SetPreviousCharacterButton};
-    Events::PlayFab::OnVirtualCurrencyChanged -= {this, &CharacterCardPage::CheckOwnedCharacters};
-}
+void CharacterCardPage::RemoveCardEvents() { _cardHooks.RemoveAll(); }
 
 const CharacterCardPage::Entry* CharacterCardPage::FindEntry(const std::string& itemId) {
     const PlayFabManager* backend = PlayFabManager::Instance.get();

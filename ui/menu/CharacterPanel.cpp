@@ -51,24 +51,23 @@ void CharacterPanel::OnEnabled() {
     SetAvatarCamera(true);
 
     AddCardEvents();
-    Events::Spawn::ShowroomCharacterSpawned += {this, &CharacterPanel::SetRotatingCharacter};
-    if (leftArrowButton) leftArrowButton->onClick.AddListener({this, &CharacterPanel::LeftButtonClick});
-    if (rightArrowButton) rightArrowButton->onClick.AddListener({this, &CharacterPanel::RightButtonClick});
-    if (backButton) backButton->onClick.AddListener({this, &CharacterPanel::BackButtonClick});
+    _hooks.Add(Events::Spawn::ShowroomCharacterSpawned, {this, &CharacterPanel::SetRotatingCharacter});
+    _controls.Click(leftArrowButton, {this, &CharacterPanel::LeftButtonClick});
+    _controls.Click(rightArrowButton, {this, &CharacterPanel::RightButtonClick});
+    _controls.Click(backButton, {this, &CharacterPanel::BackButtonClick});
     SetArrowsInteractable(true);
 
     ParentMenuCharacter(RotatorTarget());
-    UIManagerMenu::OnEscapeButton += {this, &CharacterPanel::MobileBackButtonClick};
+    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &CharacterPanel::MobileBackButtonClick});
 }
 
 void CharacterPanel::OnDisabled() {
     SetAvatarCamera(false);
     RemoveCardEvents();
-    Events::Spawn::ShowroomCharacterSpawned -= {this, &CharacterPanel::SetRotatingCharacter};
-    for (const auto* button : {&leftArrowButton, &rightArrowButton, &backButton})
-        if (*button) (*button)->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _backKey.RemoveAll();
+    _controls.RemoveAll();
     ParentMenuCharacter(SpawnManager::Instance ? &SpawnManager::Instance->gameObject() : nullptr);
-    UIManagerMenu::OnEscapeButton -= {this, &CharacterPanel::MobileBackButtonClick};
 }
 
 void CharacterPanel::OnDestroyed() {

@@ -60,16 +60,14 @@ void CreateProfilePanel::OnStarted() {
 
 void CreateProfilePanel::OnEnabled() {
     JovPanel::OnEnabled();
-    Events::UIInitialize::ShowCreateProfilePanel += {this, &CreateProfilePanel::OnShowCreateProfilePanel};
-    Events::UIInitialize::AppleLoginAutoCompleteOwnerName +=
-        {this, &CreateProfilePanel::OnAppleLoginAutoCompleteOwnerName};
+    _hooks.Add(Events::UIInitialize::ShowCreateProfilePanel, {this, &CreateProfilePanel::OnShowCreateProfilePanel});
+    _hooks.Add(Events::UIInitialize::AppleLoginAutoCompleteOwnerName,
+               {this, &CreateProfilePanel::OnAppleLoginAutoCompleteOwnerName});
     AddListeners();
 }
 
 void CreateProfilePanel::OnDisabled() {
-    Events::UIInitialize::ShowCreateProfilePanel -= {this, &CreateProfilePanel::OnShowCreateProfilePanel};
-    Events::UIInitialize::AppleLoginAutoCompleteOwnerName -=
-        {this, &CreateProfilePanel::OnAppleLoginAutoCompleteOwnerName};
+    _hooks.RemoveAll();
     if (displayNameInputFiled) displayNameInputFiled->changed.RemoveAllListeners();
     if (confirmButton) confirmButton->onClick.RemoveAllListeners();
     _listening = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "ui/framework/JovPanel.h"
@@ -68,6 +69,7 @@ private:
     void Confirm();
 
     bool _listening = false;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

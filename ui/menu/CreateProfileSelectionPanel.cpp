@@ -61,41 +61,24 @@ void MarkChoice(const engine::Ref<engine::GameObject>& unselected, const engine:
         field->setColor(tint);
 }
 
-void AddClick(const engine::Ref<engine::Button>& button, CreateProfileSelectionPanel* panel,
-              void (CreateProfileSelectionPanel::*handler)()) {
-    if (button) button->onClick.AddListener([panel, handler] { (panel->*handler)(); });
-}
-
-void ClearClicks(const engine::Ref<engine::Button>& button) {
-    if (button) button->onClick.RemoveAllListeners();
-}
-
 }  // namespace
 
 void CreateProfileSelectionPanel::OnEnabled() {
-    Events::UIInitialize::ShowCreateProfileSelectionPanel +=
-        {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionPanel};
-    Events::UIInitialize::ShowCreateProfileSelectionBasePanel +=
-        {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionBasePanel};
-    Events::UIInitialize::CharacterSelected += {this, &CreateProfileSelectionPanel::OnCharacterSelected};
-    Events::UIInitialize::TruckSelected += {this, &CreateProfileSelectionPanel::OnTruckSelected};
-    AddClick(selectCharacterButton, this, &CreateProfileSelectionPanel::OnSelectCharacter);
-    AddClick(selectTruckButton, this, &CreateProfileSelectionPanel::OnSelectTruck);
-    AddClick(selectCompanyLogoButton, this, &CreateProfileSelectionPanel::OnSelectCompanyLogo);
-    AddClick(createButton, this, &CreateProfileSelectionPanel::OnCreate);
+    _hooks.Add(Events::UIInitialize::ShowCreateProfileSelectionPanel,
+               {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionPanel});
+    _hooks.Add(Events::UIInitialize::ShowCreateProfileSelectionBasePanel,
+               {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionBasePanel});
+    _hooks.Add(Events::UIInitialize::CharacterSelected, {this, &CreateProfileSelectionPanel::OnCharacterSelected});
+    _hooks.Add(Events::UIInitialize::TruckSelected, {this, &CreateProfileSelectionPanel::OnTruckSelected});
+    _controls.Click(selectCharacterButton, {this, &CreateProfileSelectionPanel::OnSelectCharacter});
+    _controls.Click(selectTruckButton, {this, &CreateProfileSelectionPanel::OnSelectTruck});
+    _controls.Click(selectCompanyLogoButton, {this, &CreateProfileSelectionPanel::OnSelectCompanyLogo});
+    _controls.Click(createButton, {this, &CreateProfileSelectionPanel::OnCreate});
 }
 
 void CreateProfileSelectionPanel::OnDisabled() {
-    Events::UIInitialize::ShowCreateProfileSelectionPanel -=
-        {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionPanel};
-    Events::UIInitialize::ShowCreateProfileSelectionBasePanel -=
-        {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionBasePanel};
-    Events::UIInitialize::CharacterSelected -= {this, &CreateProfileSelectionPanel::OnCharacterSelected};
-    Events::UIInitialize::TruckSelected -= {this, &CreateProfileSelectionPanel::OnTruckSelected};
-    ClearClicks(selectCharacterButton);
-    ClearClicks(selectTruckButton);
-    ClearClicks(selectCompanyLogoButton);
-    ClearClicks(createButton);
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void CreateProfileSelectionPanel::OnStarted() {

@@ -26,15 +26,14 @@ ENGINE_COPYABLE_DEFINE(FollowUsPanel, JovPanel, backButton, instagramFollowSelec
 static_assert(FollowUsPanel::kPageFadeSeconds == SubPanelFade::kFadeSeconds);
 
 void FollowUsPanel::OnEnabled() {
-    Events::UIMenu::ShowFollowUsPanel += {this, &FollowUsPanel::ShowFollowUsPanel};
-    Events::UIMenu::SocialMediaFollow += {this, &FollowUsPanel::SocialMediaFollow};
-    UIManagerMenu::OnEscapeButton += {this, &FollowUsPanel::BackButtonClick};
+    _hooks.Add(Events::UIMenu::ShowFollowUsPanel, {this, &FollowUsPanel::ShowFollowUsPanel});
+    _hooks.Add(Events::UIMenu::SocialMediaFollow, {this, &FollowUsPanel::SocialMediaFollow});
+    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &FollowUsPanel::BackButtonClick});
 }
 
 void FollowUsPanel::OnDisabled() {
-    Events::UIMenu::ShowFollowUsPanel -= {this, &FollowUsPanel::ShowFollowUsPanel};
-    Events::UIMenu::SocialMediaFollow -= {this, &FollowUsPanel::SocialMediaFollow};
-    UIManagerMenu::OnEscapeButton -= {this, &FollowUsPanel::BackButtonClick};
+    _hooks.RemoveAll();
+    _backKey.RemoveAll();
     if (backButton) backButton->onClick.RemoveAllListeners();
 }
 

@@ -40,15 +40,13 @@ void GarageUiController::OnStarted() {
 }
 
 void GarageUiController::OnEnabled() {
-    Events::GamePlay::GarageEntered += {this, &GarageUiController::OnGarageEntered};
-    Events::UIMenu::ShowMyTrucksTowPopUpPanel += {this, &GarageUiController::OnSelectedTruckChanged};
-    Events::PlayFab::OnCharacterChanged += {this, &GarageUiController::OnCharacterChanged};
+    _hooks.Add(Events::GamePlay::GarageEntered, {this, &GarageUiController::OnGarageEntered});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksTowPopUpPanel, {this, &GarageUiController::OnSelectedTruckChanged});
+    _hooks.Add(Events::PlayFab::OnCharacterChanged, {this, &GarageUiController::OnCharacterChanged});
 }
 
 void GarageUiController::OnDisabled() {
-    Events::GamePlay::GarageEntered -= {this, &GarageUiController::OnGarageEntered};
-    Events::UIMenu::ShowMyTrucksTowPopUpPanel -= {this, &GarageUiController::OnSelectedTruckChanged};
-    Events::PlayFab::OnCharacterChanged -= {this, &GarageUiController::OnCharacterChanged};
+    _hooks.RemoveAll();
 }
 
 void GarageUiController::OnSelectedTruckChanged() {

@@ -39,17 +39,16 @@ void LogMail(const std::string& line) {
 }  // namespace
 
 void MailPanel::OnEnabled() {
-    Events::UIMenu::ShowMailPanel += {this, &MailPanel::ShowMailPanel};
-    Events::UIMenu::MailSelected += {this, &MailPanel::OnMailSelected};
-    if (backButton) backButton->onClick.AddListener({this, &MailPanel::BackAction});
-    UIManagerMenu::OnEscapeButton += {this, &MailPanel::BackButtonClick};
+    _hooks.Add(Events::UIMenu::ShowMailPanel, {this, &MailPanel::ShowMailPanel});
+    _hooks.Add(Events::UIMenu::MailSelected, {this, &MailPanel::OnMailSelected});
+    _controls.Click(backButton, {this, &MailPanel::BackAction});
+    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &MailPanel::BackButtonClick});
 }
 
 void MailPanel::OnDisabled() {
-    Events::UIMenu::ShowMailPanel -= {this, &MailPanel::ShowMailPanel};
-    Events::UIMenu::MailSelected -= {this, &MailPanel::OnMailSelected};
-    if (backButton) backButton->onClick.RemoveListener({this, &MailPanel::BackAction});
-    UIManagerMenu::OnEscapeButton -= {this, &MailPanel::BackButtonClick};
+    _hooks.RemoveAll();
+    _backKey.RemoveAll();
+    _controls.RemoveAll();
 }
 
 std::vector<std::shared_ptr<M::JovNews>> MailPanel::OrderedNews() {

@@ -156,22 +156,22 @@ const M::DailyLogin* ActiveDailyLogin() {
 void MainMenuPanel::OnEnabled() {
     if (!myCanvasGroup) myCanvasGroup = gameObject().Get<engine::PanelGroup>();
     if (!canvasGroup) canvasGroup = myCanvasGroup;
-    Events::UIMenu::ShowMainMenuPanel += {this, &MainMenuPanel::OnShowMainMenuPanel};
-    Events::UIMenu::ShowFollowUsPanel += {this, &MainMenuPanel::OnShowFollowUsPanel};
-    Events::UIMenu::ShowSteamDirectPanel += {this, &MainMenuPanel::OnShowSteamDirectPanel};
-    Events::UICommon::ShowWatchToEarnPanel += {this, &MainMenuPanel::OnShowWatchToEarnPanel};
-    Events::UICommon::CloseWatchToEarnPanel += {this, &MainMenuPanel::OnCloseWatchToEarnPanel};
-    Events::UICommon::ShowProPackPanel += {this, &MainMenuPanel::OnShowProPackPanel};
-    Events::UICommon::CloseProPackPanel += {this, &MainMenuPanel::OnCloseProPackPanel};
-    Events::UICommon::CloseLuckyPanel += {this, &MainMenuPanel::OnCloseLuckyPanel};
-    Events::UIMenu::OnSocialMediaFollowed += {this, &MainMenuPanel::FollowUsButtonRule};
-    Events::PlayFab::OnDailyLoginRewardClaimed += {this, &MainMenuPanel::OnDailyLoginRewardClaimed};
-    Events::UIMenu::ProPackBought += {this, &MainMenuPanel::ProPackButtonRule};
-    Events::UIMenu::LevelUpClose += {this, &MainMenuPanel::OnLevelUpClose};
-    Events::PlayFab::OnMissionReset += {this, &MainMenuPanel::OnMissionReset};
-    Events::UIInitialize::UpdateCompanyStatUI += {this, &MainMenuPanel::OnUpdateCompanyStatUI};
-    Events::JovScene::SceneGridCurrentActivated += {this, &MainMenuPanel::OnSceneGridCurrentActivated};
-    Events::GamePlay::GarageSpawnCompleted += {this, &MainMenuPanel::OnGarageSpawnCompleted};
+    _hooks.Add(Events::UIMenu::ShowMainMenuPanel, {this, &MainMenuPanel::OnShowMainMenuPanel});
+    _hooks.Add(Events::UIMenu::ShowFollowUsPanel, {this, &MainMenuPanel::OnShowFollowUsPanel});
+    _hooks.Add(Events::UIMenu::ShowSteamDirectPanel, {this, &MainMenuPanel::OnShowSteamDirectPanel});
+    _hooks.Add(Events::UICommon::ShowWatchToEarnPanel, {this, &MainMenuPanel::OnShowWatchToEarnPanel});
+    _hooks.Add(Events::UICommon::CloseWatchToEarnPanel, {this, &MainMenuPanel::OnCloseWatchToEarnPanel});
+    _hooks.Add(Events::UICommon::ShowProPackPanel, {this, &MainMenuPanel::OnShowProPackPanel});
+    _hooks.Add(Events::UICommon::CloseProPackPanel, {this, &MainMenuPanel::OnCloseProPackPanel});
+    _hooks.Add(Events::UICommon::CloseLuckyPanel, {this, &MainMenuPanel::OnCloseLuckyPanel});
+    _hooks.Add(Events::UIMenu::OnSocialMediaFollowed, {this, &MainMenuPanel::FollowUsButtonRule});
+    _hooks.Add(Events::PlayFab::OnDailyLoginRewardClaimed, {this, &MainMenuPanel::OnDailyLoginRewardClaimed});
+    _hooks.Add(Events::UIMenu::ProPackBought, {this, &MainMenuPanel::ProPackButtonRule});
+    _hooks.Add(Events::UIMenu::LevelUpClose, {this, &MainMenuPanel::OnLevelUpClose});
+    _hooks.Add(Events::PlayFab::OnMissionReset, {this, &MainMenuPanel::OnMissionReset});
+    _hooks.Add(Events::UIInitialize::UpdateCompanyStatUI, {this, &MainMenuPanel::OnUpdateCompanyStatUI});
+    _hooks.Add(Events::JovScene::SceneGridCurrentActivated, {this, &MainMenuPanel::OnSceneGridCurrentActivated});
+    _hooks.Add(Events::GamePlay::GarageSpawnCompleted, {this, &MainMenuPanel::OnGarageSpawnCompleted});
     _controls.Click(driveButton, {this, &MainMenuPanel::OnDriveButton});
     _controls.Click(customizeButton, {this, &MainMenuPanel::OnCustomizeButton});
     _controls.Click(upgradeButton, {this, &MainMenuPanel::OnUpgradeButton});
@@ -189,22 +189,7 @@ void MainMenuPanel::OnEnabled() {
 
 // A visit to the online lobby disables the screen and brings it back: every handler goes, so it comes back once.
 void MainMenuPanel::OnDisabled() {
-    Events::UIMenu::ShowMainMenuPanel -= {this, &MainMenuPanel::OnShowMainMenuPanel};
-    Events::UIMenu::ShowFollowUsPanel -= {this, &MainMenuPanel::OnShowFollowUsPanel};
-    Events::UIMenu::ShowSteamDirectPanel -= {this, &MainMenuPanel::OnShowSteamDirectPanel};
-    Events::UICommon::ShowWatchToEarnPanel -= {this, &MainMenuPanel::OnShowWatchToEarnPanel};
-    Events::UICommon::CloseWatchToEarnPanel -= {this, &MainMenuPanel::OnCloseWatchToEarnPanel};
-    Events::UICommon::ShowProPackPanel -= {this, &MainMenuPanel::OnShowProPackPanel};
-    Events::UICommon::CloseProPackPanel -= {this, &MainMenuPanel::OnCloseProPackPanel};
-    Events::UICommon::CloseLuckyPanel -= {this, &MainMenuPanel::OnCloseLuckyPanel};
-    Events::UIMenu::OnSocialMediaFollowed -= {this, &MainMenuPanel::FollowUsButtonRule};
-    Events::PlayFab::OnDailyLoginRewardClaimed -= {this, &MainMenuPanel::OnDailyLoginRewardClaimed};
-    Events::UIMenu::ProPackBought -= {this, &MainMenuPanel::ProPackButtonRule};
-    Events::UIMenu::LevelUpClose -= {this, &MainMenuPanel::OnLevelUpClose};
-    Events::PlayFab::OnMissionReset -= {this, &MainMenuPanel::OnMissionReset};
-    Events::UIInitialize::UpdateCompanyStatUI -= {this, &MainMenuPanel::OnUpdateCompanyStatUI};
-    Events::JovScene::SceneGridCurrentActivated -= {this, &MainMenuPanel::OnSceneGridCurrentActivated};
-    Events::GamePlay::GarageSpawnCompleted -= {this, &MainMenuPanel::OnGarageSpawnCompleted};
+    _hooks.RemoveAll();
     _controls.RemoveAll();
 }
 

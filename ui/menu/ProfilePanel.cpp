@@ -58,16 +58,15 @@ std::string ProfilePanel::DistanceText(int totalDistance, bool miles) {
 }
 
 void ProfilePanel::OnEnabled() {
-    Events::UIMenu::ShowProfilePanel += {this, &ProfilePanel::ShowProfilePanel};
-    if (leaderBoardButton) leaderBoardButton->onClick.AddListener({this, &ProfilePanel::ShowLeaderboardTab});
-    if (achievementsButton) achievementsButton->onClick.AddListener({this, &ProfilePanel::ShowAchievementsTab});
+    _hooks.Add(Events::UIMenu::ShowProfilePanel, {this, &ProfilePanel::ShowProfilePanel});
+    _controls.Click(leaderBoardButton, {this, &ProfilePanel::ShowLeaderboardTab});
+    _controls.Click(achievementsButton, {this, &ProfilePanel::ShowAchievementsTab});
     SetTabLook(achievementsButton, true);
 }
 
 void ProfilePanel::OnDisabled() {
-    Events::UIMenu::ShowProfilePanel -= {this, &ProfilePanel::ShowProfilePanel};
-    if (leaderBoardButton) leaderBoardButton->onClick.RemoveListener({this, &ProfilePanel::ShowLeaderboardTab});
-    if (achievementsButton) achievementsButton->onClick.RemoveListener({this, &ProfilePanel::ShowAchievementsTab});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void ProfilePanel::ShowProfilePanel() {

@@ -51,13 +51,13 @@ void SettingsRootPanel::OnEnabled() {
     _controls.Changed(soundButton, {this, &SettingsRootPanel::OnSoundButton});
     _controls.Changed(controlButton, {this, &SettingsRootPanel::OnControlButton});
     _controls.Click(backButton, {this, &SettingsRootPanel::OnBackButton});
-    UIManagerMenu::OnEscapeButton += {this, &SettingsRootPanel::BackButtonClick};
+    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &SettingsRootPanel::BackButtonClick});
 }
 
 void SettingsRootPanel::OnDisabled() {
     _hooks.RemoveAll();
+    _backKey.RemoveAll();
     _controls.RemoveAll();
-    UIManagerMenu::OnEscapeButton -= {this, &SettingsRootPanel::BackButtonClick};
 }
 
 void SettingsRootPanel::OnStarted() {

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
+#include "ui/menu/BackHandlerList.h"
 
 namespace engine {
 class Button;
@@ -71,6 +72,7 @@ private:
     void ReturnToMenu();
 
     EventHooks _hooks;
+    BackKeyHooks _backKey;
     ControlHooks _controls;
     bool _openedBeforeStart = false;
     bool _started = false;

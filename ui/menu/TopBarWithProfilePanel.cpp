@@ -201,47 +201,29 @@ void TopBarWithProfilePanel::OnSettingsButton() {
 // ---- events ----
 
 void TopBarWithProfilePanel::OnEnabled() {
-    Events::UIMenu::ShowTopBar += {this, &TopBarWithProfilePanel::ShowTopBar};
-    Events::UIMenu::ShowMainMenuPanel += {this, &TopBarWithProfilePanel::OnShowMainMenuPanel};
-    Events::UIMenu::ShowShowroomPanel += {this, &TopBarWithProfilePanel::OnShowShowroomPanel};
-    Events::UIMenu::ShowShopPanel += {this, &TopBarWithProfilePanel::OnShowShopPanel};
-    Events::UIMenu::ShowMyTrucksCustomizePanel += {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton};
-    Events::UIMenu::ShowMyTrucksUpgradePanel += {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton};
-    Events::UIMenu::ShowFastTravelPanel += {this, &TopBarWithProfilePanel::HideProfileButton};
-    Events::UIMenu::ShowVipPanel += {this, &TopBarWithProfilePanel::HideProfileButton};
-    Events::UIMenu::ShowFreeDrivePanel += {this, &TopBarWithProfilePanel::OnShowFreeDrivePanel};
-    Events::UIMenu::ShowProfilePanel += {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowSettingsPanel += {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowMailPanel += {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowModeSelectionPanel += {this, &TopBarWithProfilePanel::DisableBar};
-    Events::PlayFab::OnShowroomInventoryChanged += {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnTruckUpgradeInventoryChanged += {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnCustomizeInventoryChanged += {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnProfileNewsRead += {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnCharacterChanged += {this, &TopBarWithProfilePanel::OnCharacterChanged};
-    Events::PlayFab::OnVirtualCurrencyChanged += {this, &TopBarWithProfilePanel::OnVirtualCurrencyChanged};
+    _hooks.Add(Events::UIMenu::ShowTopBar, {this, &TopBarWithProfilePanel::ShowTopBar});
+    _hooks.Add(Events::UIMenu::ShowMainMenuPanel, {this, &TopBarWithProfilePanel::OnShowMainMenuPanel});
+    _hooks.Add(Events::UIMenu::ShowShowroomPanel, {this, &TopBarWithProfilePanel::OnShowShowroomPanel});
+    _hooks.Add(Events::UIMenu::ShowShopPanel, {this, &TopBarWithProfilePanel::OnShowShopPanel});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksCustomizePanel, {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksUpgradePanel, {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton});
+    _hooks.Add(Events::UIMenu::ShowFastTravelPanel, {this, &TopBarWithProfilePanel::HideProfileButton});
+    _hooks.Add(Events::UIMenu::ShowVipPanel, {this, &TopBarWithProfilePanel::HideProfileButton});
+    _hooks.Add(Events::UIMenu::ShowFreeDrivePanel, {this, &TopBarWithProfilePanel::OnShowFreeDrivePanel});
+    _hooks.Add(Events::UIMenu::ShowProfilePanel, {this, &TopBarWithProfilePanel::OnCoveringScreen});
+    _hooks.Add(Events::UIMenu::ShowSettingsPanel, {this, &TopBarWithProfilePanel::OnCoveringScreen});
+    _hooks.Add(Events::UIMenu::ShowMailPanel, {this, &TopBarWithProfilePanel::OnCoveringScreen});
+    _hooks.Add(Events::UIMenu::ShowModeSelectionPanel, {this, &TopBarWithProfilePanel::DisableBar});
+    _hooks.Add(Events::PlayFab::OnShowroomInventoryChanged, {this, &TopBarWithProfilePanel::UpdateTopBar});
+    _hooks.Add(Events::PlayFab::OnTruckUpgradeInventoryChanged, {this, &TopBarWithProfilePanel::UpdateTopBar});
+    _hooks.Add(Events::PlayFab::OnCustomizeInventoryChanged, {this, &TopBarWithProfilePanel::UpdateTopBar});
+    _hooks.Add(Events::PlayFab::OnProfileNewsRead, {this, &TopBarWithProfilePanel::UpdateTopBar});
+    _hooks.Add(Events::PlayFab::OnCharacterChanged, {this, &TopBarWithProfilePanel::OnCharacterChanged});
+    _hooks.Add(Events::PlayFab::OnVirtualCurrencyChanged, {this, &TopBarWithProfilePanel::OnVirtualCurrencyChanged});
 }
 
 void TopBarWithProfilePanel::OnDisabled() {
-    Events::UIMenu::ShowTopBar -= {this, &TopBarWithProfilePanel::ShowTopBar};
-    Events::UIMenu::ShowMainMenuPanel -= {this, &TopBarWithProfilePanel::OnShowMainMenuPanel};
-    Events::UIMenu::ShowShowroomPanel -= {this, &TopBarWithProfilePanel::OnShowShowroomPanel};
-    Events::UIMenu::ShowShopPanel -= {this, &TopBarWithProfilePanel::OnShowShopPanel};
-    Events::UIMenu::ShowMyTrucksCustomizePanel -= {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton};
-    Events::UIMenu::ShowMyTrucksUpgradePanel -= {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton};
-    Events::UIMenu::ShowFastTravelPanel -= {this, &TopBarWithProfilePanel::HideProfileButton};
-    Events::UIMenu::ShowVipPanel -= {this, &TopBarWithProfilePanel::HideProfileButton};
-    Events::UIMenu::ShowFreeDrivePanel -= {this, &TopBarWithProfilePanel::OnShowFreeDrivePanel};
-    Events::UIMenu::ShowProfilePanel -= {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowSettingsPanel -= {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowMailPanel -= {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowModeSelectionPanel -= {this, &TopBarWithProfilePanel::DisableBar};
-    Events::PlayFab::OnShowroomInventoryChanged -= {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnTruckUpgradeInventoryChanged -= {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnCustomizeInventoryChanged -= {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnProfileNewsRead -= {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnCharacterChanged -= {this, &TopBarWithProfilePanel::OnCharacterChanged};
-    Events::PlayFab::OnVirtualCurrencyChanged -= {this, &TopBarWithProfilePanel::OnVirtualCurrencyChanged};
+    _hooks.RemoveAll();
 }
 
 void TopBarWithProfilePanel::OnShowMainMenuPanel() {

@@ -18,14 +18,14 @@ constexpr float kPopUpDuration = 0.4f;
 ENGINE_COPYABLE_DEFINE(TowTravelMenuPopupPanel, engine::Component, watchButton, payButton, priceText);
 
 void TowTravelMenuPopupPanel::OnEnabled() {
-    Events::UIMenu::ShowMyTrucksTowPopUpPanel += {this, &TowTravelMenuPopupPanel::OnShowMyTrucksTowPopUpPanel};
-    Events::PlayFab::OnMenuTow += {this, &TowTravelMenuPopupPanel::OnMenuTow};
+    _hooks.Add(Events::UIMenu::ShowMyTrucksTowPopUpPanel,
+               {this, &TowTravelMenuPopupPanel::OnShowMyTrucksTowPopUpPanel});
+    _hooks.Add(Events::PlayFab::OnMenuTow, {this, &TowTravelMenuPopupPanel::OnMenuTow});
     if (watchButton) watchButton->onClick.AddListener({this, &TowTravelMenuPopupPanel::Watch});
 }
 
 void TowTravelMenuPopupPanel::OnDisabled() {
-    Events::UIMenu::ShowMyTrucksTowPopUpPanel -= {this, &TowTravelMenuPopupPanel::OnShowMyTrucksTowPopUpPanel};
-    Events::PlayFab::OnMenuTow -= {this, &TowTravelMenuPopupPanel::OnMenuTow};
+    _hooks.RemoveAll();
     if (watchButton) watchButton->onClick.RemoveListener({this, &TowTravelMenuPopupPanel::Watch});
     if (payButton) payButton->onClick.RemoveListener({this, &TowTravelMenuPopupPanel::PayDisabled});
 }

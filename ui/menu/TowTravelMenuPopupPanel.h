@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -30,6 +31,7 @@ private:
     void OnMenuTow();
     void Watch();
     void PayDisabled() {}
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

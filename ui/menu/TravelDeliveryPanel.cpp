@@ -37,25 +37,18 @@ void Open(const engine::Ref<engine::Button>& button) {
 
 // The listeners go again on disable, so a panel shown for a second delivery runs each choice once per click.
 void TravelDeliveryPanel::OnEnabled() {
-    Events::GamePlay::TravelDeliverySelection += {this, &TravelDeliveryPanel::OnTravelDeliverySelection};
-    if (reverseParkingButton) reverseParkingButton->onClick.AddListener({this, &TravelDeliveryPanel::OnReverseParking});
-    if (perpendicularParkingButton)
-        perpendicularParkingButton->onClick.AddListener({this, &TravelDeliveryPanel::OnPerpendicularParking});
-    if (skipParkingButton) skipParkingButton->onClick.AddListener({this, &TravelDeliveryPanel::OnSkipParking});
-    if (continueButton) continueButton->onClick.AddListener({this, &TravelDeliveryPanel::SaveParkMode});
-    if (closeButton) closeButton->onClick.AddListener({this, &TravelDeliveryPanel::SaveParkMode});
+    _hooks.Add(Events::GamePlay::TravelDeliverySelection, {this, &TravelDeliveryPanel::OnTravelDeliverySelection});
+    _controls.Click(reverseParkingButton, {this, &TravelDeliveryPanel::OnReverseParking});
+    _controls.Click(perpendicularParkingButton, {this, &TravelDeliveryPanel::OnPerpendicularParking});
+    _controls.Click(skipParkingButton, {this, &TravelDeliveryPanel::OnSkipParking});
+    _controls.Click(continueButton, {this, &TravelDeliveryPanel::SaveParkMode});
+    _controls.Click(closeButton, {this, &TravelDeliveryPanel::SaveParkMode});
     OnSkipParking();
 }
 
 void TravelDeliveryPanel::OnDisabled() {
-    Events::GamePlay::TravelDeliverySelection -= {this, &TravelDeliveryPanel::OnTravelDeliverySelection};
-    if (reverseParkingButton)
-        reverseParkingButton->onClick.RemoveListener({this, &TravelDeliveryPanel::OnReverseParking});
-    if (perpendicularParkingButton)
-        perpendicularParkingButton->onClick.RemoveListener({this, &TravelDeliveryPanel::OnPerpendicularParking});
-    if (skipParkingButton) skipParkingButton->onClick.RemoveListener({this, &TravelDeliveryPanel::OnSkipParking});
-    if (continueButton) continueButton->onClick.RemoveListener({this, &TravelDeliveryPanel::SaveParkMode});
-    if (closeButton) closeButton->onClick.RemoveListener({this, &TravelDeliveryPanel::SaveParkMode});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void TravelDeliveryPanel::OnTravelDeliverySelection() {

@@ -61,8 +61,8 @@ bool TrucksSelectionPanel::ChosenTruckIsRealMoney() const {
 
 void TrucksSelectionPanel::OnEnabled() {
     JovPanel::OnEnabled();
-    Events::UIInitialize::ShowTruckSelectionPanel += {this, &TrucksSelectionPanel::OnShowTruckSelectionPanel};
-    Events::UIInitialize::TruckSelected += {this, &TrucksSelectionPanel::OnTruckSelected};
+    _hooks.Add(Events::UIInitialize::ShowTruckSelectionPanel, {this, &TrucksSelectionPanel::OnShowTruckSelectionPanel});
+    _hooks.Add(Events::UIInitialize::TruckSelected, {this, &TrucksSelectionPanel::OnTruckSelected});
     if (confirmButton) confirmButton->onClick.AddListener({this, &TrucksSelectionPanel::Confirm});
     // A choice made before the panel was last switched off still asks for its purchase.
     if (confirmButton && ChosenTruckIsRealMoney()) {
@@ -72,8 +72,7 @@ void TrucksSelectionPanel::OnEnabled() {
 }
 
 void TrucksSelectionPanel::OnDisabled() {
-    Events::UIInitialize::ShowTruckSelectionPanel -= {this, &TrucksSelectionPanel::OnShowTruckSelectionPanel};
-    Events::UIInitialize::TruckSelected -= {this, &TrucksSelectionPanel::OnTruckSelected};
+    _hooks.RemoveAll();
     if (confirmButton) confirmButton->onClick.RemoveAllListeners();
     _buyListening = false;
     JovPanel::OnDisabled();

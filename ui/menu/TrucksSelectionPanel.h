@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/economy/EconomyItem.h"
@@ -59,6 +60,7 @@ private:
     void BuyTruck();
 
     bool _buyListening = false;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

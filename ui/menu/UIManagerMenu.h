@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/colorpicker/HSVPicker.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/SubPanelFade.h"
 #include "ui/menu/BackHandlerList.h"
 
@@ -283,6 +285,8 @@ private:
     bool _startStepsRunning = false;
     // The world answered inside the start steps; the main menu opens after the last one.
     bool _openMainMenuAfterStart = false;
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -78,18 +78,16 @@ const M::ViolationCount* StoredCounts() {
 }  // namespace
 
 void ViolationPanel::OnEnabled() {
-    Events::GamePlay::RedLightViolation += {this, &ViolationPanel::OnRedLightViolation};
-    Events::GamePlay::PoliceCarViolation += {this, &ViolationPanel::OnPoliceCarViolation};
-    Events::GamePlay::RedLightViolationPhoto += {this, &ViolationPanel::OnRedLightViolationPhoto};
-    if (closeButton) closeButton->onClick.AddListener({this, &ViolationPanel::Close});
+    _hooks.Add(Events::GamePlay::RedLightViolation, {this, &ViolationPanel::OnRedLightViolation});
+    _hooks.Add(Events::GamePlay::PoliceCarViolation, {this, &ViolationPanel::OnPoliceCarViolation});
+    _hooks.Add(Events::GamePlay::RedLightViolationPhoto, {this, &ViolationPanel::OnRedLightViolationPhoto});
+    _controls.Click(closeButton, {this, &ViolationPanel::Close});
 }
 
 // The close button's listener goes too, so a panel enabled again closes once per press.
 void ViolationPanel::OnDisabled() {
-    Events::GamePlay::RedLightViolation -= {this, &ViolationPanel::OnRedLightViolation};
-    Events::GamePlay::PoliceCarViolation -= {this, &ViolationPanel::OnPoliceCarViolation};
-    Events::GamePlay::RedLightViolationPhoto -= {this, &ViolationPanel::OnRedLightViolationPhoto};
-    if (closeButton) closeButton->onClick.RemoveListener({this, &ViolationPanel::Close});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 const M::ViolationPenalty* ViolationPanel::FindPenalty(const M::Violation* violation, int order) {
