@@ -11,6 +11,7 @@
 #include "platform/camerarig/VirtualCamera.h"
 #include "presentation/CameraManager.h"
 #include "presentation/ObjectRotator.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/menu/CharacterButton.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -20,6 +21,8 @@
 
 namespace Jov {
 
+using screen_parts::SetActive;
+
 ENGINE_COPYABLE_DEFINE(CharacterPanel, CharacterCardPage, backButton, leftArrowButton, rightArrowButton,
                        avatarCamera, _objectRotator);
 
@@ -28,10 +31,6 @@ namespace {
 void ShowMenuAvatar(const std::string& itemId) {
     SpawnManager* spawner = SpawnManager::Instance.get();
     if (spawner && spawner->spawnMenuHelper) spawner->spawnMenuHelper->ShowMenuAvatarCharacter(itemId);
-}
-
-void SetArrowShown(const engine::Ref<engine::Button>& arrow, bool shown) {
-    if (arrow) arrow->gameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -97,8 +96,8 @@ void CharacterPanel::SetArrowsInteractable(bool interactable) {
 
 void CharacterPanel::SetActiveArrowButtons() {
     const int last = static_cast<int>(characterItemList.size()) - 1;
-    SetArrowShown(leftArrowButton, _currentAvatarIndex > 0);
-    SetArrowShown(rightArrowButton, _currentAvatarIndex <= 0 || _currentAvatarIndex < last);
+    SetActive(leftArrowButton, _currentAvatarIndex > 0);
+    SetActive(rightArrowButton, _currentAvatarIndex <= 0 || _currentAvatarIndex < last);
 }
 
 bool CharacterPanel::ShowCurrentAvatar() {

@@ -14,6 +14,7 @@
 #include "models/profile/ProfileGeneral.h"
 #include "presentation/TutorialRenderManager.h"
 #include "ui/framework/ButtonObjectSelector.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/SelectionLook.h"
 #include "ui/menu/StartupScene.h"
@@ -21,6 +22,8 @@
 #include "ui/menu/TrucksSelectionPanel.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
 
 ENGINE_COPYABLE_DEFINE(CreateProfileSelectionPanel, engine::Component, backgroundImage, createButtonFilter,
                        createButton, renderTextureImage, createButtonEffect, selectCharacterUnselected,
@@ -43,10 +46,6 @@ M::ProfileGeneral* General() {
 }
 
 bool Chosen(const M::Text& id) { return id && !id->empty(); }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 // One column of the hub: the layout for not chosen and chosen, the dimming, and the tint of the image field.
 void MarkChoice(const engine::Ref<engine::GameObject>& unselected, const engine::Ref<engine::GameObject>& selected,

@@ -53,6 +53,7 @@
 #include "ui/framework/LoadingPanel.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/RedDotUIManager.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/CharacterPanel.h"
 #include "ui/menu/FreeDriveMission.h"
@@ -62,6 +63,8 @@
 #include "world/TruckPool.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -86,10 +89,6 @@ bool OwnsProPack() { return Backend() && !Backend()->pfInventory.inventoryProPac
 
 void SetMenuLastPanel(const char* name) {
     if (UIManagerMenu::Instance) UIManagerMenu::Instance->lastPanel = name;
-}
-
-void SwitchOn(const engine::Ref<engine::GameObject>& object) {
-    if (object) object->SetActive(true);
 }
 
 // The menu truck card beside the truck, which the garage's screens and the character page cover.
@@ -125,10 +124,6 @@ platform::postfx::PostEffect* MainCameraPostEffect() {
 
 void SetFocusDistance(float metres) {
     if (auto* effect = MainCameraPostEffect()) effect->focusDistance = metres;
-}
-
-void ShowBadge(const engine::Ref<engine::Image>& badge, bool on) {
-    if (badge) badge->gameObject().SetActive(on);
 }
 
 bool BadgeRule(std::string_view key) { return RedDotUIManager::Instance && RedDotUIManager::Instance->GetRedDotStatus(key); }
@@ -260,9 +255,9 @@ void MainMenuPanel::OnMissionReset() {
 // ---- rules ----
 
 void MainMenuPanel::RefreshBadges() {
-    ShowBadge(companyButtonRedDot, BadgeRule("red_dot_main_menu_company_button_key"));
-    ShowBadge(luckyWheelRedDot, BadgeRule(RedDotUIManager::kLuckyWheelKey));
-    ShowBadge(watchToEarnRedDot, BadgeRule(RedDotUIManager::kWatchToEarnKey));
+    SetActive(companyButtonRedDot, BadgeRule("red_dot_main_menu_company_button_key"));
+    SetActive(luckyWheelRedDot, BadgeRule(RedDotUIManager::kLuckyWheelKey));
+    SetActive(watchToEarnRedDot, BadgeRule(RedDotUIManager::kWatchToEarnKey));
 }
 
 void MainMenuPanel::FollowUsButtonRule() {
@@ -299,7 +294,7 @@ bool MainMenuPanel::DailyLoginButtonRule() {
                       now <= campaign->endTime->ToDateTime();
     if (dailyLoginButton) dailyLoginButton->gameObject().SetActive(open);
     const bool badge = BadgeRule(RedDotUIManager::kDailyLoginKey);
-    ShowBadge(dailyLoginRedDot, badge);
+    SetActive(dailyLoginRedDot, badge);
     UIManager* ui = UIManager::Instance.get();
     if (!open || !badge || !ui || !ui->uiPopupDailyLoginFirst) return false;
     ui->uiPopupDailyLoginFirst = false;
@@ -410,7 +405,7 @@ void MainMenuPanel::CheckNewAchievement() {
             if (entry && !entry->Showed) unseen = true;
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
     if (unseen) {
-        if (menu) SwitchOn(menu->achievementPanel);
+        if (menu) SetActive(menu->achievementPanel, true);
         Events::UIMenu::ShowNewAchievementPopUpPanel.Call();
         PanelActivator::ActivePopUpWithEffect(newAchievementPopUpPanel, kPopUpEffectSeconds, 0);
         return;
@@ -423,7 +418,7 @@ void MainMenuPanel::CheckNewAchievement() {
     if (offerType % 2 != 0) {
         if (menu) menu->OpenSpecialOffer();
     } else if (!OwnsProPack()) {
-        if (menu) SwitchOn(menu->proPackPanel);
+        if (menu) SetActive(menu->proPackPanel, true);
         Events::UICommon::ShowProPackPanel.Call();
     }
     engine::Prefs::SetInt(kOfferTypeKey, offerType + 1);
@@ -499,7 +494,7 @@ void ShowTopBarProfileButton(bool show) {
 
 void MainMenuPanel::OnAvatarButton() {
     RequestInterstitial();
-    SwitchOn(avatarPanel);
+    SetActive(avatarPanel, true);
     ShowTopBarProfileButton(false);
     PanelActivator::DeActivePanel(myCanvasGroup);
     if (UIManagerMenu* menu = UIManagerMenu::Instance.get()) {
@@ -532,19 +527,19 @@ void MainMenuPanel::OnDailyLoginButton() {
 }
 
 void MainMenuPanel::OnWatchEarnButton() {
-    if (UIManagerMenu::Instance) SwitchOn(UIManagerMenu::Instance->watchToEarnPanel);
+    if (UIManagerMenu::Instance) SetActive(UIManagerMenu::Instance->watchToEarnPanel, true);
     Events::UICommon::ShowWatchToEarnPanel.Call();
     SetMenuLastPanel("watchtoearn");
 }
 
 void MainMenuPanel::OnFollowUsButton() {
-    if (UIManagerMenu::Instance) SwitchOn(UIManagerMenu::Instance->followPanel);
+    if (UIManagerMenu::Instance) SetActive(UIManagerMenu::Instance->followPanel, true);
     Events::UIMenu::ShowFollowUsPanel.Call(true);
     SetMenuLastPanel("followus");
 }
 
 void MainMenuPanel::OnProPackButton() {
-    if (UIManagerMenu::Instance) SwitchOn(UIManagerMenu::Instance->proPackPanel);
+    if (UIManagerMenu::Instance) SetActive(UIManagerMenu::Instance->proPackPanel, true);
     Events::UICommon::ShowProPackPanel.Call();
     SetMenuLastPanel("propack");
 }

@@ -16,17 +16,16 @@
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileStatistics.h"
 #include "models/settings/GeneralSettings.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 
 namespace Jov {
 
+using screen_parts::SetText;
+
 namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->setText(std::move(value));
-}
 
 // A tab button's looks: child 0 passive, child 1 active.
 void SetTabLook(const engine::Ref<engine::Button>& button, bool active) {

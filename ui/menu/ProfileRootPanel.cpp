@@ -10,15 +10,14 @@
 #include "presentation/CameraManager.h"
 #include "ui/framework/InfoPanel.h"
 #include "ui/framework/PanelActivator.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
 
-namespace {
+using screen_parts::SetActive;
 
-void SetActive(const engine::Ref<engine::Image>& image, bool on) {
-    if (image) image->gameObject().SetActive(on);
-}
+namespace {
 
 void FadeSubPage(const engine::Ref<engine::PanelGroup>& page, bool in) {
     if (in)

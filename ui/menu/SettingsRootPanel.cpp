@@ -11,12 +11,15 @@
 #include "presentation/CameraManager.h"
 #include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/SubPanelFade.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
 
 namespace {
 
@@ -30,10 +33,6 @@ void SetMainCameraBlur(bool on) {
 
 engine::Ref<engine::PanelGroup> GroupOf(const engine::Ref<engine::GameObject>& object) {
     return engine::Ref<engine::PanelGroup>(object ? object->Get<engine::PanelGroup>() : nullptr);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 
 }  // namespace

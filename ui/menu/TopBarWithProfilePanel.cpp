@@ -25,11 +25,15 @@
 #include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/RedDotUIManager.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
+using screen_parts::SetText;
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -44,14 +48,6 @@ int TotalExperience() {
 
 void SendButtonClick(const char* name) {
     if (AnalyticController::Instance) AnalyticController::Instance->SendEventButtonClick(name);
-}
-
-void SetActive(const engine::Ref<engine::Image>& image, bool on) {
-    if (image) image->gameObject().SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->setText(std::move(value));
 }
 
 int ClampToInt(std::int64_t value) {

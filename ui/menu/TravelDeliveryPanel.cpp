@@ -8,8 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "gameplay/MissionManager.h"
+#include "ui/framework/ScreenParts.h"
 
 namespace Jov {
+
+using screen_parts::GroupOf;
+using screen_parts::SetActive;
 
 ENGINE_COPYABLE_DEFINE(TravelDeliveryPanel, engine::Component, parkmodeStatus, reverseParkingButton,
                        perpendicularParkingButton, skipParkingButton, reverseParkingLockedImage,
@@ -17,14 +21,6 @@ ENGINE_COPYABLE_DEFINE(TravelDeliveryPanel, engine::Component, parkmodeStatus, r
                        continueButton, closeButton);
 
 namespace {
-
-engine::PanelGroup* GroupOf(const engine::Ref<engine::Button>& button) {
-    return button ? button->gameObject().Get<engine::PanelGroup>() : nullptr;
-}
-
-void Show(const engine::Ref<engine::Image>& image, bool shown) {
-    if (image) image->gameObject().SetActive(shown);
-}
 
 void Open(const engine::Ref<engine::Button>& button) {
     if (engine::PanelGroup* group = GroupOf(button)) {
@@ -60,7 +56,7 @@ void TravelDeliveryPanel::UnLockedUI() {
     Open(reverseParkingButton);
     Open(perpendicularParkingButton);
     Open(skipParkingButton);
-    Show(reverseParkingLockedImage, false);
+    SetActive(reverseParkingLockedImage, false);
 }
 
 void TravelDeliveryPanel::LockedUI() {
@@ -68,7 +64,7 @@ void TravelDeliveryPanel::LockedUI() {
         group->setOpacity(1);
         group->setInteractable(false);
     }
-    Show(reverseParkingLockedImage, true);
+    SetActive(reverseParkingLockedImage, true);
 }
 
 void TravelDeliveryPanel::Choose(Parkmode mode) {
@@ -77,9 +73,9 @@ void TravelDeliveryPanel::Choose(Parkmode mode) {
 }
 
 void TravelDeliveryPanel::CheckParkingUI() {
-    Show(skipParkingActiveImage, parkmodeStatus == Parkmode::skipParking);
-    Show(reverseParkingActiveImage, parkmodeStatus == Parkmode::reverseParking);
-    Show(perpendicularParkingActiveImage, parkmodeStatus == Parkmode::perpendicularParking);
+    SetActive(skipParkingActiveImage, parkmodeStatus == Parkmode::skipParking);
+    SetActive(reverseParkingActiveImage, parkmodeStatus == Parkmode::reverseParking);
+    SetActive(perpendicularParkingActiveImage, parkmodeStatus == Parkmode::perpendicularParking);
     if (MissionManager::Instance) MissionManager::Instance->OnParkModeChanged(parkmodeStatus);
 }
 

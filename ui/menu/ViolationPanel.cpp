@@ -26,10 +26,13 @@
 #include "models/profile/ViolationCount.h"
 #include "truck/VehicleController.h"
 #include "ui/framework/PanelActivator.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "world/SpawnManager.h"
 
 namespace Jov {
+
+using screen_parts::SetText;
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -41,10 +44,6 @@ ENGINE_COPYABLE_DEFINE(ViolationPanel, engine::Component, violationPanel, redLig
                        redlightRawImage, closeButton);
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->setText(std::move(value));
-}
 
 // The owned truck in use, or none when the selected id is not among the owned trucks.
 const M::InventoryTruck* SelectedTruck() {
