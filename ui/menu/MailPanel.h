@@ -31,7 +31,6 @@ class MailPanel : public JovPanel {
 public:
     // Where a message's text takes the truck its custom data names.
     static constexpr const char* kTruckIdPlaceholder = "{Truck ID}";
-    static constexpr float kMainFadeSeconds = 0.5f;
 
     void OnEnabled() override;
     void OnDisabled() override;

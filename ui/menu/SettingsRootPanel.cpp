@@ -9,16 +9,15 @@
 #include "engine/ui/Toggle.h"
 #include "platform/postfx/Blur.h"
 #include "presentation/CameraManager.h"
-#include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/ScreenParts.h"
 #include "ui/framework/SubPanelFade.h"
-#include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
 
+using screen_parts::GroupOf;
 using screen_parts::SetActive;
 
 namespace {
@@ -29,10 +28,6 @@ engine::Camera* MainCamera() { return CameraManager::Instance ? CameraManager::I
 void SetMainCameraBlur(bool on) {
     engine::Camera* camera = MainCamera();
     if (auto* blur = camera ? camera->gameObject().Get<platform::postfx::Blur>() : nullptr) blur->setEnabled(on);
-}
-
-engine::Ref<engine::PanelGroup> GroupOf(const engine::Ref<engine::GameObject>& object) {
-    return engine::Ref<engine::PanelGroup>(object ? object->Get<engine::PanelGroup>() : nullptr);
 }
 
 }  // namespace
@@ -136,33 +131,12 @@ void SettingsRootPanel::OnBackButton() {
 
 void SettingsRootPanel::ReturnToMenu() {
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
-    MainMenuPanel* mainMenu = MainMenuPanel::Instance.get();
     TopBarWithProfilePanel* topBar = TopBarWithProfilePanel::Instance.get();
-    if (mainMenu && mainMenu->lastPanel2 == "shop") {
-        if (menu) SetActive(menu->shopPanelNew, true);
-        mainMenu->currentPanel = "shop";
-        if (topBar) topBar->ShowTopBar();
-        return;
-    }
-    if (!menu) return;
-    SetActive(menu->carLockedParent, menu->activeLocked);
-    if (const engine::Ref<engine::PanelGroup> group = GroupOf(menu->mainParent)) {
-        group->setOpacity(0);
-        menu->mainParent->SetActive(true);
-        GroupFade::To(group, 1, kMainMenuFadeSeconds);
-    }
-    if (engine::Camera* camera = MainCamera()) camera->setEnabled(true);
-    PanelActivator::DeActivePanel(GroupOf(menu->settingsPanel));
-    const auto showProfileButton = [topBar](bool on) {
-        if (topBar && topBar->profileButton) topBar->profileButton->gameObject().SetActive(on);
-    };
-    for (const char* page : {"mainMenu", "showroom", "company"}) {
-        if (menu->lastPanel != page) continue;
-        showProfileButton(menu->lastPanel == MainMenuPanel::kMainMenu);
-        if (mainMenu) mainMenu->currentPanel = page;
-    }
+    const bool toShop =
+        UIManagerMenu::BackToMainMenu(menu ? GroupOf(menu->settingsPanel) : nullptr, engine::Ease::Linear);
+    if (!toShop && !menu) return;
     if (topBar) topBar->ShowTopBar();
-    menu->BloomEffect();
+    if (!toShop) menu->BloomEffect();
 }
 
 ENGINE_COPYABLE_DEFINE(SettingsRootPanel, JovPanel, backButton, generalButton, displayButton, soundButton, controlButton,

@@ -50,7 +50,6 @@ public:
 
     static constexpr float kFadeSeconds = 0.2f;
     static constexpr float kPopUpSeconds = 0.4f;
-    static constexpr float kMainMenuFadeSeconds = 0.5f;
 
     ENGINE_COPYABLE_DECLARED;
 

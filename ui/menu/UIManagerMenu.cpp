@@ -36,6 +36,7 @@
 #include "models/settings/GeneralSettings.h"
 #include "platform/postfx/PostEffect.h"
 #include "presentation/QualityManager.h"
+#include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
@@ -358,6 +359,33 @@ void UIManagerMenu::BackToMenuFromProfile() {
     BloomEffect();
     if (profilePanel) profilePanel->SetActive(false);
     lastPanel = "mainMenu";
+}
+
+bool UIManagerMenu::BackToMainMenu(const engine::Ref<engine::PanelGroup>& covering, engine::Ease fade) {
+    UIManagerMenu* menu = Instance.get();
+    Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
+    if (mainMenu && mainMenu->lastPanel2 == "shop") {
+        if (menu && menu->shopPanelNew) menu->shopPanelNew->SetActive(true);
+        mainMenu->currentPanel = "shop";
+        return true;
+    }
+    if (!menu) return false;
+    if (menu->carLockedParent) menu->carLockedParent->SetActive(menu->activeLocked);
+    if (menu->mainParent) {
+        const engine::Ref<engine::PanelGroup> group(menu->mainParent->Get<engine::PanelGroup>());
+        if (group) group->setOpacity(0);
+        menu->mainParent->SetActive(true);
+        if (group) GroupFade::To(group, 1, kBackToMainMenuFadeSeconds).SetEase(fade);
+    }
+    EnableMainCameras(true);
+    PanelActivator::DeActivePanel(covering);
+    const TopBarWithProfilePanel* bar = menu->topBarWithProfile.get();
+    for (const auto& [name, profileShown] : {std::pair{"mainMenu", true}, {"showroom", false}, {"company", false}}) {
+        if (menu->lastPanel != name) continue;
+        if (bar && bar->profileButton) bar->profileButton->gameObject().SetActive(profileShown);
+        if (mainMenu) mainMenu->currentPanel = name;
+    }
+    return false;
 }
 
 void UIManagerMenu::CloseSpecialOffer() {
