@@ -9,11 +9,7 @@
 
 namespace Jov {
 
-namespace {
-constexpr float kPopUpDuration = 0.4f;
-}  // namespace
-
-ENGINE_COPYABLE_DEFINE(TowTravelInGamePopupPanel, engine::Component, watchButton, payButton, cancelButton);
+ENGINE_COPYABLE_DEFINE(TowTravelInGamePopupPanel, TowOfferPopup, cancelButton);
 
 void TowTravelInGamePopupPanel::OnEnabled() {
     _hooks.Add(Events::PlayFab::OnTow, {this, &TowTravelInGamePopupPanel::OnTow});
@@ -31,8 +27,6 @@ void TowTravelInGamePopupPanel::OnTow() { PanelActivator::DeActivePanel(gameObje
 void TowTravelInGamePopupPanel::Pay() { Events::UIGamePlay::BuyUseTow.Call(); }
 void TowTravelInGamePopupPanel::Watch() { Events::UIGamePlay::TowVideo.Call(); }
 
-void TowTravelInGamePopupPanel::Cancel() {
-    PanelActivator::DeActivePopUpWithEffect(gameObject().Get<engine::PanelGroup>(), kPopUpDuration, 0);
-}
+void TowTravelInGamePopupPanel::Cancel() { HideWithPopUpEffect(); }
 
 }  // namespace Jov

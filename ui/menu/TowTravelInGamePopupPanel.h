@@ -2,9 +2,9 @@
 
 #include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/framework/ControlHooks.h"
+#include "ui/menu/TowOfferPopup.h"
 
 namespace engine {
 class Button;
@@ -13,13 +13,11 @@ class Button;
 namespace Jov {
 
 // The tow offer on a drive: pay for the tow, watch a rewarded video, or close the offer.
-class TowTravelInGamePopupPanel : public engine::Component {
+class TowTravelInGamePopupPanel : public TowOfferPopup {
 public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    engine::Ref<engine::Button> watchButton;
-    engine::Ref<engine::Button> payButton;
     engine::Ref<engine::Button> cancelButton;
 
     ENGINE_COPYABLE_DECLARED;
