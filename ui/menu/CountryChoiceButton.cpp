@@ -12,14 +12,7 @@ namespace Jov {
 
 namespace M = MAVO3::Server::Domain::Models;
 
-void CountryChoiceButton::CopyFieldsTo(engine::Component& copy, const engine::CopyMap& map) const {
-    engine::Component::CopyFieldsTo(copy, map);
-    auto& to = static_cast<CountryChoiceButton&>(copy);
-    using engine::CopyField;
-    CopyField(to.ItemId, ItemId, map);
-    CopyField(to.countryFlagImage, countryFlagImage, map);
-    CopyField(to.selectButton, selectButton, map);
-}
+ENGINE_COPYABLE_DEFINE(CountryChoiceButton, engine::Component, ItemId, countryFlagImage, selectButton);
 
 void CountryChoiceButton::ShowCountry(M::CountryType country) {
     ItemId = std::string(M::ModelEnum::Name(country));

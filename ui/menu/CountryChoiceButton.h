@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::Image> countryFlagImage;
     engine::Ref<engine::Button> selectButton;
 
-    void CopyFieldsTo(engine::Component& copy, const engine::CopyMap& map) const override;
+    ENGINE_COPYABLE_DECLARED;
 
 protected:
     // `ItemId` and the object's name become the country's member name; its flag sprite goes into the flag image.

@@ -7,13 +7,7 @@
 
 namespace Jov {
 
-void TowOfferPopup::CopyFieldsTo(engine::Component& copy, const engine::CopyMap& map) const {
-    engine::Component::CopyFieldsTo(copy, map);
-    auto& to = static_cast<TowOfferPopup&>(copy);
-    using engine::CopyField;
-    CopyField(to.watchButton, watchButton, map);
-    CopyField(to.payButton, payButton, map);
-}
+ENGINE_COPYABLE_DEFINE(TowOfferPopup, engine::Component, watchButton, payButton);
 
 void TowOfferPopup::HideWithPopUpEffect() {
     PanelActivator::DeActivePopUpWithEffect(gameObject().Get<engine::PanelGroup>(), kPopUpSeconds, 0);

@@ -19,7 +19,7 @@ public:
 
     static constexpr float kPopUpSeconds = 0.4f;
 
-    void CopyFieldsTo(engine::Component& copy, const engine::CopyMap& map) const override;
+    ENGINE_COPYABLE_DECLARED;
 
 protected:
     // Hides the offer's own group with the pop-up effect.
