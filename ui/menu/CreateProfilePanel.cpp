@@ -68,8 +68,9 @@ void CreateProfilePanel::OnEnabled() {
 
 void CreateProfilePanel::OnDisabled() {
     _hooks.RemoveAll();
+    _controls.RemoveAll();
+    // The control hooks hold buttons, toggles and sliders; the name field's listener is kept by hand.
     if (displayNameInputFiled) displayNameInputFiled->changed.RemoveAllListeners();
-    if (confirmButton) confirmButton->onClick.RemoveAllListeners();
     _listening = false;
     JovPanel::OnDisabled();
 }
@@ -79,7 +80,7 @@ void CreateProfilePanel::AddListeners() {
     if (_listening || !displayNameInputFiled || !confirmButton) return;
     _listening = true;
     displayNameInputFiled->changed.AddListener([this](const std::string& text) { OnNameChanged(text); });
-    confirmButton->onClick.AddListener([this] { Confirm(); });
+    _controls.Click(confirmButton, {this, &CreateProfilePanel::Confirm});
 }
 
 // Each showing starts from the defaults; the name the backend already holds is offered for editing.

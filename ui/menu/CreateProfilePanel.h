@@ -7,6 +7,7 @@
 #include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ private:
 
     bool _listening = false;
     EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "models/economy/EconomyItem.h"
 #include "models/economy/EconomyTruck.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ private:
 
     bool _buyListening = false;
     EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov
