@@ -128,6 +128,7 @@ void CharacterButton::SetActiveBackground(bool state) {
 }
 
 void CharacterButton::OnDisabled() {
+    // The click comes with each setting of the card, which replaces it, not with enabling.
     if (frontSelectButton) frontSelectButton->onClick.RemoveAllListeners();
 }
 

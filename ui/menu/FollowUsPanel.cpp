@@ -34,6 +34,7 @@ void FollowUsPanel::OnEnabled() {
 void FollowUsPanel::OnDisabled() {
     _hooks.RemoveAll();
     _backKey.RemoveAll();
+    // The back button's action is replaced with each page the panel shows, not added on enabling.
     if (backButton) backButton->onClick.RemoveAllListeners();
 }
 
