@@ -53,6 +53,12 @@ inline engine::PanelGroup* GroupOf(const engine::Ref<engine::GameObject>& object
     return object ? object->Get<engine::PanelGroup>() : nullptr;
 }
 
+// The screen group on the object a widget sits on, or none.
+template <class Widget>
+engine::PanelGroup* GroupOf(const engine::Ref<Widget>& widget) {
+    return widget ? widget->gameObject().template Get<engine::PanelGroup>() : nullptr;
+}
+
 // Shows the object and fades its group from `from` to `to`.
 inline void ShowFading(const engine::Ref<engine::GameObject>& object, float from, float to, float seconds) {
     if (!object) return;

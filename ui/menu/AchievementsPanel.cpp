@@ -17,11 +17,11 @@ namespace Jov {
 namespace M = MAVO3::Server::Domain::Models;
 
 void AchievementsPanel::OnEnabled() {
-    Events::UIMenu::ShowAchievementsPanel += {this, &AchievementsPanel::ShowAchievementsPanel};
+    _hooks.Add(Events::UIMenu::ShowAchievementsPanel, {this, &AchievementsPanel::ShowAchievementsPanel});
 }
 
 void AchievementsPanel::OnDisabled() {
-    Events::UIMenu::ShowAchievementsPanel -= {this, &AchievementsPanel::ShowAchievementsPanel};
+    _hooks.RemoveAll();
 }
 
 void AchievementsPanel::ShowAchievementsPanel(bool) {

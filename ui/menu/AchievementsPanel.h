@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "ui/framework/JovPanel.h"
@@ -29,6 +30,9 @@ public:
     std::vector<engine::Ref<AchievementItem>> achievementItemList;
 
     ENGINE_COPYABLE_DECLARED;
+
+private:
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -9,15 +9,14 @@
 namespace Jov {
 
 void AreaStopPanel::OnEnabled() {
-    _kind.started += {this, &AreaStopPanel::StartStop};
-    _kind.exited += {this, &AreaStopPanel::EndStop};
-    if (restExitButton) restExitButton->onClick.AddListener({this, &AreaStopPanel::Exit});
+    _hooks.Add(_kind.started, {this, &AreaStopPanel::StartStop});
+    _hooks.Add(_kind.exited, {this, &AreaStopPanel::EndStop});
+    _controls.Click(restExitButton, {this, &AreaStopPanel::Exit});
 }
 
 void AreaStopPanel::OnDisabled() {
-    _kind.started -= {this, &AreaStopPanel::StartStop};
-    _kind.exited -= {this, &AreaStopPanel::EndStop};
-    if (restExitButton) restExitButton->onClick.RemoveListener({this, &AreaStopPanel::Exit});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void AreaStopPanel::StartStop() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/events/Event.h"
+#include "core/events/EventHooks.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -50,6 +52,8 @@ private:
     const Kind& _kind;
     engine::Tween _fillTween;
     bool _stopRunning = false;
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Delegate.h"
@@ -31,6 +32,24 @@ public:
 
 private:
     std::vector<engine::Delegate<>> _handlers;
+};
+
+// The back-key handlers a screen adds when enabled, kept so that its disable step removes exactly those again,
+// as EventHooks does for the bus.
+class BackKeyHooks {
+public:
+    void Add(BackHandlerList& list, engine::Delegate<> handler) {
+        list += handler;
+        _added.emplace_back(&list, std::move(handler));
+    }
+    // Removes every handler added since the last call.
+    void RemoveAll() {
+        for (const auto& [list, handler] : _added) *list -= handler;
+        _added.clear();
+    }
+
+private:
+    std::vector<std::pair<BackHandlerList*, engine::Delegate<>>> _added;
 };
 
 }  // namespace Jov

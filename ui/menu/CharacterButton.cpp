@@ -15,11 +15,14 @@
 #include "models/economy/IEconomyItem.h"
 #include "models/json/ModelEnum.h"
 #include "platform/uieffects/UIShiny.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/CharacterSkillItem.h"
 #include "ui/menu/ItemList.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -32,10 +35,6 @@ ENGINE_COPYABLE_DEFINE(CharacterButton, engine::Component, ItemId, frontImage, f
 namespace {
 
 constexpr float kFlipSeconds = 0.25f;
-
-void Show(const engine::Ref<engine::Image>& image, bool shown) {
-    if (image) image->gameObject().SetActive(shown);
-}
 
 void Tint(const engine::Ref<engine::Image>& image, engine::Color color) {
     if (image) image->setColor(color);
@@ -123,12 +122,13 @@ void CharacterButton::SetActiveBackground(bool state) {
             shine->Play();
         }
     }
-    Show(frontHoverImage, state);
-    Show(backImage, state);
-    Show(frontImage, !state);
+    SetActive(frontHoverImage, state);
+    SetActive(backImage, state);
+    SetActive(frontImage, !state);
 }
 
 void CharacterButton::OnDisabled() {
+    // The click comes with each setting of the card, which replaces it, not with enabling.
     if (frontSelectButton) frontSelectButton->onClick.RemoveAllListeners();
 }
 

@@ -13,11 +13,14 @@
 #include "models/economy/JovCurrency.h"
 #include "models/inventory/InventoryCharacter.h"
 #include "models/profile/ProfileGeneral.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/CharacterButton.h"
 #include "ui/menu/ItemList.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -27,10 +30,6 @@ constexpr float kFlipSeconds = 0.25f;
 constexpr float kScaleDelaySeconds = 0.15f;
 // The purchase's inventory answer follows the balance change; the view waits for it.
 constexpr float kOwnedCheckSeconds = 1.0f;
-
-void Show(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->gameObject().SetActive(shown);
-}
 
 const M::InventoryCharacter* FindOwned(const std::string& itemId) {
     const PlayFabManager* backend = PlayFabManager::Instance.get();
@@ -72,16 +71,12 @@ void CharacterCardPage::CopyFieldsTo(engine::Component& copy, const engine::Copy
 }
 
 void CharacterCardPage::AddCardEvents() {
-    Events::UIMenu::SetCharacterVisual += {this, &CharacterCardPage::SetCharacterVisual};
-    Events::UIMenu::SetPreviousCharacterButton += {this, &CharacterCardPage::SetPreviousCharacterButton};
-    Events::PlayFab::OnVirtualCurrencyChanged += {this, &CharacterCardPage::CheckOwnedCharacters};
+    _cardHooks.Add(Events::UIMenu::SetCharacterVisual, {this, &CharacterCardPage::SetCharacterVisual});
+    _cardHooks.Add(Events::UIMenu::SetPreviousCharacterButton, {this, &CharacterCardPage::SetPreviousCharacterButton});
+    _cardHooks.Add(Events::PlayFab::OnVirtualCurrencyChanged, {this, &CharacterCardPage::CheckOwnedCharacters});
 }
 
-void CharacterCardPage::RemoveCardEvents() {
-    Events::UIMenu::SetCharacterVisual -= {this, &CharacterCardPage::SetCharacterVisual};
-    Events::UIMenu::SetPreviousCharacterButton -= {this, &CharacterCardPage::SetPreviousCharacterButton};
-    Events::PlayFab::OnVirtualCurrencyChanged -= {this, &CharacterCardPage::CheckOwnedCharacters};
-}
+void CharacterCardPage::RemoveCardEvents() { _cardHooks.RemoveAll(); }
 
 const CharacterCardPage::Entry* CharacterCardPage::FindEntry(const std::string& itemId) {
     const PlayFabManager* backend = PlayFabManager::Instance.get();
@@ -128,8 +123,8 @@ void CharacterCardPage::SetFrontButtonsInteractable(bool interactable) {
 }
 
 void CharacterCardPage::SetCharacterVisual(const std::string& itemId) {
-    Show(buyButton, false);
-    Show(_selectButton, false);
+    SetActive(buyButton, false);
+    SetActive(_selectButton, false);
     if (_activeText) _activeText->SetActive(false);
     _selectedCharacterItemId = itemId;
     CharacterButton* shown = nullptr;
@@ -184,11 +179,11 @@ void CharacterCardPage::SetCharacterVisual(const std::string& itemId) {
         if (instanceId == ProfileCharacterId()) {
             if (_activeText) _activeText->SetActive(true);
         } else {
-            Show(_selectButton, true);
+            SetActive(_selectButton, true);
         }
         _selectedCharacterId = instanceId;
     } else {
-        Show(buyButton, true);
+        SetActive(buyButton, true);
     }
 
     if (buyButton) {
@@ -208,7 +203,7 @@ void CharacterCardPage::SetCharacterVisual(const std::string& itemId) {
 bool CharacterCardPage::GuardBuy() {
     if (_isBuyingCharacter) return false;
     _isBuyingCharacter = true;
-    Show(buyButton, false);
+    SetActive(buyButton, false);
     const engine::Ref<CharacterCardPage> page(this);
     engine::Tween::DelayedCall(kBuyGuardSeconds, [page] {
         if (page) page->_isBuyingCharacter = false;
@@ -217,8 +212,8 @@ bool CharacterCardPage::GuardBuy() {
 }
 
 void CharacterCardPage::SelectButtonAction() {
-    Show(buyButton, false);
-    Show(_selectButton, false);
+    SetActive(buyButton, false);
+    SetActive(_selectButton, false);
     if (_activeText) _activeText->SetActive(true);
     if (PlayFabManager* backend = PlayFabManager::Instance.get()) backend->pfProfile.ChangeCharacter(_selectedCharacterId);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Ref.h"
 #include "models/economy/EconomyCharacter.h"
 #include "models/economy/EconomyItem.h"
@@ -83,6 +84,7 @@ protected:
 private:
     void ScaleAnimation();
     void SetFrontButtonsInteractable(bool interactable);
+    EventHooks _cardHooks;
 };
 
 }  // namespace Jov

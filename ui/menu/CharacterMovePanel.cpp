@@ -11,22 +11,18 @@ namespace Jov {
 ENGINE_COPYABLE_DEFINE(CharacterMovePanel, JovPanel, jumpButton, pauseButton, enterTruckButton);
 
 void CharacterMovePanel::OnEnabled() {
-    Events::UIGamePlay::ShowCharacterPanel += {this, &CharacterMovePanel::OnShowCharacterPanel};
-    Events::GamePlay::EnteredToilet += {this, &CharacterMovePanel::OnToiletEvent};
-    Events::GamePlay::ExitedToilet += {this, &CharacterMovePanel::OnToiletEvent};
-    Events::GamePlay::StartedToilet += {this, &CharacterMovePanel::OnToiletEvent};
-    if (jumpButton) jumpButton->onClick.AddListener({this, &CharacterMovePanel::Jump});
-    if (pauseButton) pauseButton->onClick.AddListener({this, &CharacterMovePanel::PauseGame});
-    if (enterTruckButton) enterTruckButton->onClick.AddListener({this, &CharacterMovePanel::EnterTruck});
+    _hooks.Add(Events::UIGamePlay::ShowCharacterPanel, {this, &CharacterMovePanel::OnShowCharacterPanel});
+    _hooks.Add(Events::GamePlay::EnteredToilet, {this, &CharacterMovePanel::OnToiletEvent});
+    _hooks.Add(Events::GamePlay::ExitedToilet, {this, &CharacterMovePanel::OnToiletEvent});
+    _hooks.Add(Events::GamePlay::StartedToilet, {this, &CharacterMovePanel::OnToiletEvent});
+    _controls.Click(jumpButton, {this, &CharacterMovePanel::Jump});
+    _controls.Click(pauseButton, {this, &CharacterMovePanel::PauseGame});
+    _controls.Click(enterTruckButton, {this, &CharacterMovePanel::EnterTruck});
 }
 
 void CharacterMovePanel::OnDisabled() {
-    Events::UIGamePlay::ShowCharacterPanel -= {this, &CharacterMovePanel::OnShowCharacterPanel};
-    Events::GamePlay::EnteredToilet -= {this, &CharacterMovePanel::OnToiletEvent};
-    Events::GamePlay::ExitedToilet -= {this, &CharacterMovePanel::OnToiletEvent};
-    Events::GamePlay::StartedToilet -= {this, &CharacterMovePanel::OnToiletEvent};
-    for (const auto& button : {jumpButton, pauseButton, enterTruckButton})
-        if (button) button->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void CharacterMovePanel::OnShowCharacterPanel() {

@@ -11,6 +11,7 @@
 #include "platform/camerarig/VirtualCamera.h"
 #include "presentation/CameraManager.h"
 #include "presentation/ObjectRotator.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/menu/CharacterButton.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -20,6 +21,8 @@
 
 namespace Jov {
 
+using screen_parts::SetActive;
+
 ENGINE_COPYABLE_DEFINE(CharacterPanel, CharacterCardPage, backButton, leftArrowButton, rightArrowButton,
                        avatarCamera, _objectRotator);
 
@@ -28,10 +31,6 @@ namespace {
 void ShowMenuAvatar(const std::string& itemId) {
     SpawnManager* spawner = SpawnManager::Instance.get();
     if (spawner && spawner->spawnMenuHelper) spawner->spawnMenuHelper->ShowMenuAvatarCharacter(itemId);
-}
-
-void SetArrowShown(const engine::Ref<engine::Button>& arrow, bool shown) {
-    if (arrow) arrow->gameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -51,24 +50,23 @@ void CharacterPanel::OnEnabled() {
     SetAvatarCamera(true);
 
     AddCardEvents();
-    Events::Spawn::ShowroomCharacterSpawned += {this, &CharacterPanel::SetRotatingCharacter};
-    if (leftArrowButton) leftArrowButton->onClick.AddListener({this, &CharacterPanel::LeftButtonClick});
-    if (rightArrowButton) rightArrowButton->onClick.AddListener({this, &CharacterPanel::RightButtonClick});
-    if (backButton) backButton->onClick.AddListener({this, &CharacterPanel::BackButtonClick});
+    _hooks.Add(Events::Spawn::ShowroomCharacterSpawned, {this, &CharacterPanel::SetRotatingCharacter});
+    _controls.Click(leftArrowButton, {this, &CharacterPanel::LeftButtonClick});
+    _controls.Click(rightArrowButton, {this, &CharacterPanel::RightButtonClick});
+    _controls.Click(backButton, {this, &CharacterPanel::BackButtonClick});
     SetArrowsInteractable(true);
 
     ParentMenuCharacter(RotatorTarget());
-    UIManagerMenu::OnEscapeButton += {this, &CharacterPanel::MobileBackButtonClick};
+    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &CharacterPanel::MobileBackButtonClick});
 }
 
 void CharacterPanel::OnDisabled() {
     SetAvatarCamera(false);
     RemoveCardEvents();
-    Events::Spawn::ShowroomCharacterSpawned -= {this, &CharacterPanel::SetRotatingCharacter};
-    for (const auto* button : {&leftArrowButton, &rightArrowButton, &backButton})
-        if (*button) (*button)->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _backKey.RemoveAll();
+    _controls.RemoveAll();
     ParentMenuCharacter(SpawnManager::Instance ? &SpawnManager::Instance->gameObject() : nullptr);
-    UIManagerMenu::OnEscapeButton -= {this, &CharacterPanel::MobileBackButtonClick};
 }
 
 void CharacterPanel::OnDestroyed() {
@@ -98,8 +96,8 @@ void CharacterPanel::SetArrowsInteractable(bool interactable) {
 
 void CharacterPanel::SetActiveArrowButtons() {
     const int last = static_cast<int>(characterItemList.size()) - 1;
-    SetArrowShown(leftArrowButton, _currentAvatarIndex > 0);
-    SetArrowShown(rightArrowButton, _currentAvatarIndex <= 0 || _currentAvatarIndex < last);
+    SetActive(leftArrowButton, _currentAvatarIndex > 0);
+    SetActive(rightArrowButton, _currentAvatarIndex <= 0 || _currentAvatarIndex < last);
 }
 
 bool CharacterPanel::ShowCurrentAvatar() {

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
+#include "ui/menu/BackHandlerList.h"
 #include "ui/menu/CharacterCardPage.h"
 
 namespace platform::camerarig {
@@ -61,6 +64,9 @@ private:
 
     int _currentAvatarIndex = 0;
     std::string _lastSelectedCharacterIndex;
+    EventHooks _hooks;
+    BackKeyHooks _backKey;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

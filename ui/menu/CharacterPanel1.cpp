@@ -16,12 +16,12 @@ ENGINE_COPYABLE_DEFINE(CharacterPanel1, CharacterCardPage, characterImage, chara
                        characterBadgeLightImage);
 
 void CharacterPanel1::OnEnabled() {
-    Events::UIMenu::ShowCharacterPanel += {this, &CharacterPanel1::ShowCharacterPanel};
+    _hooks.Add(Events::UIMenu::ShowCharacterPanel, {this, &CharacterPanel1::ShowCharacterPanel});
     AddCardEvents();
 }
 
 void CharacterPanel1::OnDisabled() {
-    Events::UIMenu::ShowCharacterPanel -= {this, &CharacterPanel1::ShowCharacterPanel};
+    _hooks.RemoveAll();
     RemoveCardEvents();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "ui/menu/CharacterCardPage.h"
@@ -24,6 +25,9 @@ protected:
     void OnCharacterShown(const Entry& entry) override;
     void BuyAction(const Entry& entry) override;
     void SelectAction(const std::string& itemId) override;
+
+private:
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

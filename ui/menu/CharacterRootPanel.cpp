@@ -20,17 +20,15 @@ ENGINE_COPYABLE_DEFINE(CharacterRootPanel, JovPanel, fuelLoadPanel, characterMov
                        breakButton, fuelBar, fuelValueTxt, priceTxt, priceval, playerRestPriceTxt, hungryBar);
 
 void CharacterRootPanel::OnEnabled() {
-    if (loadButton) loadButton->onClick.AddListener({this, &CharacterRootPanel::FuelLoading});
-    if (breakButton) breakButton->onClick.AddListener({this, &CharacterRootPanel::FuelBreak});
-    Events::GamePlay::FuelLoad += {this, &CharacterRootPanel::FuelLoad};
-    Events::GamePlay::FuelLoadBreak += {this, &CharacterRootPanel::FuelLoadBreak};
+    _controls.Click(loadButton, {this, &CharacterRootPanel::FuelLoading});
+    _controls.Click(breakButton, {this, &CharacterRootPanel::FuelBreak});
+    _hooks.Add(Events::GamePlay::FuelLoad, {this, &CharacterRootPanel::FuelLoad});
+    _hooks.Add(Events::GamePlay::FuelLoadBreak, {this, &CharacterRootPanel::FuelLoadBreak});
 }
 
 void CharacterRootPanel::OnDisabled() {
-    if (loadButton) loadButton->onClick.RemoveListener({this, &CharacterRootPanel::FuelLoading});
-    if (breakButton) breakButton->onClick.RemoveListener({this, &CharacterRootPanel::FuelBreak});
-    Events::GamePlay::FuelLoad -= {this, &CharacterRootPanel::FuelLoad};
-    Events::GamePlay::FuelLoadBreak -= {this, &CharacterRootPanel::FuelLoadBreak};
+    _controls.RemoveAll();
+    _hooks.RemoveAll();
 }
 
 void CharacterRootPanel::OnStarted() {

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -60,6 +62,8 @@ private:
     void FuelBreak() {}
     // The screen as a new loading starts: the price so far, an empty bar, no amount.
     void ResetDisplay();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -19,17 +19,15 @@ ENGINE_COPYABLE_DEFINE(CharacterSelectionPanel, JovPanel, confirmButton, confirm
 
 void CharacterSelectionPanel::OnEnabled() {
     JovPanel::OnEnabled();
-    Events::UIInitialize::ShowCharacterSelectionPanel +=
-        {this, &CharacterSelectionPanel::OnShowCharacterSelectionPanel};
-    Events::UIInitialize::CharacterSelected += {this, &CharacterSelectionPanel::CharacterSelected};
-    if (confirmButton) confirmButton->onClick.AddListener({this, &CharacterSelectionPanel::Confirm});
+    _hooks.Add(Events::UIInitialize::ShowCharacterSelectionPanel,
+               {this, &CharacterSelectionPanel::OnShowCharacterSelectionPanel});
+    _hooks.Add(Events::UIInitialize::CharacterSelected, {this, &CharacterSelectionPanel::CharacterSelected});
+    _controls.Click(confirmButton, {this, &CharacterSelectionPanel::Confirm});
 }
 
 void CharacterSelectionPanel::OnDisabled() {
-    Events::UIInitialize::ShowCharacterSelectionPanel -=
-        {this, &CharacterSelectionPanel::OnShowCharacterSelectionPanel};
-    Events::UIInitialize::CharacterSelected -= {this, &CharacterSelectionPanel::CharacterSelected};
-    if (confirmButton) confirmButton->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
     JovPanel::OnDisabled();
 }
 

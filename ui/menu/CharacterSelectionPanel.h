@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/economy/EconomyCharacter.h"
 #include "models/economy/EconomyItem.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -55,6 +57,8 @@ public:
 private:
     void OnShowCharacterSelectionPanel() {}
     void Confirm();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
-
-#include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/world/CityType.h"
 #include "models/world/CountryType.h"
+#include "ui/menu/CountryChoiceButton.h"
 
 namespace engine {
-class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -17,19 +14,16 @@ class Text;
 namespace Jov {
 
 // One city of the first-garage choice, under the flag of its country.
-class CitySelectionButton : public engine::Component {
+class CitySelectionButton : public CountryChoiceButton {
 public:
     void Set(MAVO3::Server::Domain::Models::CountryType country, MAVO3::Server::Domain::Models::CityType city);
     void SetSelected(bool state);
     // What a click does.
     void Pick();
 
-    std::string ItemId;
-    engine::Ref<engine::Image> countryFlagImage;
     engine::Ref<engine::Image> cityImage;
     engine::Ref<engine::Text> cityNameText;
     engine::Ref<engine::Image> selectedHover;
-    engine::Ref<engine::Button> selectButton;
 
     ENGINE_COPYABLE_DECLARED;
 

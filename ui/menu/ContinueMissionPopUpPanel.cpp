@@ -21,21 +21,17 @@ ENGINE_COPYABLE_DEFINE(ContinueMissionPopUpPanel, JovPanel, missionDetailsText, 
                        cancelButton, continueButton, closeButton, adPlacementData);
 
 void ContinueMissionPopUpPanel::OnEnabled() {
-    Events::Mediation::OnRewardedVideoAdClosed += {this, &ContinueMissionPopUpPanel::OnRewardedVideoAdClosed};
-    Events::PlayFab::LeaveMissionAdReady += {this, &ContinueMissionPopUpPanel::OnLeaveMissionAdReady};
-    Events::PlayFab::OnMissionReset += {this, &ContinueMissionPopUpPanel::OnMissionReset};
-    if (continueButton) continueButton->onClick.AddListener({this, &ContinueMissionPopUpPanel::OnContinue});
-    if (closeButton) closeButton->onClick.AddListener({this, &ContinueMissionPopUpPanel::OnClose});
-    if (cancelButton) cancelButton->onClick.AddListener({this, &ContinueMissionPopUpPanel::OnCancel});
+    _hooks.Add(Events::Mediation::OnRewardedVideoAdClosed, {this, &ContinueMissionPopUpPanel::OnRewardedVideoAdClosed});
+    _hooks.Add(Events::PlayFab::LeaveMissionAdReady, {this, &ContinueMissionPopUpPanel::OnLeaveMissionAdReady});
+    _hooks.Add(Events::PlayFab::OnMissionReset, {this, &ContinueMissionPopUpPanel::OnMissionReset});
+    _controls.Click(continueButton, {this, &ContinueMissionPopUpPanel::OnContinue});
+    _controls.Click(closeButton, {this, &ContinueMissionPopUpPanel::OnClose});
+    _controls.Click(cancelButton, {this, &ContinueMissionPopUpPanel::OnCancel});
 }
 
 void ContinueMissionPopUpPanel::OnDisabled() {
-    Events::Mediation::OnRewardedVideoAdClosed -= {this, &ContinueMissionPopUpPanel::OnRewardedVideoAdClosed};
-    Events::PlayFab::LeaveMissionAdReady -= {this, &ContinueMissionPopUpPanel::OnLeaveMissionAdReady};
-    Events::PlayFab::OnMissionReset -= {this, &ContinueMissionPopUpPanel::OnMissionReset};
-    if (continueButton) continueButton->onClick.RemoveAllListeners();
-    if (closeButton) closeButton->onClick.RemoveAllListeners();
-    if (cancelButton) cancelButton->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void ContinueMissionPopUpPanel::OnRewardedVideoAdClosed(M::AdPlacementData& placement) {

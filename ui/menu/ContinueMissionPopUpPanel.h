@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/Nullable.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -41,6 +43,8 @@ private:
     void OnContinue();
     void OnClose();
     void OnCancel();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -6,35 +6,27 @@
 #include "core/events/groups/UIInitialize.h"
 #include "core/events/groups/UITutorial.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/UIManager.h"
 #include "ui/menu/SelectionLook.h"
 
 namespace Jov {
 
-ENGINE_COPYABLE_DEFINE(CountrySelectionButton, engine::Component, ItemId, countryFlagImage, backgroundImagePassive,
-                       backgroundImageActive, countryNameTextPassive, countryNameTextActive, selectButton, _country);
+ENGINE_COPYABLE_DEFINE(CountrySelectionButton, CountryChoiceButton, backgroundImagePassive, backgroundImageActive,
+                       countryNameTextPassive, countryNameTextActive, _country);
 
 namespace M = MAVO3::Server::Domain::Models;
 
 void CountrySelectionButton::Set(M::CountryType country) {
     _country = country;
-    ItemId = std::string(M::ModelEnum::Name(country));
-    gameObject().setName(ItemId);
-    if (UIManager::Instance && countryFlagImage)
-        UIManager::Instance->SetImageSpriteAsync(ItemId, countryFlagImage.get());
+    ShowCountry(country);
     // Member names are plain ASCII, so a byte-wise upper case is the whole of it.
     std::string upper = ItemId;
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (countryNameTextPassive) countryNameTextPassive->setText(upper);
     if (countryNameTextActive) countryNameTextActive->setText(upper);
-    if (selectButton) {
-        selectButton->onClick.RemoveAllListeners();
-        selectButton->onClick.AddListener([this] { Pick(); });
-    }
+    ReplaceClick([this] { Pick(); });
 }
 
 void CountrySelectionButton::SetSelected(bool state) {

@@ -60,18 +60,17 @@ void CreateProfilePanel::OnStarted() {
 
 void CreateProfilePanel::OnEnabled() {
     JovPanel::OnEnabled();
-    Events::UIInitialize::ShowCreateProfilePanel += {this, &CreateProfilePanel::OnShowCreateProfilePanel};
-    Events::UIInitialize::AppleLoginAutoCompleteOwnerName +=
-        {this, &CreateProfilePanel::OnAppleLoginAutoCompleteOwnerName};
+    _hooks.Add(Events::UIInitialize::ShowCreateProfilePanel, {this, &CreateProfilePanel::OnShowCreateProfilePanel});
+    _hooks.Add(Events::UIInitialize::AppleLoginAutoCompleteOwnerName,
+               {this, &CreateProfilePanel::OnAppleLoginAutoCompleteOwnerName});
     AddListeners();
 }
 
 void CreateProfilePanel::OnDisabled() {
-    Events::UIInitialize::ShowCreateProfilePanel -= {this, &CreateProfilePanel::OnShowCreateProfilePanel};
-    Events::UIInitialize::AppleLoginAutoCompleteOwnerName -=
-        {this, &CreateProfilePanel::OnAppleLoginAutoCompleteOwnerName};
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
+    // The control hooks hold buttons, toggles and sliders; the name field's listener is kept by hand.
     if (displayNameInputFiled) displayNameInputFiled->changed.RemoveAllListeners();
-    if (confirmButton) confirmButton->onClick.RemoveAllListeners();
     _listening = false;
     JovPanel::OnDisabled();
 }
@@ -81,7 +80,7 @@ void CreateProfilePanel::AddListeners() {
     if (_listening || !displayNameInputFiled || !confirmButton) return;
     _listening = true;
     displayNameInputFiled->changed.AddListener([this](const std::string& text) { OnNameChanged(text); });
-    confirmButton->onClick.AddListener([this] { Confirm(); });
+    _controls.Click(confirmButton, {this, &CreateProfilePanel::Confirm});
 }
 
 // Each showing starts from the defaults; the name the backend already holds is offered for editing.

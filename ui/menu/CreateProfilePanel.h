@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -68,6 +70,8 @@ private:
     void Confirm();
 
     bool _listening = false;
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

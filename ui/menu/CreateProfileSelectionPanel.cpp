@@ -14,6 +14,7 @@
 #include "models/profile/ProfileGeneral.h"
 #include "presentation/TutorialRenderManager.h"
 #include "ui/framework/ButtonObjectSelector.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/SelectionLook.h"
 #include "ui/menu/StartupScene.h"
@@ -21,6 +22,8 @@
 #include "ui/menu/TrucksSelectionPanel.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
 
 ENGINE_COPYABLE_DEFINE(CreateProfileSelectionPanel, engine::Component, backgroundImage, createButtonFilter,
                        createButton, renderTextureImage, createButtonEffect, selectCharacterUnselected,
@@ -44,10 +47,6 @@ M::ProfileGeneral* General() {
 
 bool Chosen(const M::Text& id) { return id && !id->empty(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 // One column of the hub: the layout for not chosen and chosen, the dimming, and the tint of the image field.
 void MarkChoice(const engine::Ref<engine::GameObject>& unselected, const engine::Ref<engine::GameObject>& selected,
                 engine::Image* field, engine::Image* filter, bool state) {
@@ -61,41 +60,24 @@ void MarkChoice(const engine::Ref<engine::GameObject>& unselected, const engine:
         field->setColor(tint);
 }
 
-void AddClick(const engine::Ref<engine::Button>& button, CreateProfileSelectionPanel* panel,
-              void (CreateProfileSelectionPanel::*handler)()) {
-    if (button) button->onClick.AddListener([panel, handler] { (panel->*handler)(); });
-}
-
-void ClearClicks(const engine::Ref<engine::Button>& button) {
-    if (button) button->onClick.RemoveAllListeners();
-}
-
 }  // namespace
 
 void CreateProfileSelectionPanel::OnEnabled() {
-    Events::UIInitialize::ShowCreateProfileSelectionPanel +=
-        {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionPanel};
-    Events::UIInitialize::ShowCreateProfileSelectionBasePanel +=
-        {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionBasePanel};
-    Events::UIInitialize::CharacterSelected += {this, &CreateProfileSelectionPanel::OnCharacterSelected};
-    Events::UIInitialize::TruckSelected += {this, &CreateProfileSelectionPanel::OnTruckSelected};
-    AddClick(selectCharacterButton, this, &CreateProfileSelectionPanel::OnSelectCharacter);
-    AddClick(selectTruckButton, this, &CreateProfileSelectionPanel::OnSelectTruck);
-    AddClick(selectCompanyLogoButton, this, &CreateProfileSelectionPanel::OnSelectCompanyLogo);
-    AddClick(createButton, this, &CreateProfileSelectionPanel::OnCreate);
+    _hooks.Add(Events::UIInitialize::ShowCreateProfileSelectionPanel,
+               {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionPanel});
+    _hooks.Add(Events::UIInitialize::ShowCreateProfileSelectionBasePanel,
+               {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionBasePanel});
+    _hooks.Add(Events::UIInitialize::CharacterSelected, {this, &CreateProfileSelectionPanel::OnCharacterSelected});
+    _hooks.Add(Events::UIInitialize::TruckSelected, {this, &CreateProfileSelectionPanel::OnTruckSelected});
+    _controls.Click(selectCharacterButton, {this, &CreateProfileSelectionPanel::OnSelectCharacter});
+    _controls.Click(selectTruckButton, {this, &CreateProfileSelectionPanel::OnSelectTruck});
+    _controls.Click(selectCompanyLogoButton, {this, &CreateProfileSelectionPanel::OnSelectCompanyLogo});
+    _controls.Click(createButton, {this, &CreateProfileSelectionPanel::OnCreate});
 }
 
 void CreateProfileSelectionPanel::OnDisabled() {
-    Events::UIInitialize::ShowCreateProfileSelectionPanel -=
-        {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionPanel};
-    Events::UIInitialize::ShowCreateProfileSelectionBasePanel -=
-        {this, &CreateProfileSelectionPanel::OnShowCreateProfileSelectionBasePanel};
-    Events::UIInitialize::CharacterSelected -= {this, &CreateProfileSelectionPanel::OnCharacterSelected};
-    Events::UIInitialize::TruckSelected -= {this, &CreateProfileSelectionPanel::OnTruckSelected};
-    ClearClicks(selectCharacterButton);
-    ClearClicks(selectTruckButton);
-    ClearClicks(selectCompanyLogoButton);
-    ClearClicks(createButton);
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void CreateProfileSelectionPanel::OnStarted() {

@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -91,6 +93,8 @@ private:
     void ShowPreviewOnceReady();
 
     bool _previewShown = false;
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -20,23 +20,19 @@ ENGINE_COPYABLE_DEFINE(FastTravelAbortMissionPopUpPanel, engine::Component, pric
 
 // The show request has no effect yet: when and how this pop-up appears is the caller's to decide.
 void FastTravelAbortMissionPopUpPanel::OnEnabled() {
-    Events::Mediation::OnRewardedVideoAdClosed += {this, &FastTravelAbortMissionPopUpPanel::OnRewardedVideoAdClosed};
-    Events::PlayFab::LeaveMissionAdReady += {this, &FastTravelAbortMissionPopUpPanel::OnLeaveMissionAdReady};
-    Events::PlayFab::OnMissionReset += {this, &FastTravelAbortMissionPopUpPanel::FadeOut};
-    Events::UIMenu::ShowFastTravelAbortMissionPopUpPanel +=
-        {this, &FastTravelAbortMissionPopUpPanel::OnShowFastTravelAbortMissionPopUpPanel};
-    if (closeButton) closeButton->onClick.AddListener({this, &FastTravelAbortMissionPopUpPanel::FadeOut});
-    if (cancelButton) cancelButton->onClick.AddListener({this, &FastTravelAbortMissionPopUpPanel::OnCancel});
+    _hooks.Add(Events::Mediation::OnRewardedVideoAdClosed,
+               {this, &FastTravelAbortMissionPopUpPanel::OnRewardedVideoAdClosed});
+    _hooks.Add(Events::PlayFab::LeaveMissionAdReady, {this, &FastTravelAbortMissionPopUpPanel::OnLeaveMissionAdReady});
+    _hooks.Add(Events::PlayFab::OnMissionReset, {this, &FastTravelAbortMissionPopUpPanel::FadeOut});
+    _hooks.Add(Events::UIMenu::ShowFastTravelAbortMissionPopUpPanel,
+               {this, &FastTravelAbortMissionPopUpPanel::OnShowFastTravelAbortMissionPopUpPanel});
+    _controls.Click(closeButton, {this, &FastTravelAbortMissionPopUpPanel::FadeOut});
+    _controls.Click(cancelButton, {this, &FastTravelAbortMissionPopUpPanel::OnCancel});
 }
 
 void FastTravelAbortMissionPopUpPanel::OnDisabled() {
-    Events::Mediation::OnRewardedVideoAdClosed -= {this, &FastTravelAbortMissionPopUpPanel::OnRewardedVideoAdClosed};
-    Events::PlayFab::LeaveMissionAdReady -= {this, &FastTravelAbortMissionPopUpPanel::OnLeaveMissionAdReady};
-    Events::PlayFab::OnMissionReset -= {this, &FastTravelAbortMissionPopUpPanel::FadeOut};
-    Events::UIMenu::ShowFastTravelAbortMissionPopUpPanel -=
-        {this, &FastTravelAbortMissionPopUpPanel::OnShowFastTravelAbortMissionPopUpPanel};
-    if (closeButton) closeButton->onClick.RemoveAllListeners();
-    if (cancelButton) cancelButton->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void FastTravelAbortMissionPopUpPanel::OnRewardedVideoAdClosed(M::AdPlacementData& placement) {

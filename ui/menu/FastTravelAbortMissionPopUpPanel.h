@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/Nullable.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -37,6 +39,8 @@ private:
     void FadeOut();
     void OnShowFastTravelAbortMissionPopUpPanel() {}
     void OnCancel();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

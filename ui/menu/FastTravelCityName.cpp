@@ -12,15 +12,13 @@ ENGINE_COPYABLE_DEFINE(FastTravelCityName, engine::Component, cityType, tmpStati
                        available);
 
 void FastTravelCityName::OnEnabled() {
-    Events::GamePlay::FastTravelEntered += {this, &FastTravelCityName::OnFastTravelEntered};
-    Events::GamePlay::FastTravelExit += {this, &FastTravelCityName::OnFastTravelExit};
-    Events::UIInitialize::SelectFastTravel += {this, &FastTravelCityName::OnSelectFastTravel};
+    _hooks.Add(Events::GamePlay::FastTravelEntered, {this, &FastTravelCityName::OnFastTravelEntered});
+    _hooks.Add(Events::GamePlay::FastTravelExit, {this, &FastTravelCityName::OnFastTravelExit});
+    _hooks.Add(Events::UIInitialize::SelectFastTravel, {this, &FastTravelCityName::OnSelectFastTravel});
 }
 
 void FastTravelCityName::OnDisabled() {
-    Events::GamePlay::FastTravelEntered -= {this, &FastTravelCityName::OnFastTravelEntered};
-    Events::GamePlay::FastTravelExit -= {this, &FastTravelCityName::OnFastTravelExit};
-    Events::UIInitialize::SelectFastTravel -= {this, &FastTravelCityName::OnSelectFastTravel};
+    _hooks.RemoveAll();
 }
 
 void FastTravelCityName::SetOwnMesh(bool shown) {

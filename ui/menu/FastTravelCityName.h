@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -35,6 +36,7 @@ private:
     void OnFastTravelEntered();
     void OnFastTravelExit();
     void OnSelectFastTravel(CityType city, engine::Transform* marker);
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

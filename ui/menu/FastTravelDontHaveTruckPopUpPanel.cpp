@@ -15,15 +15,15 @@ ENGINE_COPYABLE_DEFINE(FastTravelDontHaveTruckPopUpPanel, JovPanel, dontHaveTruc
                        closeButton);
 
 void FastTravelDontHaveTruckPopUpPanel::OnEnabled() {
-    Events::UIMenu::ShowFastTravelDontHaveTruckPopUpPanel += {this, &FastTravelDontHaveTruckPopUpPanel::OnShow};
-    if (closeButton) closeButton->onClick.AddListener({this, &FastTravelDontHaveTruckPopUpPanel::OnClose});
-    if (goShowroomButton) goShowroomButton->onClick.AddListener({this, &FastTravelDontHaveTruckPopUpPanel::OnGoShowroom});
+    _hooks.Add(Events::UIMenu::ShowFastTravelDontHaveTruckPopUpPanel,
+               {this, &FastTravelDontHaveTruckPopUpPanel::OnShow});
+    _controls.Click(closeButton, {this, &FastTravelDontHaveTruckPopUpPanel::OnClose});
+    _controls.Click(goShowroomButton, {this, &FastTravelDontHaveTruckPopUpPanel::OnGoShowroom});
 }
 
 void FastTravelDontHaveTruckPopUpPanel::OnDisabled() {
-    Events::UIMenu::ShowFastTravelDontHaveTruckPopUpPanel -= {this, &FastTravelDontHaveTruckPopUpPanel::OnShow};
-    if (closeButton) closeButton->onClick.RemoveAllListeners();
-    if (goShowroomButton) goShowroomButton->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 std::string FastTravelDontHaveTruckPopUpPanel::TextKey(M::RegionType region) {

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/world/RegionType.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -35,6 +37,8 @@ private:
     void OnShow(MAVO3::Server::Domain::Models::RegionType region);
     void OnClose();
     void OnGoShowroom();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -12,15 +12,14 @@ namespace Jov {
 ENGINE_COPYABLE_DEFINE(FastTravelOnTruckPanel, engine::Component, acceptButton, noButton, continueMissionPanel);
 
 void FastTravelOnTruckPanel::OnEnabled() {
-    Events::PlayFab::OnMissionReset += {this, &FastTravelOnTruckPanel::OnMissionReset};
-    if (acceptButton) acceptButton->onClick.AddListener({this, &FastTravelOnTruckPanel::OnAccept});
-    if (noButton) noButton->onClick.AddListener({this, &FastTravelOnTruckPanel::OnNo});
+    _hooks.Add(Events::PlayFab::OnMissionReset, {this, &FastTravelOnTruckPanel::OnMissionReset});
+    _controls.Click(acceptButton, {this, &FastTravelOnTruckPanel::OnAccept});
+    _controls.Click(noButton, {this, &FastTravelOnTruckPanel::OnNo});
 }
 
 void FastTravelOnTruckPanel::OnDisabled() {
-    Events::PlayFab::OnMissionReset -= {this, &FastTravelOnTruckPanel::OnMissionReset};
-    if (acceptButton) acceptButton->onClick.RemoveAllListeners();
-    if (noButton) noButton->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void FastTravelOnTruckPanel::OnMissionReset() {

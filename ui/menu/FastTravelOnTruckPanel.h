@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -29,6 +31,8 @@ private:
     void OnMissionReset();
     void OnAccept();
     void OnNo();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -49,15 +49,15 @@ bool AllowedIn(const PlayFabManager& backend, const M::InventoryTruck& owned, M:
 }  // namespace
 
 void FastTravelSelectTruckPanel::OnEnabled() {
-    Events::UIMenu::ShowFastTravelSelectTruckPanel += {this, &FastTravelSelectTruckPanel::OnShowFastTravelSelectTruckPanel};
-    Events::UIMenu::SelectFastTravelTruck += {this, &FastTravelSelectTruckPanel::OnSelectFastTravelTruck};
-    if (closeButton) closeButton->onClick.AddListener({this, &FastTravelSelectTruckPanel::OnClose});
+    _hooks.Add(Events::UIMenu::ShowFastTravelSelectTruckPanel,
+               {this, &FastTravelSelectTruckPanel::OnShowFastTravelSelectTruckPanel});
+    _hooks.Add(Events::UIMenu::SelectFastTravelTruck, {this, &FastTravelSelectTruckPanel::OnSelectFastTravelTruck});
+    _controls.Click(closeButton, {this, &FastTravelSelectTruckPanel::OnClose});
 }
 
 void FastTravelSelectTruckPanel::OnDisabled() {
-    Events::UIMenu::ShowFastTravelSelectTruckPanel -= {this, &FastTravelSelectTruckPanel::OnShowFastTravelSelectTruckPanel};
-    Events::UIMenu::SelectFastTravelTruck -= {this, &FastTravelSelectTruckPanel::OnSelectFastTravelTruck};
-    if (closeButton) closeButton->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void FastTravelSelectTruckPanel::CloseButtons() {

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/world/CityType.h"
 #include "models/world/RegionType.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -51,6 +53,8 @@ private:
 
     // The destination the confirm button travels to.
     CityType _tripCity = CityType::None;
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

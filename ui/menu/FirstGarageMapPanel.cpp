@@ -15,15 +15,14 @@ ENGINE_COPYABLE_DEFINE(FirstGarageMapPanel, engine::Component, backgroundImage, 
                        countryItemList, cityTemplate, cityContentParent, cityItemList);
 
 void FirstGarageMapPanel::OnEnabled() {
-    Events::UIInitialize::ShowFirstGarageMapPanel += {this, &FirstGarageMapPanel::OnShowFirstGarageMapPanel};
-    Events::UIInitialize::ShowCountrySelectionPanel += {this, &FirstGarageMapPanel::OnShowCountrySelectionPanel};
-    Events::UIInitialize::ShowCitySelectionPanel += {this, &FirstGarageMapPanel::OnShowCitySelectionPanel};
+    _hooks.Add(Events::UIInitialize::ShowFirstGarageMapPanel, {this, &FirstGarageMapPanel::OnShowFirstGarageMapPanel});
+    _hooks.Add(Events::UIInitialize::ShowCountrySelectionPanel,
+               {this, &FirstGarageMapPanel::OnShowCountrySelectionPanel});
+    _hooks.Add(Events::UIInitialize::ShowCitySelectionPanel, {this, &FirstGarageMapPanel::OnShowCitySelectionPanel});
 }
 
 void FirstGarageMapPanel::OnDisabled() {
-    Events::UIInitialize::ShowFirstGarageMapPanel -= {this, &FirstGarageMapPanel::OnShowFirstGarageMapPanel};
-    Events::UIInitialize::ShowCountrySelectionPanel -= {this, &FirstGarageMapPanel::OnShowCountrySelectionPanel};
-    Events::UIInitialize::ShowCitySelectionPanel -= {this, &FirstGarageMapPanel::OnShowCitySelectionPanel};
+    _hooks.RemoveAll();
 }
 
 void FirstGarageMapPanel::ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group) {

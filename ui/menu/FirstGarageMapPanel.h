@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -56,6 +57,7 @@ private:
     void OnShowFirstGarageMapPanel();
     void OnShowCountrySelectionPanel();
     void OnShowCitySelectionPanel(CountryType country);
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

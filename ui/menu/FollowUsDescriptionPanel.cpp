@@ -8,11 +8,11 @@ namespace Jov {
 ENGINE_COPYABLE_DEFINE(FollowUsDescriptionPanel, JovPanel, panelButton);
 
 void FollowUsDescriptionPanel::OnEnabled() {
-    if (panelButton) panelButton->onClick.AddListener(&FollowUsDescriptionPanel::BackToBasePage);
+    _controls.Click(panelButton, &FollowUsDescriptionPanel::BackToBasePage);
 }
 
 void FollowUsDescriptionPanel::OnDisabled() {
-    if (panelButton) panelButton->onClick.RemoveAllListeners();
+    _controls.RemoveAll();
 }
 
 void FollowUsDescriptionPanel::BackToBasePage() { Events::UIMenu::ShowFollowUsPanel.Call(true); }

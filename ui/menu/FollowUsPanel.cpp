@@ -26,15 +26,15 @@ ENGINE_COPYABLE_DEFINE(FollowUsPanel, JovPanel, backButton, instagramFollowSelec
 static_assert(FollowUsPanel::kPageFadeSeconds == SubPanelFade::kFadeSeconds);
 
 void FollowUsPanel::OnEnabled() {
-    Events::UIMenu::ShowFollowUsPanel += {this, &FollowUsPanel::ShowFollowUsPanel};
-    Events::UIMenu::SocialMediaFollow += {this, &FollowUsPanel::SocialMediaFollow};
-    UIManagerMenu::OnEscapeButton += {this, &FollowUsPanel::BackButtonClick};
+    _hooks.Add(Events::UIMenu::ShowFollowUsPanel, {this, &FollowUsPanel::ShowFollowUsPanel});
+    _hooks.Add(Events::UIMenu::SocialMediaFollow, {this, &FollowUsPanel::SocialMediaFollow});
+    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &FollowUsPanel::BackButtonClick});
 }
 
 void FollowUsPanel::OnDisabled() {
-    Events::UIMenu::ShowFollowUsPanel -= {this, &FollowUsPanel::ShowFollowUsPanel};
-    Events::UIMenu::SocialMediaFollow -= {this, &FollowUsPanel::SocialMediaFollow};
-    UIManagerMenu::OnEscapeButton -= {this, &FollowUsPanel::BackButtonClick};
+    _hooks.RemoveAll();
+    _backKey.RemoveAll();
+    // The back button's action is replaced with each page the panel shows, not added on enabling.
     if (backButton) backButton->onClick.RemoveAllListeners();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "ui/framework/JovPanel.h"
+#include "ui/menu/BackHandlerList.h"
 
 namespace engine {
 class Button;
@@ -53,6 +55,8 @@ private:
     // Marks the rows of the accounts the profile has followed.
     void MarkFollowed();
     void FillRows();
+    EventHooks _hooks;
+    BackKeyHooks _backKey;
 };
 
 }  // namespace Jov

@@ -35,23 +35,18 @@ void HideDrivePanel() {
 
 // Both buttons lose their listeners on disable, so a map opened again runs each of them once per click.
 void FreeDrivePanel::OnEnabled() {
-    Events::UIMenu::ShowFreeDrivePanel += {this, &FreeDrivePanel::OnShowFreeDrivePanel};
-    Events::UIMenu::FreeTravelSet += {this, &FreeDrivePanel::OnFreeTravelSet};
-    Events::PlayFab::OnFreeTravel += {this, &FreeDrivePanel::ShowContinueButton};
-    Events::PlayFab::OnFastTravel += {this, &FreeDrivePanel::OnFastTravel};
-    Events::UICommon::CloseFastTravelPopUp += {this, &FreeDrivePanel::ShowContinueButton};
-    if (continueButton) continueButton->onClick.AddListener({this, &FreeDrivePanel::OnContinueClicked});
-    if (backButton) backButton->onClick.AddListener({this, &FreeDrivePanel::OnBackClicked});
+    _hooks.Add(Events::UIMenu::ShowFreeDrivePanel, {this, &FreeDrivePanel::OnShowFreeDrivePanel});
+    _hooks.Add(Events::UIMenu::FreeTravelSet, {this, &FreeDrivePanel::OnFreeTravelSet});
+    _hooks.Add(Events::PlayFab::OnFreeTravel, {this, &FreeDrivePanel::ShowContinueButton});
+    _hooks.Add(Events::PlayFab::OnFastTravel, {this, &FreeDrivePanel::OnFastTravel});
+    _hooks.Add(Events::UICommon::CloseFastTravelPopUp, {this, &FreeDrivePanel::ShowContinueButton});
+    _controls.Click(continueButton, {this, &FreeDrivePanel::OnContinueClicked});
+    _controls.Click(backButton, {this, &FreeDrivePanel::OnBackClicked});
 }
 
 void FreeDrivePanel::OnDisabled() {
-    Events::UIMenu::ShowFreeDrivePanel -= {this, &FreeDrivePanel::OnShowFreeDrivePanel};
-    Events::UIMenu::FreeTravelSet -= {this, &FreeDrivePanel::OnFreeTravelSet};
-    Events::PlayFab::OnFreeTravel -= {this, &FreeDrivePanel::ShowContinueButton};
-    Events::PlayFab::OnFastTravel -= {this, &FreeDrivePanel::OnFastTravel};
-    Events::UICommon::CloseFastTravelPopUp -= {this, &FreeDrivePanel::ShowContinueButton};
-    if (continueButton) continueButton->onClick.RemoveListener({this, &FreeDrivePanel::OnContinueClicked});
-    if (backButton) backButton->onClick.RemoveListener({this, &FreeDrivePanel::OnBackClicked});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void FreeDrivePanel::OnAfterFrame() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector3.h"
 #include "models/world/CityType.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -50,6 +52,8 @@ private:
     void OnBackClicked();
     // Puts the pop-up over the map-world point, in screen pixels from the screen's centre.
     static void Anchor(const engine::Ref<engine::PanelGroup>& popup, engine::Vector3 worldPosition);
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

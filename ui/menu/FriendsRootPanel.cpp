@@ -6,11 +6,11 @@
 namespace Jov {
 
 void FriendsRootPanel::OnEnabled() {
-    if (backButton) backButton->onClick.AddListener({this, &FriendsRootPanel::BackButtonClick});
+    _controls.Click(backButton, {this, &FriendsRootPanel::BackButtonClick});
 }
 
 void FriendsRootPanel::OnDisabled() {
-    if (backButton) backButton->onClick.RemoveListener({this, &FriendsRootPanel::BackButtonClick});
+    _controls.RemoveAll();
 }
 
 void FriendsRootPanel::BackButtonClick() { Events::UIMenu::ShowMainMenuPanel.Call(); }

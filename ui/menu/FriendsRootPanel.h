@@ -2,6 +2,7 @@
 
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ public:
 
 private:
     void BackButtonClick();
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

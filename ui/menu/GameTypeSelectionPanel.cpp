@@ -16,15 +16,13 @@ namespace M = MAVO3::Server::Domain::Models;
 
 // The online button has no handler here: the online lobby opens from the main menu's showcase.
 void GameTypeSelectionPanel::OnEnabled() {
-    if (FreeDriveBtn) FreeDriveBtn->onClick.AddListener({this, &GameTypeSelectionPanel::FreeDrive});
-    if (MissionsPanelBtn) MissionsPanelBtn->onClick.AddListener({this, &GameTypeSelectionPanel::OnMissionsPanel});
-    if (backButton) backButton->onClick.AddListener({this, &GameTypeSelectionPanel::OnBack});
+    _controls.Click(FreeDriveBtn, {this, &GameTypeSelectionPanel::FreeDrive});
+    _controls.Click(MissionsPanelBtn, {this, &GameTypeSelectionPanel::OnMissionsPanel});
+    _controls.Click(backButton, {this, &GameTypeSelectionPanel::OnBack});
 }
 
 void GameTypeSelectionPanel::OnDisabled() {
-    if (FreeDriveBtn) FreeDriveBtn->onClick.RemoveAllListeners();
-    if (MissionsPanelBtn) MissionsPanelBtn->onClick.RemoveAllListeners();
-    if (backButton) backButton->onClick.RemoveAllListeners();
+    _controls.RemoveAll();
 }
 
 void GameTypeSelectionPanel::FreeDrive() {

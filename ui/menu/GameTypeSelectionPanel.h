@@ -4,6 +4,7 @@
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/world/CityType.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -36,6 +37,7 @@ public:
 private:
     void OnMissionsPanel();
     void OnBack();
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -16,21 +16,17 @@
 #include "models/profile/ProfileGame.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileStatistics.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/CompanyStatsView.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
 
+using screen_parts::SetText;
+
 namespace M = MAVO3::Server::Domain::Models;
 
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->setText(std::move(value));
-}
-
-}  // namespace
 
 // A player still creating a profile has no company to show.
 void GarageUiController::OnStarted() {
@@ -40,15 +36,13 @@ void GarageUiController::OnStarted() {
 }
 
 void GarageUiController::OnEnabled() {
-    Events::GamePlay::GarageEntered += {this, &GarageUiController::OnGarageEntered};
-    Events::UIMenu::ShowMyTrucksTowPopUpPanel += {this, &GarageUiController::OnSelectedTruckChanged};
-    Events::PlayFab::OnCharacterChanged += {this, &GarageUiController::OnCharacterChanged};
+    _hooks.Add(Events::GamePlay::GarageEntered, {this, &GarageUiController::OnGarageEntered});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksTowPopUpPanel, {this, &GarageUiController::OnSelectedTruckChanged});
+    _hooks.Add(Events::PlayFab::OnCharacterChanged, {this, &GarageUiController::OnCharacterChanged});
 }
 
 void GarageUiController::OnDisabled() {
-    Events::GamePlay::GarageEntered -= {this, &GarageUiController::OnGarageEntered};
-    Events::UIMenu::ShowMyTrucksTowPopUpPanel -= {this, &GarageUiController::OnSelectedTruckChanged};
-    Events::PlayFab::OnCharacterChanged -= {this, &GarageUiController::OnCharacterChanged};
+    _hooks.RemoveAll();
 }
 
 void GarageUiController::OnSelectedTruckChanged() {

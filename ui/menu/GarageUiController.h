@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -41,6 +42,7 @@ private:
     void OnCharacterChanged(const std::string&);
     // The sprite of the player's selected character on the logo; false when there is none.
     bool SetCharacterLogo();
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -15,17 +15,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "models/settings/GeneralSettings.h"
+#include "ui/framework/ScreenParts.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
 
 namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
-
-template <class T>
-void SetActive(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->gameObject().SetActive(on);
-}
 
 void ShowAccount(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& label,
                  const std::string& accountId) {

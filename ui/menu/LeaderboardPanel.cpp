@@ -59,13 +59,12 @@ const std::vector<LeaderBoardMember>* LeaderboardPanel::ListOf(Board board) {
 
 void LeaderboardPanel::OnEnabled() {
     for (Board board : kBoards)
-        if (const auto& tab = TabOf(board)) tab->onClick.AddListener([this, board] { ShowBoard(board); });
+        _controls.Click(TabOf(board), [this, board] { ShowBoard(board); });
     ShowBoard(Board::SelfWorth);
 }
 
 void LeaderboardPanel::OnDisabled() {
-    for (Board board : kBoards)
-        if (const auto& tab = TabOf(board)) tab->onClick.RemoveAllListeners();
+    _controls.RemoveAll();
 }
 
 void LeaderboardPanel::ShowBoard(Board board) {

@@ -5,6 +5,7 @@
 
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ private:
     static const std::vector<LeaderBoardMember>* ListOf(Board board);
 
     Board _shownBoard = Board::SelfWorth;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -12,9 +12,11 @@ namespace Jov {
 ENGINE_COPYABLE_DEFINE(LevelUpPanel, JovPanel, levelUpPanel, levelUpPopupPanel, diamondObject, diamondCountText,
                        talentObject, talentCountText);
 
-void LevelUpPanel::OnEnabled() { Events::UIMenu::ShowLevelUpPanel += {this, &LevelUpPanel::ShowLevelUpPanel}; }
+void LevelUpPanel::OnEnabled() {
+    _hooks.Add(Events::UIMenu::ShowLevelUpPanel, {this, &LevelUpPanel::ShowLevelUpPanel});
+}
 
-void LevelUpPanel::OnDisabled() { Events::UIMenu::ShowLevelUpPanel -= {this, &LevelUpPanel::ShowLevelUpPanel}; }
+void LevelUpPanel::OnDisabled() { _hooks.RemoveAll(); }
 
 void LevelUpPanel::ShowLevelUpPanel() {
     const engine::Ref<LevelUpPanel> self(this);

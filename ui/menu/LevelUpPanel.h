@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "ui/framework/JovPanel.h"
@@ -30,6 +31,9 @@ public:
     engine::Ref<engine::Text> talentCountText;
 
     ENGINE_COPYABLE_DECLARED;
+
+private:
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

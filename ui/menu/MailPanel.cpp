@@ -14,11 +14,9 @@
 #include "engine/ui/Text.h"
 #include "models/profile/JovNews.h"
 #include "models/profile/ProfileNews.h"
-#include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/menu/ItemList.h"
 #include "ui/menu/MailSelectionButton.h"
-#include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
@@ -39,17 +37,16 @@ void LogMail(const std::string& line) {
 }  // namespace
 
 void MailPanel::OnEnabled() {
-    Events::UIMenu::ShowMailPanel += {this, &MailPanel::ShowMailPanel};
-    Events::UIMenu::MailSelected += {this, &MailPanel::OnMailSelected};
-    if (backButton) backButton->onClick.AddListener({this, &MailPanel::BackAction});
-    UIManagerMenu::OnEscapeButton += {this, &MailPanel::BackButtonClick};
+    _hooks.Add(Events::UIMenu::ShowMailPanel, {this, &MailPanel::ShowMailPanel});
+    _hooks.Add(Events::UIMenu::MailSelected, {this, &MailPanel::OnMailSelected});
+    _controls.Click(backButton, {this, &MailPanel::BackAction});
+    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &MailPanel::BackButtonClick});
 }
 
 void MailPanel::OnDisabled() {
-    Events::UIMenu::ShowMailPanel -= {this, &MailPanel::ShowMailPanel};
-    Events::UIMenu::MailSelected -= {this, &MailPanel::OnMailSelected};
-    if (backButton) backButton->onClick.RemoveListener({this, &MailPanel::BackAction});
-    UIManagerMenu::OnEscapeButton -= {this, &MailPanel::BackButtonClick};
+    _hooks.RemoveAll();
+    _backKey.RemoveAll();
+    _controls.RemoveAll();
 }
 
 std::vector<std::shared_ptr<M::JovNews>> MailPanel::OrderedNews() {
@@ -111,28 +108,8 @@ void MailPanel::BackButtonClick() {
 void MailPanel::BackAction() {
     std::vector<std::string> sent = readList;
     Events::UIMenu::MailRead.Call(sent);
+    UIManagerMenu::BackToMainMenu(canvasGroup, engine::Ease::OutQuad);
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
-    MainMenuPanel* mainMenu = MainMenuPanel::Instance.get();
-    if (mainMenu && mainMenu->lastPanel2 == "shop") {
-        if (menu && menu->shopPanelNew) menu->shopPanelNew->SetActive(true);
-        mainMenu->currentPanel = "shop";
-    } else if (menu) {
-        if (menu->carLockedParent) menu->carLockedParent->SetActive(menu->activeLocked);
-        if (menu->mainParent) {
-            const engine::Ref<engine::PanelGroup> group(menu->mainParent->Get<engine::PanelGroup>());
-            if (group) group->setOpacity(0);
-            menu->mainParent->SetActive(true);
-            if (group) GroupFade::To(group, 1, kMainFadeSeconds).SetEase(engine::Ease::OutQuad);
-        }
-        UIManagerMenu::EnableMainCameras(true);
-        PanelActivator::DeActivePanel(canvasGroup);
-        const TopBarWithProfilePanel* bar = menu->topBarWithProfile.get();
-        for (const auto& [name, profileShown] : {std::pair{"mainMenu", true}, {"showroom", false}, {"company", false}}) {
-            if (menu->lastPanel != name) continue;
-            if (bar && bar->profileButton) bar->profileButton->gameObject().SetActive(profileShown);
-            if (mainMenu) mainMenu->currentPanel = name;
-        }
-    }
     readList.clear();
     if (subjectText) subjectText->setText("");
     if (messageText) messageText->setText("");

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
+#include "ui/menu/BackHandlerList.h"
 
 namespace engine {
 class Button;
@@ -28,7 +31,6 @@ class MailPanel : public JovPanel {
 public:
     // Where a message's text takes the truck its custom data names.
     static constexpr const char* kTruckIdPlaceholder = "{Truck ID}";
-    static constexpr float kMainFadeSeconds = 0.5f;
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -57,6 +59,9 @@ public:
 
 private:
     void OnMailSelected(MAVO3::Server::Domain::Models::JovNews& news) { SelectMail(news); }
+    EventHooks _hooks;
+    BackKeyHooks _backKey;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

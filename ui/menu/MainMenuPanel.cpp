@@ -53,6 +53,7 @@
 #include "ui/framework/LoadingPanel.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/RedDotUIManager.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/CharacterPanel.h"
 #include "ui/menu/FreeDriveMission.h"
@@ -62,6 +63,8 @@
 #include "world/TruckPool.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -86,10 +89,6 @@ bool OwnsProPack() { return Backend() && !Backend()->pfInventory.inventoryProPac
 
 void SetMenuLastPanel(const char* name) {
     if (UIManagerMenu::Instance) UIManagerMenu::Instance->lastPanel = name;
-}
-
-void SwitchOn(const engine::Ref<engine::GameObject>& object) {
-    if (object) object->SetActive(true);
 }
 
 // The menu truck card beside the truck, which the garage's screens and the character page cover.
@@ -127,10 +126,6 @@ void SetFocusDistance(float metres) {
     if (auto* effect = MainCameraPostEffect()) effect->focusDistance = metres;
 }
 
-void ShowBadge(const engine::Ref<engine::Image>& badge, bool on) {
-    if (badge) badge->gameObject().SetActive(on);
-}
-
 bool BadgeRule(std::string_view key) { return RedDotUIManager::Instance && RedDotUIManager::Instance->GetRedDotStatus(key); }
 
 // The badges' clock, so the button and its badge agree on the day.
@@ -156,22 +151,22 @@ const M::DailyLogin* ActiveDailyLogin() {
 void MainMenuPanel::OnEnabled() {
     if (!myCanvasGroup) myCanvasGroup = gameObject().Get<engine::PanelGroup>();
     if (!canvasGroup) canvasGroup = myCanvasGroup;
-    Events::UIMenu::ShowMainMenuPanel += {this, &MainMenuPanel::OnShowMainMenuPanel};
-    Events::UIMenu::ShowFollowUsPanel += {this, &MainMenuPanel::OnShowFollowUsPanel};
-    Events::UIMenu::ShowSteamDirectPanel += {this, &MainMenuPanel::OnShowSteamDirectPanel};
-    Events::UICommon::ShowWatchToEarnPanel += {this, &MainMenuPanel::OnShowWatchToEarnPanel};
-    Events::UICommon::CloseWatchToEarnPanel += {this, &MainMenuPanel::OnCloseWatchToEarnPanel};
-    Events::UICommon::ShowProPackPanel += {this, &MainMenuPanel::OnShowProPackPanel};
-    Events::UICommon::CloseProPackPanel += {this, &MainMenuPanel::OnCloseProPackPanel};
-    Events::UICommon::CloseLuckyPanel += {this, &MainMenuPanel::OnCloseLuckyPanel};
-    Events::UIMenu::OnSocialMediaFollowed += {this, &MainMenuPanel::FollowUsButtonRule};
-    Events::PlayFab::OnDailyLoginRewardClaimed += {this, &MainMenuPanel::OnDailyLoginRewardClaimed};
-    Events::UIMenu::ProPackBought += {this, &MainMenuPanel::ProPackButtonRule};
-    Events::UIMenu::LevelUpClose += {this, &MainMenuPanel::OnLevelUpClose};
-    Events::PlayFab::OnMissionReset += {this, &MainMenuPanel::OnMissionReset};
-    Events::UIInitialize::UpdateCompanyStatUI += {this, &MainMenuPanel::OnUpdateCompanyStatUI};
-    Events::JovScene::SceneGridCurrentActivated += {this, &MainMenuPanel::OnSceneGridCurrentActivated};
-    Events::GamePlay::GarageSpawnCompleted += {this, &MainMenuPanel::OnGarageSpawnCompleted};
+    _hooks.Add(Events::UIMenu::ShowMainMenuPanel, {this, &MainMenuPanel::OnShowMainMenuPanel});
+    _hooks.Add(Events::UIMenu::ShowFollowUsPanel, {this, &MainMenuPanel::OnShowFollowUsPanel});
+    _hooks.Add(Events::UIMenu::ShowSteamDirectPanel, {this, &MainMenuPanel::OnShowSteamDirectPanel});
+    _hooks.Add(Events::UICommon::ShowWatchToEarnPanel, {this, &MainMenuPanel::OnShowWatchToEarnPanel});
+    _hooks.Add(Events::UICommon::CloseWatchToEarnPanel, {this, &MainMenuPanel::OnCloseWatchToEarnPanel});
+    _hooks.Add(Events::UICommon::ShowProPackPanel, {this, &MainMenuPanel::OnShowProPackPanel});
+    _hooks.Add(Events::UICommon::CloseProPackPanel, {this, &MainMenuPanel::OnCloseProPackPanel});
+    _hooks.Add(Events::UICommon::CloseLuckyPanel, {this, &MainMenuPanel::OnCloseLuckyPanel});
+    _hooks.Add(Events::UIMenu::OnSocialMediaFollowed, {this, &MainMenuPanel::FollowUsButtonRule});
+    _hooks.Add(Events::PlayFab::OnDailyLoginRewardClaimed, {this, &MainMenuPanel::OnDailyLoginRewardClaimed});
+    _hooks.Add(Events::UIMenu::ProPackBought, {this, &MainMenuPanel::ProPackButtonRule});
+    _hooks.Add(Events::UIMenu::LevelUpClose, {this, &MainMenuPanel::OnLevelUpClose});
+    _hooks.Add(Events::PlayFab::OnMissionReset, {this, &MainMenuPanel::OnMissionReset});
+    _hooks.Add(Events::UIInitialize::UpdateCompanyStatUI, {this, &MainMenuPanel::OnUpdateCompanyStatUI});
+    _hooks.Add(Events::JovScene::SceneGridCurrentActivated, {this, &MainMenuPanel::OnSceneGridCurrentActivated});
+    _hooks.Add(Events::GamePlay::GarageSpawnCompleted, {this, &MainMenuPanel::OnGarageSpawnCompleted});
     _controls.Click(driveButton, {this, &MainMenuPanel::OnDriveButton});
     _controls.Click(customizeButton, {this, &MainMenuPanel::OnCustomizeButton});
     _controls.Click(upgradeButton, {this, &MainMenuPanel::OnUpgradeButton});
@@ -189,22 +184,7 @@ void MainMenuPanel::OnEnabled() {
 
 // A visit to the online lobby disables the screen and brings it back: every handler goes, so it comes back once.
 void MainMenuPanel::OnDisabled() {
-    Events::UIMenu::ShowMainMenuPanel -= {this, &MainMenuPanel::OnShowMainMenuPanel};
-    Events::UIMenu::ShowFollowUsPanel -= {this, &MainMenuPanel::OnShowFollowUsPanel};
-    Events::UIMenu::ShowSteamDirectPanel -= {this, &MainMenuPanel::OnShowSteamDirectPanel};
-    Events::UICommon::ShowWatchToEarnPanel -= {this, &MainMenuPanel::OnShowWatchToEarnPanel};
-    Events::UICommon::CloseWatchToEarnPanel -= {this, &MainMenuPanel::OnCloseWatchToEarnPanel};
-    Events::UICommon::ShowProPackPanel -= {this, &MainMenuPanel::OnShowProPackPanel};
-    Events::UICommon::CloseProPackPanel -= {this, &MainMenuPanel::OnCloseProPackPanel};
-    Events::UICommon::CloseLuckyPanel -= {this, &MainMenuPanel::OnCloseLuckyPanel};
-    Events::UIMenu::OnSocialMediaFollowed -= {this, &MainMenuPanel::FollowUsButtonRule};
-    Events::PlayFab::OnDailyLoginRewardClaimed -= {this, &MainMenuPanel::OnDailyLoginRewardClaimed};
-    Events::UIMenu::ProPackBought -= {this, &MainMenuPanel::ProPackButtonRule};
-    Events::UIMenu::LevelUpClose -= {this, &MainMenuPanel::OnLevelUpClose};
-    Events::PlayFab::OnMissionReset -= {this, &MainMenuPanel::OnMissionReset};
-    Events::UIInitialize::UpdateCompanyStatUI -= {this, &MainMenuPanel::OnUpdateCompanyStatUI};
-    Events::JovScene::SceneGridCurrentActivated -= {this, &MainMenuPanel::OnSceneGridCurrentActivated};
-    Events::GamePlay::GarageSpawnCompleted -= {this, &MainMenuPanel::OnGarageSpawnCompleted};
+    _hooks.RemoveAll();
     _controls.RemoveAll();
 }
 
@@ -275,9 +255,9 @@ void MainMenuPanel::OnMissionReset() {
 // ---- rules ----
 
 void MainMenuPanel::RefreshBadges() {
-    ShowBadge(companyButtonRedDot, BadgeRule("red_dot_main_menu_company_button_key"));
-    ShowBadge(luckyWheelRedDot, BadgeRule(RedDotUIManager::kLuckyWheelKey));
-    ShowBadge(watchToEarnRedDot, BadgeRule(RedDotUIManager::kWatchToEarnKey));
+    SetActive(companyButtonRedDot, BadgeRule("red_dot_main_menu_company_button_key"));
+    SetActive(luckyWheelRedDot, BadgeRule(RedDotUIManager::kLuckyWheelKey));
+    SetActive(watchToEarnRedDot, BadgeRule(RedDotUIManager::kWatchToEarnKey));
 }
 
 void MainMenuPanel::FollowUsButtonRule() {
@@ -314,7 +294,7 @@ bool MainMenuPanel::DailyLoginButtonRule() {
                       now <= campaign->endTime->ToDateTime();
     if (dailyLoginButton) dailyLoginButton->gameObject().SetActive(open);
     const bool badge = BadgeRule(RedDotUIManager::kDailyLoginKey);
-    ShowBadge(dailyLoginRedDot, badge);
+    SetActive(dailyLoginRedDot, badge);
     UIManager* ui = UIManager::Instance.get();
     if (!open || !badge || !ui || !ui->uiPopupDailyLoginFirst) return false;
     ui->uiPopupDailyLoginFirst = false;
@@ -425,7 +405,7 @@ void MainMenuPanel::CheckNewAchievement() {
             if (entry && !entry->Showed) unseen = true;
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
     if (unseen) {
-        if (menu) SwitchOn(menu->achievementPanel);
+        if (menu) SetActive(menu->achievementPanel, true);
         Events::UIMenu::ShowNewAchievementPopUpPanel.Call();
         PanelActivator::ActivePopUpWithEffect(newAchievementPopUpPanel, kPopUpEffectSeconds, 0);
         return;
@@ -438,7 +418,7 @@ void MainMenuPanel::CheckNewAchievement() {
     if (offerType % 2 != 0) {
         if (menu) menu->OpenSpecialOffer();
     } else if (!OwnsProPack()) {
-        if (menu) SwitchOn(menu->proPackPanel);
+        if (menu) SetActive(menu->proPackPanel, true);
         Events::UICommon::ShowProPackPanel.Call();
     }
     engine::Prefs::SetInt(kOfferTypeKey, offerType + 1);
@@ -514,7 +494,7 @@ void ShowTopBarProfileButton(bool show) {
 
 void MainMenuPanel::OnAvatarButton() {
     RequestInterstitial();
-    SwitchOn(avatarPanel);
+    SetActive(avatarPanel, true);
     ShowTopBarProfileButton(false);
     PanelActivator::DeActivePanel(myCanvasGroup);
     if (UIManagerMenu* menu = UIManagerMenu::Instance.get()) {
@@ -547,19 +527,19 @@ void MainMenuPanel::OnDailyLoginButton() {
 }
 
 void MainMenuPanel::OnWatchEarnButton() {
-    if (UIManagerMenu::Instance) SwitchOn(UIManagerMenu::Instance->watchToEarnPanel);
+    if (UIManagerMenu::Instance) SetActive(UIManagerMenu::Instance->watchToEarnPanel, true);
     Events::UICommon::ShowWatchToEarnPanel.Call();
     SetMenuLastPanel("watchtoearn");
 }
 
 void MainMenuPanel::OnFollowUsButton() {
-    if (UIManagerMenu::Instance) SwitchOn(UIManagerMenu::Instance->followPanel);
+    if (UIManagerMenu::Instance) SetActive(UIManagerMenu::Instance->followPanel, true);
     Events::UIMenu::ShowFollowUsPanel.Call(true);
     SetMenuLastPanel("followus");
 }
 
 void MainMenuPanel::OnProPackButton() {
-    if (UIManagerMenu::Instance) SwitchOn(UIManagerMenu::Instance->proPackPanel);
+    if (UIManagerMenu::Instance) SetActive(UIManagerMenu::Instance->proPackPanel, true);
     Events::UICommon::ShowProPackPanel.Call();
     SetMenuLastPanel("propack");
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -180,6 +181,7 @@ private:
     // Where the pointer was last frame, for the drag's delta.
     engine::Vector2 _lastPointer;
     ControlHooks _controls;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

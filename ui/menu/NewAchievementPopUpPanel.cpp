@@ -17,15 +17,15 @@ namespace Jov {
 namespace M = MAVO3::Server::Domain::Models;
 
 void NewAchievementPopUpPanel::OnEnabled() {
-    Events::UIMenu::ShowNewAchievementPopUpPanel += {this, &NewAchievementPopUpPanel::ShowNewAchievementPopUpPanel};
-    if (closeButton) closeButton->onClick.AddListener({this, &NewAchievementPopUpPanel::Close});
-    if (exitButton) exitButton->onClick.AddListener({this, &NewAchievementPopUpPanel::Close});
+    _hooks.Add(Events::UIMenu::ShowNewAchievementPopUpPanel,
+               {this, &NewAchievementPopUpPanel::ShowNewAchievementPopUpPanel});
+    _controls.Click(closeButton, {this, &NewAchievementPopUpPanel::Close});
+    _controls.Click(exitButton, {this, &NewAchievementPopUpPanel::Close});
 }
 
 void NewAchievementPopUpPanel::OnDisabled() {
-    Events::UIMenu::ShowNewAchievementPopUpPanel -= {this, &NewAchievementPopUpPanel::ShowNewAchievementPopUpPanel};
-    if (closeButton) closeButton->onClick.RemoveAllListeners();
-    if (exitButton) exitButton->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void NewAchievementPopUpPanel::Close() { gameObject().SetActive(false); }

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ public:
 
 private:
     void Close();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -18,19 +18,16 @@ namespace Jov {
 ENGINE_COPYABLE_DEFINE(OutOfGasPanel, engine::Component, watchButton, payButton, payText, _zeroFuelPenaly);
 
 void OutOfGasPanel::OnEnabled() {
-    Events::PlayFab::OnBuyUseFuel += {this, &OutOfGasPanel::HideGroup};
-    Events::GamePlay::FuelFail += {this, &OutOfGasPanel::OnFuelEvent};
-    Events::PlayFab::OnFuelEmpty += {this, &OutOfGasPanel::OnFuelEvent};
-    if (payButton) payButton->onClick.AddListener({this, &OutOfGasPanel::Pay});
-    if (watchButton) watchButton->onClick.AddListener({this, &OutOfGasPanel::Watch});
+    _hooks.Add(Events::PlayFab::OnBuyUseFuel, {this, &OutOfGasPanel::HideGroup});
+    _hooks.Add(Events::GamePlay::FuelFail, {this, &OutOfGasPanel::OnFuelEvent});
+    _hooks.Add(Events::PlayFab::OnFuelEmpty, {this, &OutOfGasPanel::OnFuelEvent});
+    _controls.Click(payButton, {this, &OutOfGasPanel::Pay});
+    _controls.Click(watchButton, {this, &OutOfGasPanel::Watch});
 }
 
 void OutOfGasPanel::OnDisabled() {
-    Events::PlayFab::OnBuyUseFuel -= {this, &OutOfGasPanel::HideGroup};
-    Events::GamePlay::FuelFail -= {this, &OutOfGasPanel::OnFuelEvent};
-    Events::PlayFab::OnFuelEmpty -= {this, &OutOfGasPanel::OnFuelEvent};
-    if (payButton) payButton->onClick.RemoveListener({this, &OutOfGasPanel::Pay});
-    if (watchButton) watchButton->onClick.RemoveListener({this, &OutOfGasPanel::Watch});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void OutOfGasPanel::HideGroup() { PanelActivator::DeActivePanel(gameObject().Get<engine::PanelGroup>()); }

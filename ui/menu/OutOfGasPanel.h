@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -35,6 +37,8 @@ private:
     void OnFuelEvent() {}
     void Pay();
     void Watch();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

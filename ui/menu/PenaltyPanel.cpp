@@ -17,15 +17,13 @@ ENGINE_COPYABLE_DEFINE(PenaltyPanel, engine::Component, penaltyType, penatyPrice
                        _violationRedLightText, _violationSpeedText, _penaltyHungerText, _penaltyToiletText);
 
 void PenaltyPanel::OnEnabled() {
-    Events::GamePlay::AccidentViolation += {this, &PenaltyPanel::OnAccidentViolation};
-    Events::GamePlay::RedLightViolation += {this, &PenaltyPanel::OnRedLightViolation};
-    Events::GamePlay::HighSpeedViolation += {this, &PenaltyPanel::OnHighSpeedViolation};
+    _hooks.Add(Events::GamePlay::AccidentViolation, {this, &PenaltyPanel::OnAccidentViolation});
+    _hooks.Add(Events::GamePlay::RedLightViolation, {this, &PenaltyPanel::OnRedLightViolation});
+    _hooks.Add(Events::GamePlay::HighSpeedViolation, {this, &PenaltyPanel::OnHighSpeedViolation});
 }
 
 void PenaltyPanel::OnDisabled() {
-    Events::GamePlay::AccidentViolation -= {this, &PenaltyPanel::OnAccidentViolation};
-    Events::GamePlay::RedLightViolation -= {this, &PenaltyPanel::OnRedLightViolation};
-    Events::GamePlay::HighSpeedViolation -= {this, &PenaltyPanel::OnHighSpeedViolation};
+    _hooks.RemoveAll();
 }
 
 void PenaltyPanel::OnStarted() {

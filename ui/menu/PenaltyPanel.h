@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -48,6 +49,7 @@ private:
     void OnRedLightViolation();
     void OnHighSpeedViolation();
     void Show(PenaltyType type, const engine::Ref<engine::Text>& text);
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -16,17 +16,16 @@
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileStatistics.h"
 #include "models/settings/GeneralSettings.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 
 namespace Jov {
 
+using screen_parts::SetText;
+
 namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->setText(std::move(value));
-}
 
 // A tab button's looks: child 0 passive, child 1 active.
 void SetTabLook(const engine::Ref<engine::Button>& button, bool active) {
@@ -58,16 +57,15 @@ std::string ProfilePanel::DistanceText(int totalDistance, bool miles) {
 }
 
 void ProfilePanel::OnEnabled() {
-    Events::UIMenu::ShowProfilePanel += {this, &ProfilePanel::ShowProfilePanel};
-    if (leaderBoardButton) leaderBoardButton->onClick.AddListener({this, &ProfilePanel::ShowLeaderboardTab});
-    if (achievementsButton) achievementsButton->onClick.AddListener({this, &ProfilePanel::ShowAchievementsTab});
+    _hooks.Add(Events::UIMenu::ShowProfilePanel, {this, &ProfilePanel::ShowProfilePanel});
+    _controls.Click(leaderBoardButton, {this, &ProfilePanel::ShowLeaderboardTab});
+    _controls.Click(achievementsButton, {this, &ProfilePanel::ShowAchievementsTab});
     SetTabLook(achievementsButton, true);
 }
 
 void ProfilePanel::OnDisabled() {
-    Events::UIMenu::ShowProfilePanel -= {this, &ProfilePanel::ShowProfilePanel};
-    if (leaderBoardButton) leaderBoardButton->onClick.RemoveListener({this, &ProfilePanel::ShowLeaderboardTab});
-    if (achievementsButton) achievementsButton->onClick.RemoveListener({this, &ProfilePanel::ShowAchievementsTab});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void ProfilePanel::ShowProfilePanel() {

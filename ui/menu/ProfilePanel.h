@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 
@@ -61,6 +63,8 @@ private:
     void ShowLeaderboardTab();
     void ShowAchievementsTab();
     void SetTabs(bool leaderboard);
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

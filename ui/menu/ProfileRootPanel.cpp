@@ -10,15 +10,14 @@
 #include "presentation/CameraManager.h"
 #include "ui/framework/InfoPanel.h"
 #include "ui/framework/PanelActivator.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
 
-namespace {
+using screen_parts::SetActive;
 
-void SetActive(const engine::Ref<engine::Image>& image, bool on) {
-    if (image) image->gameObject().SetActive(on);
-}
+namespace {
 
 void FadeSubPage(const engine::Ref<engine::PanelGroup>& page, bool in) {
     if (in)
@@ -30,29 +29,21 @@ void FadeSubPage(const engine::Ref<engine::PanelGroup>& page, bool in) {
 }  // namespace
 
 void ProfileRootPanel::OnEnabled() {
-    Events::UIMenu::ShowProfileRootPanel += {this, &ProfileRootPanel::OnShowProfileRootPanel};
-    Events::UIMenu::ShowTalentsPanel += {this, &ProfileRootPanel::OnShowTalentsPanel};
-    Events::UIMenu::ShowAchievementsPanel += {this, &ProfileRootPanel::OnShowAchievementsPanel};
-    if (TalentsButton) TalentsButton->onClick.AddListener({this, &ProfileRootPanel::OnTalentsButton});
-    if (AchievementsButton) AchievementsButton->onClick.AddListener({this, &ProfileRootPanel::OnAchievementsButton});
-    if (talentInfoButton) talentInfoButton->onClick.AddListener({this, &ProfileRootPanel::OnTalentInfoButton});
-    if (achievementInfoButton)
-        achievementInfoButton->onClick.AddListener({this, &ProfileRootPanel::OnAchievementInfoButton});
-    if (backButton) backButton->onClick.AddListener({this, &ProfileRootPanel::OnBackButton});
-    UIManagerMenu::OnEscapeButton += {this, &ProfileRootPanel::BackButtonClick};
+    _hooks.Add(Events::UIMenu::ShowProfileRootPanel, {this, &ProfileRootPanel::OnShowProfileRootPanel});
+    _hooks.Add(Events::UIMenu::ShowTalentsPanel, {this, &ProfileRootPanel::OnShowTalentsPanel});
+    _hooks.Add(Events::UIMenu::ShowAchievementsPanel, {this, &ProfileRootPanel::OnShowAchievementsPanel});
+    _controls.Click(TalentsButton, {this, &ProfileRootPanel::OnTalentsButton});
+    _controls.Click(AchievementsButton, {this, &ProfileRootPanel::OnAchievementsButton});
+    _controls.Click(talentInfoButton, {this, &ProfileRootPanel::OnTalentInfoButton});
+    _controls.Click(achievementInfoButton, {this, &ProfileRootPanel::OnAchievementInfoButton});
+    _controls.Click(backButton, {this, &ProfileRootPanel::OnBackButton});
+    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &ProfileRootPanel::BackButtonClick});
 }
 
 void ProfileRootPanel::OnDisabled() {
-    Events::UIMenu::ShowProfileRootPanel -= {this, &ProfileRootPanel::OnShowProfileRootPanel};
-    Events::UIMenu::ShowTalentsPanel -= {this, &ProfileRootPanel::OnShowTalentsPanel};
-    Events::UIMenu::ShowAchievementsPanel -= {this, &ProfileRootPanel::OnShowAchievementsPanel};
-    if (TalentsButton) TalentsButton->onClick.RemoveListener({this, &ProfileRootPanel::OnTalentsButton});
-    if (AchievementsButton) AchievementsButton->onClick.RemoveListener({this, &ProfileRootPanel::OnAchievementsButton});
-    if (talentInfoButton) talentInfoButton->onClick.RemoveListener({this, &ProfileRootPanel::OnTalentInfoButton});
-    if (achievementInfoButton)
-        achievementInfoButton->onClick.RemoveListener({this, &ProfileRootPanel::OnAchievementInfoButton});
-    if (backButton) backButton->onClick.RemoveListener({this, &ProfileRootPanel::OnBackButton});
-    UIManagerMenu::OnEscapeButton -= {this, &ProfileRootPanel::BackButtonClick};
+    _hooks.RemoveAll();
+    _backKey.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void ProfileRootPanel::OnShowProfileRootPanel() {

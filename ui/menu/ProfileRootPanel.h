@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
+#include "ui/menu/BackHandlerList.h"
 
 namespace engine {
 class Button;
@@ -57,6 +60,9 @@ private:
     void OnBackButton();
     // Which of the two tabs looks chosen.
     void SetTabLooks(bool talents);
+    EventHooks _hooks;
+    BackKeyHooks _backKey;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

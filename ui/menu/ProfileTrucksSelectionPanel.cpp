@@ -12,15 +12,14 @@
 namespace Jov {
 
 void ProfileTrucksSelectionPanel::OnEnabled() {
-    Events::UIMenu::ShowTruckSelectionPanel += {this, &ProfileTrucksSelectionPanel::ShowTruckSelectionPanel};
-    Events::UIMenu::ProfileFavoriteTruckSelect += {this, &ProfileTrucksSelectionPanel::OnFavoriteTruckSelect};
-    if (confirmButton) confirmButton->onClick.AddListener({this, &ProfileTrucksSelectionPanel::Confirm});
+    _hooks.Add(Events::UIMenu::ShowTruckSelectionPanel, {this, &ProfileTrucksSelectionPanel::ShowTruckSelectionPanel});
+    _hooks.Add(Events::UIMenu::ProfileFavoriteTruckSelect, {this, &ProfileTrucksSelectionPanel::OnFavoriteTruckSelect});
+    _controls.Click(confirmButton, {this, &ProfileTrucksSelectionPanel::Confirm});
 }
 
 void ProfileTrucksSelectionPanel::OnDisabled() {
-    Events::UIMenu::ShowTruckSelectionPanel -= {this, &ProfileTrucksSelectionPanel::ShowTruckSelectionPanel};
-    Events::UIMenu::ProfileFavoriteTruckSelect -= {this, &ProfileTrucksSelectionPanel::OnFavoriteTruckSelect};
-    if (confirmButton) confirmButton->onClick.RemoveListener({this, &ProfileTrucksSelectionPanel::Confirm});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void ProfileTrucksSelectionPanel::ShowTruckSelectionPanel(bool state) {

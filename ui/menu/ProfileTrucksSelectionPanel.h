@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/economy/EconomyItem.h"
 #include "models/economy/EconomyTruck.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -44,6 +46,8 @@ public:
 private:
     void OnFavoriteTruckSelect(const std::string& itemId);
     void Confirm();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -6,13 +6,12 @@
 namespace Jov {
 
 void RestAreaIcon::OnEnabled() {
-    Events::GamePlay::EnteredRest += {this, &RestAreaIcon::OnEnteredRest};
-    Events::GamePlay::ExitedRest += {this, &RestAreaIcon::OnExitedRest};
+    _hooks.Add(Events::GamePlay::EnteredRest, {this, &RestAreaIcon::OnEnteredRest});
+    _hooks.Add(Events::GamePlay::ExitedRest, {this, &RestAreaIcon::OnExitedRest});
 }
 
 void RestAreaIcon::OnDisabled() {
-    Events::GamePlay::EnteredRest -= {this, &RestAreaIcon::OnEnteredRest};
-    Events::GamePlay::ExitedRest -= {this, &RestAreaIcon::OnExitedRest};
+    _hooks.RemoveAll();
 }
 
 void RestAreaIcon::OnEnteredRest() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -19,6 +20,7 @@ public:
 private:
     void OnEnteredRest();
     void OnExitedRest();
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

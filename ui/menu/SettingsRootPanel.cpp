@@ -9,14 +9,16 @@
 #include "engine/ui/Toggle.h"
 #include "platform/postfx/Blur.h"
 #include "presentation/CameraManager.h"
-#include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/SubPanelFade.h"
-#include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
+
+using screen_parts::GroupOf;
+using screen_parts::SetActive;
 
 namespace {
 
@@ -26,14 +28,6 @@ engine::Camera* MainCamera() { return CameraManager::Instance ? CameraManager::I
 void SetMainCameraBlur(bool on) {
     engine::Camera* camera = MainCamera();
     if (auto* blur = camera ? camera->gameObject().Get<platform::postfx::Blur>() : nullptr) blur->setEnabled(on);
-}
-
-engine::Ref<engine::PanelGroup> GroupOf(const engine::Ref<engine::GameObject>& object) {
-    return engine::Ref<engine::PanelGroup>(object ? object->Get<engine::PanelGroup>() : nullptr);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 
 }  // namespace
@@ -51,13 +45,13 @@ void SettingsRootPanel::OnEnabled() {
     _controls.Changed(soundButton, {this, &SettingsRootPanel::OnSoundButton});
     _controls.Changed(controlButton, {this, &SettingsRootPanel::OnControlButton});
     _controls.Click(backButton, {this, &SettingsRootPanel::OnBackButton});
-    UIManagerMenu::OnEscapeButton += {this, &SettingsRootPanel::BackButtonClick};
+    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &SettingsRootPanel::BackButtonClick});
 }
 
 void SettingsRootPanel::OnDisabled() {
     _hooks.RemoveAll();
+    _backKey.RemoveAll();
     _controls.RemoveAll();
-    UIManagerMenu::OnEscapeButton -= {this, &SettingsRootPanel::BackButtonClick};
 }
 
 void SettingsRootPanel::OnStarted() {
@@ -137,33 +131,12 @@ void SettingsRootPanel::OnBackButton() {
 
 void SettingsRootPanel::ReturnToMenu() {
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
-    MainMenuPanel* mainMenu = MainMenuPanel::Instance.get();
     TopBarWithProfilePanel* topBar = TopBarWithProfilePanel::Instance.get();
-    if (mainMenu && mainMenu->lastPanel2 == "shop") {
-        if (menu) SetActive(menu->shopPanelNew, true);
-        mainMenu->currentPanel = "shop";
-        if (topBar) topBar->ShowTopBar();
-        return;
-    }
-    if (!menu) return;
-    SetActive(menu->carLockedParent, menu->activeLocked);
-    if (const engine::Ref<engine::PanelGroup> group = GroupOf(menu->mainParent)) {
-        group->setOpacity(0);
-        menu->mainParent->SetActive(true);
-        GroupFade::To(group, 1, kMainMenuFadeSeconds);
-    }
-    if (engine::Camera* camera = MainCamera()) camera->setEnabled(true);
-    PanelActivator::DeActivePanel(GroupOf(menu->settingsPanel));
-    const auto showProfileButton = [topBar](bool on) {
-        if (topBar && topBar->profileButton) topBar->profileButton->gameObject().SetActive(on);
-    };
-    for (const char* page : {"mainMenu", "showroom", "company"}) {
-        if (menu->lastPanel != page) continue;
-        showProfileButton(menu->lastPanel == MainMenuPanel::kMainMenu);
-        if (mainMenu) mainMenu->currentPanel = page;
-    }
+    const bool toShop =
+        UIManagerMenu::BackToMainMenu(menu ? GroupOf(menu->settingsPanel) : nullptr, engine::Ease::Linear);
+    if (!toShop && !menu) return;
     if (topBar) topBar->ShowTopBar();
-    menu->BloomEffect();
+    if (!toShop) menu->BloomEffect();
 }
 
 ENGINE_COPYABLE_DEFINE(SettingsRootPanel, JovPanel, backButton, generalButton, displayButton, soundButton, controlButton,

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
+#include "ui/menu/BackHandlerList.h"
 
 namespace engine {
 class Button;
@@ -49,7 +50,6 @@ public:
 
     static constexpr float kFadeSeconds = 0.2f;
     static constexpr float kPopUpSeconds = 0.4f;
-    static constexpr float kMainMenuFadeSeconds = 0.5f;
 
     ENGINE_COPYABLE_DECLARED;
 
@@ -71,6 +71,7 @@ private:
     void ReturnToMenu();
 
     EventHooks _hooks;
+    BackKeyHooks _backKey;
     ControlHooks _controls;
     bool _openedBeforeStart = false;
     bool _started = false;

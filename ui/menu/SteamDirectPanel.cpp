@@ -9,13 +9,12 @@ namespace Jov {
 ENGINE_COPYABLE_DEFINE(SteamDirectPanel, engine::Component, continueButton, closeButton, storeLink);
 
 void SteamDirectPanel::OnEnabled() {
-    if (continueButton) continueButton->onClick.AddListener({this, &SteamDirectPanel::Continue});
-    if (closeButton) closeButton->onClick.AddListener({this, &SteamDirectPanel::Close});
+    _controls.Click(continueButton, {this, &SteamDirectPanel::Continue});
+    _controls.Click(closeButton, {this, &SteamDirectPanel::Close});
 }
 
 void SteamDirectPanel::OnDisabled() {
-    if (continueButton) continueButton->onClick.RemoveListener({this, &SteamDirectPanel::Continue});
-    if (closeButton) closeButton->onClick.RemoveListener({this, &SteamDirectPanel::Close});
+    _controls.RemoveAll();
 }
 
 void SteamDirectPanel::Continue() { WebLink::Open(storeLink); }

@@ -6,6 +6,7 @@
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -30,6 +31,7 @@ public:
 private:
     void Continue();
     void Close();
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -5,11 +5,11 @@
 namespace Jov {
 
 void StopPopUpPanel::OnEnabled() {
-    if (sleepButton) sleepButton->onClick.AddListener({this, &StopPopUpPanel::Sleep});
+    _controls.Click(sleepButton, {this, &StopPopUpPanel::Sleep});
 }
 
 void StopPopUpPanel::OnDisabled() {
-    if (sleepButton) sleepButton->onClick.RemoveListener({this, &StopPopUpPanel::Sleep});
+    _controls.RemoveAll();
 }
 
 }  // namespace Jov

@@ -3,6 +3,7 @@
 #include "core/events/Event.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -24,6 +25,7 @@ private:
     void Sleep() { _start.Call(); }
 
     Event<>& _start;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

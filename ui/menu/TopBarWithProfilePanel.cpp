@@ -25,11 +25,15 @@
 #include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/RedDotUIManager.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace Jov {
+
+using screen_parts::SetActive;
+using screen_parts::SetText;
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -44,14 +48,6 @@ int TotalExperience() {
 
 void SendButtonClick(const char* name) {
     if (AnalyticController::Instance) AnalyticController::Instance->SendEventButtonClick(name);
-}
-
-void SetActive(const engine::Ref<engine::Image>& image, bool on) {
-    if (image) image->gameObject().SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->setText(std::move(value));
 }
 
 int ClampToInt(std::int64_t value) {
@@ -201,47 +197,29 @@ void TopBarWithProfilePanel::OnSettingsButton() {
 // ---- events ----
 
 void TopBarWithProfilePanel::OnEnabled() {
-    Events::UIMenu::ShowTopBar += {this, &TopBarWithProfilePanel::ShowTopBar};
-    Events::UIMenu::ShowMainMenuPanel += {this, &TopBarWithProfilePanel::OnShowMainMenuPanel};
-    Events::UIMenu::ShowShowroomPanel += {this, &TopBarWithProfilePanel::OnShowShowroomPanel};
-    Events::UIMenu::ShowShopPanel += {this, &TopBarWithProfilePanel::OnShowShopPanel};
-    Events::UIMenu::ShowMyTrucksCustomizePanel += {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton};
-    Events::UIMenu::ShowMyTrucksUpgradePanel += {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton};
-    Events::UIMenu::ShowFastTravelPanel += {this, &TopBarWithProfilePanel::HideProfileButton};
-    Events::UIMenu::ShowVipPanel += {this, &TopBarWithProfilePanel::HideProfileButton};
-    Events::UIMenu::ShowFreeDrivePanel += {this, &TopBarWithProfilePanel::OnShowFreeDrivePanel};
-    Events::UIMenu::ShowProfilePanel += {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowSettingsPanel += {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowMailPanel += {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowModeSelectionPanel += {this, &TopBarWithProfilePanel::DisableBar};
-    Events::PlayFab::OnShowroomInventoryChanged += {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnTruckUpgradeInventoryChanged += {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnCustomizeInventoryChanged += {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnProfileNewsRead += {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnCharacterChanged += {this, &TopBarWithProfilePanel::OnCharacterChanged};
-    Events::PlayFab::OnVirtualCurrencyChanged += {this, &TopBarWithProfilePanel::OnVirtualCurrencyChanged};
+    _hooks.Add(Events::UIMenu::ShowTopBar, {this, &TopBarWithProfilePanel::ShowTopBar});
+    _hooks.Add(Events::UIMenu::ShowMainMenuPanel, {this, &TopBarWithProfilePanel::OnShowMainMenuPanel});
+    _hooks.Add(Events::UIMenu::ShowShowroomPanel, {this, &TopBarWithProfilePanel::OnShowShowroomPanel});
+    _hooks.Add(Events::UIMenu::ShowShopPanel, {this, &TopBarWithProfilePanel::OnShowShopPanel});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksCustomizePanel, {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksUpgradePanel, {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton});
+    _hooks.Add(Events::UIMenu::ShowFastTravelPanel, {this, &TopBarWithProfilePanel::HideProfileButton});
+    _hooks.Add(Events::UIMenu::ShowVipPanel, {this, &TopBarWithProfilePanel::HideProfileButton});
+    _hooks.Add(Events::UIMenu::ShowFreeDrivePanel, {this, &TopBarWithProfilePanel::OnShowFreeDrivePanel});
+    _hooks.Add(Events::UIMenu::ShowProfilePanel, {this, &TopBarWithProfilePanel::OnCoveringScreen});
+    _hooks.Add(Events::UIMenu::ShowSettingsPanel, {this, &TopBarWithProfilePanel::OnCoveringScreen});
+    _hooks.Add(Events::UIMenu::ShowMailPanel, {this, &TopBarWithProfilePanel::OnCoveringScreen});
+    _hooks.Add(Events::UIMenu::ShowModeSelectionPanel, {this, &TopBarWithProfilePanel::DisableBar});
+    _hooks.Add(Events::PlayFab::OnShowroomInventoryChanged, {this, &TopBarWithProfilePanel::UpdateTopBar});
+    _hooks.Add(Events::PlayFab::OnTruckUpgradeInventoryChanged, {this, &TopBarWithProfilePanel::UpdateTopBar});
+    _hooks.Add(Events::PlayFab::OnCustomizeInventoryChanged, {this, &TopBarWithProfilePanel::UpdateTopBar});
+    _hooks.Add(Events::PlayFab::OnProfileNewsRead, {this, &TopBarWithProfilePanel::UpdateTopBar});
+    _hooks.Add(Events::PlayFab::OnCharacterChanged, {this, &TopBarWithProfilePanel::OnCharacterChanged});
+    _hooks.Add(Events::PlayFab::OnVirtualCurrencyChanged, {this, &TopBarWithProfilePanel::OnVirtualCurrencyChanged});
 }
 
 void TopBarWithProfilePanel::OnDisabled() {
-    Events::UIMenu::ShowTopBar -= {this, &TopBarWithProfilePanel::ShowTopBar};
-    Events::UIMenu::ShowMainMenuPanel -= {this, &TopBarWithProfilePanel::OnShowMainMenuPanel};
-    Events::UIMenu::ShowShowroomPanel -= {this, &TopBarWithProfilePanel::OnShowShowroomPanel};
-    Events::UIMenu::ShowShopPanel -= {this, &TopBarWithProfilePanel::OnShowShopPanel};
-    Events::UIMenu::ShowMyTrucksCustomizePanel -= {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton};
-    Events::UIMenu::ShowMyTrucksUpgradePanel -= {this, &TopBarWithProfilePanel::UpdateAndHideProfileButton};
-    Events::UIMenu::ShowFastTravelPanel -= {this, &TopBarWithProfilePanel::HideProfileButton};
-    Events::UIMenu::ShowVipPanel -= {this, &TopBarWithProfilePanel::HideProfileButton};
-    Events::UIMenu::ShowFreeDrivePanel -= {this, &TopBarWithProfilePanel::OnShowFreeDrivePanel};
-    Events::UIMenu::ShowProfilePanel -= {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowSettingsPanel -= {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowMailPanel -= {this, &TopBarWithProfilePanel::OnCoveringScreen};
-    Events::UIMenu::ShowModeSelectionPanel -= {this, &TopBarWithProfilePanel::DisableBar};
-    Events::PlayFab::OnShowroomInventoryChanged -= {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnTruckUpgradeInventoryChanged -= {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnCustomizeInventoryChanged -= {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnProfileNewsRead -= {this, &TopBarWithProfilePanel::UpdateTopBar};
-    Events::PlayFab::OnCharacterChanged -= {this, &TopBarWithProfilePanel::OnCharacterChanged};
-    Events::PlayFab::OnVirtualCurrencyChanged -= {this, &TopBarWithProfilePanel::OnVirtualCurrencyChanged};
+    _hooks.RemoveAll();
 }
 
 void TopBarWithProfilePanel::OnShowMainMenuPanel() {

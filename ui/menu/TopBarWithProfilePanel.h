@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -82,6 +83,7 @@ private:
     void OnCoveringScreen();
     void OnCharacterChanged(const std::string&) { UpdateTopBar(); }
     void OnVirtualCurrencyChanged();
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -9,32 +9,24 @@
 
 namespace Jov {
 
-namespace {
-constexpr float kPopUpDuration = 0.4f;
-}  // namespace
-
-ENGINE_COPYABLE_DEFINE(TowTravelInGamePopupPanel, engine::Component, watchButton, payButton, cancelButton);
+ENGINE_COPYABLE_DEFINE(TowTravelInGamePopupPanel, TowOfferPopup, cancelButton);
 
 void TowTravelInGamePopupPanel::OnEnabled() {
-    Events::PlayFab::OnTow += {this, &TowTravelInGamePopupPanel::OnTow};
-    if (payButton) payButton->onClick.AddListener({this, &TowTravelInGamePopupPanel::Pay});
-    if (watchButton) watchButton->onClick.AddListener({this, &TowTravelInGamePopupPanel::Watch});
-    if (cancelButton) cancelButton->onClick.AddListener({this, &TowTravelInGamePopupPanel::Cancel});
+    _hooks.Add(Events::PlayFab::OnTow, {this, &TowTravelInGamePopupPanel::OnTow});
+    _controls.Click(payButton, {this, &TowTravelInGamePopupPanel::Pay});
+    _controls.Click(watchButton, {this, &TowTravelInGamePopupPanel::Watch});
+    _controls.Click(cancelButton, {this, &TowTravelInGamePopupPanel::Cancel});
 }
 
 void TowTravelInGamePopupPanel::OnDisabled() {
-    Events::PlayFab::OnTow -= {this, &TowTravelInGamePopupPanel::OnTow};
-    if (payButton) payButton->onClick.RemoveListener({this, &TowTravelInGamePopupPanel::Pay});
-    if (watchButton) watchButton->onClick.RemoveListener({this, &TowTravelInGamePopupPanel::Watch});
-    if (cancelButton) cancelButton->onClick.RemoveListener({this, &TowTravelInGamePopupPanel::Cancel});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void TowTravelInGamePopupPanel::OnTow() { PanelActivator::DeActivePanel(gameObject().Get<engine::PanelGroup>()); }
 void TowTravelInGamePopupPanel::Pay() { Events::UIGamePlay::BuyUseTow.Call(); }
 void TowTravelInGamePopupPanel::Watch() { Events::UIGamePlay::TowVideo.Call(); }
 
-void TowTravelInGamePopupPanel::Cancel() {
-    PanelActivator::DeActivePopUpWithEffect(gameObject().Get<engine::PanelGroup>(), kPopUpDuration, 0);
-}
+void TowTravelInGamePopupPanel::Cancel() { HideWithPopUpEffect(); }
 
 }  // namespace Jov

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
-#include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
+#include "ui/menu/TowOfferPopup.h"
 
 namespace engine {
 class Button;
@@ -11,13 +13,11 @@ class Button;
 namespace Jov {
 
 // The tow offer on a drive: pay for the tow, watch a rewarded video, or close the offer.
-class TowTravelInGamePopupPanel : public engine::Component {
+class TowTravelInGamePopupPanel : public TowOfferPopup {
 public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    engine::Ref<engine::Button> watchButton;
-    engine::Ref<engine::Button> payButton;
     engine::Ref<engine::Button> cancelButton;
 
     ENGINE_COPYABLE_DECLARED;
@@ -27,6 +27,8 @@ private:
     void Pay();
     void Watch();
     void Cancel();
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -3,30 +3,24 @@
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
-#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/PanelActivator.h"
 
 namespace Jov {
 
-namespace {
-constexpr float kPopUpDuration = 0.4f;
-}  // namespace
-
-ENGINE_COPYABLE_DEFINE(TowTravelMenuPopupPanel, engine::Component, watchButton, payButton, priceText);
+ENGINE_COPYABLE_DEFINE(TowTravelMenuPopupPanel, TowOfferPopup, priceText);
 
 void TowTravelMenuPopupPanel::OnEnabled() {
-    Events::UIMenu::ShowMyTrucksTowPopUpPanel += {this, &TowTravelMenuPopupPanel::OnShowMyTrucksTowPopUpPanel};
-    Events::PlayFab::OnMenuTow += {this, &TowTravelMenuPopupPanel::OnMenuTow};
-    if (watchButton) watchButton->onClick.AddListener({this, &TowTravelMenuPopupPanel::Watch});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksTowPopUpPanel,
+               {this, &TowTravelMenuPopupPanel::OnShowMyTrucksTowPopUpPanel});
+    _hooks.Add(Events::PlayFab::OnMenuTow, {this, &TowTravelMenuPopupPanel::OnMenuTow});
+    _controls.Click(watchButton, {this, &TowTravelMenuPopupPanel::Watch});
 }
 
 void TowTravelMenuPopupPanel::OnDisabled() {
-    Events::UIMenu::ShowMyTrucksTowPopUpPanel -= {this, &TowTravelMenuPopupPanel::OnShowMyTrucksTowPopUpPanel};
-    Events::PlayFab::OnMenuTow -= {this, &TowTravelMenuPopupPanel::OnMenuTow};
-    if (watchButton) watchButton->onClick.RemoveListener({this, &TowTravelMenuPopupPanel::Watch});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
+    // The pay listener comes with each show request, not with enabling, so it is taken off here by hand.
     if (payButton) payButton->onClick.RemoveListener({this, &TowTravelMenuPopupPanel::PayDisabled});
 }
 
@@ -37,9 +31,7 @@ void TowTravelMenuPopupPanel::OnShowMyTrucksTowPopUpPanel() {
     payButton->onClick.AddListener({this, &TowTravelMenuPopupPanel::PayDisabled});
 }
 
-void TowTravelMenuPopupPanel::OnMenuTow() {
-    PanelActivator::DeActivePopUpWithEffect(gameObject().Get<engine::PanelGroup>(), kPopUpDuration, 0);
-}
+void TowTravelMenuPopupPanel::OnMenuTow() { HideWithPopUpEffect(); }
 
 void TowTravelMenuPopupPanel::Watch() { Events::UIGamePlay::TowMenuVideo.Call(); }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
-#include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
+#include "ui/menu/TowOfferPopup.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
 
@@ -13,13 +14,11 @@ namespace Jov {
 
 // The menu's tow offer for a truck left on the road: pay, or watch a rewarded video. Whoever opens it shows its
 // group; a finished tow hides it with the pop-up effect.
-class TowTravelMenuPopupPanel : public engine::Component {
+class TowTravelMenuPopupPanel : public TowOfferPopup {
 public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    engine::Ref<engine::Button> watchButton;
-    engine::Ref<engine::Button> payButton;
     // The price, written by the scene.
     engine::Ref<engine::Text> priceText;
 
@@ -30,6 +29,8 @@ private:
     void OnMenuTow();
     void Watch();
     void PayDisabled() {}
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -8,8 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "gameplay/MissionManager.h"
+#include "ui/framework/ScreenParts.h"
 
 namespace Jov {
+
+using screen_parts::GroupOf;
+using screen_parts::SetActive;
 
 ENGINE_COPYABLE_DEFINE(TravelDeliveryPanel, engine::Component, parkmodeStatus, reverseParkingButton,
                        perpendicularParkingButton, skipParkingButton, reverseParkingLockedImage,
@@ -17,14 +21,6 @@ ENGINE_COPYABLE_DEFINE(TravelDeliveryPanel, engine::Component, parkmodeStatus, r
                        continueButton, closeButton);
 
 namespace {
-
-engine::PanelGroup* GroupOf(const engine::Ref<engine::Button>& button) {
-    return button ? button->gameObject().Get<engine::PanelGroup>() : nullptr;
-}
-
-void Show(const engine::Ref<engine::Image>& image, bool shown) {
-    if (image) image->gameObject().SetActive(shown);
-}
 
 void Open(const engine::Ref<engine::Button>& button) {
     if (engine::PanelGroup* group = GroupOf(button)) {
@@ -37,25 +33,18 @@ void Open(const engine::Ref<engine::Button>& button) {
 
 // The listeners go again on disable, so a panel shown for a second delivery runs each choice once per click.
 void TravelDeliveryPanel::OnEnabled() {
-    Events::GamePlay::TravelDeliverySelection += {this, &TravelDeliveryPanel::OnTravelDeliverySelection};
-    if (reverseParkingButton) reverseParkingButton->onClick.AddListener({this, &TravelDeliveryPanel::OnReverseParking});
-    if (perpendicularParkingButton)
-        perpendicularParkingButton->onClick.AddListener({this, &TravelDeliveryPanel::OnPerpendicularParking});
-    if (skipParkingButton) skipParkingButton->onClick.AddListener({this, &TravelDeliveryPanel::OnSkipParking});
-    if (continueButton) continueButton->onClick.AddListener({this, &TravelDeliveryPanel::SaveParkMode});
-    if (closeButton) closeButton->onClick.AddListener({this, &TravelDeliveryPanel::SaveParkMode});
+    _hooks.Add(Events::GamePlay::TravelDeliverySelection, {this, &TravelDeliveryPanel::OnTravelDeliverySelection});
+    _controls.Click(reverseParkingButton, {this, &TravelDeliveryPanel::OnReverseParking});
+    _controls.Click(perpendicularParkingButton, {this, &TravelDeliveryPanel::OnPerpendicularParking});
+    _controls.Click(skipParkingButton, {this, &TravelDeliveryPanel::OnSkipParking});
+    _controls.Click(continueButton, {this, &TravelDeliveryPanel::SaveParkMode});
+    _controls.Click(closeButton, {this, &TravelDeliveryPanel::SaveParkMode});
     OnSkipParking();
 }
 
 void TravelDeliveryPanel::OnDisabled() {
-    Events::GamePlay::TravelDeliverySelection -= {this, &TravelDeliveryPanel::OnTravelDeliverySelection};
-    if (reverseParkingButton)
-        reverseParkingButton->onClick.RemoveListener({this, &TravelDeliveryPanel::OnReverseParking});
-    if (perpendicularParkingButton)
-        perpendicularParkingButton->onClick.RemoveListener({this, &TravelDeliveryPanel::OnPerpendicularParking});
-    if (skipParkingButton) skipParkingButton->onClick.RemoveListener({this, &TravelDeliveryPanel::OnSkipParking});
-    if (continueButton) continueButton->onClick.RemoveListener({this, &TravelDeliveryPanel::SaveParkMode});
-    if (closeButton) closeButton->onClick.RemoveListener({this, &TravelDeliveryPanel::SaveParkMode});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void TravelDeliveryPanel::OnTravelDeliverySelection() {
@@ -67,7 +56,7 @@ void TravelDeliveryPanel::UnLockedUI() {
     Open(reverseParkingButton);
     Open(perpendicularParkingButton);
     Open(skipParkingButton);
-    Show(reverseParkingLockedImage, false);
+    SetActive(reverseParkingLockedImage, false);
 }
 
 void TravelDeliveryPanel::LockedUI() {
@@ -75,7 +64,7 @@ void TravelDeliveryPanel::LockedUI() {
         group->setOpacity(1);
         group->setInteractable(false);
     }
-    Show(reverseParkingLockedImage, true);
+    SetActive(reverseParkingLockedImage, true);
 }
 
 void TravelDeliveryPanel::Choose(Parkmode mode) {
@@ -84,9 +73,9 @@ void TravelDeliveryPanel::Choose(Parkmode mode) {
 }
 
 void TravelDeliveryPanel::CheckParkingUI() {
-    Show(skipParkingActiveImage, parkmodeStatus == Parkmode::skipParking);
-    Show(reverseParkingActiveImage, parkmodeStatus == Parkmode::reverseParking);
-    Show(perpendicularParkingActiveImage, parkmodeStatus == Parkmode::perpendicularParking);
+    SetActive(skipParkingActiveImage, parkmodeStatus == Parkmode::skipParking);
+    SetActive(reverseParkingActiveImage, parkmodeStatus == Parkmode::reverseParking);
+    SetActive(perpendicularParkingActiveImage, parkmodeStatus == Parkmode::perpendicularParking);
     if (MissionManager::Instance) MissionManager::Instance->OnParkModeChanged(parkmodeStatus);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/menu/TravelDeliveryParkmode.h"
 
 namespace engine {
@@ -46,6 +48,8 @@ private:
     void OnPerpendicularParking() { Choose(Parkmode::perpendicularParking); }
     void OnSkipParking() { Choose(Parkmode::skipParking); }
     void Choose(Parkmode mode);
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

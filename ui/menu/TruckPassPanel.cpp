@@ -8,11 +8,11 @@ namespace Jov {
 ENGINE_COPYABLE_DEFINE(TruckPassPanel, JovPanel, backButton);
 
 void TruckPassPanel::OnEnabled() {
-    if (backButton) backButton->onClick.AddListener({this, &TruckPassPanel::OnBack});
+    _controls.Click(backButton, {this, &TruckPassPanel::OnBack});
 }
 
 void TruckPassPanel::OnDisabled() {
-    if (backButton) backButton->onClick.RemoveListener({this, &TruckPassPanel::OnBack});
+    _controls.RemoveAll();
 }
 
 void TruckPassPanel::OnBack() { Events::UIMenu::ShowMainMenuPanel.Call(); }

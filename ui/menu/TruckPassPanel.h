@@ -2,6 +2,7 @@
 
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace Jov {
@@ -20,6 +21,7 @@ public:
 
 private:
     void OnBack();
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

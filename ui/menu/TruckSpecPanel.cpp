@@ -37,11 +37,11 @@ void PutLocalized(const std::string& key, const engine::Ref<engine::Text>& text)
 }  // namespace
 
 void TruckSpecPanel::OnEnabled() {
-    Events::UIMenu::ShowTruckSpecPanel += {this, &TruckSpecPanel::ShowTruckSpecPanel};
+    _hooks.Add(Events::UIMenu::ShowTruckSpecPanel, {this, &TruckSpecPanel::ShowTruckSpecPanel});
 }
 
 void TruckSpecPanel::OnDisabled() {
-    Events::UIMenu::ShowTruckSpecPanel -= {this, &TruckSpecPanel::ShowTruckSpecPanel};
+    _hooks.RemoveAll();
 }
 
 void TruckSpecPanel::ShowTruckSpecPanel(const std::string& truckId) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "ui/framework/JovPanel.h"
@@ -32,6 +33,9 @@ public:
     engine::Ref<engine::Text> truckHistoryText;
 
     ENGINE_COPYABLE_DECLARED;
+
+private:
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -61,9 +61,9 @@ bool TrucksSelectionPanel::ChosenTruckIsRealMoney() const {
 
 void TrucksSelectionPanel::OnEnabled() {
     JovPanel::OnEnabled();
-    Events::UIInitialize::ShowTruckSelectionPanel += {this, &TrucksSelectionPanel::OnShowTruckSelectionPanel};
-    Events::UIInitialize::TruckSelected += {this, &TrucksSelectionPanel::OnTruckSelected};
-    if (confirmButton) confirmButton->onClick.AddListener({this, &TrucksSelectionPanel::Confirm});
+    _hooks.Add(Events::UIInitialize::ShowTruckSelectionPanel, {this, &TrucksSelectionPanel::OnShowTruckSelectionPanel});
+    _hooks.Add(Events::UIInitialize::TruckSelected, {this, &TrucksSelectionPanel::OnTruckSelected});
+    _controls.Click(confirmButton, {this, &TrucksSelectionPanel::Confirm});
     // A choice made before the panel was last switched off still asks for its purchase.
     if (confirmButton && ChosenTruckIsRealMoney()) {
         confirmButton->onClick.AddListener({this, &TrucksSelectionPanel::BuyTruck});
@@ -72,9 +72,10 @@ void TrucksSelectionPanel::OnEnabled() {
 }
 
 void TrucksSelectionPanel::OnDisabled() {
-    Events::UIInitialize::ShowTruckSelectionPanel -= {this, &TrucksSelectionPanel::OnShowTruckSelectionPanel};
-    Events::UIInitialize::TruckSelected -= {this, &TrucksSelectionPanel::OnTruckSelected};
-    if (confirmButton) confirmButton->onClick.RemoveAllListeners();
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
+    // The purchase listener follows the choice of truck, not the panel's switching, so it is kept by hand.
+    if (confirmButton && _buyListening) confirmButton->onClick.RemoveListener({this, &TrucksSelectionPanel::BuyTruck});
     _buyListening = false;
     JovPanel::OnDisabled();
 }

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/economy/EconomyItem.h"
 #include "models/economy/EconomyTruck.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -59,6 +61,8 @@ private:
     void BuyTruck();
 
     bool _buyListening = false;
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -36,6 +36,7 @@
 #include "models/settings/GeneralSettings.h"
 #include "platform/postfx/PostEffect.h"
 #include "presentation/QualityManager.h"
+#include "ui/framework/GroupFade.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
@@ -138,26 +139,26 @@ void UIManagerMenu::AddPostEffect() {
 void UIManagerMenu::OnEnabled() {
     platform::colorpicker::HSVPicker::onMouseDownColorPicker = {this, &UIManagerMenu::UpdateTruckMaterial};
     AddShowcaseEvents();
-    Events::UIMenu::ShowMainMenuFadePanel += {this, &UIManagerMenu::ShowMainMenuFadePanel};
-    Events::UIMenu::ShowMainMenuPanelTweenCompleted += {this, &UIManagerMenu::ShowMainMenuPanelWithFade};
-    Events::UITutorial::ShowSelectMissionPanel += {this, &UIManagerMenu::ShowSelectMissionPanel};
-    Events::UIMenu::ShowFreeDrivePanel += {this, &UIManagerMenu::OnShowFreeDrivePanel};
-    Events::UIMenu::ShowFastTravelPanel += {this, &UIManagerMenu::OnShowFastTravelPanel};
-    Events::UIMenu::ShowShowroomPanel += {this, &UIManagerMenu::OnShowShowroomPanel};
-    Events::UIMenu::ShowModeSelectionPanel += {this, &UIManagerMenu::OnShowModeSelectionPanel};
-    Events::UIMenu::ShowGameTypeSelectionPanel += {this, &UIManagerMenu::OnShowGameTypeSelectionPanel};
-    Events::UIMenu::ShowMyTrucksUpgradePanel += {this, &UIManagerMenu::OnShowMyTrucksUpgradePanel};
-    Events::UIMenu::ShowQuickMissionPanel += {this, &UIManagerMenu::OnShowQuickMissionPanel};
-    Events::UIMenu::ShowTruckPassPanel += {this, &UIManagerMenu::OnShowTruckPassPanel};
-    Events::UIMenu::ShowVipPanel += {this, &UIManagerMenu::OnShowVipPanel};
-    Events::UIMenu::ShowSettingsPanel += {this, &UIManagerMenu::OnShowSettingsPanel};
-    Events::UIMenu::ShowShopPanel += {this, &UIManagerMenu::OnShowShopPanel};
-    Events::UIMenu::ShowFriendsPanel += {this, &UIManagerMenu::OnShowFriendsPanel};
-    Events::UIMenu::ShowMailPanel += {this, &UIManagerMenu::OnShowMailPanel};
-    Events::UIMenu::ShowProfileRootPanel += {this, &UIManagerMenu::OnShowProfileRootPanel};
-    Events::UICommon::ShowDailyLoginPanel += {this, &UIManagerMenu::OnShowDailyLoginPanel};
-    Events::UICommon::ShowLuckyPanel += {this, &UIManagerMenu::OnShowLuckyPanel};
-    Events::JovScene::SceneGridCurrentActivated += {this, &UIManagerMenu::OnSceneGridCurrentActivated};
+    _hooks.Add(Events::UIMenu::ShowMainMenuFadePanel, {this, &UIManagerMenu::ShowMainMenuFadePanel});
+    _hooks.Add(Events::UIMenu::ShowMainMenuPanelTweenCompleted, {this, &UIManagerMenu::ShowMainMenuPanelWithFade});
+    _hooks.Add(Events::UITutorial::ShowSelectMissionPanel, {this, &UIManagerMenu::ShowSelectMissionPanel});
+    _hooks.Add(Events::UIMenu::ShowFreeDrivePanel, {this, &UIManagerMenu::OnShowFreeDrivePanel});
+    _hooks.Add(Events::UIMenu::ShowFastTravelPanel, {this, &UIManagerMenu::OnShowFastTravelPanel});
+    _hooks.Add(Events::UIMenu::ShowShowroomPanel, {this, &UIManagerMenu::OnShowShowroomPanel});
+    _hooks.Add(Events::UIMenu::ShowModeSelectionPanel, {this, &UIManagerMenu::OnShowModeSelectionPanel});
+    _hooks.Add(Events::UIMenu::ShowGameTypeSelectionPanel, {this, &UIManagerMenu::OnShowGameTypeSelectionPanel});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksUpgradePanel, {this, &UIManagerMenu::OnShowMyTrucksUpgradePanel});
+    _hooks.Add(Events::UIMenu::ShowQuickMissionPanel, {this, &UIManagerMenu::OnShowQuickMissionPanel});
+    _hooks.Add(Events::UIMenu::ShowTruckPassPanel, {this, &UIManagerMenu::OnShowTruckPassPanel});
+    _hooks.Add(Events::UIMenu::ShowVipPanel, {this, &UIManagerMenu::OnShowVipPanel});
+    _hooks.Add(Events::UIMenu::ShowSettingsPanel, {this, &UIManagerMenu::OnShowSettingsPanel});
+    _hooks.Add(Events::UIMenu::ShowShopPanel, {this, &UIManagerMenu::OnShowShopPanel});
+    _hooks.Add(Events::UIMenu::ShowFriendsPanel, {this, &UIManagerMenu::OnShowFriendsPanel});
+    _hooks.Add(Events::UIMenu::ShowMailPanel, {this, &UIManagerMenu::OnShowMailPanel});
+    _hooks.Add(Events::UIMenu::ShowProfileRootPanel, {this, &UIManagerMenu::OnShowProfileRootPanel});
+    _hooks.Add(Events::UICommon::ShowDailyLoginPanel, {this, &UIManagerMenu::OnShowDailyLoginPanel});
+    _hooks.Add(Events::UICommon::ShowLuckyPanel, {this, &UIManagerMenu::OnShowLuckyPanel});
+    _hooks.Add(Events::JovScene::SceneGridCurrentActivated, {this, &UIManagerMenu::OnSceneGridCurrentActivated});
 }
 
 void UIManagerMenu::OnDisabled() {
@@ -165,26 +166,7 @@ void UIManagerMenu::OnDisabled() {
     auto& callback = platform::colorpicker::HSVPicker::onMouseDownColorPicker;
     if (callback == engine::Delegate<engine::Color>(this, &UIManagerMenu::UpdateTruckMaterial)) callback = {};
     RemoveShowcaseEvents();
-    Events::UIMenu::ShowMainMenuFadePanel -= {this, &UIManagerMenu::ShowMainMenuFadePanel};
-    Events::UIMenu::ShowMainMenuPanelTweenCompleted -= {this, &UIManagerMenu::ShowMainMenuPanelWithFade};
-    Events::UITutorial::ShowSelectMissionPanel -= {this, &UIManagerMenu::ShowSelectMissionPanel};
-    Events::UIMenu::ShowFreeDrivePanel -= {this, &UIManagerMenu::OnShowFreeDrivePanel};
-    Events::UIMenu::ShowFastTravelPanel -= {this, &UIManagerMenu::OnShowFastTravelPanel};
-    Events::UIMenu::ShowShowroomPanel -= {this, &UIManagerMenu::OnShowShowroomPanel};
-    Events::UIMenu::ShowModeSelectionPanel -= {this, &UIManagerMenu::OnShowModeSelectionPanel};
-    Events::UIMenu::ShowGameTypeSelectionPanel -= {this, &UIManagerMenu::OnShowGameTypeSelectionPanel};
-    Events::UIMenu::ShowMyTrucksUpgradePanel -= {this, &UIManagerMenu::OnShowMyTrucksUpgradePanel};
-    Events::UIMenu::ShowQuickMissionPanel -= {this, &UIManagerMenu::OnShowQuickMissionPanel};
-    Events::UIMenu::ShowTruckPassPanel -= {this, &UIManagerMenu::OnShowTruckPassPanel};
-    Events::UIMenu::ShowVipPanel -= {this, &UIManagerMenu::OnShowVipPanel};
-    Events::UIMenu::ShowSettingsPanel -= {this, &UIManagerMenu::OnShowSettingsPanel};
-    Events::UIMenu::ShowShopPanel -= {this, &UIManagerMenu::OnShowShopPanel};
-    Events::UIMenu::ShowFriendsPanel -= {this, &UIManagerMenu::OnShowFriendsPanel};
-    Events::UIMenu::ShowMailPanel -= {this, &UIManagerMenu::OnShowMailPanel};
-    Events::UIMenu::ShowProfileRootPanel -= {this, &UIManagerMenu::OnShowProfileRootPanel};
-    Events::UICommon::ShowDailyLoginPanel -= {this, &UIManagerMenu::OnShowDailyLoginPanel};
-    Events::UICommon::ShowLuckyPanel -= {this, &UIManagerMenu::OnShowLuckyPanel};
-    Events::JovScene::SceneGridCurrentActivated -= {this, &UIManagerMenu::OnSceneGridCurrentActivated};
+    _hooks.RemoveAll();
 }
 
 // Nothing else reports the menu garage ready, and the main menu's entry check waits for it: the garage stands
@@ -377,6 +359,33 @@ void UIManagerMenu::BackToMenuFromProfile() {
     BloomEffect();
     if (profilePanel) profilePanel->SetActive(false);
     lastPanel = "mainMenu";
+}
+
+bool UIManagerMenu::BackToMainMenu(const engine::Ref<engine::PanelGroup>& covering, engine::Ease fade) {
+    UIManagerMenu* menu = Instance.get();
+    Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
+    if (mainMenu && mainMenu->lastPanel2 == "shop") {
+        if (menu && menu->shopPanelNew) menu->shopPanelNew->SetActive(true);
+        mainMenu->currentPanel = "shop";
+        return true;
+    }
+    if (!menu) return false;
+    if (menu->carLockedParent) menu->carLockedParent->SetActive(menu->activeLocked);
+    if (menu->mainParent) {
+        const engine::Ref<engine::PanelGroup> group(menu->mainParent->Get<engine::PanelGroup>());
+        if (group) group->setOpacity(0);
+        menu->mainParent->SetActive(true);
+        if (group) GroupFade::To(group, 1, kBackToMainMenuFadeSeconds).SetEase(fade);
+    }
+    EnableMainCameras(true);
+    PanelActivator::DeActivePanel(covering);
+    const TopBarWithProfilePanel* bar = menu->topBarWithProfile.get();
+    for (const auto& [name, profileShown] : {std::pair{"mainMenu", true}, {"showroom", false}, {"company", false}}) {
+        if (menu->lastPanel != name) continue;
+        if (bar && bar->profileButton) bar->profileButton->gameObject().SetActive(profileShown);
+        if (mainMenu) mainMenu->currentPanel = name;
+    }
+    return false;
 }
 
 void UIManagerMenu::CloseSpecialOffer() {

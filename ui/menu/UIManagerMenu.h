@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
@@ -14,7 +15,9 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/Easing.h"
 #include "platform/colorpicker/HSVPicker.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/SubPanelFade.h"
 #include "ui/menu/BackHandlerList.h"
 
@@ -147,6 +150,12 @@ public:
     // A screen over the main menu closing: the screens under it take the back key again, the shop opened from
     // the top bar, then the main menu's sub-screen the player was in; with neither, the main menu.
     void RestoreBackKeyState();
+    // A screen laid over the menu hands it back; its group `covering` hides at once. To the shop when the shop was
+    // the last main page; otherwise to the main menu: the locked-car card as it was, the main UI root fading in
+    // with `fade`, the main cameras on, and the top bar's profile button and the current page as the page behind
+    // says. The top bar and the bloom flash are the caller's. Returns whether it went back to the shop.
+    static bool BackToMainMenu(const engine::Ref<engine::PanelGroup>& covering, engine::Ease fade);
+    static constexpr float kBackToMainMenuFadeSeconds = 0.5f;
 
     // The object holding the shared colour picker, which the customisation screens switch on and off.
     engine::Ref<engine::GameObject> colorPickerParent;
@@ -283,6 +292,8 @@ private:
     bool _startStepsRunning = false;
     // The world answered inside the start steps; the main menu opens after the last one.
     bool _openMainMenuAfterStart = false;
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -124,15 +124,13 @@ void UIManagerMenu::StartShowcase() {
 }
 
 void UIManagerMenu::AddShowcaseEvents() {
-    if (leftArrow) leftArrow->onClick.AddListener({this, &UIManagerMenu::OnLeftArrow});
-    if (rightArrow) rightArrow->onClick.AddListener({this, &UIManagerMenu::OnRightArrow});
-    if (onlineButton) onlineButton->onClick.AddListener({this, &UIManagerMenu::OnOnlineButton});
+    _controls.Click(leftArrow, {this, &UIManagerMenu::OnLeftArrow});
+    _controls.Click(rightArrow, {this, &UIManagerMenu::OnRightArrow});
+    _controls.Click(onlineButton, {this, &UIManagerMenu::OnOnlineButton});
 }
 
 void UIManagerMenu::RemoveShowcaseEvents() {
-    if (leftArrow) leftArrow->onClick.RemoveListener({this, &UIManagerMenu::OnLeftArrow});
-    if (rightArrow) rightArrow->onClick.RemoveListener({this, &UIManagerMenu::OnRightArrow});
-    if (onlineButton) onlineButton->onClick.RemoveListener({this, &UIManagerMenu::OnOnlineButton});
+    _controls.RemoveAll();
 }
 
 // ---- drive button texts ----

@@ -31,11 +31,11 @@ engine::Tween FadeAlpha(engine::Image* image, float end) {
 }  // namespace
 
 void UpgradePanelAnimation::OnEnabled() {
-    Events::PlayFab::MyTrucksUpgraded += {this, &UpgradePanelAnimation::OnTrucksUpgraded};
+    _hooks.Add(Events::PlayFab::MyTrucksUpgraded, {this, &UpgradePanelAnimation::OnTrucksUpgraded});
 }
 
 void UpgradePanelAnimation::OnDisabled() {
-    Events::PlayFab::MyTrucksUpgraded -= {this, &UpgradePanelAnimation::OnTrucksUpgraded};
+    _hooks.RemoveAll();
 }
 
 void UpgradePanelAnimation::OnTrucksUpgraded(Events::Args::UpgradeType upgradeType) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/events/EventArgs.h"
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -44,6 +45,7 @@ private:
     // Where each arrow rests, taken the first time it rises: an upgrade within the last one's three seconds
     // starts from mid-rise, and must still bring the arrow back to its place.
     std::map<const engine::Transform*, engine::Vector3> _restingPositions;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -26,10 +26,13 @@
 #include "models/profile/ViolationCount.h"
 #include "truck/VehicleController.h"
 #include "ui/framework/PanelActivator.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "world/SpawnManager.h"
 
 namespace Jov {
+
+using screen_parts::SetText;
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -41,10 +44,6 @@ ENGINE_COPYABLE_DEFINE(ViolationPanel, engine::Component, violationPanel, redLig
                        redlightRawImage, closeButton);
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->setText(std::move(value));
-}
 
 // The owned truck in use, or none when the selected id is not among the owned trucks.
 const M::InventoryTruck* SelectedTruck() {
@@ -78,18 +77,16 @@ const M::ViolationCount* StoredCounts() {
 }  // namespace
 
 void ViolationPanel::OnEnabled() {
-    Events::GamePlay::RedLightViolation += {this, &ViolationPanel::OnRedLightViolation};
-    Events::GamePlay::PoliceCarViolation += {this, &ViolationPanel::OnPoliceCarViolation};
-    Events::GamePlay::RedLightViolationPhoto += {this, &ViolationPanel::OnRedLightViolationPhoto};
-    if (closeButton) closeButton->onClick.AddListener({this, &ViolationPanel::Close});
+    _hooks.Add(Events::GamePlay::RedLightViolation, {this, &ViolationPanel::OnRedLightViolation});
+    _hooks.Add(Events::GamePlay::PoliceCarViolation, {this, &ViolationPanel::OnPoliceCarViolation});
+    _hooks.Add(Events::GamePlay::RedLightViolationPhoto, {this, &ViolationPanel::OnRedLightViolationPhoto});
+    _controls.Click(closeButton, {this, &ViolationPanel::Close});
 }
 
 // The close button's listener goes too, so a panel enabled again closes once per press.
 void ViolationPanel::OnDisabled() {
-    Events::GamePlay::RedLightViolation -= {this, &ViolationPanel::OnRedLightViolation};
-    Events::GamePlay::PoliceCarViolation -= {this, &ViolationPanel::OnPoliceCarViolation};
-    Events::GamePlay::RedLightViolationPhoto -= {this, &ViolationPanel::OnRedLightViolationPhoto};
-    if (closeButton) closeButton->onClick.RemoveListener({this, &ViolationPanel::Close});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 const M::ViolationPenalty* ViolationPanel::FindPenalty(const M::Violation* violation, int order) {

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -92,6 +94,8 @@ private:
     // ends the sentence "fined <amount> due to <offence> for <n> times".
     static void FillTicket(const Section& section, const MAVO3::Server::Domain::Models::Violation* violation,
                            int storedCount, const std::string& offence);
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

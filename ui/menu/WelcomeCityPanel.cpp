@@ -28,13 +28,12 @@ std::string PlaceName(M::CityType city, M::VillageType village) {
 }  // namespace
 
 void WelcomeCityPanel::OnEnabled() {
-    Events::GamePlay::EnteredCity += {this, &WelcomeCityPanel::OnEnteredCity};
-    Events::UIGamePlay::ChangeWelcomeText += {this, &WelcomeCityPanel::OnChangeWelcomeText};
+    _hooks.Add(Events::GamePlay::EnteredCity, {this, &WelcomeCityPanel::OnEnteredCity});
+    _hooks.Add(Events::UIGamePlay::ChangeWelcomeText, {this, &WelcomeCityPanel::OnChangeWelcomeText});
 }
 
 void WelcomeCityPanel::OnDisabled() {
-    Events::GamePlay::EnteredCity -= {this, &WelcomeCityPanel::OnEnteredCity};
-    Events::UIGamePlay::ChangeWelcomeText -= {this, &WelcomeCityPanel::OnChangeWelcomeText};
+    _hooks.RemoveAll();
 }
 
 // One lookup for the place that wins, so two lookups finishing in either order cannot greet the city.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -33,6 +34,7 @@ private:
                        MAVO3::Server::Domain::Models::VillageType village);
     void OnChangeWelcomeText(MAVO3::Server::Domain::Models::CityType city,
                              MAVO3::Server::Domain::Models::VillageType village);
+    EventHooks _hooks;
 };
 
 }  // namespace Jov
