@@ -340,7 +340,6 @@ void UIManagerMenu::OpenSpecialOffer() {
 }
 
 void UIManagerMenu::OpenShop() {
-    ++openShopCalls;
     if (shopPanelNew) shopPanelNew->SetActive(true);
     SendButtonClick("topbarShop");
     Events::UIMenu::ShowShopPanel.Call();
@@ -380,7 +379,6 @@ void UIManagerMenu::BackToMenuFromProfile() {
 }
 
 void UIManagerMenu::CloseSpecialOffer() {
-    ++closeSpecialOfferCalls;
     if (topBar) topBar->SetActive(true);
     if (SpecialOfferPanel) SpecialOfferPanel->gameObject().SetActive(false);
     if (specialOfferObject) engine::World::Destroy(specialOfferObject.get());
