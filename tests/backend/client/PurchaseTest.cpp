@@ -168,13 +168,15 @@ TEST_F(PurchaseTest, ATruckBoughtWithCashIsPaidThenAddedSelectedSetUpAndAnnounce
 TEST_F(PurchaseTest, ARefusedPurchaseChangesNothingAndClosesTheOverlayAfterTheError) {
     Start(300, 0);
     carLocked->SetActive(false);  // a refresh would lock the card of the truck still on sale
-    manager->pfEconomy.PurchaseItem(kTruck, M::JovCurrency{M::CurrencyCode::CM, 500});
+    bool bought = false;
+    manager->pfEconomy.PurchaseItem(kTruck, M::JovCurrency{M::CurrencyCode::CM, 500}, [&] { bought = true; });
     ASSERT_TRUE(StepUntil([&] { return !heard->calls.empty(); }));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(heard->calls, (std::vector<std::string>{"error", "close(false)"}));
     EXPECT_EQ(Balances().CashCount, 300);
     EXPECT_TRUE(manager->pfInventory.truckList.empty());
     EXPECT_FALSE(carLocked->activeSelf()) << "the menu's card is not refreshed";
+    EXPECT_FALSE(bought) << "the asking screen's success step is not run";
 }
 
 TEST_F(PurchaseTest, ACashPackBoughtWithDiamondsShowsTheGrantedCash) {
@@ -192,13 +194,24 @@ TEST_F(PurchaseTest, ACashPackBoughtWithDiamondsShowsTheGrantedCash) {
 TEST_F(PurchaseTest, PropertyAndWeaponPurchasesInTheGameSceneTellTheirScreens) {
     Start(200000, 0, Jov::JovSceneType::GameScene);
     carLocked->SetActive(false);  // a refresh would lock the card of the truck still on sale
-    // The property offer is up while the purchase runs; a bought house closes it.
+    // The property offer is up while the purchase its buy button started runs; a bought house closes it.
     gameplay->propertyBuyPanel = engine::GameObject::Create("PropertyBuyPanel", &gameplay->gameObject());
-    manager->pfEconomy.PurchaseItem("house_cabin_000", M::JovCurrency{M::CurrencyCode::CM, 150000});
+    gameplay->propertyId = "house_cabin_000";
+    gameplay->propertyPrice = 150000;
+    gameplay->PropertyBuyButton();
     ASSERT_TRUE(StepUntil([&] { return !gameplay->propertyBuyPanel->activeSelf(); }));
+    EXPECT_EQ(manager->pfInventory.houseList.size(), 1u) << "the house is granted before its screen hears of it";
     EXPECT_EQ(gunShop->weaponBuySuccessCalls, 0);
-    manager->pfEconomy.PurchaseItem("Pistol", M::JovCurrency{M::CurrencyCode::CM, 5000});
+    // The weapon shop hands its own success step to the purchase.
+    std::size_t weaponsAtSuccess = 0;
+    manager->pfEconomy.PurchaseItem("Pistol", M::JovCurrency{M::CurrencyCode::CM, 5000}, [&] {
+        weaponsAtSuccess = manager->pfInventory.weaponList.size();
+        heard->calls.push_back("weapon bought");
+        gunShop->WeaponBuySuccess();
+    });
     ASSERT_TRUE(StepUntil([&] { return gunShop->weaponBuySuccessCalls == 1; }));
+    EXPECT_EQ(weaponsAtSuccess, 1u);
+    EXPECT_EQ(heard->calls.back(), "weapon bought") << "after the purchase's own events";
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Balances().CashCount, 45000);
     EXPECT_EQ(manager->pfInventory.houseList.size(), 1u);
