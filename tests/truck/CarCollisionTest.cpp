@@ -370,16 +370,16 @@ TEST_F(CarCollisionTest, GarageTriggersAnswerOnlyWithThePlayerInTheTruckOrInTheM
 }
 
 TEST_F(CarCollisionTest, APedestrianWithNoCashTemplateDropsNothingAndSaysSoOnce) {
-    // During a chase each pedestrian run over adds its heat at once, so the heat tells how often one died.
+    // During a chase each pedestrian's death adds its heat at once, so the heat tells how often one died.
     ui->policeChase = true;
-    double heatPerPedestrian = 0;
+    NewObject("Bystander")->Add<Jov::DestructibleProp>()->CitizenDead();
+    const double heatPerPedestrian = ui->policeLevel;
+    ASSERT_GT(heatPerPedestrian, 0);
     for (int i = 0; i < 2; ++i) {
         engine::Ref<GameObject> pedestrian = Trigger("citizen");
         pedestrian->Add<Jov::DestructibleProp>();
         Physics();
-        if (i == 0) heatPerPedestrian = ui->policeLevel;
-        EXPECT_GT(heatPerPedestrian, 0);
-        EXPECT_DOUBLE_EQ(ui->policeLevel, heatPerPedestrian * (i + 1)) << "one death per pedestrian";
+        EXPECT_DOUBLE_EQ(ui->policeLevel, heatPerPedestrian * (i + 2)) << "one death per pedestrian run over";
         Step();
         EXPECT_FALSE(pedestrian);
     }
