@@ -60,19 +60,15 @@ void AccountManager::OnCreated() {
 }
 
 void AccountManager::OnEnabled() {
-    Events::UIInitialize::LoginWithApple += {this, &AccountManager::OnLoginWithApple};
-    Events::UIInitialize::LoginWithGoogle += {this, &AccountManager::OnLoginWithGoogle};
-    Events::UIInitialize::LoginWithAppleForLink += {this, &AccountManager::LoginWithAppleForLink};
-    Events::UIInitialize::LoginWithGoogleForLink += {this, &AccountManager::LoginWithGoogleForLink};
-    Events::PlayFab::OnLoggedIn += {this, &AccountManager::OnLoggedIn};
+    _hooks.Add(Events::UIInitialize::LoginWithApple, {this, &AccountManager::OnLoginWithApple});
+    _hooks.Add(Events::UIInitialize::LoginWithGoogle, {this, &AccountManager::OnLoginWithGoogle});
+    _hooks.Add(Events::UIInitialize::LoginWithAppleForLink, {this, &AccountManager::LoginWithAppleForLink});
+    _hooks.Add(Events::UIInitialize::LoginWithGoogleForLink, {this, &AccountManager::LoginWithGoogleForLink});
+    _hooks.Add(Events::PlayFab::OnLoggedIn, {this, &AccountManager::OnLoggedIn});
 }
 
 void AccountManager::OnDisabled() {
-    Events::UIInitialize::LoginWithApple -= {this, &AccountManager::OnLoginWithApple};
-    Events::UIInitialize::LoginWithGoogle -= {this, &AccountManager::OnLoginWithGoogle};
-    Events::UIInitialize::LoginWithAppleForLink -= {this, &AccountManager::LoginWithAppleForLink};
-    Events::UIInitialize::LoginWithGoogleForLink -= {this, &AccountManager::LoginWithGoogleForLink};
-    Events::PlayFab::OnLoggedIn -= {this, &AccountManager::OnLoggedIn};
+    _hooks.RemoveAll();
 }
 
 void AccountManager::Init() {

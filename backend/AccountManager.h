@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -46,6 +47,8 @@ public:
 
 private:
     bool _isInitialized = false;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -46,8 +46,6 @@
 #include "models/profile/ProfileBundleData.h"
 #include "models/values/JovTimeData.h"
 #include "platform/backend/sdk/PlayFabApi.h"
-#include "ui/gameplay/GunShopPanel.h"
-#include "ui/gameplay/UIManagerGamePlay.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/JovSceneManager.h"
 
@@ -513,7 +511,8 @@ void PF_Economy::RefreshBundleTime(const M::ProfileBundle& profileBundle) {
 
 // ---- purchases ----
 
-void PF_Economy::PurchaseItem(const std::string& purchaseItemId, const M::JovCurrency& price) {
+void PF_Economy::PurchaseItem(const std::string& purchaseItemId, const M::JovCurrency& price,
+                              std::function<void()> onBought) {
     const std::string code(M::ModelEnum::Name(price.CurrencyCode));
     engine::Log::Info("PurchaseItem: " + purchaseItemId + " " + code + " " + std::to_string(price.Amount));
     PurchaseItemRequest request;
@@ -524,7 +523,7 @@ void PF_Economy::PurchaseItem(const std::string& purchaseItemId, const M::JovCur
     request.StoreId = FindStoreId(purchaseItemId);
     PlayFabClientAPI::PurchaseItem(
         request,
-        [this, purchaseItemId, price](const PurchaseItemResult& result) {
+        [this, purchaseItemId, price, onBought = std::move(onBought)](const PurchaseItemResult& result) {
             Events::PlayFab::WaitingProcessClose.Call(false);
             engine::Log::Info("PurchaseItem: " + Json(result).dump());
             VirtualCurrencyChanged(price);
@@ -533,11 +532,7 @@ void PF_Economy::PurchaseItem(const std::string& purchaseItemId, const M::JovCur
             OnInventoryChanged(result.Items);
             Events::UIMenu::TruckBoughtForTutorial.Call();
             RefreshCarPanel();
-            const std::string storeId = FindStoreId(purchaseItemId);
-            if (storeId == "store_house" && UIManagerGamePlay::Instance) UIManagerGamePlay::Instance->PropertyBoughtSuccess();
-            if (storeId == "store_weapon" && UIManagerGamePlay::Instance && UIManagerGamePlay::Instance->GunShopPanel) {
-                if (auto* shop = UIManagerGamePlay::Instance->GunShopPanel->Get<Jov::GunShopPanel>()) shop->WeaponBuySuccess();
-            }
+            if (onBought) onBought();
             // Only the paid currency is known here; currency the purchase granted (a cash pack bought with
             // diamonds, an offer holding cash) is read back from the backend so the balances are right.
             if (GrantsCurrency(purchaseItemId, result.Items)) {

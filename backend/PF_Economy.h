@@ -129,7 +129,10 @@ public:
 
     // ---- purchases with cash, diamonds or truck coins ----
 
-    void PurchaseItem(const std::string& purchaseItemId, const MAVO3::Server::Domain::Models::JovCurrency& price);
+    // `onBought` is the asking screen's own success step (the property screen's, the weapon shop's): it runs
+    // once, after the grant steps and the menu's car panel, and never when the purchase fails.
+    void PurchaseItem(const std::string& purchaseItemId, const MAVO3::Server::Domain::Models::JovCurrency& price,
+                      std::function<void()> onBought = {});
     // Lowers the cached balance of the price's currency and raises PlayFab.OnVirtualCurrencyChanged.
     void VirtualCurrencyChanged(const MAVO3::Server::Domain::Models::JovCurrency& price);
     // Adds the amounts to the cached balances and raises PlayFab.OnVirtualCurrencyChanged.

@@ -13,9 +13,9 @@ bool CharacterManager::Walking() const {
     return currentCharacter && currentCharacter->gameObject().activeInHierarchy();
 }
 
-void CharacterManager::OnEnabled() { Events::GamePlay::EnteredTruck += {this, &CharacterManager::OnEnteredTruck}; }
+void CharacterManager::OnEnabled() { _hooks.Add(Events::GamePlay::EnteredTruck, {this, &CharacterManager::OnEnteredTruck}); }
 
-void CharacterManager::OnDisabled() { Events::GamePlay::EnteredTruck -= {this, &CharacterManager::OnEnteredTruck}; }
+void CharacterManager::OnDisabled() { _hooks.RemoveAll(); }
 
 // The clubs are walked into; back in the truck the player has left them.
 void CharacterManager::OnEnteredTruck() {

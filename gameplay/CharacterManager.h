@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -42,6 +43,8 @@ private:
     engine::Routine Board();
 
     bool _isInitialized = false;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -5,7 +5,6 @@
 namespace Jov {
 
 void DestructibleProp::CitizenDead() {
-    ++citizenDeadCalls;
     UIManagerGamePlay* ui = UIManagerGamePlay::Instance.get();
     if (!ui) return;
     ui->HitCitizen();

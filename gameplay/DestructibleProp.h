@@ -19,7 +19,6 @@ public:
     bool male = true;
 
     void CitizenDead();
-    int citizenDeadCalls = 0;
 
     ENGINE_COPYABLE(engine::Component, objectToInstantiate, male);
 };

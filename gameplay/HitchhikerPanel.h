@@ -8,8 +8,8 @@
 
 namespace Jov {
 
-// The hitchhiker pop-up pair: a pick-up offer, or the notice that the cab is full. The pop-ups come with the
-// hitchhikers; for now the calls are recorded ("show", "show full", "hide").
+// The hitchhiker pop-up pair: a pick-up offer, or the notice that the cab is full.
+// A stand-in kept until the hitchhiker pop-ups are built: it only records the calls ("show", "show full", "hide").
 class HitchhikerPanel : public engine::Component {
 public:
     static inline engine::Ref<HitchhikerPanel> Instance;

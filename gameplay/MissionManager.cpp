@@ -8,9 +8,9 @@
 
 namespace Jov {
 
-void MissionManager::OnEnabled() { Events::UIMenu::SelectFreeDrive += {this, &MissionManager::OnSelectFreeDrive}; }
+void MissionManager::OnEnabled() { _hooks.Add(Events::UIMenu::SelectFreeDrive, {this, &MissionManager::OnSelectFreeDrive}); }
 
-void MissionManager::OnDisabled() { Events::UIMenu::SelectFreeDrive -= {this, &MissionManager::OnSelectFreeDrive}; }
+void MissionManager::OnDisabled() { _hooks.RemoveAll(); }
 
 void MissionManager::OnSelectFreeDrive(MAVO3::Server::Domain::Models::MissionData&) {
     missionType = MAVO3::Server::Domain::Models::MissionType::FreeDrive;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "gameplay/CityMissionReference.h"
 #include "engine/Ref.h"
@@ -40,6 +41,8 @@ private:
     void OnSelectFreeDrive(MAVO3::Server::Domain::Models::MissionData& mission);
 
     bool _isInitialized = false;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -11,12 +11,12 @@ namespace Jov {
 void AgeLimitPanel::OnStarted() { AddListeners(); }
 
 void AgeLimitPanel::OnEnabled() {
-    Events::UIInitialize::ShowAgeLimitPanel += {this, &AgeLimitPanel::OnShowAgeLimitPanel};
+    _hooks.Add(Events::UIInitialize::ShowAgeLimitPanel, {this, &AgeLimitPanel::OnShowAgeLimitPanel});
     AddListeners();
 }
 
 void AgeLimitPanel::OnDisabled() {
-    Events::UIInitialize::ShowAgeLimitPanel -= {this, &AgeLimitPanel::OnShowAgeLimitPanel};
+    _hooks.RemoveAll();
     if (confirmButton) confirmButton->onClick.RemoveAllListeners();
     _listening = false;
 }

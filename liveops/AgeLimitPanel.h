@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -38,6 +39,8 @@ private:
     void OnShowAgeLimitPanel();
     void Confirm();
     bool _listening = false;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

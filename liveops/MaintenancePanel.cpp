@@ -7,13 +7,13 @@
 namespace Jov {
 
 void MaintenancePanel::OnEnabled() {
-    Events::UIInitialize::ShowMaintenancePanel += {this, &MaintenancePanel::ShowMaintenancePanel};
-    if (okButton) okButton->onClick.AddListener({this, &MaintenancePanel::OnOk});
+    _hooks.Add(Events::UIInitialize::ShowMaintenancePanel, {this, &MaintenancePanel::ShowMaintenancePanel});
+    _controls.Click(okButton, {this, &MaintenancePanel::OnOk});
 }
 
 void MaintenancePanel::OnDisabled() {
-    Events::UIInitialize::ShowMaintenancePanel -= {this, &MaintenancePanel::ShowMaintenancePanel};
-    if (okButton) okButton->onClick.RemoveListener({this, &MaintenancePanel::OnOk});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 // At once in both directions: the screen either stands in front of everything or is gone.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace Jov {
@@ -18,6 +20,9 @@ public:
 private:
     void ShowMaintenancePanel(bool value);
     void OnOk();
+
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -94,81 +94,47 @@ void CameraManager::OnCreated() {
 }
 
 void CameraManager::AddEvents() {
-    Events::JovScene::SceneLoadStarted += {this, &CameraManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted += {this, &CameraManager::OnSceneLoadCompleted};
-    Events::Camera::CameraCullingMaskChange += {this, &CameraManager::CameraCullingMaskChange};
-    Events::Camera::GameCameraSpawned += {this, &CameraManager::CameraDefaultValues};
-    Events::UIMenu::ShowMainMenuPanel += {this, &CameraManager::ShowMainMenuPanel};
-    Events::UIMenu::ShowShowroomPanel += {this, &CameraManager::NothingToDo};
-    Events::UIMenu::ShowMainMenuPanelTweenCompleted += {this, &CameraManager::NothingToDo};
-    Events::GamePlay::MinimapCameraChanged += {this, &CameraManager::MinimapCameraChanged};
-    Events::Spawn::GameTruckSpawned += {this, &CameraManager::GameTruckSpawned};
-    Events::Spawn::GameCharacterSpawnedDesperaced += {this, &CameraManager::GameCharacterSpawned};
-    Events::UIGamePlay::ChangeCamera += {this, &CameraManager::ChangeCamera};
-    Events::UIGamePlay::TouchedArea += {this, &CameraManager::TouchedArea};
-    Events::UIGamePlay::InteriorCameraRotated += {this, &CameraManager::InteriorCameraRotated};
-    Events::UIGamePlay::CustomizeInteriorCameraRotated += {this, &CameraManager::CustomizeInteriorCameraRotated};
-    Events::UIGamePlay::InteriorCameraReset += {this, &CameraManager::InteriorCameraReset};
-    Events::GamePlay::EnteredTruck += {this, &CameraManager::EnteredTruck};
-    Events::GamePlay::ExitedTruck += {this, &CameraManager::ExitedTruck};
-    Events::GamePlay::TrailerConnected += {this, &CameraManager::TrailerConnected};
-    Events::GamePlay::TrailerBraked += {this, &CameraManager::TrailerBraked};
-    Events::UIGamePlay::ShowGamePlayPanel += {this, &CameraManager::ShowGamePlayPanel};
-    Events::UIGamePlay::ShowCharacterPanel += {this, &CameraManager::ShowGamePlayPanel};
-    Events::UIGamePlay::ShowMiniMapPanel += {this, &CameraManager::ShowMiniMapPanel};
-    Events::GamePlay::FastTravelEntered += {this, &CameraManager::FastTravelEntered};
-    Events::UIGamePlay::MiniMapPerspective += {this, &CameraManager::MiniMapPerspective};
-    Events::UIGamePlay::MiniMapOrthographic += {this, &CameraManager::MiniMapOrthographic};
-    Events::Spawn::MyTrucksTruckSpawned += {this, &CameraManager::MyTrucksTruckSpawned};
-    Events::Spawn::MyTrucksTruckCustomizeSpawned += {this, &CameraManager::MyTrucksTruckCustomizeSpawned};
-    Events::UIMenu::ShowMyTrucksCustomizePanel += {this, &CameraManager::SetCustomizationCamera};
-    Events::PlayFab::OnCustomizeInventoryChanged += {this, &CameraManager::SetCustomizationCamera};
-    Events::UIMenu::ShowMyTrucksCustomizeAccessoryPanel += {this, &CameraManager::SetAccessoriesCamera};
-    Events::UIMenu::ShowMyTrucksCustomizeInteriorPanel += {this, &CameraManager::SetAccessoriesCamera};
-    Events::UIMenu::ShowShowroomTruckInterior += {this, &CameraManager::ShowShowroomTruckInterior};
-    Events::UIMenu::ShowShowroomTruckExterior += {this, &CameraManager::ShowShowroomTruckExterior};
-    Events::UIMenu::SaveSettingsPanel += {this, &CameraManager::SetQuality};
-    Events::UIGamePlay::UpdateDisplaySettings += {this, &CameraManager::UpdateDisplaySettings};
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &CameraManager::OnSceneLoadStarted});
+    _hooks.Add(Events::JovScene::SceneLoadCompleted, {this, &CameraManager::OnSceneLoadCompleted});
+    _hooks.Add(Events::Camera::CameraCullingMaskChange, {this, &CameraManager::CameraCullingMaskChange});
+    _hooks.Add(Events::Camera::GameCameraSpawned, {this, &CameraManager::CameraDefaultValues});
+    _hooks.Add(Events::UIMenu::ShowMainMenuPanel, {this, &CameraManager::ShowMainMenuPanel});
+    _hooks.Add(Events::UIMenu::ShowShowroomPanel, {this, &CameraManager::NothingToDo});
+    _hooks.Add(Events::UIMenu::ShowMainMenuPanelTweenCompleted, {this, &CameraManager::NothingToDo});
+    _hooks.Add(Events::GamePlay::MinimapCameraChanged, {this, &CameraManager::MinimapCameraChanged});
+    _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &CameraManager::GameTruckSpawned});
+    _hooks.Add(Events::Spawn::GameCharacterSpawnedDesperaced, {this, &CameraManager::GameCharacterSpawned});
+    _hooks.Add(Events::UIGamePlay::ChangeCamera, {this, &CameraManager::ChangeCamera});
+    _hooks.Add(Events::UIGamePlay::TouchedArea, {this, &CameraManager::TouchedArea});
+    _hooks.Add(Events::UIGamePlay::InteriorCameraRotated, {this, &CameraManager::InteriorCameraRotated});
+    _hooks.Add(Events::UIGamePlay::CustomizeInteriorCameraRotated, {this, &CameraManager::CustomizeInteriorCameraRotated});
+    _hooks.Add(Events::UIGamePlay::InteriorCameraReset, {this, &CameraManager::InteriorCameraReset});
+    _hooks.Add(Events::GamePlay::EnteredTruck, {this, &CameraManager::EnteredTruck});
+    _hooks.Add(Events::GamePlay::ExitedTruck, {this, &CameraManager::ExitedTruck});
+    _hooks.Add(Events::GamePlay::TrailerConnected, {this, &CameraManager::TrailerConnected});
+    _hooks.Add(Events::GamePlay::TrailerBraked, {this, &CameraManager::TrailerBraked});
+    _hooks.Add(Events::UIGamePlay::ShowGamePlayPanel, {this, &CameraManager::ShowGamePlayPanel});
+    _hooks.Add(Events::UIGamePlay::ShowCharacterPanel, {this, &CameraManager::ShowGamePlayPanel});
+    _hooks.Add(Events::UIGamePlay::ShowMiniMapPanel, {this, &CameraManager::ShowMiniMapPanel});
+    _hooks.Add(Events::GamePlay::FastTravelEntered, {this, &CameraManager::FastTravelEntered});
+    _hooks.Add(Events::UIGamePlay::MiniMapPerspective, {this, &CameraManager::MiniMapPerspective});
+    _hooks.Add(Events::UIGamePlay::MiniMapOrthographic, {this, &CameraManager::MiniMapOrthographic});
+    _hooks.Add(Events::Spawn::MyTrucksTruckSpawned, {this, &CameraManager::MyTrucksTruckSpawned});
+    _hooks.Add(Events::Spawn::MyTrucksTruckCustomizeSpawned, {this, &CameraManager::MyTrucksTruckCustomizeSpawned});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksCustomizePanel, {this, &CameraManager::SetCustomizationCamera});
+    _hooks.Add(Events::PlayFab::OnCustomizeInventoryChanged, {this, &CameraManager::SetCustomizationCamera});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksCustomizeAccessoryPanel, {this, &CameraManager::SetAccessoriesCamera});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksCustomizeInteriorPanel, {this, &CameraManager::SetAccessoriesCamera});
+    _hooks.Add(Events::UIMenu::ShowShowroomTruckInterior, {this, &CameraManager::ShowShowroomTruckInterior});
+    _hooks.Add(Events::UIMenu::ShowShowroomTruckExterior, {this, &CameraManager::ShowShowroomTruckExterior});
+    _hooks.Add(Events::UIMenu::SaveSettingsPanel, {this, &CameraManager::SetQuality});
+    _hooks.Add(Events::UIGamePlay::UpdateDisplaySettings, {this, &CameraManager::UpdateDisplaySettings});
     // Added only: the manager stays enabled for the whole run.
     Events::UIMenu::SelectQuickMission += {this, &CameraManager::SelectQuickMission};
 }
 
 void CameraManager::RemoveEvents() {
-    Events::JovScene::SceneLoadStarted -= {this, &CameraManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted -= {this, &CameraManager::OnSceneLoadCompleted};
-    Events::Camera::CameraCullingMaskChange -= {this, &CameraManager::CameraCullingMaskChange};
-    Events::Camera::GameCameraSpawned -= {this, &CameraManager::CameraDefaultValues};
-    Events::UIMenu::ShowMainMenuPanel -= {this, &CameraManager::ShowMainMenuPanel};
-    Events::UIMenu::ShowShowroomPanel -= {this, &CameraManager::NothingToDo};
-    Events::UIMenu::ShowMainMenuPanelTweenCompleted -= {this, &CameraManager::NothingToDo};
-    Events::GamePlay::MinimapCameraChanged -= {this, &CameraManager::MinimapCameraChanged};
-    Events::Spawn::GameTruckSpawned -= {this, &CameraManager::GameTruckSpawned};
-    Events::Spawn::GameCharacterSpawnedDesperaced -= {this, &CameraManager::GameCharacterSpawned};
-    Events::UIGamePlay::ChangeCamera -= {this, &CameraManager::ChangeCamera};
-    Events::UIGamePlay::TouchedArea -= {this, &CameraManager::TouchedArea};
-    Events::UIGamePlay::InteriorCameraRotated -= {this, &CameraManager::InteriorCameraRotated};
-    Events::UIGamePlay::CustomizeInteriorCameraRotated -= {this, &CameraManager::CustomizeInteriorCameraRotated};
-    Events::UIGamePlay::InteriorCameraReset -= {this, &CameraManager::InteriorCameraReset};
-    Events::GamePlay::EnteredTruck -= {this, &CameraManager::EnteredTruck};
-    Events::GamePlay::ExitedTruck -= {this, &CameraManager::ExitedTruck};
-    Events::GamePlay::TrailerConnected -= {this, &CameraManager::TrailerConnected};
-    Events::GamePlay::TrailerBraked -= {this, &CameraManager::TrailerBraked};
-    Events::UIGamePlay::ShowGamePlayPanel -= {this, &CameraManager::ShowGamePlayPanel};
-    Events::UIGamePlay::ShowCharacterPanel -= {this, &CameraManager::ShowGamePlayPanel};
-    Events::UIGamePlay::ShowMiniMapPanel -= {this, &CameraManager::ShowMiniMapPanel};
-    Events::GamePlay::FastTravelEntered -= {this, &CameraManager::FastTravelEntered};
-    Events::UIGamePlay::MiniMapPerspective -= {this, &CameraManager::MiniMapPerspective};
-    Events::UIGamePlay::MiniMapOrthographic -= {this, &CameraManager::MiniMapOrthographic};
-    Events::Spawn::MyTrucksTruckSpawned -= {this, &CameraManager::MyTrucksTruckSpawned};
-    Events::Spawn::MyTrucksTruckCustomizeSpawned -= {this, &CameraManager::MyTrucksTruckCustomizeSpawned};
-    Events::UIMenu::ShowMyTrucksCustomizePanel -= {this, &CameraManager::SetCustomizationCamera};
-    Events::PlayFab::OnCustomizeInventoryChanged -= {this, &CameraManager::SetCustomizationCamera};
-    Events::UIMenu::ShowMyTrucksCustomizeAccessoryPanel -= {this, &CameraManager::SetAccessoriesCamera};
-    Events::UIMenu::ShowMyTrucksCustomizeInteriorPanel -= {this, &CameraManager::SetAccessoriesCamera};
-    Events::UIMenu::ShowShowroomTruckInterior -= {this, &CameraManager::ShowShowroomTruckInterior};
-    Events::UIMenu::ShowShowroomTruckExterior -= {this, &CameraManager::ShowShowroomTruckExterior};
-    Events::UIMenu::SaveSettingsPanel -= {this, &CameraManager::SetQuality};
-    Events::UIGamePlay::UpdateDisplaySettings -= {this, &CameraManager::UpdateDisplaySettings};
+    _hooks.RemoveAll();
 }
 
 void CameraManager::OnStarted() {

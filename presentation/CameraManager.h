@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -91,8 +92,6 @@ public:
     // The first menu truck of a visit stands: its rig starts the cinematic tour facing the truck with a cut,
     // and the covers the scene load put up come off.
     void InstantiateCamera(const std::shared_ptr<TruckPool>& tp);
-    // How many first menu trucks were handed to the cameras.
-    int menuCameraRigsBuilt = 0;
     // The next driving mode, TPS after Top.
     void ChangeCamera();
     // Raises UIGamePlay.ChangedCamera; called by name 0.1 s after each activation.
@@ -339,6 +338,8 @@ private:
     engine::Routine DisableRightCamera();
 
     bool _isInitialized = false;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

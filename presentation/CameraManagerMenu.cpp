@@ -52,7 +52,6 @@ void CopyAxes(FreeLookCamera& to, const FreeLookCamera& from) {
 void CameraManager::InstantiateCamera(const std::shared_ptr<TruckPool>& tp) {
     if (platform::camerarig::CameraBrain* brain = Brain()) brain->defaultBlend = {BlendStyle::Cut, 0};
     truckPool = tp;
-    ++menuCameraRigsBuilt;
     if (InstantiateTruckCamera(tp)) {
         DeactivateCurrentCameraProperties();
         currentCameraPool->jovCameraType = JovCameraType::CinematicMenu;

@@ -16,9 +16,9 @@ namespace Jov {
 
 using engine::Mathf;
 
-void ChaseCamera::OnEnabled() { Events::Spawn::GameTruckSpawned += {this, &ChaseCamera::OnGameTruckSpawned}; }
+void ChaseCamera::OnEnabled() { _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &ChaseCamera::OnGameTruckSpawned}); }
 
-void ChaseCamera::OnDisabled() { Events::Spawn::GameTruckSpawned -= {this, &ChaseCamera::OnGameTruckSpawned}; }
+void ChaseCamera::OnDisabled() { _hooks.RemoveAll(); }
 
 void ChaseCamera::OnStarted() {
     _spawnManager = SpawnManager::Instance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -48,6 +49,8 @@ private:
 
     engine::Ref<SpawnManager> _spawnManager;
     engine::Ref<GameManager> _gameManager;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

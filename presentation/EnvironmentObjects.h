@@ -5,8 +5,8 @@
 
 namespace Jov {
 
-// A world part's day and night look (its building materials' emission, its night-only objects). For now it
-// records each call to apply the look; the look itself comes with the environment.
+// A world part's day and night look (its building materials' emission, its night-only objects).
+// A stand-in kept until the environment's day and night look is built: it only counts the calls to apply it.
 class EnvironmentObjects : public engine::Component {
 public:
     // Applies the current day or night look to the world part.

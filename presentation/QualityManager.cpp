@@ -59,13 +59,12 @@ void QualityManager::OnCreated() {
 }
 
 void QualityManager::OnEnabled() {
-    Events::JovScene::SceneLoadCompleted += {this, &QualityManager::OnSceneLoadCompleted};
-    Events::JovScene::SceneLoadStarted += {this, &QualityManager::OnSceneLoadStarted};
+    _hooks.Add(Events::JovScene::SceneLoadCompleted, {this, &QualityManager::OnSceneLoadCompleted});
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &QualityManager::OnSceneLoadStarted});
 }
 
 void QualityManager::OnDisabled() {
-    Events::JovScene::SceneLoadCompleted -= {this, &QualityManager::OnSceneLoadCompleted};
-    Events::JovScene::SceneLoadStarted -= {this, &QualityManager::OnSceneLoadStarted};
+    _hooks.RemoveAll();
 }
 
 JovDeviceGeneration QualityManager::DeviceGenerationFor(int memoryMB) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/events/EventHooks.h"
 #include "engine/App.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -77,6 +78,8 @@ private:
     int _initialScreenResolutionWidth = 0;
     int _initialScreenResolutionHeight = 0;
     QualityType _qualityType = QualityType::Normal;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -45,13 +45,12 @@ engine::Routine SkyDomeController::RandomChangeWeatherCondition(float seconds) {
 }
 
 void SkyDomeController::OnEnabled() {
-    Events::Time::OnSunrise += {this, &SkyDomeController::OnSunrise};
-    Events::Time::OnSunset += {this, &SkyDomeController::OnSunset};
+    _hooks.Add(Events::Time::OnSunrise, {this, &SkyDomeController::OnSunrise});
+    _hooks.Add(Events::Time::OnSunset, {this, &SkyDomeController::OnSunset});
 }
 
 void SkyDomeController::OnDisabled() {
-    Events::Time::OnSunrise -= {this, &SkyDomeController::OnSunrise};
-    Events::Time::OnSunset -= {this, &SkyDomeController::OnSunset};
+    _hooks.RemoveAll();
 }
 
 void SkyDomeController::OnStarted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -75,6 +76,9 @@ public:
     ENGINE_COPYABLE(engine::Component, skyMain, skySunnyDay, skySunnyNight, skyRainDay, skyRainNight, skySnowDay,
                     skySnowNight, skyCloudyDay, skyCloudyNight, skyDustDay, skyDustNight, currentSky, multiplier,
                     isNight, mission, currentWeatherCondition);
+
+private:
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -39,10 +39,10 @@ void PartKeeperSimple::OnStarted() {
         SetSnowTires(true).Forget();
 }
 
-void PartKeeperSimple::OnEnabled() { Events::GamePlay::WeatherChanged += {this, &PartKeeperSimple::OnWeatherChanged}; }
+void PartKeeperSimple::OnEnabled() { _hooks.Add(Events::GamePlay::WeatherChanged, {this, &PartKeeperSimple::OnWeatherChanged}); }
 
 void PartKeeperSimple::OnDisabled() {
-    Events::GamePlay::WeatherChanged -= {this, &PartKeeperSimple::OnWeatherChanged};
+    _hooks.RemoveAll();
 }
 
 void PartKeeperSimple::OnWeatherChanged(WeatherCondition weather) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
@@ -41,6 +42,8 @@ public:
 private:
     void OnWeatherChanged(MAVO3::Server::Domain::Models::WeatherCondition weather);
     void RemoveChains();
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

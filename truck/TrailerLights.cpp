@@ -35,19 +35,15 @@ void TrailerLights::OnStarted() {
 }
 
 void TrailerLights::AddEvents() {
-    Events::UIGamePlay::BrakeDown += {this, &TrailerLights::OnBrakeDown};
-    Events::UIGamePlay::BrakeUp += {this, &TrailerLights::OnBrakeUp};
-    Events::UIGamePlay::TrailerReverseOnOffLight += {this, &TrailerLights::OnTrailerReverseOnOffLight};
-    Events::UIGamePlay::ChangedSignalLightStatus += {this, &TrailerLights::OnChangedSignalLightStatus};
-    Events::UIGamePlay::SignalHazardOnOff += {this, &TrailerLights::OnSignalHazardOnOff};
+    _hooks.Add(Events::UIGamePlay::BrakeDown, {this, &TrailerLights::OnBrakeDown});
+    _hooks.Add(Events::UIGamePlay::BrakeUp, {this, &TrailerLights::OnBrakeUp});
+    _hooks.Add(Events::UIGamePlay::TrailerReverseOnOffLight, {this, &TrailerLights::OnTrailerReverseOnOffLight});
+    _hooks.Add(Events::UIGamePlay::ChangedSignalLightStatus, {this, &TrailerLights::OnChangedSignalLightStatus});
+    _hooks.Add(Events::UIGamePlay::SignalHazardOnOff, {this, &TrailerLights::OnSignalHazardOnOff});
 }
 
 void TrailerLights::RemoveEvents() {
-    Events::UIGamePlay::BrakeDown -= {this, &TrailerLights::OnBrakeDown};
-    Events::UIGamePlay::BrakeUp -= {this, &TrailerLights::OnBrakeUp};
-    Events::UIGamePlay::TrailerReverseOnOffLight -= {this, &TrailerLights::OnTrailerReverseOnOffLight};
-    Events::UIGamePlay::ChangedSignalLightStatus -= {this, &TrailerLights::OnChangedSignalLightStatus};
-    Events::UIGamePlay::SignalHazardOnOff -= {this, &TrailerLights::OnSignalHazardOnOff};
+    _hooks.RemoveAll();
 }
 
 void TrailerLights::OnBrakeDown() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
@@ -87,6 +88,8 @@ private:
 
     SignalTweens left_;
     SignalTweens right_;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

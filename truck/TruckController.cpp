@@ -27,8 +27,8 @@ engine::Routine TruckController::GravityBack() {
 }
 
 void TruckController::OnEnabled() {
-    Events::UIGamePlay::Assistant += {this, &TruckController::OnAssistant};
-    Events::Spawn::GameTruckSpawned += {this, &TruckController::OnGameTruckSpawned};
+    _hooks.Add(Events::UIGamePlay::Assistant, {this, &TruckController::OnAssistant});
+    _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &TruckController::OnGameTruckSpawned});
     StartRoutine(SettleInTheMenu());
 }
 
@@ -44,8 +44,7 @@ engine::Routine TruckController::SettleInTheMenu() {
 }
 
 void TruckController::OnDisabled() {
-    Events::UIGamePlay::Assistant -= {this, &TruckController::OnAssistant};
-    Events::Spawn::GameTruckSpawned -= {this, &TruckController::OnGameTruckSpawned};
+    _hooks.RemoveAll();
 }
 
 void TruckController::OnAssistant() { assistant = !assistant; }

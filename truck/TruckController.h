@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Layers.h"
@@ -44,6 +45,8 @@ private:
     engine::Routine SettleInTheMenu();
     // Whether a look-ahead ray meets an obstacle.
     bool ObstacleAhead() const;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

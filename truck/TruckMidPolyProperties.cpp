@@ -61,13 +61,12 @@ void TruckMidPolyProperties::ShowWipers() {
 }
 
 void TruckMidPolyProperties::OnEnabled() {
-    Events::UIGamePlay::ChangedCamera += {this, &TruckMidPolyProperties::OnChangedCamera};
-    Events::Spawn::GameTruckSpawned += {this, &TruckMidPolyProperties::OnGameTruckSpawned};
+    _hooks.Add(Events::UIGamePlay::ChangedCamera, {this, &TruckMidPolyProperties::OnChangedCamera});
+    _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &TruckMidPolyProperties::OnGameTruckSpawned});
 }
 
 void TruckMidPolyProperties::OnDisabled() {
-    Events::UIGamePlay::ChangedCamera -= {this, &TruckMidPolyProperties::OnChangedCamera};
-    Events::Spawn::GameTruckSpawned -= {this, &TruckMidPolyProperties::OnGameTruckSpawned};
+    _hooks.RemoveAll();
 }
 
 void TruckMidPolyProperties::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
@@ -80,6 +81,8 @@ private:
     void OnChangedCamera();
     // Wipers are a driving matter: the menu's showroom trucks go without them.
     void ShowWipers();
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

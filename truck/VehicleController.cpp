@@ -88,12 +88,12 @@ void VehicleController::OnEnabled() {
     platform::vehicle::VehicleController::OnEnabled();
     currentGear = 0;
     lightsController = gameObject().FindAbove<LightsController>();
-    Events::UIGamePlay::UpdateDisplaySettings += {this, &VehicleController::UpdateDisplaySettings};
+    _hooks.Add(Events::UIGamePlay::UpdateDisplaySettings, {this, &VehicleController::UpdateDisplaySettings});
 }
 
 void VehicleController::OnDisabled() {
     platform::vehicle::VehicleController::OnDisabled();
-    Events::UIGamePlay::UpdateDisplaySettings -= {this, &VehicleController::UpdateDisplaySettings};
+    _hooks.RemoveAll();
 }
 
 // ---- engine ----

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -115,6 +116,8 @@ private:
     void PlayCrashSound(const char* name, std::size_t clip);
 
     engine::Quaternion steeringWheelRotation_ = engine::Quaternion::identity();
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

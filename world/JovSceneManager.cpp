@@ -89,17 +89,14 @@ JovSceneType JovSceneManager::GetJovSceneType(const engine::Scene* scene) {
 // ---- bus ----
 
 void JovSceneManager::AddEvents() {
-    Events::UIMenu::ShowMainMenuPanel += {this, &JovSceneManager::OnShowMainMenuPanel};
-    Events::UIMenu::ShowShowroomPanel += {this, &JovSceneManager::OnShowShowroomPanel};
-    Events::UIMenu::CloseShowroom += {this, &JovSceneManager::OnCloseShowroom};
-    Events::JovScene::SceneGridLoadAsyncOperationCompleted += {this, &JovSceneManager::OnSceneGridLoadAsyncOperationCompleted};
+    _hooks.Add(Events::UIMenu::ShowMainMenuPanel, {this, &JovSceneManager::OnShowMainMenuPanel});
+    _hooks.Add(Events::UIMenu::ShowShowroomPanel, {this, &JovSceneManager::OnShowShowroomPanel});
+    _hooks.Add(Events::UIMenu::CloseShowroom, {this, &JovSceneManager::OnCloseShowroom});
+    _hooks.Add(Events::JovScene::SceneGridLoadAsyncOperationCompleted, {this, &JovSceneManager::OnSceneGridLoadAsyncOperationCompleted});
 }
 
 void JovSceneManager::RemoveEvents() {
-    Events::UIMenu::ShowMainMenuPanel -= {this, &JovSceneManager::OnShowMainMenuPanel};
-    Events::UIMenu::ShowShowroomPanel -= {this, &JovSceneManager::OnShowShowroomPanel};
-    Events::UIMenu::CloseShowroom -= {this, &JovSceneManager::OnCloseShowroom};
-    Events::JovScene::SceneGridLoadAsyncOperationCompleted -= {this, &JovSceneManager::OnSceneGridLoadAsyncOperationCompleted};
+    _hooks.RemoveAll();
 }
 
 void JovSceneManager::OnShowMainMenuPanel() { UnLoadShowroomAsync().Forget(); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -121,6 +122,8 @@ private:
     bool _isSceneLoading = false;
     engine::LoadHandle<engine::SceneInstance> _sceneLoadHandle;
     std::vector<engine::LoadHandle<engine::SceneInstance>> _gridPartHandles;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

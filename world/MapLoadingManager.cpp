@@ -13,21 +13,16 @@ namespace Jov {
 namespace M = MAVO3::Server::Domain::Models;
 
 void MapLoadingManager::AddEvents() {
-    Events::Spawn::GameTruckSpawned += {this, &MapLoadingManager::OnGameTruckSpawned};
-    Events::JovScene::SceneLoadStarted += {this, &MapLoadingManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted += {this, &MapLoadingManager::OnSceneLoadCompleted};
-    Events::JovScene::SceneGridLoadCompleted += {this, &MapLoadingManager::OnSceneGridLoadCompleted};
-    Events::JovScene::SceneGridUnloadCompleted += {this, &MapLoadingManager::OnSceneGridUnloadCompleted};
-    Events::UIMenu::BackToGarage += {this, &MapLoadingManager::OnBackToGarage};
+    _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &MapLoadingManager::OnGameTruckSpawned});
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &MapLoadingManager::OnSceneLoadStarted});
+    _hooks.Add(Events::JovScene::SceneLoadCompleted, {this, &MapLoadingManager::OnSceneLoadCompleted});
+    _hooks.Add(Events::JovScene::SceneGridLoadCompleted, {this, &MapLoadingManager::OnSceneGridLoadCompleted});
+    _hooks.Add(Events::JovScene::SceneGridUnloadCompleted, {this, &MapLoadingManager::OnSceneGridUnloadCompleted});
+    _hooks.Add(Events::UIMenu::BackToGarage, {this, &MapLoadingManager::OnBackToGarage});
 }
 
 void MapLoadingManager::RemoveEvents() {
-    Events::Spawn::GameTruckSpawned -= {this, &MapLoadingManager::OnGameTruckSpawned};
-    Events::JovScene::SceneLoadStarted -= {this, &MapLoadingManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted -= {this, &MapLoadingManager::OnSceneLoadCompleted};
-    Events::JovScene::SceneGridLoadCompleted -= {this, &MapLoadingManager::OnSceneGridLoadCompleted};
-    Events::JovScene::SceneGridUnloadCompleted -= {this, &MapLoadingManager::OnSceneGridUnloadCompleted};
-    Events::UIMenu::BackToGarage -= {this, &MapLoadingManager::OnBackToGarage};
+    _hooks.RemoveAll();
 }
 
 const CityReference* MapLoadingManager::FindCity(M::CityType type) const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -62,6 +63,8 @@ private:
 
     engine::Routine BackToGarageWatcher();
     engine::RoutineHandle _backToGarageWatcher;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

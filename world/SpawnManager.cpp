@@ -52,31 +52,21 @@ void SpawnManager::OnCreated() {
 }
 
 void SpawnManager::AddEvents() {
-    Events::JovScene::SceneLoadStarted += {this, &SpawnManager::OnSceneLoadStarted};
-    Events::UIInitialize::TruckSelected += {this, &SpawnManager::OnTruckSelected};
-    Events::UIInitialize::CharacterSelected += {this, &SpawnManager::OnCharacterSelected};
-    Events::UIMenu::ShowMenuTruck += {this, &SpawnManager::OnShowMenuTruck};
-    Events::UIMenu::ShowShowroomTruck += {this, &SpawnManager::OnShowShowroomTruck};
-    Events::UIMenu::ShowMyTrucksTruck += {this, &SpawnManager::OnShowMyTrucksTruck};
-    Events::UIMenu::ShowMyTrucksCustomizeTruck += {this, &SpawnManager::OnShowMyTrucksCustomizeTruck};
-    Events::GamePlay::EnteredTruck += {this, &SpawnManager::OnEnteredTruck};
-    Events::GamePlay::ExitedTruck += {this, &SpawnManager::OnExitedTruck};
-    Events::UIGamePlay::ParkModeChanged += {this, &SpawnManager::OnParkModeChanged};
-    Events::UIGamePlay::ChangeCamera += {this, &SpawnManager::OnChangeCamera};
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &SpawnManager::OnSceneLoadStarted});
+    _hooks.Add(Events::UIInitialize::TruckSelected, {this, &SpawnManager::OnTruckSelected});
+    _hooks.Add(Events::UIInitialize::CharacterSelected, {this, &SpawnManager::OnCharacterSelected});
+    _hooks.Add(Events::UIMenu::ShowMenuTruck, {this, &SpawnManager::OnShowMenuTruck});
+    _hooks.Add(Events::UIMenu::ShowShowroomTruck, {this, &SpawnManager::OnShowShowroomTruck});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksTruck, {this, &SpawnManager::OnShowMyTrucksTruck});
+    _hooks.Add(Events::UIMenu::ShowMyTrucksCustomizeTruck, {this, &SpawnManager::OnShowMyTrucksCustomizeTruck});
+    _hooks.Add(Events::GamePlay::EnteredTruck, {this, &SpawnManager::OnEnteredTruck});
+    _hooks.Add(Events::GamePlay::ExitedTruck, {this, &SpawnManager::OnExitedTruck});
+    _hooks.Add(Events::UIGamePlay::ParkModeChanged, {this, &SpawnManager::OnParkModeChanged});
+    _hooks.Add(Events::UIGamePlay::ChangeCamera, {this, &SpawnManager::OnChangeCamera});
 }
 
 void SpawnManager::RemoveEvents() {
-    Events::JovScene::SceneLoadStarted -= {this, &SpawnManager::OnSceneLoadStarted};
-    Events::UIInitialize::TruckSelected -= {this, &SpawnManager::OnTruckSelected};
-    Events::UIInitialize::CharacterSelected -= {this, &SpawnManager::OnCharacterSelected};
-    Events::UIMenu::ShowMenuTruck -= {this, &SpawnManager::OnShowMenuTruck};
-    Events::UIMenu::ShowShowroomTruck -= {this, &SpawnManager::OnShowShowroomTruck};
-    Events::UIMenu::ShowMyTrucksTruck -= {this, &SpawnManager::OnShowMyTrucksTruck};
-    Events::UIMenu::ShowMyTrucksCustomizeTruck -= {this, &SpawnManager::OnShowMyTrucksCustomizeTruck};
-    Events::GamePlay::EnteredTruck -= {this, &SpawnManager::OnEnteredTruck};
-    Events::GamePlay::ExitedTruck -= {this, &SpawnManager::OnExitedTruck};
-    Events::UIGamePlay::ParkModeChanged -= {this, &SpawnManager::OnParkModeChanged};
-    Events::UIGamePlay::ChangeCamera -= {this, &SpawnManager::OnChangeCamera};
+    _hooks.RemoveAll();
 }
 
 // ---- direct operations ----

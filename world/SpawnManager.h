@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/events/EventArgs.h"
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -158,6 +159,8 @@ private:
     ::Jov::TruckProperties* CurrentTruckProperties() const;
 
     bool _isInitialized = false;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -42,13 +42,12 @@ void AssetManager::OnDestroyed() {
 }
 
 void AssetManager::AddEvents() {
-    Events::JovScene::SceneLoadStarted += {this, &AssetManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted += {this, &AssetManager::OnSceneLoadCompleted};
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &AssetManager::OnSceneLoadStarted});
+    _hooks.Add(Events::JovScene::SceneLoadCompleted, {this, &AssetManager::OnSceneLoadCompleted});
 }
 
 void AssetManager::RemoveEvents() {
-    Events::JovScene::SceneLoadStarted -= {this, &AssetManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted -= {this, &AssetManager::OnSceneLoadCompleted};
+    _hooks.RemoveAll();
 }
 
 void AssetManager::OnSceneLoadStarted(JovSceneType, LoadHandle<engine::SceneInstance>) {

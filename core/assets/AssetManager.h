@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -124,6 +125,8 @@ private:
     // until its address is asked for again, which starts a new number.
     std::map<std::pair<const engine::Material*, std::string>, std::uint64_t> _latestVinylRequest;
     std::uint64_t _vinylRequestCount = 0;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

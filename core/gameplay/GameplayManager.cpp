@@ -38,21 +38,16 @@ void GameplayManager::Init() {
 }
 
 void GameplayManager::AddEvents() {
-    Events::JovScene::SceneLoadStarted += {this, &GameplayManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted += {this, &GameplayManager::OnSceneLoadCompleted};
-    Events::JovScene::SceneGridCurrentActivated += {this, &GameplayManager::OnSceneGridCurrentActivated};
-    Events::Spawn::GameTruckSpawned += {this, &GameplayManager::OnGameTruckSpawned};
-    Events::Spawn::GameCharacterSpawnedDesperaced += {this, &GameplayManager::OnGameCharacterSpawned};
-    Events::GamePlay::EnteredTruck += {this, &GameplayManager::OnEnteredTruck};
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &GameplayManager::OnSceneLoadStarted});
+    _hooks.Add(Events::JovScene::SceneLoadCompleted, {this, &GameplayManager::OnSceneLoadCompleted});
+    _hooks.Add(Events::JovScene::SceneGridCurrentActivated, {this, &GameplayManager::OnSceneGridCurrentActivated});
+    _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &GameplayManager::OnGameTruckSpawned});
+    _hooks.Add(Events::Spawn::GameCharacterSpawnedDesperaced, {this, &GameplayManager::OnGameCharacterSpawned});
+    _hooks.Add(Events::GamePlay::EnteredTruck, {this, &GameplayManager::OnEnteredTruck});
 }
 
 void GameplayManager::RemoveEvents() {
-    Events::JovScene::SceneLoadStarted -= {this, &GameplayManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted -= {this, &GameplayManager::OnSceneLoadCompleted};
-    Events::JovScene::SceneGridCurrentActivated -= {this, &GameplayManager::OnSceneGridCurrentActivated};
-    Events::Spawn::GameTruckSpawned -= {this, &GameplayManager::OnGameTruckSpawned};
-    Events::Spawn::GameCharacterSpawnedDesperaced -= {this, &GameplayManager::OnGameCharacterSpawned};
-    Events::GamePlay::EnteredTruck -= {this, &GameplayManager::OnEnteredTruck};
+    _hooks.RemoveAll();
 }
 
 // ---- the truck held in place ----

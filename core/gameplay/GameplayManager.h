@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -100,6 +101,8 @@ private:
     bool _isInitialized = false;
     bool _sceneGridGuardArmed = false;
     double _sceneGridGuardSetAt = 0;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -83,7 +83,7 @@ void LocalizationManager::OnDestroyed() {
 }
 
 void LocalizationManager::AddEvents() {
-    Events::PlayFab::OnLoggedIn += {this, &LocalizationManager::OnLoggedIn};
+    _hooks.Add(Events::PlayFab::OnLoggedIn, {this, &LocalizationManager::OnLoggedIn});
     const int registration = ++initializationRegistration_;
     Localization::Initialize().OnDone([self = Ref<LocalizationManager>(this), registration] {
         // Every call gives the run's one initialisation, so it is asked again rather than kept in its own callback.
@@ -93,7 +93,7 @@ void LocalizationManager::AddEvents() {
 }
 
 void LocalizationManager::RemoveEvents() {
-    Events::PlayFab::OnLoggedIn -= {this, &LocalizationManager::OnLoggedIn};
+    _hooks.RemoveAll();
     ++initializationRegistration_;
 }
 

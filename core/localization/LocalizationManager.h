@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
@@ -66,6 +67,8 @@ private:
     bool _isInitialized = false;
     // Bumped on every disable, so a completion registered before it is not acted on.
     int initializationRegistration_ = 0;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -97,29 +97,20 @@ void GameManager::OnStarted() {
 }
 
 void GameManager::AddEvents() {
-    Events::JovScene::SceneLoadCompleted += {this, &GameManager::OnSceneLoadCompleted};
-    Events::JovScene::SceneGridCurrentActivated += {this, &GameManager::OnSceneGridCurrentActivated};
-    Events::UIMenu::StartFreeDrive += {this, &GameManager::OnStartFreeDrive};
-    Events::UIMenu::StartQuickMission += {this, &GameManager::OnStartQuickMission};
-    Events::UICommon::StartMissionIWillDrive += {this, &GameManager::OnStartMissionIWillDrive};
-    Events::PlayFab::OnFastTravel += {this, &GameManager::OnFastTravel};
-    Events::UIGamePlay::BackMenuScene += {this, &GameManager::OnBackMenuScene};
-    Events::UIGamePlay::MissionCompletedAccept += {this, &GameManager::OnMissionCompletedAccept};
-    Events::PlayFab::OnDeleteAccount += {this, &GameManager::OnDeleteAccount};
-    Events::UIMenu::OnAppQuit += {this, &GameManager::OnMenuAppQuit};
+    _hooks.Add(Events::JovScene::SceneLoadCompleted, {this, &GameManager::OnSceneLoadCompleted});
+    _hooks.Add(Events::JovScene::SceneGridCurrentActivated, {this, &GameManager::OnSceneGridCurrentActivated});
+    _hooks.Add(Events::UIMenu::StartFreeDrive, {this, &GameManager::OnStartFreeDrive});
+    _hooks.Add(Events::UIMenu::StartQuickMission, {this, &GameManager::OnStartQuickMission});
+    _hooks.Add(Events::UICommon::StartMissionIWillDrive, {this, &GameManager::OnStartMissionIWillDrive});
+    _hooks.Add(Events::PlayFab::OnFastTravel, {this, &GameManager::OnFastTravel});
+    _hooks.Add(Events::UIGamePlay::BackMenuScene, {this, &GameManager::OnBackMenuScene});
+    _hooks.Add(Events::UIGamePlay::MissionCompletedAccept, {this, &GameManager::OnMissionCompletedAccept});
+    _hooks.Add(Events::PlayFab::OnDeleteAccount, {this, &GameManager::OnDeleteAccount});
+    _hooks.Add(Events::UIMenu::OnAppQuit, {this, &GameManager::OnMenuAppQuit});
 }
 
 void GameManager::RemoveEvents() {
-    Events::JovScene::SceneLoadCompleted -= {this, &GameManager::OnSceneLoadCompleted};
-    Events::JovScene::SceneGridCurrentActivated -= {this, &GameManager::OnSceneGridCurrentActivated};
-    Events::UIMenu::StartFreeDrive -= {this, &GameManager::OnStartFreeDrive};
-    Events::UIMenu::StartQuickMission -= {this, &GameManager::OnStartQuickMission};
-    Events::UICommon::StartMissionIWillDrive -= {this, &GameManager::OnStartMissionIWillDrive};
-    Events::PlayFab::OnFastTravel -= {this, &GameManager::OnFastTravel};
-    Events::UIGamePlay::BackMenuScene -= {this, &GameManager::OnBackMenuScene};
-    Events::UIGamePlay::MissionCompletedAccept -= {this, &GameManager::OnMissionCompletedAccept};
-    Events::PlayFab::OnDeleteAccount -= {this, &GameManager::OnDeleteAccount};
-    Events::UIMenu::OnAppQuit -= {this, &GameManager::OnMenuAppQuit};
+    _hooks.RemoveAll();
 }
 
 // ---- start-up ----

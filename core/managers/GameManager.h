@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -259,6 +260,8 @@ private:
     void OnMenuAppQuit();
 
     int _startupStep = -1;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -26,11 +26,11 @@ constexpr int kSecondFadeFrame = 70;
 }  // namespace
 
 void SplashAnimation::OnEnabled() {
-    Events::Splash::StartSplashAnimation += {this, &SplashAnimation::OnStartSplashAnimation};
+    _hooks.Add(Events::Splash::StartSplashAnimation, {this, &SplashAnimation::OnStartSplashAnimation});
 }
 
 void SplashAnimation::OnDisabled() {
-    Events::Splash::StartSplashAnimation -= {this, &SplashAnimation::OnStartSplashAnimation};
+    _hooks.RemoveAll();
 }
 
 void SplashAnimation::OnStartSplashAnimation() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "ui/framework/JovPanel.h"
@@ -53,6 +54,8 @@ private:
     void OnStartSplashAnimation();
     engine::Routine ClosingSequence(float unused);
     void ShowFrame();
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -6,15 +6,13 @@
 namespace Jov {
 
 void SplashManager::AddEvents() {
-    Events::Connection::OnConnectionStatusChanged += {this, &SplashManager::OnConnectionStatusChanged};
-    Events::Connection::OnFakeConnectionCheckCompleted += {this, &SplashManager::OnFakeConnectionCheckCompleted};
-    Events::Splash::SplashAnimationCompleted += {this, &SplashManager::OnSplashAnimationCompleted};
+    _hooks.Add(Events::Connection::OnConnectionStatusChanged, {this, &SplashManager::OnConnectionStatusChanged});
+    _hooks.Add(Events::Connection::OnFakeConnectionCheckCompleted, {this, &SplashManager::OnFakeConnectionCheckCompleted});
+    _hooks.Add(Events::Splash::SplashAnimationCompleted, {this, &SplashManager::OnSplashAnimationCompleted});
 }
 
 void SplashManager::RemoveEvents() {
-    Events::Connection::OnConnectionStatusChanged -= {this, &SplashManager::OnConnectionStatusChanged};
-    Events::Connection::OnFakeConnectionCheckCompleted -= {this, &SplashManager::OnFakeConnectionCheckCompleted};
-    Events::Splash::SplashAnimationCompleted -= {this, &SplashManager::OnSplashAnimationCompleted};
+    _hooks.RemoveAll();
 }
 
 void SplashManager::Init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "core/splash/ConnectionStatus.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -31,6 +32,8 @@ private:
     void StartSplashOnce();
 
     bool _isInitialized = false;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -24,13 +24,12 @@ void TimeManager::Init() {
 }
 
 void TimeManager::AddEvents() {
-    Events::JovScene::SceneLoadStarted += {this, &TimeManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted += {this, &TimeManager::OnSceneLoadCompleted};
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &TimeManager::OnSceneLoadStarted});
+    _hooks.Add(Events::JovScene::SceneLoadCompleted, {this, &TimeManager::OnSceneLoadCompleted});
 }
 
 void TimeManager::RemoveEvents() {
-    Events::JovScene::SceneLoadStarted -= {this, &TimeManager::OnSceneLoadStarted};
-    Events::JovScene::SceneLoadCompleted -= {this, &TimeManager::OnSceneLoadCompleted};
+    _hooks.RemoveAll();
 }
 
 // The physics step is game time, so the calendar stands still while paused; a day length of 0 or less

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -59,6 +60,8 @@ private:
     engine::Routine AutoSaveRoutine(float periodSeconds);
 
     bool _isInitialized = false;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

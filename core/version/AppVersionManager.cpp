@@ -34,13 +34,12 @@ bool Below(const VersionCode& installed, const VersionCode& minimum) {
 }  // namespace
 
 void AppVersionManager::AddEvents() {
-    Events::UIInitialize::UpdateAppVersion += {this, &AppVersionManager::OnUpdateAppVersion};
-    Events::UIInitialize::ContinueAppVersion += {this, &AppVersionManager::OnContinueAppVersion};
+    _hooks.Add(Events::UIInitialize::UpdateAppVersion, {this, &AppVersionManager::OnUpdateAppVersion});
+    _hooks.Add(Events::UIInitialize::ContinueAppVersion, {this, &AppVersionManager::OnContinueAppVersion});
 }
 
 void AppVersionManager::RemoveEvents() {
-    Events::UIInitialize::UpdateAppVersion -= {this, &AppVersionManager::OnUpdateAppVersion};
-    Events::UIInitialize::ContinueAppVersion -= {this, &AppVersionManager::OnContinueAppVersion};
+    _hooks.RemoveAll();
 }
 
 VersionCode AppVersionManager::GetLocalVersionCode() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "models/content/VersionCode.h"
@@ -36,6 +37,8 @@ private:
     void OnContinueAppVersion() { _isInitialized = true; }
 
     bool _isInitialized = false;
+
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -44,25 +44,28 @@ namespace M = MAVO3::Server::Domain::Models;
 using engine::GameObject;
 using engine::PanelGroup;
 
-// What the error dialogs' buttons reach: the closes and the shop tabs, each noting how often the shop had
-// been opened by then, so the order of a yes action shows.
+// What the error dialogs' buttons reach: the closes and the shop tabs, each noting how often the shop screen
+// had been told to show by then, so the order of a yes action shows.
 class Heard : public engine::Component {
 public:
     std::vector<std::string> calls;
+    int shops = 0;
     void OnEnabled() override {
         Jov::Events::Error::HideEventCanvas += {this, &Heard::OnClose};
         Jov::Events::UIMenu::SetCashPanelToggle += {this, &Heard::OnCash};
+        Jov::Events::UIMenu::ShowShopPanel += {this, &Heard::OnShop};
     }
     void OnDisabled() override {
         Jov::Events::Error::HideEventCanvas -= {this, &Heard::OnClose};
         Jov::Events::UIMenu::SetCashPanelToggle -= {this, &Heard::OnCash};
+        Jov::Events::UIMenu::ShowShopPanel -= {this, &Heard::OnShop};
     }
     int Count(const std::string& what) const { return static_cast<int>(std::count(calls.begin(), calls.end(), what)); }
 
 private:
-    int Shops() const { return Jov::UIManagerMenu::Instance ? Jov::UIManagerMenu::Instance->openShopCalls : -1; }
-    void OnClose() { calls.push_back("close after " + std::to_string(Shops()) + " shop"); }
-    void OnCash() { calls.push_back("cash tab after " + std::to_string(Shops()) + " shop"); }
+    void OnClose() { calls.push_back("close after " + std::to_string(shops) + " shop"); }
+    void OnCash() { calls.push_back("cash tab after " + std::to_string(shops) + " shop"); }
+    void OnShop() { ++shops; }
 };
 
 // The start-up scene without a backend service, and a menu manager standing in for the menu scene's. A sign-in
@@ -139,7 +142,7 @@ TEST_F(OverlaysTest, TheShowroomCashRowFadesTheRootInPopsItsDialogAndItsYesClose
     StepSeconds(0.5);
     EXPECT_FALSE(Tap(question->yesButton)) << "the closed root takes no second press";
     EXPECT_EQ(heard->Count("close after 1 shop"), 0);
-    EXPECT_EQ(menu->openShopCalls, 1);
+    EXPECT_EQ(heard->shops, 1);
     EXPECT_EQ(root.opacity(), 0.f);
 }
 
@@ -164,7 +167,7 @@ TEST_F(OverlaysTest, EachYesNoRowShowsItsOwnTextsAndRunsOnlyItsOwnAction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int shopsBefore = menu->openShopCalls;
+        const int shopsBefore = heard->shops;
         heard->calls.clear();
         for (Jov::Event<>* row : c.rows) {
             row->Call();
@@ -173,7 +176,7 @@ TEST_F(OverlaysTest, EachYesNoRowShowsItsOwnTextsAndRunsOnlyItsOwnAction) {
         EXPECT_EQ(Header("ErrorPanelTextYesNo"), English(c.header));
         EXPECT_EQ(Description("ErrorPanelTextYesNo"), English(c.description));
         ASSERT_TRUE(Tap(question->yesButton));
-        EXPECT_EQ(menu->openShopCalls - shopsBefore, c.shops);
+        EXPECT_EQ(heard->shops - shopsBefore, c.shops);
         EXPECT_EQ(heard->calls.size(), 1u) << "one close, no shop tab";
         StepSeconds(2.1);  // the guarded yes is armed again
     }

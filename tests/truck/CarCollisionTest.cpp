@@ -370,11 +370,16 @@ TEST_F(CarCollisionTest, GarageTriggersAnswerOnlyWithThePlayerInTheTruckOrInTheM
 }
 
 TEST_F(CarCollisionTest, APedestrianWithNoCashTemplateDropsNothingAndSaysSoOnce) {
+    // During a chase each pedestrian's death adds its heat at once, so the heat tells how often one died.
+    ui->policeChase = true;
+    NewObject("Bystander")->Add<Jov::DestructibleProp>()->CitizenDead();
+    const double heatPerPedestrian = ui->policeLevel;
+    ASSERT_GT(heatPerPedestrian, 0);
     for (int i = 0; i < 2; ++i) {
         engine::Ref<GameObject> pedestrian = Trigger("citizen");
-        auto* prop = pedestrian->Add<Jov::DestructibleProp>();
+        pedestrian->Add<Jov::DestructibleProp>();
         Physics();
-        EXPECT_EQ(prop->citizenDeadCalls, 1);
+        EXPECT_DOUBLE_EQ(ui->policeLevel, heatPerPedestrian * (i + 2)) << "one death per pedestrian run over";
         Step();
         EXPECT_FALSE(pedestrian);
     }

@@ -3,15 +3,19 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/events/groups/GamePlay.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
 #include "core/scene/MenuManager.h"
+#include "engine/resources/BuiltIn.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "gameplay/MissionManager.h"
 #include "models/profile/MissionType.h"
+#include "presentation/CameraPool.h"
+#include "presentation/CameraProperties.h"
 #include "presentation/EnvironmentManagerMenu.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "world/SpawnHelper.h"
@@ -131,15 +135,27 @@ protected:
         // current record in place: once that report has settled, the trucks below are the visit's first again.
         StepSeconds(0.2);
         Jov::UIManagerMenu::firstCarSpawn = true;
-        camera->menuCameraRigsBuilt = 0;
+        engine::BuiltIn::RegisterTemplate(kRigPath, [] {
+            engine::GameObject* rig = engine::GameObject::Create("MenuTruckRig");
+            rig->Add<Jov::CameraProperties>();
+            return rig;
+        });
         menuPanel = NewObject("MainMenuPanel")->Add<Jov::MainMenuPanel>();
         environment = NewObject("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();
     }
-    // A menu truck in place, announced with a record that is not the current one.
+    static constexpr const char* kRigPath = "SpawnManagerTest/Rig";
+    // A menu truck with its camera rig in place, announced with a record that is not the current one.
     void MenuTruckSpawned(const std::shared_ptr<TruckPool>& truck) {
+        truck->TruckProperties->cameraPrp = engine::BuiltIn::Load<engine::Template>(kRigPath);
         spawner->currentTruckPool = truck;
         TruckPool announced = *Truck("announced");
         spawner->TruckSpawned(announced);
+    }
+    // The item ids of the trucks the cameras built a rig for in this scene.
+    std::vector<std::string> Rigged() const {
+        std::vector<std::string> ids;
+        for (const auto& pool : camera->cameraPoolList) ids.push_back(pool->ItemId);
+        return ids;
     }
     Jov::MainMenuPanel* menuPanel = nullptr;
     Jov::EnvironmentManagerMenu* environment = nullptr;
@@ -150,9 +166,10 @@ TEST_F(SpawnManagerMenuTruckTest, TheFirstMenuTruckOfAMenuVisitGetsTheCameraRigA
     const auto first = Truck("truck_0");
     MenuTruckSpawned(first);
     StepSeconds(0.05);
-    EXPECT_EQ(camera->menuCameraRigsBuilt, 0) << "0.1 s of game time later";
+    EXPECT_TRUE(Rigged().empty()) << "0.1 s of game time later";
     StepSeconds(0.1);
-    EXPECT_EQ(camera->menuCameraRigsBuilt, 1);
+    EXPECT_EQ(Rigged(), std::vector<std::string>{"truck_0"});
+    EXPECT_EQ(camera->currentCameraPool->jovCameraType, Jov::JovCameraType::CinematicMenu);
     EXPECT_TRUE(menuPanel->menuTrackSpawned);
     EXPECT_EQ(camera->truckPool, first) << "the current truck, not the record announced";
     EXPECT_EQ(environment->truckTransform, &first->RCC->transform());
@@ -161,7 +178,7 @@ TEST_F(SpawnManagerMenuTruckTest, TheFirstMenuTruckOfAMenuVisitGetsTheCameraRigA
     const auto second = Truck("truck_1");
     MenuTruckSpawned(second);
     StepSeconds(0.15);
-    EXPECT_EQ(camera->menuCameraRigsBuilt, 1);
+    EXPECT_EQ(Rigged(), std::vector<std::string>{"truck_0"});
     EXPECT_EQ(camera->truckPool, second);
     EXPECT_EQ(environment->truckTransform, &second->RCC->transform());
 
@@ -170,7 +187,7 @@ TEST_F(SpawnManagerMenuTruckTest, TheFirstMenuTruckOfAMenuVisitGetsTheCameraRigA
     LoadTopLevel(JovSceneType::MenuScene);
     MenuTruckSpawned(Truck("truck_2"));
     StepSeconds(0.15);
-    EXPECT_EQ(camera->menuCameraRigsBuilt, 2);
+    EXPECT_EQ(Rigged(), std::vector<std::string>{"truck_2"});
 }
 
 struct GarageCase {

@@ -90,6 +90,9 @@ protected:
         announcements = NewObject("Listener")->Add<SpawnAnnouncements>();
         // The menu's own start asks for the selected truck: before there is one.
         Step();
+        // Up while a menu truck loads; the menu takes it down once the truck stands dressed on its spot.
+        carLoading = NewObject("CarLoading");
+        menu->carLoadingPanel = carLoading;
 
         Jov::PF_Inventory& parts = backend->pfInventory;
         owned = OwnTruck("truck_1");
@@ -112,6 +115,7 @@ protected:
     Jov::SpawnMenuHelper& Menu() { return *spawner->spawnMenuHelper; }
 
     Jov::UIManagerMenu* menu = nullptr;
+    GameObject* carLoading = nullptr;
     SpawnAnnouncements* announcements = nullptr;
     std::shared_ptr<M::InventoryTruck> owned;
 };
@@ -138,7 +142,7 @@ TEST_P(SpawnMenuTruckTest, TheMenuTruckIsTheOwnedTruckOrTheCatalogueModel) {
     backend->pfProfile.profileGeneral->SelectedTruckInstanceId = "before";
     game->extraTorque = 123;
     Menu().ShowMenuTruck(c.stii);
-    ASSERT_TRUE(StepUntil([&] { return menu->carLoadFinishedCalls > 0; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return !carLoading->activeSelf(); }, 10));
 
     const auto& tp = spawner->currentTruckPool;
     EXPECT_EQ(tp->ItemId, c.model);
@@ -162,7 +166,7 @@ TEST_F(SpawnMenuHelperTest, AnEmptyIdShowsNothing) {
     Menu().ShowMenuTruck("");
     Step(3);
     EXPECT_FALSE(spawner->currentTruckPool->RCC);
-    EXPECT_EQ(menu->carLoadFinishedCalls, 0);
+    EXPECT_TRUE(carLoading->activeSelf()) << "no truck is dressed";
 }
 
 TEST_F(SpawnMenuHelperTest, TheShowroomTruckIsAnnouncedBeforeTheOverlayCloses) {

@@ -4,8 +4,8 @@
 
 namespace Jov {
 
-// The gameplay weapon shop. Its screen comes with the gameplay UI; for now it records what the backend
-// client tells it.
+// The gameplay weapon shop.
+// A stand-in kept until the weapon shop's screen is built: it only counts the purchases it is told of.
 class GunShopPanel : public engine::Component {
 public:
     // A weapon purchase went through.

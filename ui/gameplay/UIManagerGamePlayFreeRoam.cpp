@@ -182,7 +182,10 @@ void UIManagerGamePlay::PropertyBuyButton() {
     M::JovCurrency price;
     price.CurrencyCode = M::CurrencyCode::CM;
     price.Amount = static_cast<std::uint32_t>(propertyPrice);
-    backend->pfEconomy.PurchaseItem(propertyId, price);
+    const engine::Ref<UIManagerGamePlay> self(this);
+    backend->pfEconomy.PurchaseItem(propertyId, price, [self] {
+        if (self) self->PropertyBoughtSuccess();
+    });
 }
 
 void UIManagerGamePlay::PropertyBoughtSuccess() {

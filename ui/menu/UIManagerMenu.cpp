@@ -322,7 +322,6 @@ void UIManagerMenu::OpenSpecialOffer() {
 }
 
 void UIManagerMenu::OpenShop() {
-    ++openShopCalls;
     if (shopPanelNew) shopPanelNew->SetActive(true);
     SendButtonClick("topbarShop");
     Events::UIMenu::ShowShopPanel.Call();
@@ -389,7 +388,6 @@ bool UIManagerMenu::BackToMainMenu(const engine::Ref<engine::PanelGroup>& coveri
 }
 
 void UIManagerMenu::CloseSpecialOffer() {
-    ++closeSpecialOfferCalls;
     if (topBar) topBar->SetActive(true);
     if (SpecialOfferPanel) SpecialOfferPanel->gameObject().SetActive(false);
     if (specialOfferObject) engine::World::Destroy(specialOfferObject.get());

@@ -164,17 +164,15 @@ public:
     // The live paint preview while the picker is held: the colour goes to the part the paint page names.
     void UpdateTruckMaterial(engine::Color colour);
 
-    // Opens the shop over the menu; counts the calls.
+    // Opens the shop over the menu.
     void OpenShop();
-    int openShopCalls = 0;
     // Opens the profile page over the menu and gives it the back key.
     void OpenProfilePanel();
     // The profile page's way back: the main menu, its camera and the top bar come back.
     void BackToMenuFromProfile();
 
-    // Closes the special-offer screen and its 3D scene and gives the main menu back; counts the calls.
+    // Closes the special-offer screen and its 3D scene and gives the main menu back.
     void CloseSpecialOffer();
-    int closeSpecialOfferCalls = 0;
 
     // The menu truck's spot (the spawner turns the truck to its rotation) and the points menu characters stand
     // at; the last point is never used, so the scene gives at least two.
@@ -183,13 +181,11 @@ public:
     // The menu truck is dressed: the arrows come back, the truck stands on its spot with its rear lights on,
     // and the paint preview takes its materials.
     void CarLoadFinished();
-    int carLoadFinishedCalls = 0;
 
     // ---- the showcase around the displayed truck ----
 
     // The browsed catalogue truck's lock, price and card buttons, and the spawner's selected truck.
     void CarBoughtPanelState();
-    int carBoughtPanelStateCalls = 0;
     // Shows the catalogue truck `currentDirection` away from the current one.
     void UpdateShowingCar();
     // Both arrows on, then each off at its end of the list (both off for an empty catalogue).

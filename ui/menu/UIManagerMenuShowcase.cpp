@@ -232,7 +232,6 @@ void UIManagerMenu::UpdateShowingCar() {
 }
 
 void UIManagerMenu::CarBoughtPanelState() {
-    ++carBoughtPanelStateCalls;
     const std::string itemId = BrowsedItemId();
     if (itemId.empty()) return;
     const PlayFabManager* backend = PlayFabManager::Instance.get();
@@ -278,7 +277,6 @@ void UIManagerMenu::SetCarPrice(const std::string& itemId) {
 }
 
 void UIManagerMenu::CarLoadFinished() {
-    ++carLoadFinishedCalls;
     SetActiveArrows();
     TruckPool* truck = SpawnManager::Instance ? SpawnManager::Instance->currentTruckPool.get() : nullptr;
     if (truck && carSpawnTransform) truck->SetPoint(carSpawnTransform.get());

@@ -14,6 +14,7 @@
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/GameObject.h"
+#include "engine/ui/PanelGroup.h"
 #include "liveops/IAPManager.h"
 #include "models/economy/EconomyCash.h"
 #include "models/economy/EconomyCashData.h"
@@ -205,13 +206,17 @@ TEST_F(IAPReceiptTest, AGrantAddsThePacksOfAllFulfilmentsOnceAndReactsToProPacks
     };
     struct Case {
         Jov::JovSceneType scene;
-        int vipBlocks, offersClosed;
+        int vipBlocks;
+        bool offerClosed;
     };
-    const Case cases[] = {{Jov::JovSceneType::GameScene, 1, 0}, {Jov::JovSceneType::MenuScene, 0, 1}};
+    const Case cases[] = {{Jov::JovSceneType::GameScene, 1, false}, {Jov::JovSceneType::MenuScene, 0, true}};
+    engine::GameObject* offer = NewObject("SpecialOfferPanel");
+    menu->SpecialOfferPanel = offer->Add<engine::PanelGroup>();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.scene));
         scenes->currentSceneType = c.scene;
-        gameplay->disableVipBlocksCalls = menu->closeSpecialOfferCalls = 0;
+        gameplay->disableVipBlocksCalls = 0;
+        offer->SetActive(true);
         *manager->pfInventory.virtualCurrency = M::InventoryVirtualCurrency(10, 5, 3);
         store->isCustomizePurchaseReady = false;
         heard->calls.clear();
@@ -223,7 +228,7 @@ TEST_F(IAPReceiptTest, AGrantAddsThePacksOfAllFulfilmentsOnceAndReactsToProPacks
         EXPECT_EQ(manager->pfInventory.virtualCurrency->DiamondCount, 5 + 100 + 7);
         EXPECT_EQ(manager->pfInventory.virtualCurrency->TruckCoinCount, 3);
         EXPECT_EQ(gameplay->disableVipBlocksCalls, c.vipBlocks);
-        EXPECT_EQ(menu->closeSpecialOfferCalls, c.offersClosed);
+        EXPECT_EQ(offer->activeSelf(), !c.offerClosed) << "the menu's special offer closes";
         EXPECT_TRUE(store->isCustomizePurchaseReady);
         Step(10);  // let the set-up calls the grant started answer
     }

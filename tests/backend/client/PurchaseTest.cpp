@@ -93,6 +93,12 @@ protected:
         manager->pfInventory.Init(manager);
         ASSERT_TRUE(StepUntil([&] { return manager->pfEconomy.IsInitialized() && manager->pfInventory.IsInitialized(); }, 600));
         ASSERT_TRUE(StepUntil([&] { return PlayFabSdk::Current().PendingCount() == 0; }));
+        // The menu's card shows the truck on sale, locked.
+        menu->economyTruckList = manager->pfEconomy.truckList;
+        for (std::size_t i = 0; i < menu->economyTruckList.size(); ++i)
+            if (menu->economyTruckList[i]->PurchaseItemId == kTruck) menu->currentCarNumber = static_cast<int>(i);
+        carLocked = NewObject("CarLocked");
+        menu->carLockedParent = carLocked;
         heard = root->Add<PurchaseHeard>();
         Step();
     }
@@ -119,6 +125,7 @@ protected:
     Jov::UIManagerMenu* menu = nullptr;
     Jov::UIManagerGamePlay* gameplay = nullptr;
     Jov::GunShopPanel* gunShop = nullptr;
+    engine::GameObject* carLocked = nullptr;
     PurchaseHeard* heard = nullptr;
 };
 
@@ -150,7 +157,7 @@ TEST_F(PurchaseTest, ATruckBoughtWithCashIsPaidThenAddedSelectedSetUpAndAnnounce
     EXPECT_EQ(stored.Value()->SelectedTruckInstanceId, instance) << "the selection is saved";
     EXPECT_FALSE(trucks[0]->inventoryTruckData->PaintInstanceId.value_or("").empty())
         << "the truck's factory parts arrive with the set-up answer";
-    EXPECT_GE(menu->carBoughtPanelStateCalls, 1);
+    EXPECT_FALSE(carLocked->activeSelf()) << "the menu's card shows the bought truck unlocked";
 
     auto news = M::ModelJson::Read<M::ProfileNews>(ReadOnly("ProfileNews"));
     ASSERT_TRUE(news.Ok() && news.Value());
@@ -160,13 +167,16 @@ TEST_F(PurchaseTest, ATruckBoughtWithCashIsPaidThenAddedSelectedSetUpAndAnnounce
 
 TEST_F(PurchaseTest, ARefusedPurchaseChangesNothingAndClosesTheOverlayAfterTheError) {
     Start(300, 0);
-    manager->pfEconomy.PurchaseItem(kTruck, M::JovCurrency{M::CurrencyCode::CM, 500});
+    carLocked->SetActive(false);  // a refresh would lock the card of the truck still on sale
+    bool bought = false;
+    manager->pfEconomy.PurchaseItem(kTruck, M::JovCurrency{M::CurrencyCode::CM, 500}, [&] { bought = true; });
     ASSERT_TRUE(StepUntil([&] { return !heard->calls.empty(); }));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(heard->calls, (std::vector<std::string>{"error", "close(false)"}));
     EXPECT_EQ(Balances().CashCount, 300);
     EXPECT_TRUE(manager->pfInventory.truckList.empty());
-    EXPECT_EQ(menu->carBoughtPanelStateCalls, 0);
+    EXPECT_FALSE(carLocked->activeSelf()) << "the menu's card is not refreshed";
+    EXPECT_FALSE(bought) << "the asking screen's success step is not run";
 }
 
 TEST_F(PurchaseTest, ACashPackBoughtWithDiamondsShowsTheGrantedCash) {
@@ -183,18 +193,30 @@ TEST_F(PurchaseTest, ACashPackBoughtWithDiamondsShowsTheGrantedCash) {
 
 TEST_F(PurchaseTest, PropertyAndWeaponPurchasesInTheGameSceneTellTheirScreens) {
     Start(200000, 0, Jov::JovSceneType::GameScene);
-    // The property offer is up while the purchase runs; a bought house closes it.
+    carLocked->SetActive(false);  // a refresh would lock the card of the truck still on sale
+    // The property offer is up while the purchase its buy button started runs; a bought house closes it.
     gameplay->propertyBuyPanel = engine::GameObject::Create("PropertyBuyPanel", &gameplay->gameObject());
-    manager->pfEconomy.PurchaseItem("house_cabin_000", M::JovCurrency{M::CurrencyCode::CM, 150000});
+    gameplay->propertyId = "house_cabin_000";
+    gameplay->propertyPrice = 150000;
+    gameplay->PropertyBuyButton();
     ASSERT_TRUE(StepUntil([&] { return !gameplay->propertyBuyPanel->activeSelf(); }));
+    EXPECT_EQ(manager->pfInventory.houseList.size(), 1u) << "the house is granted before its screen hears of it";
     EXPECT_EQ(gunShop->weaponBuySuccessCalls, 0);
-    manager->pfEconomy.PurchaseItem("Pistol", M::JovCurrency{M::CurrencyCode::CM, 5000});
+    // The weapon shop hands its own success step to the purchase.
+    std::size_t weaponsAtSuccess = 0;
+    manager->pfEconomy.PurchaseItem("Pistol", M::JovCurrency{M::CurrencyCode::CM, 5000}, [&] {
+        weaponsAtSuccess = manager->pfInventory.weaponList.size();
+        heard->calls.push_back("weapon bought");
+        gunShop->WeaponBuySuccess();
+    });
     ASSERT_TRUE(StepUntil([&] { return gunShop->weaponBuySuccessCalls == 1; }));
+    EXPECT_EQ(weaponsAtSuccess, 1u);
+    EXPECT_EQ(heard->calls.back(), "weapon bought") << "after the purchase's own events";
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Balances().CashCount, 45000);
     EXPECT_EQ(manager->pfInventory.houseList.size(), 1u);
     EXPECT_EQ(manager->pfInventory.weaponList.size(), 1u);
-    EXPECT_EQ(menu->carBoughtPanelStateCalls, 0) << "the menu's car panel is left alone outside the menu";
+    EXPECT_FALSE(carLocked->activeSelf()) << "the menu's car panel is left alone outside the menu";
 }
 
 // Balances before the inventory read: rewards and purchases count from zero, never from a missing record.
