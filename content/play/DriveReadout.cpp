@@ -29,9 +29,9 @@ Jov::VehicleController* DrivenTruck() {
 
 }  // namespace
 
-void DriveReadout::OnEnabled() { Jov::Events::Time::AutoSaveTime += {this, &DriveReadout::OnAutoSave}; }
+void DriveReadout::OnEnabled() { _hooks.Add(Jov::Events::Time::AutoSaveTime, {this, &DriveReadout::OnAutoSave}); }
 
-void DriveReadout::OnDisabled() { Jov::Events::Time::AutoSaveTime -= {this, &DriveReadout::OnAutoSave}; }
+void DriveReadout::OnDisabled() { _hooks.RemoveAll(); }
 
 std::vector<std::string> DriveReadout::TakeLines() {
     if (_driving && !_truck) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -28,6 +29,7 @@ public:
 private:
     void OnAutoSave() { _lines.push_back("Auto-save"); }
 
+    Jov::EventHooks _hooks;
     std::vector<std::string> _lines;
     engine::Ref<Jov::VehicleController> _truck;
     bool _driving = false;

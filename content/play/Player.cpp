@@ -26,6 +26,7 @@
 #include "content/play/SoundReadout.h"
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
+#include "core/events/EventHooks.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/Spawn.h"
@@ -105,39 +106,28 @@ public:
     bool mainMenuReached = false;
 
     void OnEnabled() override {
-        Jov::Events::PlayFab::OnPlayFabError += {this, &PlayerEvents::OnError};
-        Jov::Events::PlayFab::OnPlayFabFunctionError += {this, &PlayerEvents::OnFunctionError};
-        Jov::Events::PlayFab::OnPlayFabFunctionContextError += {this, &PlayerEvents::OnContextError};
-        Jov::Events::PlayFab::OnProfileCreated += {this, &PlayerEvents::OnProfileCreated};
-        Jov::Events::UIInitialize::ShowMaintenancePanel += {this, &PlayerEvents::OnMaintenance};
-        Jov::Events::UIInitialize::ShowErrorCreateProfileName += {this, &PlayerEvents::OnNameRefused};
-        Jov::Events::JovScene::SceneLoadStarted += {this, &PlayerEvents::OnSceneLoadStarted};
-        Jov::Events::JovScene::SceneGridCurrentActivated += {this, &PlayerEvents::OnWorldReady};
-        Jov::Events::JovScene::SceneLoadCompleted += {this, &PlayerEvents::OnSceneLoadCompleted};
-        Jov::Events::UIGamePlay::ChangedCamera += {this, &PlayerEvents::OnChangedCamera};
-        Jov::Events::Spawn::ShowroomTruckSpawned += {this, &PlayerEvents::OnShowroomTruck};
-        Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned += {this, &PlayerEvents::OnPreview};
+        _hooks.Add(Jov::Events::PlayFab::OnPlayFabError, {this, &PlayerEvents::OnError});
+        _hooks.Add(Jov::Events::PlayFab::OnPlayFabFunctionError, {this, &PlayerEvents::OnFunctionError});
+        _hooks.Add(Jov::Events::PlayFab::OnPlayFabFunctionContextError, {this, &PlayerEvents::OnContextError});
+        _hooks.Add(Jov::Events::PlayFab::OnProfileCreated, {this, &PlayerEvents::OnProfileCreated});
+        _hooks.Add(Jov::Events::UIInitialize::ShowMaintenancePanel, {this, &PlayerEvents::OnMaintenance});
+        _hooks.Add(Jov::Events::UIInitialize::ShowErrorCreateProfileName, {this, &PlayerEvents::OnNameRefused});
+        _hooks.Add(Jov::Events::JovScene::SceneLoadStarted, {this, &PlayerEvents::OnSceneLoadStarted});
+        _hooks.Add(Jov::Events::JovScene::SceneGridCurrentActivated, {this, &PlayerEvents::OnWorldReady});
+        _hooks.Add(Jov::Events::JovScene::SceneLoadCompleted, {this, &PlayerEvents::OnSceneLoadCompleted});
+        _hooks.Add(Jov::Events::UIGamePlay::ChangedCamera, {this, &PlayerEvents::OnChangedCamera});
+        _hooks.Add(Jov::Events::Spawn::ShowroomTruckSpawned, {this, &PlayerEvents::OnShowroomTruck});
+        _hooks.Add(Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned, {this, &PlayerEvents::OnPreview});
     }
-    void OnDisabled() override {
-        Jov::Events::PlayFab::OnPlayFabError -= {this, &PlayerEvents::OnError};
-        Jov::Events::PlayFab::OnPlayFabFunctionError -= {this, &PlayerEvents::OnFunctionError};
-        Jov::Events::PlayFab::OnPlayFabFunctionContextError -= {this, &PlayerEvents::OnContextError};
-        Jov::Events::PlayFab::OnProfileCreated -= {this, &PlayerEvents::OnProfileCreated};
-        Jov::Events::UIInitialize::ShowMaintenancePanel -= {this, &PlayerEvents::OnMaintenance};
-        Jov::Events::UIInitialize::ShowErrorCreateProfileName -= {this, &PlayerEvents::OnNameRefused};
-        Jov::Events::JovScene::SceneLoadStarted -= {this, &PlayerEvents::OnSceneLoadStarted};
-        Jov::Events::JovScene::SceneGridCurrentActivated -= {this, &PlayerEvents::OnWorldReady};
-        Jov::Events::JovScene::SceneLoadCompleted -= {this, &PlayerEvents::OnSceneLoadCompleted};
-        Jov::Events::UIGamePlay::ChangedCamera -= {this, &PlayerEvents::OnChangedCamera};
-        Jov::Events::Spawn::ShowroomTruckSpawned -= {this, &PlayerEvents::OnShowroomTruck};
-        Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned -= {this, &PlayerEvents::OnPreview};
-    }
+    void OnDisabled() override { _hooks.RemoveAll(); }
 
     // The showroom trucks and garage previews dressed so far.
     int showroomTrucks = 0;
     int previews = 0;
 
 private:
+    Jov::EventHooks _hooks;
+
     void OnError(platform::backend::PlayFabError& error) { lines.push_back("Backend error: " + error.Report()); }
     void OnFunctionError(platform::backend::FunctionExecutionError& error) {
         lines.push_back("Backend function failed: " + error.ErrorName + " " + error.Message);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ private:
     void OnControlSaved();
     void OnDisplaySaved();
 
+    Jov::EventHooks _hooks;
     std::vector<std::string> _lines;
     std::string _countdown;
     bool _unlocked = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/resources/AudioClip.h"
@@ -29,6 +30,7 @@ public:
 private:
     void OnCurrentRadioSong(Jov::Nested::SoundManager::RadioSongs& song, engine::AudioSource* source);
 
+    Jov::EventHooks _hooks;
     std::vector<std::string> _lines;
     engine::Ref<engine::AudioClip> _musicTrack;
     engine::Ref<engine::AudioClip> _radioSong;
