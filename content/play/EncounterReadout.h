@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/play/Readout.h"
 #include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -20,7 +21,7 @@ namespace content::play {
 // What the truck met on a drive, as the script runner prints it: the diamond banner coming in, the speed cameras
 // and street events the truck's hub handed to the gameplay UI, the area scenes the road added and the garages
 // entered. Lives across scene loads with the runner.
-class EncounterReadout : public engine::Component {
+class EncounterReadout : public engine::Component, public Readout {
 public:
     void OnEnabled() override;
     void OnDisabled() override;
@@ -31,7 +32,7 @@ public:
     // ("Police chase: <n> stars, catch bar <p>%, escape bar <p>%" at each change of stars or bar shown) and its
     // end ("Police chase: busted, bounty <cash>", "... escaped, ..."); and the sprint race's standings once the
     // player has finished ("Race standings: 1. <name> <time>, ...").
-    std::vector<std::string> TakeLines();
+    std::vector<std::string> TakeLines() override;
 
 private:
     void OnGarageEntered(bool entered, Jov::GarageController* garage);

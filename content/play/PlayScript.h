@@ -52,8 +52,9 @@ namespace content::play {
 //   engine-start, engine-stop
 //                            the dashboard's engine buttons, tapped
 //   repair                   the truck repaired, as the repair raises it (no screen has a repair button yet)
-// While driving the runner prints, once a second and at each change of gear or engine, the speed in km/h, the
-// gear ("R" in reverse), the engine and the game clock; and each auto-save. It also prints what the road's
+// While driving the runner prints, once a second and at each change of gear or engine, the speed with its unit,
+// the gear ("R" in reverse) and the game clock as the driving screen shows them, and the engine; and each
+// auto-save. It also prints what the road's
 // stations do (StationReadout.h): the truck held and released, "Washed", the garage doors and lights.
 //
 // The dashboard's light buttons, tapped; the runner prints the player's truck's headlight, rear, signal and wiper
