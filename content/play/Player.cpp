@@ -443,6 +443,8 @@ void Player::ObserveOverlays() {
     _loadingReadout = readout;
 }
 
+std::string Player::Where() const { return _actionLine > 0 ? "line " + std::to_string(_actionLine) + ": " : ""; }
+
 bool Player::Fail(const std::string& why) {
     _failure = why;
     Print("Stopped: " + why);
@@ -464,13 +466,13 @@ bool Player::StepUntil(const std::function<bool()>& condition, const std::string
         Observe();
         if (condition()) return true;
         if (!Frame()) {
-            if (!_quitEndsRun) return Fail("the game quit while waiting for " + waitingFor);
+            if (!_quitEndsRun) return Fail(Where() + "the game quit while waiting for " + waitingFor);
             Print("Game quit");
             return true;
         }
     }
     if (condition()) return true;
-    return Fail("gave up waiting for " + waitingFor);
+    return Fail(Where() + "gave up waiting for " + waitingFor);
 }
 
 bool Player::Play(const std::vector<Action>& actions) {
@@ -478,7 +480,10 @@ bool Player::Play(const std::vector<Action>& actions) {
     for (const Action& action : actions) {
         Observe();
         _out << "> " << VerbName(action.verb) << (action.argument.empty() ? "" : " " + action.argument) << "\n";
-        if (!Perform(action)) return false;
+        _actionLine = action.line;
+        const bool done = Perform(action);
+        _actionLine = 0;
+        if (!done) return false;
         Observe();  // what the action changed at once, before the next one
     }
     // The main menu is reached once no waiting overlay covers it, so a request the last action sent is
@@ -583,7 +588,7 @@ bool Player::Perform(const Action& action) {
             engine::Input::Test::PressKey(engine::Key::Escape);
             const bool running = Frame();
             engine::Input::Test::ReleaseKey(engine::Key::Escape);
-            return running || Fail("the game quit on the back key");
+            return running || Fail(Where() + "the game quit on the back key");
         }
 
         case Verb::BackToMenu: return LeaveForMenu(action);
@@ -623,7 +628,7 @@ bool Player::Perform(const Action& action) {
         case Verb::Wait: {
             const int frames = static_cast<int>(std::lround(action.seconds * 60));
             for (int frame = 0; frame < frames; ++frame)
-                if (!Frame()) return Fail("the game quit during the wait");
+                if (!Frame()) return Fail(Where() + "the game quit during the wait");
             return true;
         }
 

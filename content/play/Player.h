@@ -84,6 +84,9 @@ private:
     // Prints the truck and the driver the spawner shows when they change.
     void ObserveSpawns();
     bool Fail(const std::string& why);
+    // "line <n>: " while an action of the script runs, so a failure names the line it stopped at; empty
+    // while the run waits after the last action.
+    std::string Where() const;
     // The top-level scene whose load has completed, as its completion event told; none while one loads.
     Jov::JovSceneType LoadedScene() const;
     // Prints one line of what the player sees; the echo of each action is not one of them.
@@ -102,6 +105,8 @@ private:
     // listener object, the others in `_ownedReadouts`.
     std::vector<Readout*> _readouts;
     std::vector<std::unique_ptr<Readout>> _ownedReadouts;
+    // The script line of the action being performed; 0 between actions.
+    int _actionLine = 0;
     // Set while the run waits after its last action: a quit then ends the run as played to its end.
     bool _quitEndsRun = false;
 

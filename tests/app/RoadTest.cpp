@@ -89,7 +89,14 @@ TEST_F(RoadTest, WaitPrintWaitsForALineThePlayerSawAndGivesUpAtTheFrameLimit) {
 
     Restart();
     EXPECT_FALSE(Run("wait-print Nobody prints this\n"));
-    EXPECT_EQ(player->failure(), "gave up waiting for a line with \"Nobody prints this\"");
+    EXPECT_EQ(player->failure(), "line 1: gave up waiting for a line with \"Nobody prints this\"");
+}
+
+// A wait for a screen that never comes names its script line, counted with the comment and the blank line.
+TEST_F(RoadTest, AWaitThatGivesUpNamesItsLine) {
+    EXPECT_FALSE(Run("# nowhere\n\nwait-screen Nowhere\n"));
+    EXPECT_EQ(player->failure(), "line 3: gave up waiting for the screen Nowhere");
+    EXPECT_NE(seen.str().find("Stopped: line 3: gave up waiting for the screen Nowhere\n"), std::string::npos) << seen.str();
 }
 
 TEST_F(RoadTest, AGarageCommandForAPartNoStoreSellsOrThePlayerDoesNotOwnStopsTheRun) {

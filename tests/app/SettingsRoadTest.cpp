@@ -309,7 +309,7 @@ TEST_F(SettingsRoadTest, AQuitEndsTheRunAsPlayedOnlyWhenItFollowsTheLastAction) 
     const std::string quit = "wait-screen MainMenu\nwait 2\nback\nwait-screen QuitGamePopup\npress Yes\n";
     const auto early = content::play::ParseScript(quit + "wait 1\n");
     EXPECT_FALSE(player->Play(early.actions));
-    EXPECT_EQ(player->failure(), "the game quit during the wait");
+    EXPECT_EQ(player->failure(), "line 6: the game quit during the wait");
 
     Restart();
     ASSERT_TRUE(Run(quit.c_str())) << player->failure() << "\n" << seen.str();
