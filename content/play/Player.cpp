@@ -479,7 +479,8 @@ bool Player::Play(const std::vector<Action>& actions) {
     _failure.clear();
     for (const Action& action : actions) {
         Observe();
-        _out << "> " << VerbName(action.verb) << (action.argument.empty() ? "" : " " + action.argument) << "\n";
+        _out << "> " << VerbName(action.verb) << (action.argument.empty() ? "" : " " + Printable(action.argument)) << "\n"
+             << std::flush;
         _actionLine = action.line;
         const bool done = Perform(action);
         _actionLine = 0;
@@ -761,7 +762,8 @@ bool Player::Answered(const Action& action, const std::string& refused,
 }
 
 void Player::Print(const std::string& line) {
-    _out << line << "\n";
+    // Each line goes out at once: a game killed with its output in a file or a pipe leaves what it saw.
+    _out << line << "\n" << std::flush;
     _printed.push_back(line);
 }
 
