@@ -29,9 +29,10 @@ public:
     // The lines since the last call: "Diamond collected", "Street event: <kind>", "Area scene added: <scene>",
     // "Garage entered"; the speed camera's capture and too-slow screens ("Speed camera: captured at <speed>,
     // reward <cash>", "Speed camera: too slow, <speed> of <required>"); the police chase's stars and bars
-    // ("Police chase: <n> stars, catch bar <p>%, escape bar <p>%" at each change of stars or bar shown) and its
-    // end ("Police chase: busted, bounty <cash>", "... escaped, ..."); and the sprint race's standings once the
-    // player has finished ("Race standings: 1. <name> <time>, ...").
+    // as its screen shows them, the stars lit and the bars' fill ("Police chase: <n> stars, catch bar <p>%,
+    // escape bar <p>%" at each change of stars or bar shown), and its end with the result screen's sum once that
+    // is in view ("Police chase: busted, bounty <cash>", "... escaped, ..."); and the sprint race's standings as
+    // the finish board reads once the player has finished ("Race standings: 1. <name> <time>, ...").
     std::vector<std::string> TakeLines() override;
 
 private:
