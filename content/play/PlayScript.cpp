@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -172,8 +173,10 @@ Script ParseScript(std::string_view text) {
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
             return fail("choose needs one toggle name, not \"" + Printable(argument) + "\"");
+        // The slider takes a float: a number beyond its range has no value there.
         if (action.verb == Verb::SetSlider &&
-            (action.words.size() != 2 || !ParseNumber(action.words[1], action.seconds)))
+            (action.words.size() != 2 || !ParseNumber(action.words[1], action.seconds) ||
+             std::fabs(action.seconds) > std::numeric_limits<float>::max()))
             return fail("set-slider needs a slider name and a number, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::WatchAd && action.words.size() != 1)
             return fail("watch-ad needs one placement name, not \"" + Printable(argument) + "\"");

@@ -90,6 +90,7 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"wait 1e999", "line 1: wait needs a number of seconds, not \"1e999\""},
         {"steer nan", "line 1: steer needs a wheel angle from -270 to 270 degrees, not \"nan\""},
         {"set-slider TiltSensitivity inf", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity inf\""},
+        {"set-slider TiltSensitivity 1e300", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity 1e300\""},
         // A byte-order mark is skipped, so the first verb is read as written.
         {"\xEF\xBB\xBFjump high", "line 1: unknown action \"jump\""},
         // Control bytes reach the terminal escaped: an escape sequence, a bell, a C1 control sequence introducer.
