@@ -75,8 +75,8 @@ function(expect_in_order)
 endfunction()
 
 # The drive's readouts between the pedals.
-expect_in_order("Loading the Game scene\n" "Truck shown: [a-z0-9_]+\n" "Drive: 0 km/h, gear [0-9R]+, engine on, clock [0-9][0-9]:[0-9][0-9]\n"
-                "> gas\n" "Diamond collected\n" "Speed camera: captured at [0-9]+ KMH, reward 500\n" "Drive: [1-9][0-9]* km/h" "> brake\n" "Drive: 0 km/h" "> back-to-menu\n" "Drive truck gone\n"
+expect_in_order("Loading the Game scene\n" "Truck shown: [a-z0-9_]+\n" "Drive: 0 KMH, gear [0-9R]+, engine on, clock [0-9][0-9]:[0-9][0-9]\n"
+                "> gas\n" "Diamond collected\n" "Speed camera: captured at [0-9]+ KMH, reward 500\n" "Drive: [1-9][0-9]* KMH" "> brake\n" "Drive: 0 KMH" "> back-to-menu\n" "Drive truck gone\n"
                 "Menu scene loaded\n")
 
 # The two cash pickups count up on one counter, and the one sum sent 4 s after the second reaches the balance.
@@ -92,9 +92,9 @@ string(FIND "${output}" "> gas\n" gas_at)
 string(FIND "${output}" "> release-gas\n" release_at)
 math(EXPR held "${release_at} - ${gas_at}")
 string(SUBSTRING "${output}" ${gas_at} ${held} held_part)
-string(REGEX MATCHALL "Drive: [0-9]+ km/h" speeds "${held_part}")
+string(REGEX MATCHALL "Drive: [0-9]+ KMH" speeds "${held_part}")
 foreach(speed IN LISTS speeds)
-  string(REGEX REPLACE "Drive: ([0-9]+) km/h" "\\1" kmh "${speed}")
+  string(REGEX REPLACE "Drive: ([0-9]+) KMH" "\\1" kmh "${speed}")
   if(kmh GREATER 110)
     message(FATAL_ERROR "the truck went ${kmh} km/h, above its top speed")
   endif()
@@ -107,7 +107,7 @@ if(clock_count LESS 2)
 endif()
 
 # The full map opened from the minimap holds the truck; after its continue button the truck drives again.
-string(REGEX MATCH "> press Map\nTruck held\n.*> press Continue\nTruck released\n.*> gas\n(Drive: 0 km/h[^\n]*\n|> [^\n]*\n)*Drive: [1-9][0-9]* km/h"
+string(REGEX MATCH "> press Map\nTruck held\n.*> press Continue\nTruck released\n.*> gas\n(Drive: 0 KMH[^\n]*\n|> [^\n]*\n)*Drive: [1-9][0-9]* KMH"
        found "${output}")
 if(NOT found)
   message(FATAL_ERROR "the truck did not drive on after the full map's continue button")

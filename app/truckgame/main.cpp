@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -70,12 +71,20 @@ int main(int argc, char** argv) {
            "The game server to play online on, as HOST:PORT, in place of the one the game names")
         ->type_name("HOST:PORT");
     cli.add_option("--script", scriptFile, "Player actions to play, one a line (see content/play/PlayScript.h)");
-    // A day is far beyond any wait a road has; the bound also keeps the frame count a frame loop can hold.
-    constexpr double kLongestWait = 24 * 60 * 60;
+    // Checked as one number: a plain range check lets "nan" through, since every comparison with it is false.
+    const CLI::Validator waitBound(
+        [](std::string& text) {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value <= 0 ||
+                value > content::play::kLongestWaitSeconds)
+                return "Value " + text + " is not a number of seconds above 0 and at most a day (86400)";
+            return std::string();
+        },
+        "SECONDS");
     cli.add_option("--seconds", seconds,
                    "Longest wait for a screen or scene before giving up, at most a day (simulated seconds "
                    "under --fast)")
-        ->check(CLI::PositiveNumber & CLI::Range(0.0, kLongestWait));
+        ->check(waitBound);
     cli.add_flag("--fast", fast,
                  "Frames back to back on a simulated clock, 1/60 s each, with the backend answering on the main "
                  "thread: every run plays the same frames, as fast as the machine allows");

@@ -1,7 +1,8 @@
 #include "content/play/DriveReadout.h"
 
-#include <cmath>
+#include <utility>
 
+#include "content/play/TextOf.h"
 #include "core/events/groups/Time.h"
 #include "engine/Time.h"
 #include "truck/VehicleController.h"
@@ -13,10 +14,13 @@ namespace content::play {
 
 namespace {
 
+// A label's text, or "--" while the label is blank (before the screen's first frame).
+std::string Shown(const std::string& text) { return text.empty() ? "--" : text; }
+
 // The driving screen's clock, which shows the sky's hour; none before its first frame.
 std::string ClockText() {
     const Jov::UIManagerGamePlay* ui = Jov::UIManagerGamePlay::Instance.get();
-    const std::string text = ui && ui->clockText ? ui->clockText->text() : std::string();
+    const std::string text = ui ? TextOf(ui->clockText) : std::string();
     return text.empty() ? "--:--" : text;
 }
 
@@ -29,9 +33,9 @@ Jov::VehicleController* DrivenTruck() {
 
 }  // namespace
 
-void DriveReadout::OnEnabled() { Jov::Events::Time::AutoSaveTime += {this, &DriveReadout::OnAutoSave}; }
+void DriveReadout::OnEnabled() { _hooks.Add(Jov::Events::Time::AutoSaveTime, {this, &DriveReadout::OnAutoSave}); }
 
-void DriveReadout::OnDisabled() { Jov::Events::Time::AutoSaveTime -= {this, &DriveReadout::OnAutoSave}; }
+void DriveReadout::OnDisabled() { _hooks.RemoveAll(); }
 
 std::vector<std::string> DriveReadout::TakeLines() {
     if (_driving && !_truck) {
@@ -39,12 +43,16 @@ std::vector<std::string> DriveReadout::TakeLines() {
         _driving = false;
     }
     if (Jov::VehicleController* truck = DrivenTruck()) {
-        const std::string gear = truck->direction == 1 ? std::to_string(truck->currentGear + 1) : "R";
+        // The speed, its unit and the gear as the driving screen's labels show them, so a broken readout on
+        // the screen shows in the road; the engine has no label, so its state is the truck's.
+        const Jov::UIManagerGamePlay* ui = Jov::UIManagerGamePlay::Instance.get();
+        const std::string gear = Shown(ui ? TextOf(ui->gearLabel) : std::string());
         const double now = engine::Time::gameTime();
         const bool changed = truck != _truck.get() || gear != _gear || truck->engineRunning != _engine;
         if (changed || now - _printedAt >= kPrintEverySeconds) {
-            _lines.push_back("Drive: " + std::to_string(std::lround(std::fabs(truck->speed))) + " km/h, gear " + gear +
-                             ", engine " + (truck->engineRunning ? "on" : "off") + ", clock " + ClockText());
+            _lines.push_back("Drive: " + Shown(ui ? TextOf(ui->speedLabel) : std::string()) + " " +
+                             Shown(ui ? TextOf(ui->speedUnitText) : std::string()) + ", gear " + gear + ", engine " +
+                             (truck->engineRunning ? "on" : "off") + ", clock " + ClockText());
             _printedAt = now;
         }
         _truck = truck;
@@ -52,9 +60,7 @@ std::vector<std::string> DriveReadout::TakeLines() {
         _gear = gear;
         _engine = truck->engineRunning;
     }
-    auto lines = std::move(_lines);
-    _lines.clear();
-    return lines;
+    return std::exchange(_lines, {});
 }
 
 }  // namespace content::play

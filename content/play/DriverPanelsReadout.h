@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/play/Readout.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -14,10 +15,10 @@ namespace content::play {
 // What the script runner prints of the small screens of a drive and of the menu's pop-ups: each one as it
 // comes into view ("Panel shown: RestArea"), the ticket with its texts, the penalty banner's wording and the
 // welcome banner's greeting.
-class DriverPanelsReadout {
+class DriverPanelsReadout : public Readout {
 public:
     // The lines since the last call.
-    std::vector<std::string> TakeLines();
+    std::vector<std::string> TakeLines() override;
 
 private:
     // The panels seen showing at the last call, by label.

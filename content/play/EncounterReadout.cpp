@@ -6,7 +6,9 @@
 #include "core/events/groups/GamePlay.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RichText.h"
 #include "gameplay/EventProperties.h"
 #include "engine/ui/Text.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
@@ -32,6 +34,26 @@ bool Shown(const engine::Ref<engine::PanelGroup>& screen) {
 }
 
 std::string Percent(double value) { return std::to_string(static_cast<int>(value * 100)) + "%"; }
+
+double FillOf(const engine::Ref<engine::Image>& bar) { return bar ? bar->fill() : 0; }
+
+int LitStars(const Jov::UIManagerGamePlay& ui) {
+    int lit = 0;
+    for (const auto* star : {&ui.policeStar1, &ui.policeStar2, &ui.policeStar3, &ui.policeStar4, &ui.policeStar5})
+        if (*star && (*star)->activeSelf()) ++lit;
+    return lit;
+}
+
+// A result screen's sum once the part that holds it is in view; empty before.
+std::string ShownSum(const engine::Ref<engine::PanelGroup>& info, const engine::Ref<engine::Text>& sum) {
+    return Shown(info) ? TextOf(sum) : std::string();
+}
+
+// A name as the player reads it: a rich label without its markup.
+std::string NameOf(const engine::Ref<engine::Text>& label) {
+    if (const auto* rich = dynamic_cast<const engine::RichText*>(label.get())) return rich->ShownText();
+    return TextOf(label);
+}
 
 }  // namespace
 
@@ -79,18 +101,23 @@ void EncounterReadout::ReadSpeedCamera(const Jov::UIManagerGamePlay& ui) {
 }
 
 void EncounterReadout::ReadPoliceChase(const Jov::UIManagerGamePlay& ui) {
+    // The stars lit and the bars' fill, as the chase's screen shows them.
     const bool escapeBar = ui.escapingParent && ui.escapingParent->activeSelf();
-    if (ui.policeChase && (!_chasing || ui.policeStar != _stars || escapeBar != _escapeBarShown))
-        _lines.push_back("Police chase: " + std::to_string(ui.policeStar) + (ui.policeStar == 1 ? " star" : " stars") +
-                         ", catch bar " + Percent(ui.policeValue) + ", escape bar " + Percent(ui.escapeValue));
+    const int stars = LitStars(ui);
+    if (ui.policeChase && (!_chasing || stars != _stars || escapeBar != _escapeBarShown))
+        _lines.push_back("Police chase: " + std::to_string(stars) + (stars == 1 ? " star" : " stars") + ", catch bar " +
+                         Percent(FillOf(ui.policeBar1)) + ", escape bar " + Percent(FillOf(ui.escapingBar1)));
     _chasing = ui.policeChase;
-    _stars = ui.policeChase ? ui.policeStar : 0;
+    _stars = ui.policeChase ? stars : 0;
     _escapeBarShown = ui.policeChase && escapeBar;
+    // The bounty as the result screen's sum reads once its info part has come in.
     const bool busted = Shown(ui.policeCaughtParent), escaped = Shown(ui.policeEscapedParent);
-    if ((busted || escaped) && !_resultShown)
-        _lines.push_back(std::string("Police chase: ") + (busted ? "busted" : "escaped") + ", bounty " +
-                         std::to_string(ui.WholeBounty()));
-    _resultShown = busted || escaped;
+    const std::string sum = busted    ? ShownSum(ui.policeCaughtInfoParent, ui.totalLostCashText)
+                            : escaped ? ShownSum(ui.policeEscapedInfoParent, ui.totalEarnedCashText)
+                                      : std::string();
+    if (!sum.empty() && !_resultShown)
+        _lines.push_back(std::string("Police chase: ") + (busted ? "busted" : "escaped") + ", bounty " + sum);
+    _resultShown = (busted || escaped) && (_resultShown || !sum.empty());
 }
 
 void EncounterReadout::ReadRaceStandings(const Jov::UIManagerGamePlay& ui) {
@@ -100,10 +127,14 @@ void EncounterReadout::ReadRaceStandings(const Jov::UIManagerGamePlay& ui) {
     }
     if (_standingsTold) return;
     _standingsTold = true;
+    // The finish board's rows as they read, down to the first the race left blank ("-").
     std::string line = "Race standings:";
-    for (std::size_t i = 0; i < ui.finishList.size(); ++i)
-        line += (i ? ", " : " ") + std::to_string(i + 1) + ". " + ui.finishList[i] + " " +
-                Jov::UIManagerGamePlay::RaceTimeText(i < ui.finishListTimes.size() ? ui.finishListTimes[i] : 0);
+    for (std::size_t i = 0; i < ui.racerPlayerNameTextsFinish.size(); ++i) {
+        const std::string name = NameOf(ui.racerPlayerNameTextsFinish[i]);
+        if (name.empty() || name == "-") break;
+        line += (i ? ", " : " ") + std::to_string(i + 1) + ". " + name + " " +
+                (i < ui.racerTimesTextsFinish.size() ? TextOf(ui.racerTimesTextsFinish[i]) : std::string());
+    }
     _lines.push_back(line);
 }
 

@@ -21,6 +21,13 @@ std::string GravityText() {
     return text;
 }
 
+// Whether the stability switch's caption reads on; `was` while neither caption is up.
+bool StabilityShownOn(const Jov::UIManagerGamePlay& ui, bool was) {
+    if (ui.espOnText && ui.espOnText->activeSelf()) return true;
+    if (ui.espOffText && ui.espOffText->activeSelf()) return false;
+    return was;
+}
+
 }  // namespace
 
 std::vector<std::string> FreeRoamReadout::TakeLines() {
@@ -35,7 +42,7 @@ std::vector<std::string> FreeRoamReadout::TakeLines() {
         _ui = ui;
         _phoneShown = false;
         _offer.clear();
-        _espOn = ui ? ui->espOn : true;
+        _espOn = ui ? StabilityShownOn(*ui, true) : true;
     }
     if (!ui) return lines;
 
@@ -47,8 +54,10 @@ std::vector<std::string> FreeRoamReadout::TakeLines() {
     if (_interstitials >= 0 && asked > _interstitials) lines.push_back("Interstitial asked");
     _interstitials = asked;
 
-    if (ui->espOn != _espOn) lines.push_back(ui->espOn ? "Stability control: on" : "Stability control: off");
-    _espOn = ui->espOn;
+    if (const bool on = StabilityShownOn(*ui, _espOn); on != _espOn) {
+        lines.push_back(on ? "Stability control: on" : "Stability control: off");
+        _espOn = on;
+    }
 
     std::string offer;
     if (ui->propertyBuyPanel && ui->propertyBuyPanel->activeSelf() && ui->propertyText)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/play/Readout.h"
 #include "engine/Ref.h"
 
 namespace Jov {
@@ -13,10 +14,10 @@ namespace content::play {
 
 // The gameplay UI's free-roam extras as the script runner prints them: "Phone shown" and "Phone hidden", each
 // interstitial asked for ("Interstitial asked"), the property offer ("Property offer: <price>, buy on|off"), the
-// stability switch ("Stability control: on|off") and the world's gravity at each change ("Gravity: x, y, z").
-class FreeRoamReadout {
+// stability switch as its caption reads ("Stability control: on|off") and the world's gravity at each change ("Gravity: x, y, z").
+class FreeRoamReadout : public Readout {
 public:
-    std::vector<std::string> TakeLines();
+    std::vector<std::string> TakeLines() override;
 
 private:
     engine::Ref<Jov::UIManagerGamePlay> _ui;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/play/Readout.h"
 #include "engine/Component.h"
 
 namespace Jov {
@@ -14,7 +15,7 @@ class LightsController;
 namespace content::play {
 
 // The player's truck's lights as the script runner shows them. Lives across scene loads with the runner.
-class LightsReadout : public engine::Component {
+class LightsReadout : public engine::Component, public Readout {
 public:
     enum class SignalButton { Left, Right, Hazard };
     // The argument of `signal` as a script writes it; false for any other word.
@@ -22,7 +23,7 @@ public:
 
     // "Lights: headlights <state>, rear <state>, signal <state>, wipers <on|off>" once each time any of them
     // changed since the last call; nothing without a player truck.
-    std::vector<std::string> TakeLines();
+    std::vector<std::string> TakeLines() override;
 
 private:
     static Jov::LightsController* PlayerLights();

@@ -13,7 +13,7 @@ namespace content::play {
 
 namespace {
 
-std::string Readout(const Jov::MiniMapPanel& frame) {
+std::string MiniMapLine(const Jov::MiniMapPanel& frame) {
     const float temperature = frame.temperatureImage ? frame.temperatureImage->fill() : 0;
     const engine::Sprite* icon = frame.weatherImage ? frame.weatherImage->sprite() : nullptr;
     std::string distance = "hidden";
@@ -27,7 +27,7 @@ std::string Readout(const Jov::MiniMapPanel& frame) {
 
 std::vector<std::string> MiniMapReadout::TakeLines() {
     const Jov::MiniMapPanel* frame = engine::World::FindFirst<Jov::MiniMapPanel>();
-    const std::string shown = frame ? Readout(*frame) : std::string{};
+    const std::string shown = frame ? MiniMapLine(*frame) : std::string{};
     if (shown == _shown) return {};
     _shown = shown;
     if (shown.empty()) return {};

@@ -1,9 +1,12 @@
 #include "content/play/PlayScript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -40,6 +43,8 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"showroom-truck", Verb::ShowroomTruck},   {"preview-part", Verb::PreviewPart},
     {"choose", Verb::Choose},                  {"set-slider", Verb::SetSlider},
 };
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The on-screen wheel turns this far either way.
 constexpr double kWheelLimitDegrees = 270;
@@ -82,6 +87,31 @@ bool ParseDate(const std::string& text, Action& action) {
 
 }  // namespace
 
+// A control byte is written as \xNN, and a C1 control (U+0080 to U+009F, which some terminals take as the
+// start of a sequence) as its two bytes so.
+std::string Printable(std::string_view text) {
+    std::string shown;
+    const auto escape = [&shown](unsigned char byte) {
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        shown += escaped;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            escape(byte);
+            escape(next);
+            ++i;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escape(byte);
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
 std::string_view VerbName(Verb verb) {
     for (const auto& [name, value] : kVerbs)
         if (value == verb) return name;
@@ -90,6 +120,8 @@ std::string_view VerbName(Verb verb) {
 
 Script ParseScript(std::string_view text) {
     Script script;
+    // An editor's byte-order mark is no part of the first verb.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -116,7 +148,7 @@ Script ParseScript(std::string_view text) {
                 action.verb = verb;
                 known = true;
             }
-        if (!known) return fail("unknown action \"" + std::string(word) + "\"");
+        if (!known) return fail("unknown action \"" + Printable(word) + "\"");
         action.words = Words(argument);
         constexpr Verb kBare[] = {Verb::FreeDrive, Verb::BackToMenu, Verb::ClaimDailyLogin, Verb::Back,
                                   Verb::Gas,       Verb::ReleaseGas, Verb::Brake,           Verb::ReleaseBrake,
@@ -131,57 +163,67 @@ Script ParseScript(std::string_view text) {
         if (argument.empty()) return fail(std::string(word) + " needs an argument");
         if (action.verb == Verb::Upgrade &&
             (action.words.size() != 1 || std::find(std::begin(kUpgradeKinds), std::end(kUpgradeKinds), argument) == std::end(kUpgradeKinds)))
-            return fail("upgrade needs engine, turbo, tire, gearbox, suspension or fueltank, not \"" + argument + "\"");
+            return fail("upgrade needs engine, turbo, tire, gearbox, suspension or fueltank, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::SetStance && action.words.size() != 2)
-            return fail("set-stance needs a height and a camber, not \"" + argument + "\"");
+            return fail("set-stance needs a height and a camber, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::ShowroomTruck && action.words.size() != 1)
-            return fail("showroom-truck needs one catalogue truck id, not \"" + argument + "\"");
+            return fail("showroom-truck needs one catalogue truck id, not \"" + Printable(argument) + "\"");
         if ((action.verb == Verb::BuyPart || action.verb == Verb::EquipPart || action.verb == Verb::PreviewPart) &&
             action.words.size() > 2)
-            return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + argument + "\"");
+            return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
-            return fail("choose needs one toggle name, not \"" + argument + "\"");
+            return fail("choose needs one toggle name, not \"" + Printable(argument) + "\"");
+        // The slider takes a float: a number beyond its range has no value there.
         if (action.verb == Verb::SetSlider &&
-            (action.words.size() != 2 || !ParseNumber(action.words[1], action.seconds)))
-            return fail("set-slider needs a slider name and a number, not \"" + argument + "\"");
+            (action.words.size() != 2 || !ParseNumber(action.words[1], action.seconds) ||
+             std::fabs(action.seconds) > std::numeric_limits<float>::max()))
+            return fail("set-slider needs a slider name and a number, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::WatchAd && action.words.size() != 1)
-            return fail("watch-ad needs one placement name, not \"" + argument + "\"");
+            return fail("watch-ad needs one placement name, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Radio && argument != "play" && argument != "next")
-            return fail("radio needs play or next, not \"" + argument + "\"");
+            return fail("radio needs play or next, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Cruise && argument != "on" && argument != "off")
-            return fail("cruise needs on or off, not \"" + argument + "\"");
+            return fail("cruise needs on or off, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Steer &&
             (!ParseNumber(argument, action.seconds) || std::fabs(action.seconds) > kWheelLimitDegrees))
-            return fail("steer needs a wheel angle from -270 to 270 degrees, not \"" + argument + "\"");
+            return fail("steer needs a wheel angle from -270 to 270 degrees, not \"" + Printable(argument) + "\"");
         LightsReadout::SignalButton side{};
         if (action.verb == Verb::Signal && !LightsReadout::ParseSignalButton(argument, side))
-            return fail("signal needs left, right or hazard, not \"" + argument + "\"");
+            return fail("signal needs left, right or hazard, not \"" + Printable(argument) + "\"");
         if ((action.verb == Verb::GetOption || action.verb == Verb::RunAction) && action.words.size() != 1)
-            return fail(std::string(word) + " needs one name, not \"" + argument + "\"");
+            return fail(std::string(word) + " needs one name, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::SetOption) {
-            if (action.words.size() < 2) return fail("set-option needs a name and a value, not \"" + argument + "\"");
+            if (action.words.size() < 2) return fail("set-option needs a name and a value, not \"" + Printable(argument) + "\"");
             action.value = std::string(Trim(std::string_view(argument).substr(action.words[0].size())));
         }
         if (action.verb == Verb::FillVip && !ParseInt(argument, action.number))
-            return fail("fill-vip needs a number of segments, not \"" + argument + "\"");
+            return fail("fill-vip needs a number of segments, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Wait && !ParseSeconds(argument, action.seconds))
-            return fail("wait needs a number of seconds, not \"" + argument + "\"");
+            return fail("wait needs a number of seconds, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::Wait && action.seconds > kLongestWaitSeconds)
+            return fail("wait is at most a day (86400 seconds), not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::EnterBirthDate && !ParseDate(argument, action))
-            return fail("enter-birthdate needs a date as YYYY-MM-DD, not \"" + argument + "\"");
+            return fail("enter-birthdate needs a date as YYYY-MM-DD, not \"" + Printable(argument) + "\"");
         script.actions.push_back(std::move(action));
     }
     return script;
 }
 
 Script LoadScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto refused = [&file](const std::string& why) {
         Script script;
-        script.error = "cannot read the script " + file.string();
+        script.error = "cannot read the script " + file.string() + ": " + why;
         return script;
-    }
+    };
+    // A folder opens as a stream on some systems and reads as empty: a script of no actions.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return refused(std::strerror(EISDIR));
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return refused(std::strerror(errno != 0 ? errno : ENOENT));
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) return refused(std::strerror(errno != 0 ? errno : EIO));
     return ParseScript(text.str());
 }
 

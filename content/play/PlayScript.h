@@ -27,7 +27,7 @@ namespace content::play {
 //                            drive a code word into the phone
 //   choose-character <id>    pick a driver character by its catalogue item id
 //   wait-scene <scene>       wait until a top-level scene is loaded (Menu, Game)
-//   wait <seconds>           let the game run for that long
+//   wait <seconds>           let the game run for that long (at most a day)
 //   wait-print <text>        wait until a line the runner printed contains the text (the rest of the line);
 //                            a line printed before the wait counts. Two games in two processes meet on
 //                            what each one shows, never on a fixed wait.
@@ -52,8 +52,9 @@ namespace content::play {
 //   engine-start, engine-stop
 //                            the dashboard's engine buttons, tapped
 //   repair                   the truck repaired, as the repair raises it (no screen has a repair button yet)
-// While driving the runner prints, once a second and at each change of gear or engine, the speed in km/h, the
-// gear ("R" in reverse), the engine and the game clock; and each auto-save. It also prints what the road's
+// While driving the runner prints, once a second and at each change of gear or engine, the speed with its unit,
+// the gear ("R" in reverse) and the game clock as the driving screen shows them, and the engine; and each
+// auto-save. It also prints what the road's
 // stations do (StationReadout.h): the truck held and released, "Washed", the garage doors and lights.
 //
 // The dashboard's light buttons, tapped; the runner prints the player's truck's headlight, rear, signal and wiper
@@ -105,6 +106,10 @@ struct Action {
     int number = 0;                       // fill-vip
 };
 
+// The longest wait a script or the command line may ask for. A day is far beyond any road; the bound also keeps
+// a wait's frame count inside what a frame counter holds.
+inline constexpr double kLongestWaitSeconds = 24 * 60 * 60;
+
 struct Script {
     std::vector<Action> actions;
     // Empty when the script reads; otherwise the first fault, with its line number.
@@ -113,8 +118,12 @@ struct Script {
 };
 
 Script ParseScript(std::string_view text);
-// Reads and parses a script file; a file that cannot be read is an error.
+// Reads and parses a script file; a file that cannot be read (a folder, say) is an error that says why.
 Script LoadScript(const std::filesystem::path& file);
+
+// Script text as it may go to a terminal: each control byte written as \xNN, since an escape sequence could
+// clear the screen or set its title.
+std::string Printable(std::string_view text);
 
 // The verb as written in a script.
 std::string_view VerbName(Action::Verb verb);

@@ -10,22 +10,28 @@
 #include "backend/PlayFabManager.h"
 #include "content/play/AmountText.h"
 #include "content/play/AdCommands.h"
+#include "content/play/AdCountdownReadout.h"
 #include "content/play/DeveloperCommands.h"
 #include "content/play/CharacterPageReadout.h"
 #include "content/play/DriveReadout.h"
 #include "content/play/DriverPanelsReadout.h"
 #include "content/play/EncounterReadout.h"
+#include "content/play/FreeRoamReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
 #include "content/play/MailFollowUsReadout.h"
+#include "content/play/MapReadout.h"
+#include "content/play/MiniMapReadout.h"
 #include "content/play/PauseReadout.h"
 #include "content/play/ProfilePageReadout.h"
+#include "content/play/ScoreReadout.h"
 #include "content/play/SettingsReadout.h"
 #include "content/play/ShownTruckReadout.h"
 #include "content/play/SoundReadout.h"
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
+#include "core/events/EventHooks.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/Spawn.h"
@@ -96,90 +102,81 @@ std::string SceneName(Jov::JovSceneType type) {
 
 // What the backend and the screens report on the bus that a player would see at once: errors, the
 // maintenance screen, a refused name.
-class PlayerEvents : public engine::Component {
+class PlayerEvents : public engine::Component, public Readout {
 public:
-    std::vector<std::string> lines;
+    std::vector<std::string> TakeLines() override { return std::exchange(_lines, {}); }
+
     // The top-level scene whose load completed last; none while a switch runs.
     Jov::JovSceneType loadedScene = Jov::JovSceneType::None;
     // The main menu has come in since the last scene switch began.
     bool mainMenuReached = false;
 
     void OnEnabled() override {
-        Jov::Events::PlayFab::OnPlayFabError += {this, &PlayerEvents::OnError};
-        Jov::Events::PlayFab::OnPlayFabFunctionError += {this, &PlayerEvents::OnFunctionError};
-        Jov::Events::PlayFab::OnPlayFabFunctionContextError += {this, &PlayerEvents::OnContextError};
-        Jov::Events::PlayFab::OnProfileCreated += {this, &PlayerEvents::OnProfileCreated};
-        Jov::Events::UIInitialize::ShowMaintenancePanel += {this, &PlayerEvents::OnMaintenance};
-        Jov::Events::UIInitialize::ShowErrorCreateProfileName += {this, &PlayerEvents::OnNameRefused};
-        Jov::Events::JovScene::SceneLoadStarted += {this, &PlayerEvents::OnSceneLoadStarted};
-        Jov::Events::JovScene::SceneGridCurrentActivated += {this, &PlayerEvents::OnWorldReady};
-        Jov::Events::JovScene::SceneLoadCompleted += {this, &PlayerEvents::OnSceneLoadCompleted};
-        Jov::Events::UIGamePlay::ChangedCamera += {this, &PlayerEvents::OnChangedCamera};
-        Jov::Events::Spawn::ShowroomTruckSpawned += {this, &PlayerEvents::OnShowroomTruck};
-        Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned += {this, &PlayerEvents::OnPreview};
+        _hooks.Add(Jov::Events::PlayFab::OnPlayFabError, {this, &PlayerEvents::OnError});
+        _hooks.Add(Jov::Events::PlayFab::OnPlayFabFunctionError, {this, &PlayerEvents::OnFunctionError});
+        _hooks.Add(Jov::Events::PlayFab::OnPlayFabFunctionContextError, {this, &PlayerEvents::OnContextError});
+        _hooks.Add(Jov::Events::PlayFab::OnProfileCreated, {this, &PlayerEvents::OnProfileCreated});
+        _hooks.Add(Jov::Events::UIInitialize::ShowMaintenancePanel, {this, &PlayerEvents::OnMaintenance});
+        _hooks.Add(Jov::Events::UIInitialize::ShowErrorCreateProfileName, {this, &PlayerEvents::OnNameRefused});
+        _hooks.Add(Jov::Events::JovScene::SceneLoadStarted, {this, &PlayerEvents::OnSceneLoadStarted});
+        _hooks.Add(Jov::Events::JovScene::SceneGridCurrentActivated, {this, &PlayerEvents::OnWorldReady});
+        _hooks.Add(Jov::Events::JovScene::SceneLoadCompleted, {this, &PlayerEvents::OnSceneLoadCompleted});
+        _hooks.Add(Jov::Events::UIGamePlay::ChangedCamera, {this, &PlayerEvents::OnChangedCamera});
+        _hooks.Add(Jov::Events::Spawn::ShowroomTruckSpawned, {this, &PlayerEvents::OnShowroomTruck});
+        _hooks.Add(Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned, {this, &PlayerEvents::OnPreview});
     }
-    void OnDisabled() override {
-        Jov::Events::PlayFab::OnPlayFabError -= {this, &PlayerEvents::OnError};
-        Jov::Events::PlayFab::OnPlayFabFunctionError -= {this, &PlayerEvents::OnFunctionError};
-        Jov::Events::PlayFab::OnPlayFabFunctionContextError -= {this, &PlayerEvents::OnContextError};
-        Jov::Events::PlayFab::OnProfileCreated -= {this, &PlayerEvents::OnProfileCreated};
-        Jov::Events::UIInitialize::ShowMaintenancePanel -= {this, &PlayerEvents::OnMaintenance};
-        Jov::Events::UIInitialize::ShowErrorCreateProfileName -= {this, &PlayerEvents::OnNameRefused};
-        Jov::Events::JovScene::SceneLoadStarted -= {this, &PlayerEvents::OnSceneLoadStarted};
-        Jov::Events::JovScene::SceneGridCurrentActivated -= {this, &PlayerEvents::OnWorldReady};
-        Jov::Events::JovScene::SceneLoadCompleted -= {this, &PlayerEvents::OnSceneLoadCompleted};
-        Jov::Events::UIGamePlay::ChangedCamera -= {this, &PlayerEvents::OnChangedCamera};
-        Jov::Events::Spawn::ShowroomTruckSpawned -= {this, &PlayerEvents::OnShowroomTruck};
-        Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned -= {this, &PlayerEvents::OnPreview};
-    }
+    void OnDisabled() override { _hooks.RemoveAll(); }
 
     // The showroom trucks and garage previews dressed so far.
     int showroomTrucks = 0;
     int previews = 0;
 
 private:
-    void OnError(platform::backend::PlayFabError& error) { lines.push_back("Backend error: " + error.Report()); }
+    Jov::EventHooks _hooks;
+    std::vector<std::string> _lines;
+
+    void OnError(platform::backend::PlayFabError& error) { _lines.push_back("Backend error: " + error.Report()); }
     void OnFunctionError(platform::backend::FunctionExecutionError& error) {
-        lines.push_back("Backend function failed: " + error.ErrorName + " " + error.Message);
+        _lines.push_back("Backend function failed: " + error.ErrorName + " " + error.Message);
     }
     void OnContextError(M::AzureFunctionError& error) {
-        lines.push_back("Backend function refused: " + std::string(M::ModelEnum::Name(error.ErrorType)) + " " +
+        _lines.push_back("Backend function refused: " + std::string(M::ModelEnum::Name(error.ErrorType)) + " " +
                         error.Message.value_or(""));
     }
-    void OnProfileCreated() { lines.push_back("Profile created"); }
+    void OnProfileCreated() { _lines.push_back("Profile created"); }
     void OnShowroomTruck(Jov::TruckPool&) { ++showroomTrucks; }
     void OnPreview(Jov::TruckPool&) { ++previews; }
     void OnMaintenance(bool show) {
-        if (show) lines.push_back("Screen: Maintenance");
+        if (show) _lines.push_back("Screen: Maintenance");
     }
-    void OnNameRefused() { lines.push_back("The name must have 2 to 15 characters"); }
+    void OnNameRefused() { _lines.push_back("The name must have 2 to 15 characters"); }
     void OnSceneLoadStarted(Jov::JovSceneType type, engine::LoadHandle<engine::SceneInstance>) {
         loadedScene = Jov::JovSceneType::None;
         mainMenuReached = false;
-        if (const std::string name = SceneName(type); !name.empty()) lines.push_back("Loading the " + name + " scene");
+        if (const std::string name = SceneName(type); !name.empty()) _lines.push_back("Loading the " + name + " scene");
     }
-    void OnWorldReady() { lines.push_back("World ready"); }
+    void OnWorldReady() { _lines.push_back("World ready"); }
     void OnSceneLoadCompleted(Jov::JovSceneType type) {
         loadedScene = type;
-        if (const std::string name = SceneName(type); !name.empty()) lines.push_back(name + " scene loaded");
+        if (const std::string name = SceneName(type); !name.empty()) _lines.push_back(name + " scene loaded");
         if (type == Jov::JovSceneType::MenuScene) PrintQuality();
     }
     // The device class and the level the menu's start applied.
     void PrintQuality() {
         Jov::QualityManager* quality = Jov::QualityManager::Instance.get();
         if (!quality) return;
-        lines.push_back(std::string("Device class: ") + Jov::DeviceGenerationName(Jov::QualityManager::jovDeviceGeneration));
+        _lines.push_back(std::string("Device class: ") + Jov::DeviceGenerationName(Jov::QualityManager::jovDeviceGeneration));
         const M::QualityType level = quality->qualityData() ? quality->qualityData()->QualityType : quality->GetQuality();
-        lines.push_back("Graphics quality: " + std::string(M::ModelEnum::Name(level)));
+        _lines.push_back("Graphics quality: " + std::string(M::ModelEnum::Name(level)));
     }
     // The driving view the player now sees, or in the menu the view of the truck (the tour, the garage's
     // free look, a close-up).
     void OnChangedCamera() {
         if (!Jov::CameraManager::Instance) return;
         if (loadedScene == Jov::JovSceneType::GameScene)
-            lines.push_back("Camera: " + CameraModeName(Jov::CameraManager::Instance->ActiveCameraTypeGame()));
+            _lines.push_back("Camera: " + CameraModeName(Jov::CameraManager::Instance->ActiveCameraTypeGame()));
         else if (loadedScene == Jov::JovSceneType::MenuScene)
-            lines.push_back("Menu camera: " + MenuCameraName(Jov::CameraManager::Instance->ActiveCameraType()));
+            _lines.push_back("Menu camera: " + MenuCameraName(Jov::CameraManager::Instance->ActiveCameraType()));
     }
     static std::string MenuCameraName(Jov::JovCameraType type) {
         static constexpr const char* kNames[] = {"Free",      "CinematicMenu", "CinematicTutorial", "TPS",
@@ -351,17 +348,38 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     engine::GameObject* listener = engine::GameObject::Create("PlayerEvents");
     engine::World::KeepAcrossLoads(listener);
     _events = listener->Add<PlayerEvents>();
-    _sounds = listener->Add<SoundReadout>();
-    _driveReadout = listener->Add<DriveReadout>();
-    _lights = listener->Add<LightsReadout>();
-    _encounters = listener->Add<EncounterReadout>();
-    _stations = listener->Add<StationReadout>();
-    _streetEvents = listener->Add<StreetEventReadout>();
-    _menuReadout = listener->Add<MenuReadout>();
-    _mailFollowUs = listener->Add<MailFollowUsReadout>();
-    _settingsReadout = listener->Add<SettingsReadout>();
-    _driverPanels = std::make_unique<DriverPanelsReadout>();
-    _pauseReadout = listener->Add<PauseReadout>();
+    // The components are added in the order they have always been, so their hooks run as before.
+    auto* sounds = listener->Add<SoundReadout>();
+    auto* drive = listener->Add<DriveReadout>();
+    auto* lights = listener->Add<LightsReadout>();
+    auto* encounters = listener->Add<EncounterReadout>();
+    auto* stations = listener->Add<StationReadout>();
+    auto* streetEvents = listener->Add<StreetEventReadout>();
+    auto* menu = listener->Add<MenuReadout>();
+    auto* mailFollowUs = listener->Add<MailFollowUsReadout>();
+    auto* settings = listener->Add<SettingsReadout>();
+    auto* pause = listener->Add<PauseReadout>();
+    const auto own = [this](std::unique_ptr<Readout> readout) {
+        _ownedReadouts.push_back(std::move(readout));
+        return _ownedReadouts.back().get();
+    };
+    _readouts = {_events,
+                 sounds,
+                 drive,
+                 lights,
+                 encounters,
+                 stations,
+                 streetEvents,
+                 menu,
+                 own(std::make_unique<AdCountdownReadout>()),
+                 mailFollowUs,
+                 own(std::make_unique<MapReadout>()),
+                 own(std::make_unique<MiniMapReadout>()),
+                 own(std::make_unique<ScoreReadout>()),
+                 own(std::make_unique<FreeRoamReadout>()),
+                 settings,
+                 own(std::make_unique<DriverPanelsReadout>()),
+                 pause};
     _listenerObject = listener;
 }
 
@@ -425,6 +443,8 @@ void Player::ObserveOverlays() {
     _loadingReadout = readout;
 }
 
+std::string Player::Where() const { return _actionLine > 0 ? "line " + std::to_string(_actionLine) + ": " : ""; }
+
 bool Player::Fail(const std::string& why) {
     _failure = why;
     Print("Stopped: " + why);
@@ -446,21 +466,25 @@ bool Player::StepUntil(const std::function<bool()>& condition, const std::string
         Observe();
         if (condition()) return true;
         if (!Frame()) {
-            if (!_quitEndsRun) return Fail("the game quit while waiting for " + waitingFor);
+            if (!_quitEndsRun) return Fail(Where() + "the game quit while waiting for " + waitingFor);
             Print("Game quit");
             return true;
         }
     }
     if (condition()) return true;
-    return Fail("gave up waiting for " + waitingFor);
+    return Fail(Where() + "gave up waiting for " + waitingFor);
 }
 
 bool Player::Play(const std::vector<Action>& actions) {
     _failure.clear();
     for (const Action& action : actions) {
         Observe();
-        _out << "> " << VerbName(action.verb) << (action.argument.empty() ? "" : " " + action.argument) << "\n";
-        if (!Perform(action)) return false;
+        _out << "> " << VerbName(action.verb) << (action.argument.empty() ? "" : " " + Printable(action.argument)) << "\n"
+             << std::flush;
+        _actionLine = action.line;
+        const bool done = Perform(action);
+        _actionLine = 0;
+        if (!done) return false;
         Observe();  // what the action changed at once, before the next one
     }
     // The main menu is reached once no waiting overlay covers it, so a request the last action sent is
@@ -565,7 +589,7 @@ bool Player::Perform(const Action& action) {
             engine::Input::Test::PressKey(engine::Key::Escape);
             const bool running = Frame();
             engine::Input::Test::ReleaseKey(engine::Key::Escape);
-            return running || Fail("the game quit on the back key");
+            return running || Fail(Where() + "the game quit on the back key");
         }
 
         case Verb::BackToMenu: return LeaveForMenu(action);
@@ -605,7 +629,7 @@ bool Player::Perform(const Action& action) {
         case Verb::Wait: {
             const int frames = static_cast<int>(std::lround(action.seconds * 60));
             for (int frame = 0; frame < frames; ++frame)
-                if (!Frame()) return Fail("the game quit during the wait");
+                if (!Frame()) return Fail(Where() + "the game quit during the wait");
             return true;
         }
 
@@ -738,7 +762,8 @@ bool Player::Answered(const Action& action, const std::string& refused,
 }
 
 void Player::Print(const std::string& line) {
-    _out << line << "\n";
+    // Each line goes out at once: a game killed with its output in a file or a pipe leaves what it saw.
+    _out << line << "\n" << std::flush;
     _printed.push_back(line);
 }
 
@@ -749,24 +774,8 @@ bool Player::Printed(std::string_view text) const {
 
 void Player::Observe() {
     if (_listenerObject) {
-        for (const std::string& line : _events->lines) Print(line);
-        _events->lines.clear();
-        for (const std::string& line : _sounds->TakeLines()) Print(line);
-        for (const std::string& line : _driveReadout->TakeLines()) Print(line);
-        for (const std::string& line : _lights->TakeLines()) Print(line);
-        for (const std::string& line : _encounters->TakeLines()) Print(line);
-        for (const std::string& line : _stations->TakeLines()) Print(line);
-        for (const std::string& line : _streetEvents->TakeLines()) Print(line);
-        for (const std::string& line : _menuReadout->TakeLines()) Print(line);
-        for (const std::string& line : _adCountdown.TakeLines()) Print(line);
-        for (const std::string& line : _mailFollowUs->TakeLines()) Print(line);
-        for (const std::string& line : _mapReadout.TakeLines()) Print(line);
-        for (const std::string& line : _miniMapReadout.TakeLines()) Print(line);
-        for (const std::string& line : _scoreReadout.TakeLines()) Print(line);
-        for (const std::string& line : _freeRoamReadout.TakeLines()) Print(line);
-        for (const std::string& line : _settingsReadout->TakeLines()) Print(line);
-        for (const std::string& line : _driverPanels->TakeLines()) Print(line);
-        for (const std::string& line : _pauseReadout->TakeLines()) Print(line);
+        for (Readout* readout : _readouts)
+            for (const std::string& line : readout->TakeLines()) Print(line);
     }
 
     if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;

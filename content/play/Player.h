@@ -7,13 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "content/play/AdCountdownReadout.h"
 #include "content/play/DriveCommands.h"
-#include "content/play/FreeRoamReadout.h"
-#include "content/play/MapReadout.h"
-#include "content/play/MiniMapReadout.h"
 #include "content/play/PlayScript.h"
-#include "content/play/ScoreReadout.h"
+#include "content/play/Readout.h"
 #include "engine/Ref.h"
 #include "world/JovSceneType.h"
 
@@ -26,18 +22,7 @@ class PanelGroup;
 
 namespace content::play {
 
-class DriveReadout;
-class DriverPanelsReadout;
-class EncounterReadout;
 class PlayerEvents;
-class SoundReadout;
-class StationReadout;
-class StreetEventReadout;
-class LightsReadout;
-class MenuReadout;
-class MailFollowUsReadout;
-class SettingsReadout;
-class PauseReadout;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
@@ -99,6 +84,9 @@ private:
     // Prints the truck and the driver the spawner shows when they change.
     void ObserveSpawns();
     bool Fail(const std::string& why);
+    // "line <n>: " while an action of the script runs, so a failure names the line it stopped at; empty
+    // while the run waits after the last action.
+    std::string Where() const;
     // The top-level scene whose load has completed, as its completion event told; none while one loads.
     Jov::JovSceneType LoadedScene() const;
     // Prints one line of what the player sees; the echo of each action is not one of them.
@@ -112,25 +100,15 @@ private:
     std::string _failure;
     engine::Ref<engine::GameObject> _listenerObject;
     PlayerEvents* _events = nullptr;
-    SoundReadout* _sounds = nullptr;
-    DriveReadout* _driveReadout = nullptr;
     DriveCommands _drive;
-    LightsReadout* _lights = nullptr;
-    EncounterReadout* _encounters = nullptr;
-    StationReadout* _stations = nullptr;
-    StreetEventReadout* _streetEvents = nullptr;
-    MenuReadout* _menuReadout = nullptr;
-    AdCountdownReadout _adCountdown;
-    MailFollowUsReadout* _mailFollowUs = nullptr;
-    MapReadout _mapReadout;
-    MiniMapReadout _miniMapReadout;
-    ScoreReadout _scoreReadout;
-    FreeRoamReadout _freeRoamReadout;
-    SettingsReadout* _settingsReadout = nullptr;
-    PauseReadout* _pauseReadout = nullptr;
+    // Every readout, in the order its lines are printed at each look; the components among them live on the
+    // listener object, the others in `_ownedReadouts`.
+    std::vector<Readout*> _readouts;
+    std::vector<std::unique_ptr<Readout>> _ownedReadouts;
+    // The script line of the action being performed; 0 between actions.
+    int _actionLine = 0;
     // Set while the run waits after its last action: a quit then ends the run as played to its end.
     bool _quitEndsRun = false;
-    std::unique_ptr<DriverPanelsReadout> _driverPanels;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

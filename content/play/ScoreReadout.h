@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/play/Readout.h"
 #include "engine/Ref.h"
 
 namespace Jov {
@@ -15,9 +16,9 @@ namespace content::play {
 // pop-up comes in and at each new grade, "Best jump banner" and "Best drift banner" as they come in, "Cash
 // counter: +<total>" at each new total; once the picked-up cash has gone out, "Cash balance: <cash>" when the
 // backend's answer has changed the cached balance.
-class ScoreReadout {
+class ScoreReadout : public Readout {
 public:
-    std::vector<std::string> TakeLines();
+    std::vector<std::string> TakeLines() override;
 
 private:
     engine::Ref<Jov::UIManagerGamePlay> _ui;

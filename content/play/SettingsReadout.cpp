@@ -33,25 +33,16 @@ bool Visible(const engine::Ref<engine::PanelGroup>& group) { return group && gro
 
 void SettingsReadout::OnEnabled() {
     namespace Menu = Jov::Events::UIMenu;
-    Menu::ShowGeneralSettingsPanel += {this, &SettingsReadout::OnGeneralTab};
-    Menu::ShowDisplaySettingsPanel += {this, &SettingsReadout::OnDisplayTab};
-    Menu::ShowSoundSettingsPanel += {this, &SettingsReadout::OnSoundTab};
-    Menu::ShowControlSettingsPanel += {this, &SettingsReadout::OnControlTab};
-    Menu::UpdateGeneralSettings += {this, &SettingsReadout::OnGeneralSaved};
-    Menu::UpdateControlSettings += {this, &SettingsReadout::OnControlSaved};
-    Menu::UpdateDisplaySettings += {this, &SettingsReadout::OnDisplaySaved};
+    _hooks.Add(Menu::ShowGeneralSettingsPanel, {this, &SettingsReadout::OnGeneralTab});
+    _hooks.Add(Menu::ShowDisplaySettingsPanel, {this, &SettingsReadout::OnDisplayTab});
+    _hooks.Add(Menu::ShowSoundSettingsPanel, {this, &SettingsReadout::OnSoundTab});
+    _hooks.Add(Menu::ShowControlSettingsPanel, {this, &SettingsReadout::OnControlTab});
+    _hooks.Add(Menu::UpdateGeneralSettings, {this, &SettingsReadout::OnGeneralSaved});
+    _hooks.Add(Menu::UpdateControlSettings, {this, &SettingsReadout::OnControlSaved});
+    _hooks.Add(Menu::UpdateDisplaySettings, {this, &SettingsReadout::OnDisplaySaved});
 }
 
-void SettingsReadout::OnDisabled() {
-    namespace Menu = Jov::Events::UIMenu;
-    Menu::ShowGeneralSettingsPanel -= {this, &SettingsReadout::OnGeneralTab};
-    Menu::ShowDisplaySettingsPanel -= {this, &SettingsReadout::OnDisplayTab};
-    Menu::ShowSoundSettingsPanel -= {this, &SettingsReadout::OnSoundTab};
-    Menu::ShowControlSettingsPanel -= {this, &SettingsReadout::OnControlTab};
-    Menu::UpdateGeneralSettings -= {this, &SettingsReadout::OnGeneralSaved};
-    Menu::UpdateControlSettings -= {this, &SettingsReadout::OnControlSaved};
-    Menu::UpdateDisplaySettings -= {this, &SettingsReadout::OnDisplaySaved};
-}
+void SettingsReadout::OnDisabled() { _hooks.RemoveAll(); }
 
 void SettingsReadout::OnGeneralSaved() {
     const Jov::PF_Settings* settings = Settings();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/play/Readout.h"
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -16,7 +18,7 @@ class UIManagerMenu;
 namespace content::play {
 
 // The menu's settings screen as the script runner shows it. Lives across scene loads with the runner.
-class SettingsReadout : public engine::Component {
+class SettingsReadout : public engine::Component, public Readout {
 public:
     void OnEnabled() override;
     void OnDisabled() override;
@@ -26,7 +28,7 @@ public:
     // "Control settings saved: ControlType <kind>" and "Display settings saved: QualityType <choice>" each time
     // a tab sends its record to be stored; "Delete account countdown: <n>" as the countdown shows it, "Delete
     // account: confirm unlocked" once it can be pressed.
-    std::vector<std::string> TakeLines();
+    std::vector<std::string> TakeLines() override;
 
     // What a press on the settings screen meets: a pop-up shown over it, else the screen itself; and once the
     // screen has closed, the main menu it was opened over. None when the settings are not the menu's screen.
@@ -41,6 +43,7 @@ private:
     void OnControlSaved();
     void OnDisplaySaved();
 
+    Jov::EventHooks _hooks;
     std::vector<std::string> _lines;
     std::string _countdown;
     bool _unlocked = false;

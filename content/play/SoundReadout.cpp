@@ -9,12 +9,10 @@
 namespace content::play {
 
 void SoundReadout::OnEnabled() {
-    Jov::Events::UIGamePlay::CurrentRadioSong += {this, &SoundReadout::OnCurrentRadioSong};
+    _hooks.Add(Jov::Events::UIGamePlay::CurrentRadioSong, {this, &SoundReadout::OnCurrentRadioSong});
 }
 
-void SoundReadout::OnDisabled() {
-    Jov::Events::UIGamePlay::CurrentRadioSong -= {this, &SoundReadout::OnCurrentRadioSong};
-}
+void SoundReadout::OnDisabled() { _hooks.RemoveAll(); }
 
 void SoundReadout::OnCurrentRadioSong(Jov::Nested::SoundManager::RadioSongs& song, engine::AudioSource* source) {
     _radioSong = source ? source->clip() : nullptr;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/play/Readout.h"
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/resources/AudioClip.h"
@@ -18,17 +20,18 @@ namespace content::play {
 
 // What a player hears, as the script runner prints it: the scene music when its track changes, and each radio
 // song the driving HUD would show. Lives across scene loads with the runner.
-class SoundReadout : public engine::Component {
+class SoundReadout : public engine::Component, public Readout {
 public:
     void OnEnabled() override;
     void OnDisabled() override;
 
     // The lines since the last call: "Music: <track>" and "Radio: <channel> - <song>".
-    std::vector<std::string> TakeLines();
+    std::vector<std::string> TakeLines() override;
 
 private:
     void OnCurrentRadioSong(Jov::Nested::SoundManager::RadioSongs& song, engine::AudioSource* source);
 
+    Jov::EventHooks _hooks;
     std::vector<std::string> _lines;
     engine::Ref<engine::AudioClip> _musicTrack;
     engine::Ref<engine::AudioClip> _radioSong;

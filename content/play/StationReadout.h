@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/play/Readout.h"
 #include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -21,12 +22,12 @@ namespace content::play {
 // windscreen dirt layer goes, "Garage door opens: <garage>
 // <door>" (or "snaps open" for a floor trigger's reset), "Garage light on: <garage>" and "... off: <garage>",
 // and "Barrier <name>: open" or "close" for each barrier request. Lives across scene loads with the runner.
-class StationReadout : public engine::Component {
+class StationReadout : public engine::Component, public Readout {
 public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    std::vector<std::string> TakeLines();
+    std::vector<std::string> TakeLines() override;
 
 private:
     void OnDoor(engine::Transform* door, Jov::GarageController::LevelGarage level, bool left);

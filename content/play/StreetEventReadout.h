@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/play/Readout.h"
 #include "engine/Component.h"
 
 namespace content::play {
@@ -11,9 +12,9 @@ namespace content::play {
 // reward <cash>", "Countdown: 3" to "Countdown: GO!", the time trial's timer once a second ("Timer:
 // 00:04:00"), "Event finished" and "Event reward: <cash>" once counted, "Event failed" and "Event failure
 // buttons shown" once they take touches. Lives across scene loads with the runner.
-class StreetEventReadout : public engine::Component {
+class StreetEventReadout : public engine::Component, public Readout {
 public:
-    std::vector<std::string> TakeLines();
+    std::vector<std::string> TakeLines() override;
 
 private:
     void Read();

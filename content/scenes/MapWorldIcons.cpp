@@ -17,9 +17,9 @@ void AddOnce(std::vector<engine::Ref<T>>& registry, const std::vector<engine::Re
 
 }  // namespace
 
-void MapWorldIcons::OnEnabled() { Jov::Events::JovScene::SceneGridCurrentActivated += {this, &MapWorldIcons::Register}; }
+void MapWorldIcons::OnEnabled() { _hooks.Add(Jov::Events::JovScene::SceneGridCurrentActivated, {this, &MapWorldIcons::Register}); }
 
-void MapWorldIcons::OnDisabled() { Jov::Events::JovScene::SceneGridCurrentActivated -= {this, &MapWorldIcons::Register}; }
+void MapWorldIcons::OnDisabled() { _hooks.RemoveAll(); }
 
 void MapWorldIcons::Register() {
     using Jov::MapPanel;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
@@ -26,6 +27,8 @@ public:
 
 private:
     void Register();
+
+    Jov::EventHooks _hooks;
 };
 
 }  // namespace content

@@ -81,6 +81,22 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"choose MPH KM", "line 1: choose needs one toggle name, not \"MPH KM\""},
         {"set-slider TiltSensitivity", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity\""},
         {"set-slider TiltSensitivity high", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity high\""},
+        // A wait's frame count must fit a frame counter: at most a day, and a number.
+        {"wait 86401", "line 1: wait is at most a day (86400 seconds), not \"86401\""},
+        {"wait 40000000", "line 1: wait is at most a day (86400 seconds), not \"40000000\""},
+        {"wait 1e300", "line 1: wait is at most a day (86400 seconds), not \"1e300\""},
+        {"wait nan", "line 1: wait needs a number of seconds, not \"nan\""},
+        {"wait inf", "line 1: wait needs a number of seconds, not \"inf\""},
+        {"wait 1e999", "line 1: wait needs a number of seconds, not \"1e999\""},
+        {"steer nan", "line 1: steer needs a wheel angle from -270 to 270 degrees, not \"nan\""},
+        {"set-slider TiltSensitivity inf", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity inf\""},
+        {"set-slider TiltSensitivity 1e300", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity 1e300\""},
+        // A byte-order mark is skipped, so the first verb is read as written.
+        {"\xEF\xBB\xBFjump high", "line 1: unknown action \"jump\""},
+        // Control bytes reach the terminal escaped: an escape sequence, a bell, a C1 control sequence introducer.
+        {"wa\x1B]0;title\x07it 1", "line 1: unknown action \"wa\\x1B]0;title\\x07it\""},
+        {"\xC2\x9B" "2Jpress Guest", "line 1: unknown action \"\\xC2\\x9B" "2Jpress\""},
+        {"press Guest\ncruise \x1B[2J", "line 2: cruise needs on or off, not \"\\x1B[2J\""},
         {"preview-part rim_front_line_002 FF0000 extra",
          "line 1: preview-part needs a catalogue item id and at most a colour, not \"rim_front_line_002 FF0000 extra\""},
     };
@@ -89,6 +105,16 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         EXPECT_EQ(script.error, c.error) << c.text;
         EXPECT_TRUE(script.actions.empty()) << c.text;
     }
+}
+
+TEST(PlayScriptTest, AByteOrderMarkIsSkippedAndAWaitOfADayIsTheLongest) {
+    const auto script = ParseScript("\xEF\xBB\xBFpress Guest\nwait 86400\n");
+    ASSERT_TRUE(script.Ok()) << script.error;
+    ASSERT_EQ(script.actions.size(), 2u);
+    EXPECT_EQ(script.actions[0].verb, Action::Verb::Press);
+    EXPECT_EQ(script.actions[0].line, 1);
+    EXPECT_DOUBLE_EQ(script.actions[1].seconds, 86400);
+    EXPECT_EQ(content::play::Printable("Al\xC3\xA9x \\ ok"), "Al\xC3\xA9x \\ ok") << "letters and backslashes stay";
 }
 
 TEST(PlayScriptTest, ASliderIsSetByNameToANumber) {
@@ -138,10 +164,13 @@ TEST(PlayScriptTest, ConsoleCommandsCarryTheNameAndTheValue) {
     EXPECT_EQ(script.actions[2].verb, Action::Verb::RunAction);
 }
 
-TEST(PlayScriptTest, AScriptFileThatCannotBeReadIsAnError) {
+TEST(PlayScriptTest, AScriptFileThatCannotBeReadSaysWhy) {
     testing_support::ScratchFolder folder;
     EXPECT_EQ(content::play::LoadScript(folder.path() / "missing.txt").error,
-              "cannot read the script " + (folder.path() / "missing.txt").string());
+              "cannot read the script " + (folder.path() / "missing.txt").string() + ": No such file or directory");
+    EXPECT_EQ(content::play::LoadScript(folder.path()).error,
+              "cannot read the script " + folder.path().string() + ": Is a directory")
+        << "a folder is no script of no actions";
     testing_support::WriteText(folder.path() / "road.txt", "press Guest\n");
     EXPECT_EQ(content::play::LoadScript(folder.path() / "road.txt").actions.size(), 1u);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <sstream>
 #include <string>
 
 #include "app/GameRun.h"
@@ -89,7 +91,41 @@ TEST_F(RoadTest, WaitPrintWaitsForALineThePlayerSawAndGivesUpAtTheFrameLimit) {
 
     Restart();
     EXPECT_FALSE(Run("wait-print Nobody prints this\n"));
-    EXPECT_EQ(player->failure(), "gave up waiting for a line with \"Nobody prints this\"");
+    EXPECT_EQ(player->failure(), "line 1: gave up waiting for a line with \"Nobody prints this\"");
+}
+
+// A wait for a screen that never comes names its script line, counted with the comment and the blank line.
+TEST_F(RoadTest, AWaitThatGivesUpNamesItsLine) {
+    EXPECT_FALSE(Run("# nowhere\n\nwait-screen Nowhere\n"));
+    EXPECT_EQ(player->failure(), "line 3: gave up waiting for the screen Nowhere");
+    EXPECT_NE(seen.str().find("Stopped: line 3: gave up waiting for the screen Nowhere\n"), std::string::npos) << seen.str();
+}
+
+// What the flushes have sent on: all that a file or a pipe holds when the game is killed.
+class FlushedText : public std::stringbuf {
+public:
+    std::string flushed;
+
+protected:
+    int sync() override {
+        flushed = str();
+        return 0;
+    }
+};
+
+// Each line, the echo of an action among them, is flushed as it is printed, so a killed game leaves them all.
+TEST_F(RoadTest, EveryLineIsFlushedAsItIsPrinted) {
+    content::RegisterAll();
+    content::StartBackend(runtime(), false);
+    engine::Scenes::Load(content::kStartupScene);
+    FlushedText text;
+    std::ostream out(&text);
+    content::play::Player road(out, [this] { return runtime().Step(kFrame); });
+    const auto script = content::play::ParseScript("wait-screen PrivacyPolicy\nenter-birthdate 1990-05-17\n");
+    ASSERT_TRUE(script.Ok()) << script.error;
+    EXPECT_FALSE(road.Play(script.actions)) << "the notice asks for no birth date";
+    EXPECT_NE(text.str().find("> enter-birthdate 1990-05-17\nStopped: line 2: "), std::string::npos) << text.str();
+    EXPECT_EQ(text.flushed, text.str());
 }
 
 TEST_F(RoadTest, AGarageCommandForAPartNoStoreSellsOrThePlayerDoesNotOwnStopsTheRun) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <string>
 
 #include "app/GameRun.h"
@@ -308,11 +309,24 @@ TEST_F(SettingsRoadTest, AQuitEndsTheRunAsPlayedOnlyWhenItFollowsTheLastAction) 
     const std::string quit = "wait-screen MainMenu\nwait 2\nback\nwait-screen QuitGamePopup\npress Yes\n";
     const auto early = content::play::ParseScript(quit + "wait 1\n");
     EXPECT_FALSE(player->Play(early.actions));
-    EXPECT_EQ(player->failure(), "the game quit during the wait");
+    EXPECT_EQ(player->failure(), "line 6: the game quit during the wait");
 
     Restart();
     ASSERT_TRUE(Run(quit.c_str())) << player->failure() << "\n" << seen.str();
     EXPECT_TRUE(Saw("Game quit")) << seen.str();
+}
+
+// The drive lines are the driving screen's speed label and unit: after miles per hour is chosen they read in
+// miles per hour, as the screen does.
+TEST_F(SettingsRoadTest, AfterMilesPerHourIsChosenTheDriveLinesReadTheSpeedAsTheScreenShowsIt) {
+    SetUpMenu();
+    ASSERT_TRUE(Play(std::string(kOpenSettings) +
+                     "choose MPH\npress Back\nwait-screen MainMenu\nfree-drive\nwait-scene Game\nwait 2\ngas\nwait 3\n"
+                     "release-gas\nback-to-menu\n"));
+    const std::string out = seen.str();
+    EXPECT_NE(out.find("Drive: 0 MPH, gear 1"), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("\nDrive: [1-9][0-9]* MPH, gear [1-9]"))) << out;
+    EXPECT_EQ(out.find(" KMH, gear"), std::string::npos) << out;
 }
 
 }  // namespace settings_road_test

@@ -60,12 +60,18 @@ TEST_F(ChaseAndRaceReadoutTest, TheRunnerTellsTheTooSlowNoticeTheChasesStarsAndI
     ui->policeCarNearCount = 1;
     EXPECT_TRUE(Lines().empty()) << "the bars alone are told with the next change of stars";
     ui->ResetPoliceValues();
-    ui->earnedCashPoliceChase = 251;
     ui->policeCaughtParent->gameObject().SetActive(true);
+    ui->totalLostCashText->setText("251");
+    EXPECT_TRUE(Lines().empty()) << "the bounty is told as its sum comes into view";
+    ui->policeCaughtInfoParent->gameObject().SetActive(true);
+    ui->policeCaughtInfoParent->setOpacity(1);
     EXPECT_EQ(Lines(), std::vector<std::string>{"Police chase: busted, bounty 251"});
+    EXPECT_TRUE(Lines().empty()) << "told once while it is up";
 
+    ui->ClearFinishTexts();
     ui->finishList = {"Mara", "Rex"};
     ui->finishListTimes = {70.5f, 75.25f};
+    ui->UpdateFinishNameTexts();
     ui->raceFinished = true;
     EXPECT_EQ(Lines(), std::vector<std::string>{"Race standings: 1. Mara 01:10:50, 2. Rex 01:15:25"});
     EXPECT_TRUE(Lines().empty());

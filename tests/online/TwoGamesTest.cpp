@@ -97,7 +97,7 @@ TEST_F(TwoGamesTest, TheServerTakesAFreePortAndAFailingGameFailsTheRunWithItsOut
     EXPECT_NE(run.serverPort, 0);
     EXPECT_NE(run.serverPort, 25565);
     EXPECT_NE(run.failure.find("the second game failed"), std::string::npos) << run.failure;
-    EXPECT_NE(run.failure.find("Stopped: gave up waiting for the screen Nowhere"), std::string::npos) << run.failure;
+    EXPECT_NE(run.failure.find("Stopped: line 1: gave up waiting for the screen Nowhere"), std::string::npos) << run.failure;
     EXPECT_NE(run.failure.find("Game server listening on UDP port " + std::to_string(run.serverPort)), std::string::npos)
         << run.failure;
 }
