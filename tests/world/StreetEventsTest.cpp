@@ -479,6 +479,22 @@ TEST_F(LevelTitleDataFilesTest, TheToolWritesItsTwoFilesIntoTheDataFolderWhenSta
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(LevelTitleDataFilesTest, WithoutADataFolderNothingIsWrittenWhereTheGameWasStarted) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "level-title-data-cwd-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path started = std::filesystem::current_path();
+    const std::filesystem::path before = engine::App::DataFolder();
+    std::filesystem::current_path(folder);
+    engine::App::SetDataFolder({});
+    NewObject("Tool")->Add<Jov::LevelTitleDataCreate>();
+    Step(2);
+    engine::App::SetDataFolder(before);
+    std::filesystem::current_path(started);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(StreetEventsTest, ATimerStartedWithNoTimeFailsItsEventInItsFirstEnabledFrame) {
     StartGameScene();
     ui->currentTimerLabel = ui->timeTrialTimerLabel;

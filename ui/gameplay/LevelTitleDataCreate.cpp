@@ -82,8 +82,14 @@ void LevelTitleDataCreate::GenerateAndSaveCurrentLevelJSON() {
     Save(kCurrentLevelDataFile, text);
 }
 
-// Written beside the target and renamed over it, so a reader never sees half a file.
+// Written beside the target and renamed over it, so a reader never sees half a file. Without a data folder the
+// game keeps nothing on disk, so the text stays in the log alone (the path would otherwise be relative to
+// whatever folder the game was started from).
 void LevelTitleDataCreate::Save(const std::string& fileName, const std::string& text) {
+    if (engine::App::DataFolder().empty()) {
+        engine::Log::Info("LevelTitleDataCreate: no data folder, " + fileName + " is not written");
+        return;
+    }
     const std::filesystem::path target = engine::App::DataFolder() / fileName;
     const std::filesystem::path temporary = engine::App::DataFolder() / (fileName + ".tmp");
     {
