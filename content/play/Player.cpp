@@ -32,6 +32,7 @@
 #include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
 #include "core/events/groups/UIInitialize.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/managers/GameManager.h"
 #include "engine/App.h"
 #include "engine/Component.h"
@@ -111,6 +112,7 @@ public:
         Jov::Events::PlayFab::OnProfileCreated += {this, &PlayerEvents::OnProfileCreated};
         Jov::Events::UIInitialize::ShowMaintenancePanel += {this, &PlayerEvents::OnMaintenance};
         Jov::Events::UIInitialize::ShowErrorCreateProfileName += {this, &PlayerEvents::OnNameRefused};
+        Jov::Events::UIInitialize::ShowErrorCreateProfileNameReason += {this, &PlayerEvents::OnNameRefusedFor};
         Jov::Events::JovScene::SceneLoadStarted += {this, &PlayerEvents::OnSceneLoadStarted};
         Jov::Events::JovScene::SceneGridCurrentActivated += {this, &PlayerEvents::OnWorldReady};
         Jov::Events::JovScene::SceneLoadCompleted += {this, &PlayerEvents::OnSceneLoadCompleted};
@@ -125,6 +127,7 @@ public:
         Jov::Events::PlayFab::OnProfileCreated -= {this, &PlayerEvents::OnProfileCreated};
         Jov::Events::UIInitialize::ShowMaintenancePanel -= {this, &PlayerEvents::OnMaintenance};
         Jov::Events::UIInitialize::ShowErrorCreateProfileName -= {this, &PlayerEvents::OnNameRefused};
+        Jov::Events::UIInitialize::ShowErrorCreateProfileNameReason -= {this, &PlayerEvents::OnNameRefusedFor};
         Jov::Events::JovScene::SceneLoadStarted -= {this, &PlayerEvents::OnSceneLoadStarted};
         Jov::Events::JovScene::SceneGridCurrentActivated -= {this, &PlayerEvents::OnWorldReady};
         Jov::Events::JovScene::SceneLoadCompleted -= {this, &PlayerEvents::OnSceneLoadCompleted};
@@ -153,6 +156,12 @@ private:
         if (show) lines.push_back("Screen: Maintenance");
     }
     void OnNameRefused() { lines.push_back("The name must have 2 to 15 characters"); }
+    void OnNameRefusedFor(const std::string& reasonKey) {
+        const auto text = Jov::LocalizationManager::Instance
+                              ? Jov::LocalizationManager::Instance->GetLocalizedString(reasonKey)
+                              : std::nullopt;
+        lines.push_back("The name is refused: " + text.value_or(reasonKey));
+    }
     void OnSceneLoadStarted(Jov::JovSceneType type, engine::LoadHandle<engine::SceneInstance>) {
         loadedScene = Jov::JovSceneType::None;
         mainMenuReached = false;
