@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,6 +61,26 @@ FolderLock::FolderLock(const std::filesystem::path& folder, Use use) {
 
 FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+std::error_code MakePrivateFolder(const std::filesystem::path& given) {
+    std::filesystem::path folder = given.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();  // "data/" names "data"
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return {};
+    const std::filesystem::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder) {
+        std::filesystem::create_directories(parent, error);
+        if (error) return error;
+    }
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        const int mkdirError = errno;
+        if (mkdirError == EEXIST && std::filesystem::is_directory(folder, error)) return {};
+        return {mkdirError == EEXIST ? ENOTDIR : mkdirError, std::generic_category()};
+    }
+    // mkdir leaves out what the mask removes but may also leave out more than asked for.
+    if (::chmod(folder.c_str(), 0700) != 0) return {errno, std::generic_category()};
+    return {};
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace content {
 
@@ -28,5 +29,9 @@ private:
     int fd_ = -1;
     long otherGame_ = 0;
 };
+
+// Makes `folder` and its missing parents; the folder itself, when made here, is the user's only whatever the
+// process's file-creation mask: it holds the keys to the player's account.
+std::error_code MakePrivateFolder(const std::filesystem::path& folder);
 
 }  // namespace content

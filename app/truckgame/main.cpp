@@ -42,13 +42,11 @@ std::optional<std::string> FolderProblem(const std::filesystem::path& folder) {
     return std::nullopt;
 }
 
-// Holds `folder` (made when missing) for this run, before anything in it is written. Nothing when the game
+// Holds `folder` (made when missing, the user's only) for this run, before anything in it is written. Nothing when the game
 // cannot, with the message already printed.
 std::unique_ptr<content::FolderLock> HoldFolder(const std::filesystem::path& folder, const char* role,
                                                 content::FolderLock::Use use) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
+    if (const std::error_code error = content::MakePrivateFolder(folder)) {
         std::cerr << "Cannot use the " << role << " folder " << folder.string() << ": " << error.message() << "\n";
         return nullptr;
     }
