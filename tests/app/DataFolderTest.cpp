@@ -10,6 +10,7 @@
 #include "app/GameRun.h"
 #include "content/FolderLock.h"
 #include "engine/LogCapture.h"
+#include "support/backend/FullDisk.h"
 
 namespace {
 
@@ -90,6 +91,36 @@ TEST_F(DataFolderTest, ATemporaryLeftByAKilledWriteIsRemovedAtTheNextStart) {
     EXPECT_TRUE(fs::exists(File("device-id.tmp-notes")));
     EXPECT_EQ(log.Count(File("device-id.tmp-4242-0").string() + " was left by a game stopped while writing it"), 1);
     EXPECT_EQ(ReadText(File("device-id")), id);
+    EXPECT_TRUE(Saw("Signed in (Guest) as Alex")) << seen.str();
+}
+
+// A full disk is not a damaged database: a first start on it stops saying so, and a start of a signed-in
+// folder, whose sign-in cannot be stored, tells the player in its error dialog. The account is kept as it was
+// and signs in once there is room again.
+TEST_F(DataFolderTest, AFullDiskIsToldAsSuchAndLosesNothing) {
+    {
+        backend_testing::FullDisk disk;
+        EXPECT_FALSE(Run("wait-scene Menu"));
+        EXPECT_NE(startFailure.find("the disk is full: free some space and start again"), std::string::npos)
+            << startFailure;
+        EXPECT_EQ(startFailure.find("damaged"), std::string::npos) << startFailure;
+    }
+    Restart();
+    PlayFirstRun();
+    const std::string database = ReadText(File("backend.sqlite3"));
+    {
+        backend_testing::FullDisk disk;
+        EXPECT_FALSE(Run("wait-scene Menu"));
+        EXPECT_TRUE(startFailure.empty()) << startFailure;
+        EXPECT_TRUE(Saw("Error dialog (TextButton): Storage full / There is no space left to save your progress. "
+                        "Free some space on the device and start the game again."))
+            << seen.str();
+        EXPECT_FALSE(Saw("Signed in (Guest) as Alex")) << seen.str();
+        EXPECT_GT(disk.refused(), 0);
+    }
+    Restart();
+    EXPECT_EQ(ReadText(File("backend.sqlite3")), database);
+    ASSERT_TRUE(Run("wait-scene Menu")) << startFailure << seen.str();
     EXPECT_TRUE(Saw("Signed in (Guest) as Alex")) << seen.str();
 }
 

@@ -55,7 +55,11 @@ void ErrorPanelTextButton::ShowSomethingWentWrong() {
 }
 
 void ErrorPanelTextButton::OnPlayFabError(Events::Args::PlayFabError& error) {
-    ShowSomethingWentWrong();
+    // A full disk is the one failure the player can mend, and only if told which it is.
+    if (error.ErrorCode == platform::backend::PlayFabErrorCode::StorageFull)
+        ShowTexts(Keys::DISK_FULL_ERROR_HEADER_KEY, Keys::DISK_FULL_ERROR_DESCRIPTION_KEY);
+    else
+        ShowSomethingWentWrong();
     engine::Log::Error("OnPlayFabError: " + error.ErrorName + " (" + std::to_string(static_cast<int>(error.ErrorCode)) +
                        "): " + error.ErrorMessage);
 }
