@@ -75,17 +75,9 @@ TEST_F(RoadTest, ADateThatDoesNotExistIsRefusedOnTheAgeScreen) {
 // A script saved in Latin-1 types bytes no one else can read; other names show nothing or carry controls.
 // Each is refused on the name screen with its own reason, and the game goes on to the name it takes.
 TEST_F(RoadTest, ANameThatIsNotShownTextIsRefusedWithItsReasonAndTheGameGoesOn) {
-    std::string script = R"(
-wait-screen PrivacyPolicy
-press Agree
-wait-screen AgeLimit
-press Confirm
-enter-birthdate 1990-05-17
-press Confirm
-wait-screen Login
-press Guest
-wait-screen CreateProfile
-)";
+    // The first road up to its first name.
+    const std::string firstRun = kFirstRun;
+    std::string script = firstRun.substr(0, firstRun.find("enter-name "));
     for (const char* name : {"Al\xE9x", "\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\xAE", "Al\x1B[2Jex"})
         script += std::string("enter-name ") + name + "\npress Confirm\nwait-screen Error\npress Exit\nwait-screen CreateProfile\n";
     script += "enter-name Alex\npress Confirm\nwait-scene Menu\n";
