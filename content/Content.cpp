@@ -51,6 +51,7 @@ std::shared_ptr<platform::backend::service::BackendService> StartBackend(engine:
     auto options = platform::backend::embedded::GameServiceOptions(backendFolder);
     if (!runtime.DataFolder().empty()) {
         PlayerFolder folder(runtime, backendFolder);
+        folder.TightenFiles();
         folder.SecureDeviceId();
         options.requireStoredData = folder.SignInRemembered();
     }

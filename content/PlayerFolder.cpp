@@ -1,10 +1,15 @@
 #include "content/PlayerFolder.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+#include <regex>
+#include <set>
 #include <system_error>
 #include <utility>
-
+#include <vector>
 
 #include "backend/PF_Authentication.h"
 #include "engine/App.h"
@@ -14,6 +19,7 @@
 #include "platform/backend/embedded/EmbeddedBackend.h"
 #include "platform/backend/service/Database.h"
 #include "platform/credentials/CredentialStore.h"
+#include "platform/store/TransactionFile.h"
 
 namespace content {
 using Jov::PF_Authentication;
@@ -51,6 +57,59 @@ bool PlayerFolder::MayHoldGuestAccount() const {
                kind != static_cast<int>(Jov::AutoLoginType::Google);
     }
     return SignInRemembered() || DatabaseInUse();
+}
+
+namespace {
+
+bool IsSecretFile(const std::string& name) {
+    static const std::set<std::string> kSecrets{engine::App::kDeviceIdFile,
+                                                platform::credentials::CredentialStore::kFileName,
+                                                platform::store::TransactionFile::kFileName,
+                                                "backend.sqlite3",
+                                                "backend.sqlite3-wal",
+                                                "backend.sqlite3-shm",
+                                                "hub_secret"};
+    return kSecrets.count(name) != 0 || name.ends_with("_private.pem");
+}
+
+// A file replaced atomically is written beside it as "<name>.tmp-<process>-<count>" first.
+bool IsLeftTemporary(const std::string& name) {
+    static const std::regex kTemporary(R"(.+\.tmp-[0-9]+-[0-9]+)");
+    return std::regex_match(name, kTemporary);
+}
+
+void TightenSecrets(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        struct stat info {};
+        if (!IsSecretFile(name) || ::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        const mode_t mode = info.st_mode & 07777;
+        if ((mode & 077) == 0) continue;
+        if (::chmod(entry.path().c_str(), mode & 0700) == 0)
+            engine::Log::Warning(fmt::format("{} could be read by others (mode {:04o}); it is now the user's only",
+                                             entry.path().string(), mode));
+        else
+            engine::Log::Warning(fmt::format("{} can be read by others (mode {:04o}) and cannot be changed: {}",
+                                             entry.path().string(), mode, std::strerror(errno)));
+    }
+}
+
+}  // namespace
+
+void PlayerFolder::TightenFiles() const {
+    const std::filesystem::path& data = runtime_.DataFolder();
+    if (data.empty()) return;
+    TightenSecrets(data);
+    std::error_code error;
+    if (!backendFolder_.empty() && !std::filesystem::equivalent(backendFolder_, data, error)) TightenSecrets(backendFolder_);
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(data, error))
+        if (IsLeftTemporary(entry.path().filename().string())) left.push_back(entry.path());
+    for (const auto& file : left) {
+        if (std::filesystem::remove(file, error))
+            engine::Log::Warning(fmt::format("{} was left by a game stopped while writing it; removed", file.string()));
+    }
 }
 
 void PlayerFolder::SecureDeviceId() {

@@ -33,6 +33,13 @@ public:
     // is lost and cannot be put back while the folder may hold a guest account.
     void SecureDeviceId();
 
+    // At each start: the files that would let someone else take over an account
+    // (the device id, the credentials and the store's tokens, the database, the hub secret, private keys) are
+    // made the user's only, with a warning naming each that was not; and what a game killed while replacing a
+    // file of the data folder left behind is removed. The data folder is this game's alone while it runs, so
+    // no temporary there is another game's write in progress.
+    void TightenFiles() const;
+
 private:
     bool MayHoldGuestAccount() const;
     // The data folder's own backend database holds a player (a first start quit before signing in leaves

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/Log.h"
+#include "engine/Utf8Text.h"
 #include "engine/detail/AtomicFile.h"
 
 // File layout: one object per value type, so every value reads back with the type it was set with:
@@ -46,15 +47,6 @@ PrefsState& State() {
 
 std::filesystem::path FilePath() { return State().folder / kFileName; }
 
-bool IsValidUtf8(const std::string& text) {
-    try {
-        (void)json(text).dump();
-        return true;
-    } catch (const json::exception&) {
-        return false;
-    }
-}
-
 bool SameValue(const Value& a, const Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
@@ -66,11 +58,11 @@ bool SameValue(const Value& a, const Value& b) {
 }
 
 void Set(const std::string& key, Value value) {
-    if (!IsValidUtf8(key)) {
+    if (!Utf8Text::IsValid(key)) {
         Log::Error("Prefs: refused a key that is not valid UTF-8");
         return;
     }
-    if (const std::string* text = std::get_if<std::string>(&value); text && !IsValidUtf8(*text)) {
+    if (const std::string* text = std::get_if<std::string>(&value); text && !Utf8Text::IsValid(*text)) {
         Log::Error(fmt::format("Prefs: refused the value of \"{}\": not valid UTF-8", key));
         return;
     }

@@ -12,10 +12,12 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "content/Content.h"
+#include "content/FolderLock.h"
 #include "content/PlayerFolder.h"
 #include "content/SdkConfiguration.h"
 #include "content/play/FrameLoop.h"
@@ -29,19 +31,37 @@
 
 namespace {
 
-// Why the game cannot keep its files in `folder` (made when missing), or nothing when it can. Writing is
-// tried, not inferred from permissions, so a read-only file system or a full disk is caught before the game
-// starts rather than in the middle of a save.
+// Why the game cannot keep its files in `folder`, or nothing when it can. Writing is tried, not inferred from
+// permissions, so a read-only file system or a full disk is caught before the game starts rather than in the
+// middle of a save.
 std::optional<std::string> FolderProblem(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return error.message();
     const std::filesystem::path probe = folder / (".write-check-" + std::to_string(::getpid()));
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return std::string("cannot write in it (") + std::strerror(errno) + ")";
     ::close(fd);
     ::unlink(probe.c_str());
     return std::nullopt;
+}
+
+// Holds `folder` (made when missing, the user's only) for this run, before anything in it is written. Nothing when the game
+// cannot, with the message already printed.
+std::unique_ptr<content::FolderLock> HoldFolder(const std::filesystem::path& folder, const char* role,
+                                                content::FolderLock::Use use) {
+    if (const std::error_code error = content::MakePrivateFolder(folder)) {
+        std::cerr << "Cannot use the " << role << " folder " << folder.string() << ": " << error.message() << "\n";
+        return nullptr;
+    }
+    try {
+        auto lock = std::make_unique<content::FolderLock>(folder, use);
+        if (lock->Held()) return lock;
+        std::cerr << "The " << role << " folder " << folder.string() << " is in use by another game";
+        if (lock->OtherGame() != 0) std::cerr << " (process " << lock->OtherGame() << ")";
+        if (use == content::FolderLock::Use::Shared) std::cerr << " as its data folder";
+        std::cerr << ".\n";
+    } catch (const std::exception& failure) {
+        std::cerr << "Cannot use the " << role << " folder " << folder.string() << ": " << failure.what() << "\n";
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -102,6 +122,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A second game on one data folder would make a second account on a first start, and lose preference
+    // updates later: the folder is this game's until it ends. A backend folder of its own is shared.
+    const auto dataLock = HoldFolder(dataFolder, "data", content::FolderLock::Use::Exclusive);
+    if (!dataLock) return 1;
+    std::unique_ptr<content::FolderLock> backendLock;
+    std::error_code sameError;
+    if (!backendFolder.empty() && !std::filesystem::equivalent(backendFolder, dataFolder, sameError)) {
+        backendLock = HoldFolder(backendFolder, "backend", content::FolderLock::Use::Shared);
+        if (!backendLock) return 1;
+    }
     if (const auto problem = FolderProblem(dataFolder)) {
         std::cerr << "Cannot use the data folder " << dataFolder << ": " << *problem << "\n";
         return 1;

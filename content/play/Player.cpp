@@ -38,6 +38,7 @@
 #include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
 #include "core/events/groups/UIInitialize.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/managers/GameManager.h"
 #include "engine/App.h"
 #include "engine/Component.h"
@@ -118,6 +119,7 @@ public:
         _hooks.Add(Jov::Events::PlayFab::OnProfileCreated, {this, &PlayerEvents::OnProfileCreated});
         _hooks.Add(Jov::Events::UIInitialize::ShowMaintenancePanel, {this, &PlayerEvents::OnMaintenance});
         _hooks.Add(Jov::Events::UIInitialize::ShowErrorCreateProfileName, {this, &PlayerEvents::OnNameRefused});
+        _hooks.Add(Jov::Events::UIInitialize::ShowErrorCreateProfileNameReason, {this, &PlayerEvents::OnNameRefusedFor});
         _hooks.Add(Jov::Events::JovScene::SceneLoadStarted, {this, &PlayerEvents::OnSceneLoadStarted});
         _hooks.Add(Jov::Events::JovScene::SceneGridCurrentActivated, {this, &PlayerEvents::OnWorldReady});
         _hooks.Add(Jov::Events::JovScene::SceneLoadCompleted, {this, &PlayerEvents::OnSceneLoadCompleted});
@@ -150,6 +152,12 @@ private:
         if (show) _lines.push_back("Screen: Maintenance");
     }
     void OnNameRefused() { _lines.push_back("The name must have 2 to 15 characters"); }
+    void OnNameRefusedFor(const std::string& reasonKey) {
+        const auto text = Jov::LocalizationManager::Instance
+                              ? Jov::LocalizationManager::Instance->GetLocalizedString(reasonKey)
+                              : std::nullopt;
+        _lines.push_back("The name is refused: " + text.value_or(reasonKey));
+    }
     void OnSceneLoadStarted(Jov::JovSceneType type, engine::LoadHandle<engine::SceneInstance>) {
         loadedScene = Jov::JovSceneType::None;
         mainMenuReached = false;

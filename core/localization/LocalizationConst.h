@@ -9,7 +9,14 @@ struct LocalizationConst {
 
     struct Error {
         static constexpr const char* MISSING_LINE_ERROR_HEADER_KEY = "missingline_error_header";
+        static constexpr const char* DISK_FULL_ERROR_HEADER_KEY = "disk_full_error_header";
+        static constexpr const char* DISK_FULL_ERROR_DESCRIPTION_KEY = "disk_full_error_description";
         static constexpr const char* MISSING_LINE_NICKNAME_ERROR_DESCRIPTION_KEY = "missingline_nickname_error_description";
+        static constexpr const char* NICKNAME_NOT_TEXT_ERROR_DESCRIPTION_KEY = "nickname_not_text_error_description";
+        static constexpr const char* NICKNAME_CONTROL_CHARACTER_ERROR_DESCRIPTION_KEY =
+            "nickname_control_character_error_description";
+        static constexpr const char* NICKNAME_NOTHING_VISIBLE_ERROR_DESCRIPTION_KEY =
+            "nickname_nothing_visible_error_description";
         static constexpr const char* MISSING_LINE_COMPANY_NAME_ERROR_DESCRIPTION_KEY = "missingline_company_name_error_description";
         static constexpr const char* INSUFFICIENT_SKILLPOINTS_ERROR_HEADER_KEY = "insufficient_skillpoints_error_header";
         static constexpr const char* INSUFFICIENT_SKILLPOINTS_ERROR_DESCRIPTION_KEY = "insufficient_skillpoints_error_description";

@@ -22,7 +22,8 @@ std::string ServerAuthCodeSigner::Issue(const std::string& accountId, const std:
         {"exp", nowSeconds + static_cast<std::int64_t>(lifetime_.count())},
         {"nonce", crypto::Base64UrlEncode(crypto::SecureRandomBytes(16))},
     };
-    const std::string text = payload.dump();
+    // The e-mail comes from the account; a byte that is not UTF-8 is written as U+FFFD, never a throw.
+    const std::string text = payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return crypto::Base64UrlEncode(text) + "." + crypto::Base64UrlEncode(key_.Sign(text));
 }
 

@@ -26,11 +26,13 @@ std::string ReceiptSigner::UnifiedReceipt(const PurchaseData& purchase) const {
                                          {"purchaseTime", purchase.purchaseTime},
                                          {"purchaseState", 0},
                                          {"purchaseToken", purchase.purchaseToken}};
-    const std::string json = data.dump();
+    // Ids that are not UTF-8 are written as U+FFFD: the receipt is still signed over exactly this text.
+    constexpr auto kReplace = nlohmann::ordered_json::error_handler_t::replace;
+    const std::string json = data.dump(-1, ' ', false, kReplace);
     const nlohmann::ordered_json payload = {{"json", json}, {"signature", crypto::Base64Encode(key_.Sign(json))}};
     const nlohmann::ordered_json receipt = {
-        {"Store", "GooglePlay"}, {"TransactionID", purchase.orderId}, {"Payload", payload.dump()}};
-    return receipt.dump();
+        {"Store", "GooglePlay"}, {"TransactionID", purchase.orderId}, {"Payload", payload.dump(-1, ' ', false, kReplace)}};
+    return receipt.dump(-1, ' ', false, kReplace);
 }
 
 }  // namespace platform::store

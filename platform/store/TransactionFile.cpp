@@ -91,7 +91,7 @@ bool TransactionFile::Save(const StoreState& state) const {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
-    if (!crypto::detail::ReplaceFile(file_, root.dump(2) + "\n", kOwnerOnly, error)) {
+    if (!crypto::detail::ReplaceFile(file_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", kOwnerOnly, error)) {
         engine::Log::Error("StorePurchasing: cannot save the store's transactions: " + error);
         return false;
     }

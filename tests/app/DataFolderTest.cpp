@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "app/GameRun.h"
+#include "content/FolderLock.h"
+#include "engine/LogCapture.h"
+#include "support/backend/FullDisk.h"
 
 namespace {
 
@@ -39,6 +44,102 @@ TEST_F(DataFolderTest, TheFilesThatKeepTheAccountAreTheUsersOnly) {
     for (const char* name : {"device-id", "backend.sqlite3", "backend.sqlite3-wal", "backend.sqlite3-shm",
                              "credentials.json"})
         EXPECT_EQ(FileMode(File(name)), 0600u) << name;
+}
+
+// A copy or an unpack with a loose mask leaves the account's keys readable by anyone on the machine: the next
+// start makes them the user's again and says which it changed. Files no one could use against the player keep
+// their modes.
+TEST_F(DataFolderTest, ALooseModeOnAFileThatKeepsTheAccountIsTightenedWithAWarningNamingIt) {
+    PlayFirstRun();
+    const char* const secrets[] = {"device-id", "backend.sqlite3", "hub_secret", "signin_private.pem",
+                                   "receipt_private.pem", "credentials.json"};
+    for (const char* name : secrets) fs::permissions(File(name), fs::perms(0644));
+    fs::permissions(File("signin_public.pem"), fs::perms(0644));
+    fs::permissions(File("prefs.json"), fs::perms(0644));
+    {
+        engine::LogCapture log;
+        ASSERT_TRUE(Run("wait-scene Menu")) << startFailure << seen.str();
+        for (const char* name : secrets) {
+            EXPECT_EQ(FileMode(File(name)), 0600u) << name;
+            EXPECT_EQ(log.Count(File(name).string() + " could be read by others (mode 0644); it is now the user's only",
+                                engine::LogType::Warning),
+                      1)
+                << name;
+        }
+        EXPECT_EQ(log.Count("could be read by others"), static_cast<int>(std::size(secrets)));
+    }
+    EXPECT_EQ(FileMode(File("signin_public.pem")), 0644u);
+    EXPECT_EQ(FileMode(File("prefs.json")), 0644u);
+    Restart();
+    engine::LogCapture again;
+    ASSERT_TRUE(Run("wait-scene Menu")) << startFailure << seen.str();
+    EXPECT_EQ(again.Count("could be read by others"), 0) << "a tight folder is passed over in silence";
+}
+
+// A game killed while it wrote the device id, or any file it replaces whole, leaves the new text beside the
+// file; the next start clears it and keeps the account.
+TEST_F(DataFolderTest, ATemporaryLeftByAKilledWriteIsRemovedAtTheNextStart) {
+    PlayFirstRun();
+    const std::string id = ReadText(File("device-id"));
+    WriteText(File("device-id.tmp-4242-0"), "0123456789abcdef0123456789abcdef\n");
+    WriteText(File("prefs.json.tmp-4242-1"), "{");
+    WriteText(File("device-id.tmp-notes"), "kept: not a temporary of the game");
+    engine::LogCapture log;
+    ASSERT_TRUE(Run("wait-scene Menu")) << startFailure << seen.str();
+    EXPECT_FALSE(fs::exists(File("device-id.tmp-4242-0")));
+    EXPECT_FALSE(fs::exists(File("prefs.json.tmp-4242-1")));
+    EXPECT_TRUE(fs::exists(File("device-id.tmp-notes")));
+    EXPECT_EQ(log.Count(File("device-id.tmp-4242-0").string() + " was left by a game stopped while writing it"), 1);
+    EXPECT_EQ(ReadText(File("device-id")), id);
+    EXPECT_TRUE(Saw("Signed in (Guest) as Alex")) << seen.str();
+}
+
+// A full disk is not a damaged database: a first start on it stops saying so, and a start of a signed-in
+// folder, whose sign-in cannot be stored, tells the player in its error dialog. The account is kept as it was
+// and signs in once there is room again.
+TEST_F(DataFolderTest, AFullDiskIsToldAsSuchAndLosesNothing) {
+    {
+        backend_testing::FullDisk disk;
+        EXPECT_FALSE(Run("wait-scene Menu"));
+        EXPECT_NE(startFailure.find("the disk is full: free some space and start again"), std::string::npos)
+            << startFailure;
+        EXPECT_EQ(startFailure.find("damaged"), std::string::npos) << startFailure;
+    }
+    Restart();
+    PlayFirstRun();
+    const std::string database = ReadText(File("backend.sqlite3"));
+    {
+        backend_testing::FullDisk disk;
+        EXPECT_FALSE(Run("wait-scene Menu"));
+        EXPECT_TRUE(startFailure.empty()) << startFailure;
+        EXPECT_TRUE(Saw("Error dialog (TextButton): Storage full / There is no space left to save your progress. "
+                        "Free some space on the device and start the game again."))
+            << seen.str();
+        EXPECT_FALSE(Saw("Signed in (Guest) as Alex")) << seen.str();
+        EXPECT_GT(disk.refused(), 0);
+    }
+    Restart();
+    EXPECT_EQ(ReadText(File("backend.sqlite3")), database);
+    ASSERT_TRUE(Run("wait-scene Menu")) << startFailure << seen.str();
+    EXPECT_TRUE(Saw("Signed in (Guest) as Alex")) << seen.str();
+}
+
+TEST(DataFolderModeTest, ANewDataFolderIsTheUsersOnlyWhateverTheMask) {
+    const testing_support::ScratchFolder scratch("private-folder");
+    const mode_t mask = ::umask(0);
+    const auto made = content::MakePrivateFolder(scratch.path() / "parent" / "data/");
+    const auto again = content::MakePrivateFolder(scratch.path() / "parent" / "data");
+    ::umask(mask);
+    ASSERT_FALSE(made) << made.message();
+    EXPECT_FALSE(again) << again.message();
+    EXPECT_EQ(FileMode(scratch.path() / "parent" / "data"), 0700u);
+    // A folder the user already has keeps the mode the user gave it.
+    fs::permissions(scratch.path() / "parent" / "data", fs::perms(0750));
+    EXPECT_FALSE(content::MakePrivateFolder(scratch.path() / "parent" / "data"));
+    EXPECT_EQ(FileMode(scratch.path() / "parent" / "data"), 0750u);
+    WriteText(scratch.path() / "file", "");
+    EXPECT_EQ(content::MakePrivateFolder(scratch.path() / "file"), std::errc::not_a_directory);
+    EXPECT_EQ(content::MakePrivateFolder(scratch.path() / "file" / "data"), std::errc::not_a_directory);
 }
 
 TEST_F(DataFolderTest, AFirstStartQuitBeforeSigningInLeavesAFolderANewPlayerCanStillUse) {

@@ -74,6 +74,26 @@ TEST_F(RoadTest, ADateThatDoesNotExistIsRefusedOnTheAgeScreen) {
     EXPECT_EQ(player->failure(), "line 4: the date 2001-02-29 cannot be chosen");
 }
 
+// A script saved in Latin-1 types bytes no one else can read; other names show nothing or carry controls.
+// Each is refused on the name screen with its own reason, and the game goes on to the name it takes.
+TEST_F(RoadTest, ANameThatIsNotShownTextIsRefusedWithItsReasonAndTheGameGoesOn) {
+    // The first road up to its first name.
+    const std::string firstRun = kFirstRun;
+    std::string script = firstRun.substr(0, firstRun.find("enter-name "));
+    for (const char* name : {"Al\xE9x", "\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\xAE", "Al\x1B[2Jex"})
+        script += std::string("enter-name ") + name + "\npress Confirm\nwait-screen Error\npress Exit\nwait-screen CreateProfile\n";
+    script += "enter-name Alex\npress Confirm\nwait-scene Menu\n";
+    ASSERT_TRUE(Run(script.c_str())) << startFailure << seen.str();
+    for (const char* line :
+         {"The name is refused: The name holds characters that could not be read as text. Type it again.",
+          "The name is refused: The name must have at least one character others can see.",
+          "The name is refused: A name cannot hold control characters such as tabs or line breaks. Type it again "
+          "without them."})
+        EXPECT_TRUE(Saw(line)) << line << "\n" << seen.str();
+    EXPECT_FALSE(Saw("The name must have 2 to 15 characters")) << seen.str();
+    EXPECT_EQ(Jov::PlayFabManager::Instance->pfAuthentication.DisplayName, "Alex");
+}
+
 }  // namespace
 
 namespace {

@@ -24,7 +24,7 @@ TEST(LocalizationTablesTest, BothLocalesHoldTheFixedKeys) {
     ASSERT_TRUE(engine::LocalizationContent::FindLocale("tr"));
     const std::set<std::string> en = Keys("en");
     EXPECT_EQ(en, Keys("tr"));
-    EXPECT_EQ(en.size(), 228u);
+    EXPECT_EQ(en.size(), 233u);
     for (const char* key :
          {LocalizationConst::Error::SOMETHING_WENT_WRONG_HEADER_KEY, LocalizationConst::Error::MUST_BE_SELECT_MISSION_DESCRIPTION_KEY,
           LocalizationConst::General::DAY_KEY, LocalizationConst::Info::VIP_INFO_DESCRIPTION_KEY,

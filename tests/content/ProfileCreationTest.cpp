@@ -27,6 +27,7 @@
 #include "ui/menu/CitySelectionButton.h"
 #include "ui/menu/CountrySelectionButton.h"
 #include "ui/menu/CreateProfilePanel.h"
+#include "core/localization/LocalizationConst.h"
 #include "ui/menu/CreateProfileSelectionPanel.h"
 #include "ui/menu/FirstGarageMapPanel.h"
 #include "ui/menu/NamesToList.h"
@@ -47,6 +48,7 @@ public:
 
     void OnEnabled() override {
         Jov::Events::UIInitialize::ShowErrorCreateProfileName += {this, &Raised::OnNameError};
+        Jov::Events::UIInitialize::ShowErrorCreateProfileNameReason += {this, &Raised::OnNameReason};
         Jov::Events::UITutorial::CloseTutorialCreateProfileSelectionPanel += {this, &Raised::OnCloseTutorial};
         Jov::Events::UIInitialize::CreateProfile += {this, &Raised::OnCreate};
         Jov::Events::UIInitialize::ShowCreateProfileSelectionBasePanel += {this, &Raised::OnBase};
@@ -58,6 +60,7 @@ public:
     }
     void OnDisabled() override {
         Jov::Events::UIInitialize::ShowErrorCreateProfileName -= {this, &Raised::OnNameError};
+        Jov::Events::UIInitialize::ShowErrorCreateProfileNameReason -= {this, &Raised::OnNameReason};
         Jov::Events::UITutorial::CloseTutorialCreateProfileSelectionPanel -= {this, &Raised::OnCloseTutorial};
         Jov::Events::UIInitialize::CreateProfile -= {this, &Raised::OnCreate};
         Jov::Events::UIInitialize::ShowCreateProfileSelectionBasePanel -= {this, &Raised::OnBase};
@@ -70,6 +73,7 @@ public:
 
 private:
     void OnNameError() { log.push_back("name error"); }
+    void OnNameReason(const std::string& key) { log.push_back("name error: " + key); }
     void OnCloseTutorial() { log.push_back("close tutorial"); }
     void OnCreate() { log.push_back("create"); }
     void OnBase() { log.push_back("base"); }
@@ -162,15 +166,19 @@ TEST_F(ProfileCreationTest, ShowingTheNameEntryWritesTheDefaultsAndOffersTheStor
 TEST_F(ProfileCreationTest, ConfirmingCreatesOnlyWithANameTheBackendWillStore) {
     const std::vector<std::string> created{"close tutorial", "create"};
     const std::vector<std::string> refused{"name error"};
+    const auto refusedFor = [](const char* key) { return std::vector<std::string>{std::string("name error: ") + key}; };
+    using Keys = Jov::LocalizationConst::Error;
     const struct {
         std::string name;
         std::vector<std::string> raised;
     } cases[] = {
         {"A", refused},
-        {"  ", created},
+        {" Al", created},
+        {"  ", refusedFor(Keys::NICKNAME_NOTHING_VISIBLE_ERROR_DESCRIPTION_KEY)},
         {"Sixteen letters!", refused},
-        {"Al\t", refused},
-        {"Al\x7F", refused},
+        {"Al\t", refusedFor(Keys::NICKNAME_CONTROL_CHARACTER_ERROR_DESCRIPTION_KEY)},
+        {"Al\x7F", refusedFor(Keys::NICKNAME_CONTROL_CHARACTER_ERROR_DESCRIPTION_KEY)},
+        {"Al\xE9x", refusedFor(Keys::NICKNAME_NOT_TEXT_ERROR_DESCRIPTION_KEY)},
     };
     for (const auto& c : cases) {
         raised->log.clear();

@@ -67,26 +67,40 @@ TEST_F(StartupScreensTest, AStoreThatNeverAnswersHoldsProfileCreationOnlyForItsT
     EXPECT_FALSE(game->iapManager->IsInitialized());
 }
 
-TEST(CreateProfileNameTest, TheOwnerNameHasTwoToFifteenCharactersCountedAsCharacters) {
+TEST(CreateProfileNameTest, TheOwnerNameIsShownTextOfTwoToFifteenCharacters) {
+    using Problem = Jov::CreateProfilePanel::NameProblem;
     const struct {
         const char* name;
-        bool valid;
+        Problem problem;
     } cases[] = {
-        {"", false},
-        {"A", false},
-        {"Al", true},
-        {"  ", true},  // nothing is trimmed
-        {"Fifteen-chars-1", true},
-        {"Sixteen-chars-12", false},
-        {"\xC3\x87" "a\xC4\x9F" "r\xC4\xB1", true},  // five letters in eight bytes
+        {"", Problem::Length},
+        {"A", Problem::Length},
+        {"Al", Problem::None},
+        {" Al ", Problem::None},  // nothing is trimmed
+        {"Fifteen-chars-1", Problem::None},
+        {"Sixteen-chars-12", Problem::Length},
+        {"\xC3\x87" "a\xC4\x9F" "r\xC4\xB1", Problem::None},  // five letters in eight bytes
         {"\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"
          "\xC3\x9C\xC3\x9C",
-         true},  // fifteen letters in thirty bytes
+         Problem::None},  // fifteen letters in thirty bytes
         {"\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"
          "\xC3\x9C\xC3\x9C\xC3\x9C",
-         false},
+         Problem::Length},
+        {"Al\xE9x", Problem::NotText},                  // Latin-1
+        {"Al\xC3", Problem::NotText},                   // cut inside a character
+        {"\xC0\xC1" "Al", Problem::NotText},            // an overlong form
+        {"Al\xED\xA0\x80", Problem::NotText},           // a surrogate
+        {"Al\tex", Problem::ControlCharacter},
+        {"Alex\x7F", Problem::ControlCharacter},
+        {"Al\xC2\x9B" "ex", Problem::ControlCharacter},  // a C1 control
+        {"  ", Problem::NothingVisible},
+        {"\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B", Problem::NothingVisible},          // zero-width spaces
+        {"\xE2\x80\xAE\xE2\x80\xAE", Problem::NothingVisible},                      // right-to-left overrides
+        {"\xE2\x81\xA6\xE2\x80\x8F\xE2\x81\xA9\xEF\xBB\xBF", Problem::NothingVisible},  // isolates, mark, BOM
+        {"\xE3\x85\xA4\xE3\x85\xA4", Problem::NothingVisible},                      // Hangul fillers
+        {"\xE2\x80\x8B" "Al", Problem::None},
     };
-    for (const auto& c : cases) EXPECT_EQ(Jov::CreateProfilePanel::IsValidName(c.name), c.valid) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(Jov::CreateProfilePanel::CheckName(c.name), c.problem) << c.name;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/groups/PlayFab.h"
+#include "core/events/groups/UIInitialize.h"
 #include "core/localization/LocalizationConst.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,10 @@ void ErrorPanelTextButton::OnEnabled() {
         if (route.kind != ErrorDialogKind::TextButton) continue;
         _hooks.AddLinked(this, *route.event, [this, &route] { ShowTexts(route.headerKey, route.descriptionKey); });
     }
+    // A refused name says what is wrong with it beneath the header of the length refusal.
+    _hooks.AddLinked(this, Events::UIInitialize::ShowErrorCreateProfileNameReason, [this](const std::string& key) {
+        ShowTexts(Keys::MISSING_LINE_ERROR_HEADER_KEY, key);
+    });
     _hooks.Add(Events::PlayFab::OnPlayFabError, {this, &ErrorPanelTextButton::OnPlayFabError});
     _hooks.Add(Events::PlayFab::OnPlayFabFunctionError, {this, &ErrorPanelTextButton::OnPlayFabFunctionError});
     _hooks.Add(Events::PlayFab::OnPlayFabFunctionContextError,
@@ -50,7 +55,11 @@ void ErrorPanelTextButton::ShowSomethingWentWrong() {
 }
 
 void ErrorPanelTextButton::OnPlayFabError(Events::Args::PlayFabError& error) {
-    ShowSomethingWentWrong();
+    // A full disk is the one failure the player can mend, and only if told which it is.
+    if (error.ErrorCode == platform::backend::PlayFabErrorCode::StorageFull)
+        ShowTexts(Keys::DISK_FULL_ERROR_HEADER_KEY, Keys::DISK_FULL_ERROR_DESCRIPTION_KEY);
+    else
+        ShowSomethingWentWrong();
     engine::Log::Error("OnPlayFabError: " + error.ErrorName + " (" + std::to_string(static_cast<int>(error.ErrorCode)) +
                        "): " + error.ErrorMessage);
 }
@@ -59,7 +68,7 @@ void ErrorPanelTextButton::OnPlayFabFunctionError(Events::Args::FunctionExecutio
     ShowSomethingWentWrong();
     // The stack trace stays out: it is the service's inside, not the player's failure.
     const nlohmann::json report{{"ErrorName", error.ErrorName}, {"Message", error.Message}};
-    engine::Log::Error("OnPlayFabFunctionError: " + report.dump());
+    engine::Log::Error("OnPlayFabFunctionError: " + report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void ErrorPanelTextButton::OnPlayFabFunctionContextError(Events::Args::AzureFunctionError& error) {

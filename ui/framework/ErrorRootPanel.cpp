@@ -2,6 +2,7 @@
 
 #include "core/events/groups/Error.h"
 #include "core/events/groups/PlayFab.h"
+#include "core/events/groups/UIInitialize.h"
 #include "engine/ui/PanelGroup.h"
 #include "ui/framework/PanelActivator.h"
 
@@ -16,6 +17,8 @@ void ErrorRootPanel::OnEnabled() {
         _hooks.AddLinked(this, *route.event, [this, kind = route.kind] { ShowPanel(GroupOf(kind)); });
     for (const NamedErrorRoute& route : NamedErrorRoutes())
         _hooks.AddLinked(this, *route.event, [this] { ShowPanel(errorPanelHeaderTextButton); });
+    _hooks.AddLinked(this, Events::UIInitialize::ShowErrorCreateProfileNameReason,
+                     [this](const std::string&) { ShowPanel(errorPanelTextButton); });
     // A failed backend call is shown: the player would otherwise never learn that a purchase or a grant
     // did not happen.
     const auto showFailure = [this] { ShowPanel(errorPanelTextButton); };

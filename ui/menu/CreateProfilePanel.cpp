@@ -6,9 +6,11 @@
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/events/groups/UITutorial.h"
+#include "core/localization/LocalizationConst.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Utf8Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -25,19 +27,28 @@ ENGINE_COPYABLE_DEFINE(CreateProfilePanel, JovPanel, backgroundImage, displayNam
 
 namespace M = MAVO3::Server::Domain::Models;
 
-namespace {
-
-bool HasControlCharacter(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F) return true;
-    return false;
+CreateProfilePanel::NameProblem CreateProfilePanel::CheckName(const std::string& name) {
+    using engine::Utf8Text::ShownTextProblem;
+    switch (engine::Utf8Text::ShownTextProblemOf(name)) {
+        case ShownTextProblem::NotUtf8: return NameProblem::NotText;
+        case ShownTextProblem::ControlCharacter: return NameProblem::ControlCharacter;
+        case ShownTextProblem::NothingVisible: return NameProblem::NothingVisible;
+        case ShownTextProblem::None: break;
+    }
+    const std::size_t length = TextCharacters::Count(name);
+    return length >= kMinNameLength && length <= kMaxNameLength ? NameProblem::None : NameProblem::Length;
 }
 
-}  // namespace
-
-bool CreateProfilePanel::IsValidName(const std::string& name) {
-    const std::size_t length = TextCharacters::Count(name);
-    return length >= kMinNameLength && length <= kMaxNameLength && !HasControlCharacter(name);
+const char* CreateProfilePanel::RefusalKey(NameProblem problem) {
+    using Keys = LocalizationConst::Error;
+    switch (problem) {
+        case NameProblem::NotText: return Keys::NICKNAME_NOT_TEXT_ERROR_DESCRIPTION_KEY;
+        case NameProblem::ControlCharacter: return Keys::NICKNAME_CONTROL_CHARACTER_ERROR_DESCRIPTION_KEY;
+        case NameProblem::NothingVisible: return Keys::NICKNAME_NOTHING_VISIBLE_ERROR_DESCRIPTION_KEY;
+        case NameProblem::None:
+        case NameProblem::Length: break;
+    }
+    return Keys::MISSING_LINE_NICKNAME_ERROR_DESCRIPTION_KEY;
 }
 
 std::string CreateProfilePanel::ExternalOwnerName(const std::string& firstName, const std::string& familyName) {
@@ -118,9 +129,10 @@ void CreateProfilePanel::OnNameChanged(const std::string& text) {
 
 void CreateProfilePanel::Confirm() {
     const std::string name = displayNameInputFiled ? displayNameInputFiled->text() : std::string();
-    if (!IsValidName(name)) {
-        Events::UIInitialize::ShowErrorCreateProfileName.Call();
-        return;
+    switch (const NameProblem problem = CheckName(name)) {
+        case NameProblem::None: break;
+        case NameProblem::Length: Events::UIInitialize::ShowErrorCreateProfileName.Call(); return;
+        default: Events::UIInitialize::ShowErrorCreateProfileNameReason.Call(RefusalKey(problem)); return;
     }
     if (!InStartupScene()) return;
     Events::UITutorial::CloseTutorialCreateProfileSelectionPanel.Call();

@@ -44,10 +44,16 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // The owner-name rule, counted in characters (not bytes) and without trimming. A control character is
-    // refused as the backend refuses it in a display name, so a creation never goes on with a name it will not
-    // store.
-    static bool IsValidName(const std::string& name);
+    // Why a name is refused. The text must be UTF-8 (a keyboard or a file in another encoding gives bytes no
+    // one else can read), hold no control character and show something; then it has kMinNameLength to
+    // kMaxNameLength characters (not bytes), counted without trimming. The backend refuses the same names in
+    // a display name, so a creation never goes on with a name it will not store.
+    enum class NameProblem { None, Length, NotText, ControlCharacter, NothingVisible };
+    static NameProblem CheckName(const std::string& name);
+    static bool IsValidName(const std::string& name) { return CheckName(name) == NameProblem::None; }
+    // The localisation key of the error dialog's explanation of a refusal other than its length (which has
+    // its own error event).
+    static const char* RefusalKey(NameProblem problem);
     // The name an external sign-in offers: short ones lengthened by a number, long ones cut between characters.
     static std::string ExternalOwnerName(const std::string& firstName, const std::string& familyName);
 

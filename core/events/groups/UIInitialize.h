@@ -32,6 +32,7 @@
     EVENT(CreateProfile) \
     EVENT(PrivacyPanelAgree) \
     EVENT(ShowErrorCreateProfileName) \
+    EVENT(ShowErrorCreateProfileNameReason, const std::string&) \
     EVENT(SelectFirstGarage, Args::CityType) \
     EVENT(SelectFastTravel, Args::CityType, Args::Transform*) \
     EVENT(CharacterSelected, const std::string&) \

@@ -1,6 +1,7 @@
 #include "platform/backend/embedded/EmbeddedTransport.h"
 
 #include "platform/backend/service/BackendService.h"
+#include "platform/backend/service/ServiceError.h"
 
 namespace platform::backend::embedded {
 
@@ -20,10 +21,34 @@ void EmbeddedTransport::Submit(WireCall call) {
     wake_.notify_one();
 }
 
+namespace {
+
+using service::ErrorCode;
+
+service::ServiceAnswer Refusal(ErrorCode code, const std::string& message) {
+    return service::ErrorAnswer(static_cast<int>(code), service::ErrorName(code), service::HttpCode(code), message);
+}
+
+}  // namespace
+
 WireAnswer EmbeddedTransport::Execute(const WireCall& call) {
-    // The service sees the same text a networked one would: the body goes through its JSON form.
-    const Json body = Json::parse(call.body.dump());
-    service::ServiceAnswer answer = service_->Handle(call.call, call.ticket, body);
+    // The service sees the same text a networked one would: the body goes through its JSON form. A body
+    // that cannot be written as JSON (text that is not UTF-8) is refused as a networked service would refuse
+    // the bytes, with an error the caller handles like any other.
+    service::ServiceAnswer answer;
+    std::string text;
+    try {
+        text = call.body.dump();
+    } catch (const Json::exception&) {
+        answer = Refusal(ErrorCode::InvalidParams, "the request holds text that is not valid UTF-8");
+    }
+    if (!text.empty()) {
+        try {
+            answer = service_->Handle(call.call, call.ticket, Json::parse(text));
+        } catch (const std::exception&) {
+            answer = Refusal(ErrorCode::InternalError, "internal error");
+        }
+    }
     Json message = Json::object();
     message["code"] = answer.code;
     message["status"] = answer.status;
@@ -32,7 +57,8 @@ WireAnswer EmbeddedTransport::Execute(const WireCall& call) {
     } else {
         for (auto it = answer.body.begin(); it != answer.body.end(); ++it) message[it.key()] = it.value();
     }
-    return {call.id, Json::parse(message.dump())};
+    // The service's own answers are checked text; should one not be, the player still gets an answer.
+    return {call.id, Json::parse(message.dump(-1, ' ', false, Json::error_handler_t::replace))};
 }
 
 void EmbeddedTransport::Drain(std::uint64_t currentFrame, const std::function<void(WireAnswer)>& sink) {

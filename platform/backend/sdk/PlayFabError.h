@@ -34,6 +34,7 @@ enum class PlayFabErrorCode : int {
     InvalidResponse = 1091,
     NotSupported = 1092,
     OutOfOrder = 1093,
+    StorageFull = 1094,
 };
 
 // A failed call, as its failure handler sees it.

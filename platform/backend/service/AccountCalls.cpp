@@ -1,6 +1,7 @@
 // Sign-in, linking, display name, profile language and contact e-mail.
 #include <variant>
 
+#include "engine/Utf8Text.h"
 #include "platform/backend/service/BackendService.h"
 #include "platform/backend/service/Calls.h"
 #include "platform/backend/service/Database.h"
@@ -189,17 +190,19 @@ Json LinkGoogleAccount(CallContext& ctx, const Json& body) {
     return Json::object();
 }
 
-bool HasControlCharacter(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F) return true;
-    return false;
-}
-
 Json UpdateUserTitleDisplayName(CallContext& ctx, const Json& body) {
     const std::string name = RequireString(body, "DisplayName", 200);
+    using engine::Utf8Text::ShownTextProblem;
+    switch (engine::Utf8Text::ShownTextProblemOf(name)) {
+        case ShownTextProblem::NotUtf8: Refuse(ErrorCode::InvalidParams, "DisplayName is not valid UTF-8 text");
+        case ShownTextProblem::ControlCharacter:
+            Refuse(ErrorCode::InvalidParams, "DisplayName must not hold control characters");
+        case ShownTextProblem::NothingVisible:
+            Refuse(ErrorCode::InvalidParams, "DisplayName must have a visible character");
+        case ShownTextProblem::None: break;
+    }
     const auto length = CodePointCount(name);
-    if (!length || *length < 2 || *length > 25 || HasControlCharacter(name))
-        Refuse(ErrorCode::InvalidParams, "DisplayName must be 2 to 25 characters");
+    if (!length || *length < 2 || *length > 25) Refuse(ErrorCode::InvalidParams, "DisplayName must be 2 to 25 characters");
     ctx.db.Prepare("UPDATE players SET display_name = ? WHERE player_id = ?").BindAll(name, ctx.playerId).Run();
     return {{"DisplayName", name}};
 }

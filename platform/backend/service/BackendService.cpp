@@ -77,6 +77,8 @@ ServiceAnswer ErrorAnswer(int errorCode, const std::string& name, int httpCode, 
 }
 
 namespace {
+constexpr const char* kNotStoredDiskFull = "the change could not be stored: the disk is full";
+
 ServiceAnswer ErrorAnswer(ErrorCode code, const std::string& message) {
     return service::ErrorAnswer(static_cast<int>(code), ErrorName(code), HttpCode(code), message);
 }
@@ -213,6 +215,8 @@ ServiceAnswer BackendService::Run(const std::string& call, const CallSpec& spec,
         if (playerId.empty()) playerId = context.playerId;
         try {
             transaction.Commit();
+        } catch (const DiskFullError&) {
+            return ErrorAnswer(ErrorCode::StorageFull, kNotStoredDiskFull);
         } catch (const StorageError&) {
             return ErrorAnswer(ErrorCode::InternalError, "the change could not be stored");
         }
@@ -230,6 +234,9 @@ ServiceAnswer BackendService::Run(const std::string& call, const CallSpec& spec,
             }
         }
         return ErrorAnswer(refusal.code(), refusal.what());
+    } catch (const DiskFullError&) {
+        engine::Log::Error(std::string("backend: no room on the disk for ") + call);
+        return ErrorAnswer(ErrorCode::StorageFull, kNotStoredDiskFull);
     } catch (const StorageError& fault) {
         engine::Log::Error(std::string("backend: storage fault in ") + call + ": " + fault.what());
         return ErrorAnswer(ErrorCode::InternalError, "storage fault");

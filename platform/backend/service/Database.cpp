@@ -67,6 +67,7 @@ Database::Database(const std::string& path) {
         db_ = nullptr;
         throw StorageError("cannot open the backend database: " + message);
     }
+    bool damaged = false;
     try {
         sqlite3_busy_timeout(db_, kBusyWaitMs);
         Exec("PRAGMA foreign_keys=ON");
@@ -78,27 +79,49 @@ Database::Database(const std::string& path) {
                 Statement check(*this, "PRAGMA quick_check");
                 if (check.Step()) verdict = check.Text(0);
             });
-            if (verdict != "ok") throw StorageError(verdict);
+            if (verdict != "ok") {
+                damaged = true;
+                throw StorageError(verdict);
+            }
             WhileLocked([&] { Exec("PRAGMA journal_mode=WAL"); });
             Exec("PRAGMA synchronous=FULL");
         }
     } catch (const StorageError& failure) {
+        // Only what the file holds makes it damaged: a lock, a full disk or a refused read leave it sound, and
+        // a player told it is damaged may delete the account with it.
         const bool locked = LastFailureWasLock();
+        const bool full = LastFailureWasFullDisk();
+        damaged = damaged || lastErrorCode_ == SQLITE_CORRUPT || lastErrorCode_ == SQLITE_NOTADB;
         sqlite3_close(db_);
         db_ = nullptr;
         if (locked) throw StorageError("the backend database " + path + " stayed locked by another process");
-        throw StorageError("the backend database " + path + " is damaged (" + failure.what() + ")");
+        if (full) throw DiskFullError("the backend database " + path + " cannot be opened");
+        if (damaged) throw StorageError("the backend database " + path + " is damaged (" + failure.what() + ")");
+        throw StorageError("the backend database " + path + " cannot be opened (" + failure.what() + ")");
     }
 }
 
 Database::~Database() { sqlite3_close(db_); }
 
-void Database::Fail(std::string_view what) {
+void Database::NoteFailure() {
     lastErrorCode_ = sqlite3_errcode(db_);
+    lastSystemErrno_ = sqlite3_system_errno(db_);
+    if (LastFailureWasFullDisk()) throw DiskFullError();
+}
+
+void Database::Fail(std::string_view what) {
+    NoteFailure();
     throw StorageError(std::string(what) + ": " + sqlite3_errmsg(db_));
 }
 
 bool Database::LastFailureWasLock() const { return lastErrorCode_ == SQLITE_BUSY || lastErrorCode_ == SQLITE_LOCKED; }
+
+// SQLite says "full" when a write finds no room; a failed write of a journal can come back as an I/O error
+// that only the system's reason tells apart.
+bool Database::LastFailureWasFullDisk() const {
+    return lastErrorCode_ == SQLITE_FULL ||
+           (lastErrorCode_ == SQLITE_IOERR && (lastSystemErrno_ == ENOSPC || lastSystemErrno_ == EDQUOT));
+}
 
 // SQLite does not call the busy handler everywhere: reading a new file while another connection switches it
 // to WAL, or switching it at the same time, answers "locked" at once. Games opening one fresh backend folder
@@ -121,9 +144,9 @@ void Database::Exec(std::string_view sql) {
     char* error = nullptr;
     const std::string text(sql);
     if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        lastErrorCode_ = sqlite3_errcode(db_);
         std::string message = error ? error : "unknown error";
         sqlite3_free(error);
+        NoteFailure();
         throw StorageError("storage statement failed: " + message);
     }
 }

@@ -18,6 +18,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// No room left on the disk for the database or its journal. Nothing is wrong with the file, and the change
+// that needed the room was not made.
+class DiskFullError : public StorageError {
+public:
+    static constexpr const char* kMessage = "the disk is full: free some space and start again";
+    explicit DiskFullError(const std::string& detail = {})
+        : StorageError(detail.empty() ? kMessage : std::string(kMessage) + " (" + detail + ")") {}
+};
+
 class Database;
 
 // One prepared statement. Parameters are always bound, never spliced into the text.
@@ -72,7 +81,8 @@ class Database {
 public:
     // ":memory:" for an in-memory database. A new database file is created readable by the user only (SQLite
     // gives its journal files the same mode). A file that is not a sound database is refused with a
-    // StorageError naming it, and left as it is.
+    // StorageError naming it as damaged, and left as it is; a disk without room for the journal is refused
+    // with a DiskFullError, the file left as it is.
     explicit Database(const std::string& path);
     ~Database();
     Database(const Database&) = delete;
@@ -100,9 +110,13 @@ private:
     void WhileLocked(const std::function<void()>& statement);
     // The last failure was another connection's lock, not a fault of the file.
     bool LastFailureWasLock() const;
+    // Records the last failure; a full disk is thrown as such.
+    void NoteFailure();
+    bool LastFailureWasFullDisk() const;
 
     sqlite3* db_ = nullptr;
     int lastErrorCode_ = 0;
+    int lastSystemErrno_ = 0;
     std::function<void(std::string_view)> faultHook_;
 };
 

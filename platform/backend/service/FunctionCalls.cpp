@@ -88,6 +88,10 @@ Json ExecuteFunction(CallContext& ctx, const Json& body) {
         result = RefusalEnvelope(refusal.code() == ErrorCode::InvalidParams ? FunctionErrorType::NULL_ERROR
                                                                              : FunctionErrorType::NOT_ALLOWED,
                                  refusal.what());
+    } catch (const DiskFullError&) {
+        // The whole call fails as a full disk, so the player learns why and not only that it failed.
+        savepoint.Undo();
+        throw;
     } catch (const StorageError& fault) {
         savepoint.Undo();
         engine::Log::Error("backend: storage fault in function " + name + ": " + fault.what());

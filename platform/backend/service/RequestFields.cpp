@@ -1,5 +1,6 @@
 #include "platform/backend/service/RequestFields.h"
 
+#include "engine/Utf8Text.h"
 #include "platform/backend/service/ServiceError.h"
 
 namespace platform::backend::service {
@@ -81,17 +82,9 @@ std::optional<std::vector<std::string>> OptionalStringList(const Json& body, con
 }
 
 std::optional<std::size_t> CodePointCount(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return std::nullopt;
-        i += length;
-        ++count;
-    }
-    return count;
+    const auto points = engine::Utf8Text::Decode(text);
+    if (!points) return std::nullopt;
+    return points->size();
 }
 
 }  // namespace platform::backend::service

@@ -27,6 +27,7 @@ const char* ErrorName(ErrorCode code) {
         case ErrorCode::InternalError: return "InternalError";
         case ErrorCode::NotSupported: return "NotSupported";
         case ErrorCode::OutOfOrder: return "OutOfOrder";
+        case ErrorCode::StorageFull: return "StorageFull";
     }
     return "Unknown";
 }
@@ -43,6 +44,7 @@ int HttpCode(ErrorCode code) {
         case ErrorCode::NotAllowed: return 403;
         case ErrorCode::ServiceUnavailable: return 503;
         case ErrorCode::InternalError: return 500;
+        case ErrorCode::StorageFull: return 507;
         default: return 400;
     }
 }
@@ -57,6 +59,7 @@ const char* HttpStatus(int httpCode) {
         case 409: return "Conflict";
         case 500: return "InternalServerError";
         case 503: return "ServiceUnavailable";
+        case 507: return "InsufficientStorage";
         default: return "Error";
     }
 }

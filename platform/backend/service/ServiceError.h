@@ -30,6 +30,8 @@ enum class ErrorCode : int {
     InternalError = 1091,
     NotSupported = 1092,
     OutOfOrder = 1093,
+    // No room on the disk for the change: the call changed nothing.
+    StorageFull = 1094,
 };
 
 const char* ErrorName(ErrorCode code);

@@ -572,6 +572,7 @@ const std::vector<Group>& ExpectedGroups() {
             ROW(UIInitialize, CreateProfile),
             ROW(UIInitialize, PrivacyPanelAgree),
             ROW(UIInitialize, ShowErrorCreateProfileName),
+            ROW(UIInitialize, ShowErrorCreateProfileNameReason, Text),
             ROW(UIInitialize, SelectFirstGarage, M::CityType),
             ROW(UIInitialize, SelectFastTravel, M::CityType, Obj<engine::Transform>),
             ROW(UIInitialize, CharacterSelected, Text),
@@ -964,7 +965,7 @@ TEST(EventRegistryTest, EveryGroupHoldsItsEventsInOrder) {
         }
         total += group.events.size();
     }
-    EXPECT_EQ(total, 813u);
+    EXPECT_EQ(total, 814u);
 }
 
 TEST(EventRegistryTest, NamesSharedByGroupsAreDifferentEvents) {

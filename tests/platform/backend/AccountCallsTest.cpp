@@ -101,12 +101,23 @@ TEST_F(AccountCallsTest, ProfileFieldsFollowTheirRules) {
     const std::string ticket = SignIn("device-p");
     struct NameCase {
         std::string name;
-        bool accepted;
-    } names[] = {{"Al", true}, {"A", false}, {"Twenty five characters!!!", true}, {"Twenty six characters!!!!!", false},
-                 {"Tab\tname", false}, {"  spaced  ", true}, {"Çağrı", true}};
+        const char* refusal;  // nullptr: accepted
+    } names[] = {{"Al", nullptr},
+                 {"A", "DisplayName must be 2 to 25 characters"},
+                 {"Twenty five characters!!!", nullptr},
+                 {"Twenty six characters!!!!!", "DisplayName must be 2 to 25 characters"},
+                 {"Tab\tname", "DisplayName must not hold control characters"},
+                 {"C1\xC2\x85name", "DisplayName must not hold control characters"},
+                 {"  spaced  ", nullptr},
+                 {"\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B", "DisplayName must have a visible character"},
+                 {"\xE2\x80\xAE\xE2\x81\xA6 \xEF\xBB\xBF", "DisplayName must have a visible character"},
+                 {"Çağrı", nullptr}};
     for (const auto& c : names) {
         auto answer = Call(ticket, "UpdateUserTitleDisplayName", {{"DisplayName", c.name}});
-        EXPECT_EQ(answer.code == 200, c.accepted) << c.name;
+        EXPECT_EQ(answer.code == 200, c.refusal == nullptr) << c.name;
+        if (c.refusal) {
+            EXPECT_EQ(answer.body.value("errorMessage", ""), c.refusal) << c.name;
+        }
     }
     EXPECT_EQ(Ok(ticket, "GetProfile")["DisplayName"], "Çağrı");
 

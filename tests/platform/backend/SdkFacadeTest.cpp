@@ -241,6 +241,27 @@ TEST_F(SdkFacadeTest, TheWorkerDeliversOnTheMainThreadInOrder) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
+// Bytes that are not UTF-8 (a name typed in Latin-1) cannot be written as JSON: the call is refused with an
+// error the caller handles, on either thread, and the next call goes through.
+TEST_F(SdkFacadeTest, TextThatIsNotUtf8IsRefusedAndTheNextCallIsAnswered) {
+    for (const auto mode : {EmbeddedTransport::Mode::Inline, EmbeddedTransport::Mode::Worker}) {
+        SCOPED_TRACE(mode == EmbeddedTransport::Mode::Inline ? "inline" : "worker");
+        Install(mode);
+        SignIn("device-latin1");
+        std::vector<std::string> refusals;
+        const auto refused = [&refusals](const PlayFabError& e) { refusals.push_back(e.ErrorMessage); };
+        PlayFabClientAPI::UpdateUserTitleDisplayName({"Al\xE9x"}, {}, refused);
+        PlayFabClientAPI::UpdateUserData(Write("note", "caf\xE9"), {}, refused);
+        PlayFabClientAPI::UpdateUserData(Write("caf\xE9", "note"), {}, refused);
+        bool answered = false;
+        PlayFabProfilesAPI::GetProfile({}, [&](const GetEntityProfileResponse&) { answered = true; }, {});
+        ASSERT_TRUE(StepUntilAnswered([&] { return answered; }));
+        EXPECT_EQ(refusals, std::vector<std::string>(3, "the request holds text that is not valid UTF-8"));
+        PlayFabSdk::Current().SetTransport(nullptr);
+        service_.reset();
+    }
+}
+
 TEST_F(SdkFacadeTest, TheDatabaseSurvivesARestart) {
     const testing_support::ScratchFolder scratch("backend-restart");
     const auto& folder = scratch.path();
