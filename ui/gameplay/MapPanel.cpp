@@ -111,84 +111,49 @@ void MapPanel::OnStarted() {
 }
 
 void MapPanel::AddStartHandlers() {
-    if (_startHandlersAdded) return;
-    _startHandlersAdded = true;
-    Events::Spawn::GameDropSpawned += {this, &MapPanel::GameDropPointSpawned};
-    Events::JovScene::SceneLoadCompleted += {this, &MapPanel::OnSceneLoadCompleted};
+    if (!_startHooks.empty()) return;
+    _startHooks.Add(Events::Spawn::GameDropSpawned, {this, &MapPanel::GameDropPointSpawned});
+    _startHooks.Add(Events::JovScene::SceneLoadCompleted, {this, &MapPanel::OnSceneLoadCompleted});
 }
 
-void MapPanel::RemoveStartHandlers() {
-    if (!_startHandlersAdded) return;
-    _startHandlersAdded = false;
-    Events::Spawn::GameDropSpawned -= {this, &MapPanel::GameDropPointSpawned};
-    Events::JovScene::SceneLoadCompleted -= {this, &MapPanel::OnSceneLoadCompleted};
-}
+void MapPanel::RemoveStartHandlers() { _startHooks.RemoveAll(); }
 
 void MapPanel::Init() {
-    if (_listening) return;
-    _listening = true;
-    Events::GamePlay::LineRendererPathCompleted += {this, &MapPanel::OnLineRendererPathCompleted};
-    Events::UIGamePlay::MapDirection += {this, &MapPanel::OnMapDirection};
-    Events::UIGamePlay::MapZoom += {this, &MapPanel::OnMapZoom};
-    Events::UIGamePlay::MapInputTouchCount += {this, &MapPanel::OnMapInputTouchCount};
-    Events::UIGamePlay::ShowGamePlayPanel += {this, &MapPanel::ShowGamePlayPanel};
-    Events::UIGamePlay::ShowCharacterPanel += {this, &MapPanel::ShowCharacterPanel};
-    Events::Spawn::GameTruckSpawned += {this, &MapPanel::GameTruckSpawned};
-    Events::Spawn::GameCharacterSpawnedDesperaced += {this, &MapPanel::OnGameCharacterSpawned};
-    Events::SpawnMultiplayer::RemoteCarSpawned += {this, &MapPanel::OnRemoteCarSpawned};
-    Events::UIMenu::ShowFastTravelPanel += {this, &MapPanel::ShowFastTravelPanel};
-    Events::JovScene::SceneGridLoadCompleted += {this, &MapPanel::OnSceneGridLoadCompleted};
-    Events::Menu::ZoomOut += {this, &MapPanel::ZoomOut};
-    Events::GamePlay::FastTravelEntered += {this, &MapPanel::OnFastTravelEntered};
-    Events::GamePlay::FastTravelExit += {this, &MapPanel::OnFastTravelExit};
-    Events::UIInitialize::SelectFirstGarage += {this, &MapPanel::OnSelectFirstGarage};
-    Events::UICommon::SelectFastTravelCity += {this, &MapPanel::OnSelectFastTravelCity};
-    Events::UIInitialize::CitySelected += {this, &MapPanel::FirstSelectMapPanel};
-    Events::UIGamePlay::ShowMiniMapPanel += {this, &MapPanel::ShowMiniMapPanel};
-    Events::UIGamePlay::MiniMapOrthographic += {this, &MapPanel::MiniMapOrthographic};
-    Events::UIGamePlay::MiniMapPerspective += {this, &MapPanel::MiniMapPerspective};
-    Events::UICommon::SetMapPanelExplored += {this, &MapPanel::SetMapPanelExplored};
-    Events::GamePlay::RandomHichHiker += {this, &MapPanel::RandomHichHiker};
-    Events::GamePlay::EnteredTruck += {this, &MapPanel::OnEnteredTruck};
-    Events::GamePlay::ExitedTruck += {this, &MapPanel::OnExitedTruck};
-    Events::JovScene::SceneLoadStarted += {this, &MapPanel::OnSceneLoadStarted};
-    if (continueButton) continueButton->onClick.AddListener({this, &MapPanel::OnContinueClicked});
-    if (ortoButton) ortoButton->onClick.AddListener({this, &MapPanel::OnOrtoClicked});
-    if (persButton) persButton->onClick.AddListener({this, &MapPanel::OnPersClicked});
+    if (IsListening()) return;
+    _hooks.Add(Events::GamePlay::LineRendererPathCompleted, {this, &MapPanel::OnLineRendererPathCompleted});
+    _hooks.Add(Events::UIGamePlay::MapDirection, {this, &MapPanel::OnMapDirection});
+    _hooks.Add(Events::UIGamePlay::MapZoom, {this, &MapPanel::OnMapZoom});
+    _hooks.Add(Events::UIGamePlay::MapInputTouchCount, {this, &MapPanel::OnMapInputTouchCount});
+    _hooks.Add(Events::UIGamePlay::ShowGamePlayPanel, {this, &MapPanel::ShowGamePlayPanel});
+    _hooks.Add(Events::UIGamePlay::ShowCharacterPanel, {this, &MapPanel::ShowCharacterPanel});
+    _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &MapPanel::GameTruckSpawned});
+    _hooks.Add(Events::Spawn::GameCharacterSpawnedDesperaced, {this, &MapPanel::OnGameCharacterSpawned});
+    _hooks.Add(Events::SpawnMultiplayer::RemoteCarSpawned, {this, &MapPanel::OnRemoteCarSpawned});
+    _hooks.Add(Events::UIMenu::ShowFastTravelPanel, {this, &MapPanel::ShowFastTravelPanel});
+    _hooks.Add(Events::JovScene::SceneGridLoadCompleted, {this, &MapPanel::OnSceneGridLoadCompleted});
+    _hooks.Add(Events::Menu::ZoomOut, {this, &MapPanel::ZoomOut});
+    _hooks.Add(Events::GamePlay::FastTravelEntered, {this, &MapPanel::OnFastTravelEntered});
+    _hooks.Add(Events::GamePlay::FastTravelExit, {this, &MapPanel::OnFastTravelExit});
+    _hooks.Add(Events::UIInitialize::SelectFirstGarage, {this, &MapPanel::OnSelectFirstGarage});
+    _hooks.Add(Events::UICommon::SelectFastTravelCity, {this, &MapPanel::OnSelectFastTravelCity});
+    _hooks.Add(Events::UIInitialize::CitySelected, {this, &MapPanel::FirstSelectMapPanel});
+    _hooks.Add(Events::UIGamePlay::ShowMiniMapPanel, {this, &MapPanel::ShowMiniMapPanel});
+    _hooks.Add(Events::UIGamePlay::MiniMapOrthographic, {this, &MapPanel::MiniMapOrthographic});
+    _hooks.Add(Events::UIGamePlay::MiniMapPerspective, {this, &MapPanel::MiniMapPerspective});
+    _hooks.Add(Events::UICommon::SetMapPanelExplored, {this, &MapPanel::SetMapPanelExplored});
+    _hooks.Add(Events::GamePlay::RandomHichHiker, {this, &MapPanel::RandomHichHiker});
+    _hooks.Add(Events::GamePlay::EnteredTruck, {this, &MapPanel::OnEnteredTruck});
+    _hooks.Add(Events::GamePlay::ExitedTruck, {this, &MapPanel::OnExitedTruck});
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &MapPanel::OnSceneLoadStarted});
+    _controls.Click(continueButton, {this, &MapPanel::OnContinueClicked});
+    _controls.Click(ortoButton, {this, &MapPanel::OnOrtoClicked});
+    _controls.Click(persButton, {this, &MapPanel::OnPersClicked});
 }
 
 void MapPanel::Disable() {
     RemoveStartHandlers();
-    if (!_listening) return;
-    _listening = false;
-    Events::GamePlay::LineRendererPathCompleted -= {this, &MapPanel::OnLineRendererPathCompleted};
-    Events::UIGamePlay::MapDirection -= {this, &MapPanel::OnMapDirection};
-    Events::UIGamePlay::MapZoom -= {this, &MapPanel::OnMapZoom};
-    Events::UIGamePlay::MapInputTouchCount -= {this, &MapPanel::OnMapInputTouchCount};
-    Events::UIGamePlay::ShowGamePlayPanel -= {this, &MapPanel::ShowGamePlayPanel};
-    Events::UIGamePlay::ShowCharacterPanel -= {this, &MapPanel::ShowCharacterPanel};
-    Events::Spawn::GameTruckSpawned -= {this, &MapPanel::GameTruckSpawned};
-    Events::Spawn::GameCharacterSpawnedDesperaced -= {this, &MapPanel::OnGameCharacterSpawned};
-    Events::SpawnMultiplayer::RemoteCarSpawned -= {this, &MapPanel::OnRemoteCarSpawned};
-    Events::UIMenu::ShowFastTravelPanel -= {this, &MapPanel::ShowFastTravelPanel};
-    Events::JovScene::SceneGridLoadCompleted -= {this, &MapPanel::OnSceneGridLoadCompleted};
-    Events::Menu::ZoomOut -= {this, &MapPanel::ZoomOut};
-    Events::GamePlay::FastTravelEntered -= {this, &MapPanel::OnFastTravelEntered};
-    Events::GamePlay::FastTravelExit -= {this, &MapPanel::OnFastTravelExit};
-    Events::UIInitialize::SelectFirstGarage -= {this, &MapPanel::OnSelectFirstGarage};
-    Events::UICommon::SelectFastTravelCity -= {this, &MapPanel::OnSelectFastTravelCity};
-    Events::UIInitialize::CitySelected -= {this, &MapPanel::FirstSelectMapPanel};
-    Events::UIGamePlay::ShowMiniMapPanel -= {this, &MapPanel::ShowMiniMapPanel};
-    Events::UIGamePlay::MiniMapOrthographic -= {this, &MapPanel::MiniMapOrthographic};
-    Events::UIGamePlay::MiniMapPerspective -= {this, &MapPanel::MiniMapPerspective};
-    Events::UICommon::SetMapPanelExplored -= {this, &MapPanel::SetMapPanelExplored};
-    Events::GamePlay::RandomHichHiker -= {this, &MapPanel::RandomHichHiker};
-    Events::GamePlay::EnteredTruck -= {this, &MapPanel::OnEnteredTruck};
-    Events::GamePlay::ExitedTruck -= {this, &MapPanel::OnExitedTruck};
-    Events::JovScene::SceneLoadStarted -= {this, &MapPanel::OnSceneLoadStarted};
-    if (continueButton) continueButton->onClick.RemoveListener({this, &MapPanel::OnContinueClicked});
-    if (ortoButton) ortoButton->onClick.RemoveListener({this, &MapPanel::OnOrtoClicked});
-    if (persButton) persButton->onClick.RemoveListener({this, &MapPanel::OnPersClicked});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void MapPanel::OnSceneLoadCompleted(JovSceneType type) {

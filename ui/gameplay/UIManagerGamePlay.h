@@ -523,8 +523,9 @@ private:
     static void RegisterNamedOperations();
     bool OwnsProPack() const;
 
-    // The families' bus handlers, added on enable and removed on disable.
+    // The manager's own bus handlers and the families', added on enable and removed on disable.
     void AddFreeRoamEvents();
+    EventHooks _hooks;
     EventHooks _familyHooks;
     // What the families leave behind when the scene ends: pending cash sent, gravity back to normal.
     void SettleScores();
