@@ -36,6 +36,7 @@
 #include "presentation/CameraManager.h"
 #include "presentation/LineRendererPositionChanger.h"
 #include "truck/VehicleController.h"
+#include "ui/framework/ScreenParts.h"
 #include "world/CharacterPool.h"
 #include "world/JovSceneManager.h"
 #include "world/MapLoadingManager.h"
@@ -46,6 +47,7 @@ namespace Jov {
 namespace {
 
 using engine::Vector3;
+using screen_parts::SetActive;
 
 JovSceneType CurrentSceneType() {
     return JovSceneManager::Instance ? JovSceneManager::Instance->currentSceneType : JovSceneType::None;
@@ -67,10 +69,6 @@ void EachLive(std::vector<engine::Ref<T>>& list, Fn&& fn) {
 
 void SetScale(const engine::Ref<engine::GameObject>& marker, float s) {
     if (marker) marker->transform().setLocalScale(Uniform(s));
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 // The service icons the map shows and hides together; station, fast-travel and job icons are not among them.
@@ -233,7 +231,7 @@ void MapPanel::SetRouteWidth(float width) {
 
 void MapPanel::SetIconSizesForMinimap() {
     const float iconScale = zoomMultiplierMinimap / 10;
-    Show(trailerObj, false);
+    SetActive(trailerObj, false);
     for (const auto* marker : {&dropoffObj, &tmpCharacterOBj, &truckObj, &trailerObj}) SetScale(*marker, iconScale);
     SetScale(pathStartObj, 0.3f);
     SetScale(pathFinishObj, 0.2f);
@@ -264,8 +262,8 @@ void MapPanel::InitMapGamePlay() {
     EnableDisableMapIcons(true);
     TakeRouteLine();
     TakeMapCamera();
-    Show(minimapFarRoadObj, true);
-    Show(minimapNearRoadObj, false);
+    SetActive(minimapFarRoadObj, true);
+    SetActive(minimapNearRoadObj, false);
     SetRouteColour(mission_LinerendererRoad_Minimap);
     if (_lineRenderer) {
         _lineRenderer->setStartWidth(LineRendererPositionChanger::kGameSceneWidth);
@@ -290,26 +288,26 @@ void MapPanel::InitMapMenuFreeDrive() { InitMapMenu(); }
 void MapPanel::ShowCareerMissionPanel() {
     FastTravelObjectOpenClose(false);
     InitMapMenu();
-    Show(tmpCharacterOBj, true);
+    SetActive(tmpCharacterOBj, true);
 }
 
 void MapPanel::ShowSpecialMissionPanel() { ShowCareerMissionPanel(); }
 
 void MapPanel::ShowQuickMissionPanel() {
     FastTravelObjectOpenClose(false);
-    for (const auto* lock : {&europeLockArea, &northAmericaLockArea, &middleEastLockArea}) Show(*lock, false);
+    for (const auto* lock : {&europeLockArea, &northAmericaLockArea, &middleEastLockArea}) SetActive(*lock, false);
     InitMapMenu();
 }
 
-void MapPanel::FastTravelObjectOpenClose(bool state) { Show(fastTravelObjParent, state); }
+void MapPanel::FastTravelObjectOpenClose(bool state) { SetActive(fastTravelObjParent, state); }
 
 void MapPanel::ShowGamePlayPanel() {
     if (!initiatedBefore) {
         initiatedBefore = true;
         StartRoutine(GameplaySetupRoutine());
     }
-    Show(truckObj, !enteredTruck);
-    Show(tmpCharacterOBj, true);
+    SetActive(truckObj, !enteredTruck);
+    SetActive(tmpCharacterOBj, true);
 }
 
 void MapPanel::ShowCharacterPanel() {
@@ -317,8 +315,8 @@ void MapPanel::ShowCharacterPanel() {
         initiatedBefore = true;
         StartRoutine(GameplaySetupRoutine());
     }
-    Show(truckObj, true);
-    Show(tmpCharacterOBj, true);
+    SetActive(truckObj, true);
+    SetActive(tmpCharacterOBj, true);
 }
 
 engine::Routine MapPanel::GameplaySetupRoutine() {
@@ -382,7 +380,7 @@ void MapPanel::ScaleLabelsForMinimap() {
 }
 
 void MapPanel::MinimapCameraChanged(JovMiniMapCameraType mode) {
-    Show(trailerObj, false);
+    SetActive(trailerObj, false);
     TakeRouteLine();
     TakeMapCamera();
     SetRouteColour(mission_LinerendererRoad_Minimap);
@@ -392,7 +390,7 @@ void MapPanel::MinimapCameraChanged(JovMiniMapCameraType mode) {
     if (mode != JovMiniMapCameraType::MiniMapOrthographic) return;
 
     Zoom();
-    for (const engine::Ref<engine::GameObject>& background : minimapBackgroundObjects) Show(background, true);
+    for (const engine::Ref<engine::GameObject>& background : minimapBackgroundObjects) SetActive(background, true);
     if (GameplayManager::Instance) GameplayManager::Instance->FreezeTruck();
     sourcePosition = PartOffset(MapLoadingManager::Instance ? MapLoadingManager::Instance->currentPart
                                                             : engine::Vector2Int{});
@@ -418,8 +416,8 @@ void MapPanel::MinimapCameraChanged(JovMiniMapCameraType mode) {
 void MapPanel::Zoom() {
     if (!minimapFarRoadObj || !minimapWorldCamera) return;
     const float h = minimapWorldCamera->transform().position().y;
-    Show(minimapFarRoadObj, h < kNearRoadHeight);
-    Show(minimapNearRoadObj, h >= kNearRoadHeight);
+    SetActive(minimapFarRoadObj, h < kNearRoadHeight);
+    SetActive(minimapNearRoadObj, h >= kNearRoadHeight);
     if (roadMaterial && h != 0) {
         roadMaterial->setMainTextureScale({900 / h, 1});
         roadMaterial->setMainTextureOffset({-450 / h, 1});
@@ -604,7 +602,7 @@ void MapPanel::ContinueButton() {
         if (tmpCharacterOBj && characterMatMinimap)
             if (auto* marker = tmpCharacterOBj->Get<engine::Renderer>()) marker->SetSharedMaterial(characterMatMinimap.get());
         SetRouteWidth(_curveLineRenderer.Evaluate(kMinimapRouteHeight));
-        for (const engine::Ref<engine::GameObject>& background : minimapBackgroundObjects) Show(background, false);
+        for (const engine::Ref<engine::GameObject>& background : minimapBackgroundObjects) SetActive(background, false);
         SetIconSizesForMinimap();
     } else {
         Events::UIGamePlay::PauseGame.Call();

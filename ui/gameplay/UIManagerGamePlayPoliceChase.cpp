@@ -77,18 +77,6 @@ struct StarBand {
 constexpr StarBand kStarBands[] = {{500, 5, 40}, {200, 4, 20}, {100, 3, 15}, {50, 2, 8}};
 constexpr int kOneStarMaxPolice = 4;
 
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-    if (button) button->setInteractable(interactable);
-}
-
-void Fill(const engine::Ref<engine::Image>& image, double value) {
-    if (image) image->setFill(static_cast<float>(value));
-}
-
-void Tint(const engine::Ref<engine::Image>& image, engine::Color colour) {
-    if (image) image->setColor(colour);
-}
-
 void StopEffectSource() {
     if (SoundManager::Instance && SoundManager::Instance->effectAudioSource)
         SoundManager::Instance->effectAudioSource->Stop();
@@ -301,13 +289,9 @@ void UIManagerGamePlay::UpdateChaseBars() {
     const bool escaping = timeWithoutPoliceCar > kEscapeAfterSeconds;
     SetActive(escapingParent, escaping);
     SetActive(policeBarParent, !escaping);
-    if (escaping) {
-        Fill(escapingBar1, escapeValue);
-        Fill(escapingBar2, escapeValue);
-    } else {
-        Fill(policeBar1, policeValue);
-        Fill(policeBar2, policeValue);
-    }
+    const float fill = static_cast<float>(escaping ? escapeValue : policeValue);
+    SetFill(escaping ? escapingBar1 : policeBar1, fill);
+    SetFill(escaping ? escapingBar2 : policeBar2, fill);
 }
 
 void UIManagerGamePlay::ResetPoliceValues() {
