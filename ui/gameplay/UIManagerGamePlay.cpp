@@ -397,12 +397,11 @@ void UIManagerGamePlay::EnableDisableButtonsOtherCar(bool enabled) {
 }
 
 void UIManagerGamePlay::OpenHitchHikerPanel(const engine::Ref<HitchhikerController>& hitchhiker) {
-    if (pickUpHitchhikerButton) pickUpHitchhikerButton->onClick.RemoveAllListeners();
+    _pickUpAction.RemoveAll();
     PanelActivator::ActivePanel(hitchHikerPanel);
-    if (!pickUpHitchhikerButton) return;
     const engine::Ref<UIManagerGamePlay> self(this);
     const engine::Ref<HitchhikerController> rider = hitchhiker;
-    pickUpHitchhikerButton->onClick.AddListener([self, rider] {
+    _pickUpAction.Click(pickUpHitchhikerButton, [self, rider] {
         if (self) self->PickUpHitchHiker(rider);
     });
 }
@@ -410,7 +409,7 @@ void UIManagerGamePlay::OpenHitchHikerPanel(const engine::Ref<HitchhikerControll
 // The rider's walk to the truck and its exit come with the hitch-hikers themselves; the screen's part is here.
 void UIManagerGamePlay::PickUpHitchHiker(const engine::Ref<HitchhikerController>& hitchhiker) {
     if (GameplayManager::Instance) GameplayManager::Instance->currentHitchHiker = hitchhiker;
-    if (pickUpHitchhikerButton) pickUpHitchhikerButton->onClick.RemoveAllListeners();
+    _pickUpAction.RemoveAll();
     PanelActivator::DeActivePanel(hitchHikerPanel);
     if (dropOffHitchhikerButton) dropOffHitchhikerButton->gameObject().SetActive(true);
 }

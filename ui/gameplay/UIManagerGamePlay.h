@@ -22,6 +22,7 @@
 #include "gameplay/EventProperties.h"
 #include "models/world/CityType.h"
 #include "models/world/VillageType.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class AudioClip;
@@ -527,6 +528,8 @@ private:
     void AddFreeRoamEvents();
     EventHooks _hooks;
     EventHooks _familyHooks;
+    // The pick-up button's action, replaced for each hitch-hiker offered.
+    ControlHooks _pickUpAction;
     // What the families leave behind when the scene ends: pending cash sent, gravity back to normal.
     void SettleScores();
     void SettleFreeRoam();
