@@ -577,6 +577,31 @@ private:
     engine::Routine PoliceEscapedCo();
     engine::Routine ContinueCaughtButtonCo();
     engine::Routine ContinueEscapedButtonCo();
+    // The two ends of a chase, escaped and busted, take the same steps, each on its own screen.
+    struct ChaseOutcome {
+        const engine::Ref<engine::PanelGroup>& screen;
+        const engine::Ref<engine::PanelGroup>& headline;
+        const engine::Ref<engine::PanelGroup>& details;
+        const engine::Ref<engine::Button>& continueButton;
+        const engine::Ref<engine::Text>& cashText;
+    };
+    ChaseOutcome EscapedOutcome() const {
+        return {policeEscapedParent, policeEscapedTextParent, policeEscapedInfoParent, escapedContinueButton,
+                totalEarnedCashText};
+    }
+    ChaseOutcome BustedOutcome() const {
+        return {policeCaughtParent, policeCaughtTextParent, policeCaughtInfoParent, caughtContinueButton,
+                totalLostCashText};
+    }
+    // Over the blurred drive, the HUD, the chase bar and `alsoHidden` gone: the screen fades in with its
+    // headline, its details still hidden.
+    void OpenChaseOutcome(const ChaseOutcome& outcome, const engine::Ref<engine::PanelGroup>& alsoHidden);
+    // The headline has faded out: the details fade in with the bounty written on them. Returns the bounty.
+    int ShowChaseOutcomeDetails(const ChaseOutcome& outcome);
+    // Back to the drive: the blur off, the screen gone, the siren stopped; chasers may be destroyed again.
+    void CloseChaseOutcome(const ChaseOutcome& outcome);
+    // The screen's continue button answers again and the next chase's bounty starts from nothing.
+    void EndChaseOutcome(const ChaseOutcome& outcome);
     // A chaser from `kind` (loaded into `slot` on first use) where `pose` stands.
     void SpawnChaser(engine::Ref<engine::Template>& slot, const char* kind, const engine::Transform& pose);
     void UpdateChaseBars();

@@ -320,24 +320,49 @@ void UIManagerGamePlay::PoliceBusted() {
     StartRoutine(PoliceBustedCo());
 }
 
-engine::Routine UIManagerGamePlay::PoliceEscapedCo() {
+void UIManagerGamePlay::OpenChaseOutcome(const ChaseOutcome& outcome,
+                                         const engine::Ref<engine::PanelGroup>& alsoHidden) {
     SetMainCameraBlur(true);
-    SetInteractable(escapedContinueButton, true);
+    SetInteractable(outcome.continueButton, true);
     SetActive(gameplayParent, false);
     Show(policeChaseParent, false);
-    Show(policeEscapedInfoParent, false);
-    Show(policeEscapedParent, true);
-    Show(policeEscapedTextParent, true);
-    SetOpacity(policeEscapedTextParent, 1);
-    SetOpacity(policeEscapedParent, 0);
-    Fade(policeEscapedParent, 1, kScreenFadeSeconds);
-    co_await engine::Wait::GameSeconds(1);
-    Fade(policeEscapedTextParent, 0, kScreenFadeSeconds);
-    co_await engine::Wait::GameSeconds(1);
-    Show(policeEscapedTextParent, false);
-    ShowFading(policeEscapedInfoParent, 0, 1, kScreenFadeSeconds);
+    Show(alsoHidden, false);
+    Show(outcome.details, false);
+    Show(outcome.screen, true);
+    Show(outcome.headline, true);
+    SetOpacity(outcome.headline, 1);
+    SetOpacity(outcome.screen, 0);
+    Fade(outcome.screen, 1, kScreenFadeSeconds);
+}
+
+int UIManagerGamePlay::ShowChaseOutcomeDetails(const ChaseOutcome& outcome) {
+    Show(outcome.headline, false);
+    ShowFading(outcome.details, 0, 1, kScreenFadeSeconds);
     const int bounty = WholeBounty();
-    SetText(totalEarnedCashText, std::to_string(bounty));
+    SetText(outcome.cashText, std::to_string(bounty));
+    return bounty;
+}
+
+void UIManagerGamePlay::CloseChaseOutcome(const ChaseOutcome& outcome) {
+    policeCanDestroy = true;
+    SetMainCameraBlur(false);
+    Show(outcome.details, false);
+    Show(outcome.screen, false);
+    StopEffectSource();
+}
+
+void UIManagerGamePlay::EndChaseOutcome(const ChaseOutcome& outcome) {
+    SetInteractable(outcome.continueButton, true);
+    earnedCashPoliceChase = 0;
+}
+
+engine::Routine UIManagerGamePlay::PoliceEscapedCo() {
+    const ChaseOutcome escaped = EscapedOutcome();
+    OpenChaseOutcome(escaped, {});
+    co_await engine::Wait::GameSeconds(1);
+    Fade(escaped.headline, 0, kScreenFadeSeconds);
+    co_await engine::Wait::GameSeconds(1);
+    const int bounty = ShowChaseOutcomeDetails(escaped);
     if (PlayFabManager* backend = PlayFabManager::Instance.get()) {
         backend->pfAzure.EditCurrency(M::CurrencyCode::CM, bounty);
         backend->pfAzure.EditExperience(bounty / 2);
@@ -347,24 +372,12 @@ engine::Routine UIManagerGamePlay::PoliceEscapedCo() {
 
 engine::Routine UIManagerGamePlay::PoliceBustedCo() {
     CheckAndLeaveEvents();
-    SetMainCameraBlur(true);
-    SetInteractable(caughtContinueButton, true);
-    SetActive(gameplayParent, false);
-    Show(policeChaseParent, false);
-    Show(policeEscapedParent, false);
-    Show(policeCaughtInfoParent, false);
-    Show(policeCaughtParent, true);
-    Show(policeCaughtTextParent, true);
-    SetOpacity(policeCaughtTextParent, 1);
-    SetOpacity(policeCaughtParent, 0);
-    Fade(policeCaughtParent, 1, kScreenFadeSeconds);
+    const ChaseOutcome busted = BustedOutcome();
+    OpenChaseOutcome(busted, policeEscapedParent);
     co_await engine::Wait::GameSeconds(2);
-    Fade(policeCaughtTextParent, 0, kScreenFadeSeconds);
+    Fade(busted.headline, 0, kScreenFadeSeconds);
     co_await engine::Wait::GameSeconds(1);
-    Show(policeCaughtTextParent, false);
-    ShowFading(policeCaughtInfoParent, 0, 1, kScreenFadeSeconds);
-    const int bounty = WholeBounty();
-    SetText(totalLostCashText, std::to_string(bounty));
+    const int bounty = ShowChaseOutcomeDetails(busted);
     if (followTargetPolice) engine::World::Destroy(followTargetPolice.get());
     // A bust takes no cash; it still earns half the bounty as experience.
     if (PlayFabManager* backend = PlayFabManager::Instance.get()) backend->pfAzure.EditExperience(bounty / 2);
@@ -384,25 +397,18 @@ void UIManagerGamePlay::ContinueCaughtButton() {
 
 engine::Routine UIManagerGamePlay::ContinueEscapedButtonCo() {
     co_await engine::Wait::GameSeconds(0.5);
-    policeCanDestroy = true;
-    SetMainCameraBlur(false);
-    Show(policeEscapedInfoParent, false);
-    Show(policeEscapedParent, false);
-    StopEffectSource();
+    const ChaseOutcome escaped = EscapedOutcome();
+    CloseChaseOutcome(escaped);
     SetActive(gameplayParent, true);
-    SetInteractable(escapedContinueButton, true);
-    earnedCashPoliceChase = 0;
+    EndChaseOutcome(escaped);
 }
 
 engine::Routine UIManagerGamePlay::ContinueCaughtButtonCo() {
     co_await engine::Wait::GameSeconds(1);
     Events::UIGamePlay::GetOut.Call(true);
     Events::GamePlay::ExitedTruck.Call();
-    policeCanDestroy = true;
-    SetMainCameraBlur(false);
-    Show(policeCaughtInfoParent, false);
-    Show(policeCaughtParent, false);
-    StopEffectSource();
+    const ChaseOutcome busted = BustedOutcome();
+    CloseChaseOutcome(busted);
     if (MediationManager::Instance) MediationManager::Instance->ShowInterstitial();
     co_await engine::Wait::GameSeconds(0.5);
     SetActive(gameplayParent, true);
@@ -430,8 +436,7 @@ engine::Routine UIManagerGamePlay::ContinueCaughtButtonCo() {
     co_await engine::Wait::GameSeconds(2);
     ZeroVelocities(TruckBody());
     Show(caughtFade, false);
-    SetInteractable(caughtContinueButton, true);
-    earnedCashPoliceChase = 0;
+    EndChaseOutcome(busted);
 }
 
 }  // namespace Jov
