@@ -376,7 +376,6 @@ void UIManagerGamePlay::ResumeGame() {
 // ---- screens and HUD parts ----
 
 void UIManagerGamePlay::DisableVipBlocks() {
-    ++disableVipBlocksCalls;
     if (!OwnsProPack()) return;
     for (const auto& block : vipBlocks) SetActive(block, false);
 }

@@ -128,7 +128,6 @@ public:
 
     // Hides the pro-pack-only blocks once a pro pack is owned; the backend client calls it after that purchase.
     void DisableVipBlocks();
-    int disableVipBlocksCalls = 0;
     // The canvas laid out larger for smaller on-screen buttons: the display settings' button size, 0.5..1.
     void UpdateDisplaySettings();
     // The buttons that only work in the player's own truck.

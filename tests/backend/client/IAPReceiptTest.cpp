@@ -203,15 +203,20 @@ TEST_F(IAPReceiptTest, AGrantAddsThePacksOfAllFulfilmentsOnceAndReactsToProPacks
           Granted("dual_pack", "Diamond", "i-5")},
          "USD", 999},
     };
+    // A pro pack hides the driving screen's pro-pack blocks only while a drive is under way.
+    engine::GameObject* vipBlock = NewObject("VipBlock");
+    gameplay->vipBlocks = {vipBlock};
     struct Case {
         Jov::JovSceneType scene;
-        int vipBlocks, offersClosed;
+        bool vipBlockShown;
+        int offersClosed;
     };
-    const Case cases[] = {{Jov::JovSceneType::GameScene, 1, 0}, {Jov::JovSceneType::MenuScene, 0, 1}};
+    const Case cases[] = {{Jov::JovSceneType::GameScene, false, 0}, {Jov::JovSceneType::MenuScene, true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.scene));
         scenes->currentSceneType = c.scene;
-        gameplay->disableVipBlocksCalls = menu->closeSpecialOfferCalls = 0;
+        vipBlock->SetActive(true);
+        menu->closeSpecialOfferCalls = 0;
         *manager->pfInventory.virtualCurrency = M::InventoryVirtualCurrency(10, 5, 3);
         store->isCustomizePurchaseReady = false;
         heard->calls.clear();
@@ -222,7 +227,7 @@ TEST_F(IAPReceiptTest, AGrantAddsThePacksOfAllFulfilmentsOnceAndReactsToProPacks
         EXPECT_EQ(manager->pfInventory.virtualCurrency->CashCount, 10 + 5000);
         EXPECT_EQ(manager->pfInventory.virtualCurrency->DiamondCount, 5 + 100 + 7);
         EXPECT_EQ(manager->pfInventory.virtualCurrency->TruckCoinCount, 3);
-        EXPECT_EQ(gameplay->disableVipBlocksCalls, c.vipBlocks);
+        EXPECT_EQ(vipBlock->activeSelf(), c.vipBlockShown);
         EXPECT_EQ(menu->closeSpecialOfferCalls, c.offersClosed);
         EXPECT_TRUE(store->isCustomizePurchaseReady);
         Step(10);  // let the set-up calls the grant started answer
