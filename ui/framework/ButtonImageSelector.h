@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 
@@ -21,5 +22,30 @@ public:
 
     ENGINE_COPYABLE(engine::Component, img, currentStatus);
 };
+
+// The picture switch on a control's object; none for a missing control or one without a switch, and the steps
+// below then do nothing.
+template <class Control>
+ButtonImageSelector* PicturesOf(const engine::Ref<Control>& control) {
+    return control ? control->gameObject().template Get<ButtonImageSelector>() : nullptr;
+}
+
+template <class Control>
+void AdvancePicture(const engine::Ref<Control>& control) {
+    if (ButtonImageSelector* pictures = PicturesOf(control)) pictures->ChangeStatus();
+}
+
+// Status 1: the lit picture of a HUD toggle or an indicator.
+template <class Control>
+bool ShowsSecondPicture(const engine::Ref<Control>& control) {
+    const ButtonImageSelector* pictures = PicturesOf(control);
+    return pictures && pictures->currentStatus == 1;
+}
+
+// A two-picture switch back to its first picture when it shows the second.
+template <class Control>
+void PictureBackToFirst(const engine::Ref<Control>& control) {
+    if (ShowsSecondPicture(control)) AdvancePicture(control);
+}
 
 }  // namespace Jov

@@ -25,13 +25,9 @@ void DialogManager::OnCreated() {
     engine::World::KeepAcrossLoads(&gameObject());
 }
 
-void DialogManager::OnEnabled() {
-    if (okButton) okButton->onClick.AddListener({this, &DialogManager::OnOkButton});
-}
+void DialogManager::OnEnabled() { _controls.Click(okButton, {this, &DialogManager::OnOkButton}); }
 
-void DialogManager::OnDisabled() {
-    if (okButton) okButton->onClick.RemoveAllListeners();
-}
+void DialogManager::OnDisabled() { _controls.RemoveAll(); }
 
 void DialogManager::OpenDialog(const std::string& character, const std::string& textHeadline,
                                const std::string& textContent) {

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/resources/Sprite.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -58,6 +59,8 @@ public:
 
 private:
     void OnOkButton() { StartRoutine(ClosePanel()); }
+
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -11,10 +11,8 @@ void Set(const std::string& key, const engine::Ref<engine::Text>& text) {
     if (text && LocalizationManager::Instance) LocalizationManager::Instance->SetTextAsync(key, text.get(), "");
 }
 
-void MakeCloseButton(const engine::Ref<engine::Button>& button) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(&RaiseClose);
+void MakeCloseButton(ControlHooks& controls, const engine::Ref<engine::Button>& button) {
+    controls.Click(button, &RaiseClose);
 }
 
 void RaiseClose() { Events::Error::HideEventCanvas.Call(); }

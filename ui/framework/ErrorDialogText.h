@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -16,8 +17,8 @@ namespace Jov {
 namespace ErrorDialogText {
 
 void Set(const std::string& key, const engine::Ref<engine::Text>& text);
-// The button's run-time actions become the close alone.
-void MakeCloseButton(const engine::Ref<engine::Button>& button);
+// The button raises the close until `controls` are removed (the dialog's disable step).
+void MakeCloseButton(ControlHooks& controls, const engine::Ref<engine::Button>& button);
 void RaiseClose();
 
 }  // namespace ErrorDialogText

@@ -12,12 +12,12 @@ void ErrorPanelHeaderTextButton::OnEnabled() {
         _hooks.AddLinked(this, *route.event, [this, &route](const std::string& name) {
             ShowTexts(route.headerKey, name, route.descriptionKey);
         });
-    ErrorDialogText::MakeCloseButton(exitButton);
+    ErrorDialogText::MakeCloseButton(_controls, exitButton);
 }
 
 void ErrorPanelHeaderTextButton::OnDisabled() {
     _hooks.RemoveAll();
-    if (exitButton) exitButton->onClick.RemoveAllListeners();
+    _controls.RemoveAll();
 }
 
 void ErrorPanelHeaderTextButton::ShowTexts(const std::string& headerKey, const std::string& subHeaderKey,

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -33,6 +34,7 @@ public:
 
 private:
     EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

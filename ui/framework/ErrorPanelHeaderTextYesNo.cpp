@@ -7,14 +7,11 @@
 namespace Jov {
 
 void ErrorPanelHeaderTextYesNo::OnEnabled() {
-    ErrorDialogText::MakeCloseButton(yesButton);
-    ErrorDialogText::MakeCloseButton(noButton);
+    ErrorDialogText::MakeCloseButton(_controls, yesButton);
+    ErrorDialogText::MakeCloseButton(_controls, noButton);
 }
 
-void ErrorPanelHeaderTextYesNo::OnDisabled() {
-    if (yesButton) yesButton->onClick.RemoveAllListeners();
-    if (noButton) noButton->onClick.RemoveAllListeners();
-}
+void ErrorPanelHeaderTextYesNo::OnDisabled() { _controls.RemoveAll(); }
 
 ENGINE_COPYABLE_DEFINE(ErrorPanelHeaderTextYesNo, engine::Component, headerText, subHeaderText, explanationText, yesButton, noButton);
 

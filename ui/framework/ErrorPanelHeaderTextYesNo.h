@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -24,6 +25,9 @@ public:
     engine::Ref<engine::Button> noButton;
 
     ENGINE_COPYABLE_DECLARED;
+
+private:
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -33,12 +33,12 @@ void ErrorPanelTextButton::OnEnabled() {
     _hooks.Add(Events::PlayFab::OnPlayFabFunctionError, {this, &ErrorPanelTextButton::OnPlayFabFunctionError});
     _hooks.Add(Events::PlayFab::OnPlayFabFunctionContextError,
                {this, &ErrorPanelTextButton::OnPlayFabFunctionContextError});
-    ErrorDialogText::MakeCloseButton(exitButton);
+    ErrorDialogText::MakeCloseButton(_controls, exitButton);
 }
 
 void ErrorPanelTextButton::OnDisabled() {
     _hooks.RemoveAll();
-    if (exitButton) exitButton->onClick.RemoveAllListeners();
+    _controls.RemoveAll();
 }
 
 void ErrorPanelTextButton::ShowTexts(const std::string& headerKey, const std::string& descriptionKey) {

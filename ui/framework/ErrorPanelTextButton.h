@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -42,6 +43,7 @@ private:
     void ShowSomethingWentWrong();
 
     EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

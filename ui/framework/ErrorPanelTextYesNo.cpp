@@ -24,13 +24,13 @@ void ErrorPanelTextYesNo::OnEnabled() {
         });
     }
     SetYesAction(kGuardedClose);
-    ErrorDialogText::MakeCloseButton(noButton);
+    ErrorDialogText::MakeCloseButton(_controls, noButton);
 }
 
 void ErrorPanelTextYesNo::OnDisabled() {
     _hooks.RemoveAll();
-    if (yesButton) yesButton->onClick.RemoveAllListeners();
-    if (noButton) noButton->onClick.RemoveAllListeners();
+    _yesAction.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void ErrorPanelTextYesNo::ShowTexts(const std::string& headerKey, const std::string& descriptionKey) {
@@ -39,12 +39,11 @@ void ErrorPanelTextYesNo::ShowTexts(const std::string& headerKey, const std::str
 }
 
 void ErrorPanelTextYesNo::SetYesAction(std::span<const ErrorYesStep> steps) {
-    if (!yesButton) return;
-    yesButton->onClick.RemoveAllListeners();
-    yesButton->onClick.AddListener(engine::Delegate<>::Linked(
-        this, [this, steps = std::vector<ErrorYesStep>(steps.begin(), steps.end())] {
-            for (ErrorYesStep step : steps) Run(step);
-        }));
+    _yesAction.RemoveAll();
+    const std::vector<ErrorYesStep> actions(steps.begin(), steps.end());
+    _yesAction.Click(yesButton, engine::Delegate<>::Linked(this, [this, actions] {
+        for (ErrorYesStep step : actions) Run(step);
+    }));
 }
 
 void ErrorPanelTextYesNo::Run(ErrorYesStep step) {

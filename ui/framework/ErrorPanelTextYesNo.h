@@ -8,6 +8,7 @@
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/ErrorRoutes.h"
 
 namespace engine {
@@ -44,6 +45,9 @@ private:
     engine::Routine ReArmYesButton();
 
     EventHooks _hooks;
+    ControlHooks _controls;
+    // The yes button's action, replaced by each refusal shown.
+    ControlHooks _yesAction;
 };
 
 }  // namespace Jov

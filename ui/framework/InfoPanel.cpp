@@ -8,14 +8,11 @@
 namespace Jov {
 
 void InfoPanel::OnEnabled() {
-    if (closeButton) closeButton->onClick.AddListener({this, &InfoPanel::CloseInfoPanel});
-    if (closeBackgroundButton) closeBackgroundButton->onClick.AddListener({this, &InfoPanel::CloseInfoPanel});
+    _controls.Click(closeButton, {this, &InfoPanel::CloseInfoPanel});
+    _controls.Click(closeBackgroundButton, {this, &InfoPanel::CloseInfoPanel});
 }
 
-void InfoPanel::OnDisabled() {
-    if (closeButton) closeButton->onClick.RemoveAllListeners();
-    if (closeBackgroundButton) closeBackgroundButton->onClick.RemoveAllListeners();
-}
+void InfoPanel::OnDisabled() { _controls.RemoveAll(); }
 
 void InfoPanel::SetInfo(const std::string& headerKey, const std::string& descriptionKey) {
     if (LocalizationManager* localization = LocalizationManager::Instance.get()) {

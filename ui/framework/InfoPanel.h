@@ -4,6 +4,7 @@
 
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ public:
     static constexpr float kFadeSeconds = 0.2f;
 
     ENGINE_COPYABLE_DECLARED;
+
+private:
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -28,17 +28,14 @@ double ReadoutShare(float progress) { return std::clamp(static_cast<double>(prog
 
 void LoadingPanel::OnEnabled() {
     JovPanel::OnEnabled();
-    Events::JovScene::SceneLoadStarted += {this, &LoadingPanel::OnSceneLoadStarted};
-    Events::PlayFab::OnProfileCreated += {this, &LoadingPanel::OnProfileCreated};
-    Events::UIMenu::BackToGarageLoading += {this, &LoadingPanel::OnBackToGarageLoading};
-    Events::UIGamePlay::BackMenuScene += {this, &LoadingPanel::OnBackMenuScene};
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &LoadingPanel::OnSceneLoadStarted});
+    _hooks.Add(Events::PlayFab::OnProfileCreated, {this, &LoadingPanel::OnProfileCreated});
+    _hooks.Add(Events::UIMenu::BackToGarageLoading, {this, &LoadingPanel::OnBackToGarageLoading});
+    _hooks.Add(Events::UIGamePlay::BackMenuScene, {this, &LoadingPanel::OnBackMenuScene});
 }
 
 void LoadingPanel::OnDisabled() {
-    Events::JovScene::SceneLoadStarted -= {this, &LoadingPanel::OnSceneLoadStarted};
-    Events::PlayFab::OnProfileCreated -= {this, &LoadingPanel::OnProfileCreated};
-    Events::UIMenu::BackToGarageLoading -= {this, &LoadingPanel::OnBackToGarageLoading};
-    Events::UIGamePlay::BackMenuScene -= {this, &LoadingPanel::OnBackMenuScene};
+    _hooks.RemoveAll();
     JovPanel::OnDisabled();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -54,6 +55,7 @@ private:
     engine::Routine Progress(engine::LoadHandle<engine::SceneInstance> handle);
 
     engine::RoutineHandle _progress;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

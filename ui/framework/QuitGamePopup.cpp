@@ -10,14 +10,11 @@
 namespace Jov {
 
 void QuitGamePopup::OnEnabled() {
-    if (yesButton) yesButton->onClick.AddListener({this, &QuitGamePopup::YesButtonClick});
-    if (noButton) noButton->onClick.AddListener({this, &QuitGamePopup::NoButtonClick});
+    _controls.Click(yesButton, {this, &QuitGamePopup::YesButtonClick});
+    _controls.Click(noButton, {this, &QuitGamePopup::NoButtonClick});
 }
 
-void QuitGamePopup::OnDisabled() {
-    if (yesButton) yesButton->onClick.RemoveAllListeners();
-    if (noButton) noButton->onClick.RemoveAllListeners();
-}
+void QuitGamePopup::OnDisabled() { _controls.RemoveAll(); }
 
 void QuitGamePopup::YesButtonClick() { engine::App::Quit(); }
 

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class Button;
@@ -28,6 +29,9 @@ public:
     static constexpr const char* kMainMenuPanel = "mainMenu";
 
     ENGINE_COPYABLE_DECLARED;
+
+private:
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

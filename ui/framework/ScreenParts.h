@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
+#include "engine/math/Color.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/GroupFade.h"
@@ -75,6 +76,41 @@ inline void FadeTo(const engine::Ref<engine::GameObject>& object, float to, floa
 
 inline void SetOpacity(const engine::Ref<engine::GameObject>& object, float opacity) {
     if (engine::PanelGroup* group = GroupOf(object)) group->setOpacity(opacity);
+}
+
+// Sets the group's opacity to `from` and fades it to `to`; the object is left as it is.
+inline void FadeFrom(const engine::Ref<engine::PanelGroup>& group, float from, float to, float seconds) {
+    if (!group) return;
+    group->setOpacity(from);
+    GroupFade::To(group, to, seconds);
+}
+
+// The widget steps below are templates so that this header needs none of the widgets' own headers: a button,
+// a toggle, an image, a slider ... each takes the step it has.
+template <class Widget>
+void SetInteractable(const engine::Ref<Widget>& widget, bool interactable) {
+    if (widget) widget->setInteractable(interactable);
+}
+
+template <class Widget>
+void Tint(const engine::Ref<Widget>& widget, engine::Color colour) {
+    if (widget) widget->setColor(colour);
+}
+
+template <class Image>
+void SetFill(const engine::Ref<Image>& image, float fill) {
+    if (image) image->setFill(fill);
+}
+
+// As a player's press would: the toggle's and the slider's listeners hear the change.
+template <class Toggle>
+void SetOn(const engine::Ref<Toggle>& toggle, bool on) {
+    if (toggle) toggle->setOn(on);
+}
+
+template <class Slider>
+void SetValue(const engine::Ref<Slider>& slider, float value) {
+    if (slider) slider->setValue(value);
 }
 
 // Destroys the object if it is there and lets go of it.

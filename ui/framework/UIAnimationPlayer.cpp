@@ -34,13 +34,12 @@ bool CachedVipLevel(int& level) {
 }  // namespace
 
 void UIAnimationPlayer::OnEnabled() {
-    Events::UIMenu::ShowVipPanel += {this, &UIAnimationPlayer::ShowVipPanel};
-    Events::PlayFab::OnVIPChanged += {this, &UIAnimationPlayer::OnVIPChanged};
+    _hooks.Add(Events::UIMenu::ShowVipPanel, {this, &UIAnimationPlayer::ShowVipPanel});
+    _hooks.Add(Events::PlayFab::OnVIPChanged, {this, &UIAnimationPlayer::OnVIPChanged});
 }
 
 void UIAnimationPlayer::OnDisabled() {
-    Events::UIMenu::ShowVipPanel -= {this, &UIAnimationPlayer::ShowVipPanel};
-    Events::PlayFab::OnVIPChanged -= {this, &UIAnimationPlayer::OnVIPChanged};
+    _hooks.RemoveAll();
 }
 
 void UIAnimationPlayer::LoadSprites(const std::vector<std::string>& names) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -66,6 +67,7 @@ private:
 
     engine::RoutineHandle _playRoutine;
     int _loadsUnderWay = 0;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -36,9 +36,9 @@ void UIManager::Init() {
     _isInitialized = true;
 }
 
-void UIManager::AddEvents() { Events::JovScene::SceneLoadStarted += {this, &UIManager::OnSceneLoadStarted}; }
+void UIManager::AddEvents() { _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &UIManager::OnSceneLoadStarted}); }
 
-void UIManager::RemoveEvents() { Events::JovScene::SceneLoadStarted -= {this, &UIManager::OnSceneLoadStarted}; }
+void UIManager::RemoveEvents() { _hooks.RemoveAll(); }
 
 // The item sprites of one scene go with it; the loading screen's and the currency icons stay.
 void UIManager::OnSceneLoadStarted(JovSceneType, LoadHandle<engine::SceneInstance>) {

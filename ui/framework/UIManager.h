@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
@@ -89,6 +90,7 @@ private:
     static engine::Task<> SetTargetWhenLoaded(std::string key, engine::Ref<engine::Camera> camera);
 
     bool _isInitialized = false;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

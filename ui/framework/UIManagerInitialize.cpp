@@ -20,33 +20,23 @@ namespace Jov {
 namespace M = MAVO3::Server::Domain::Models;
 
 void UIManagerInitialize::OnEnabled() {
-    Events::PlayFab::OnInitialized += {this, &UIManagerInitialize::OnInitialized};
-    Events::PlayFab::OnInitializedEconomy += {this, &UIManagerInitialize::OnInitializedEconomy};
-    Events::UIInitialize::ShowPrivacyPanel += {this, &UIManagerInitialize::OnShowPrivacyPanel};
-    Events::UIInitialize::ShowAgeLimitPanel += {this, &UIManagerInitialize::OnShowAgeLimitPanel};
-    Events::UIInitialize::ShowAppVersionForcePanel += {this, &UIManagerInitialize::OnShowForceUpdatePanel};
-    Events::UIInitialize::ShowAppVersionOptionalPanel += {this, &UIManagerInitialize::OnShowForceUpdatePanel};
-    Events::UIInitialize::ShowLoginPanel += {this, &UIManagerInitialize::OnShowLoginPanel};
-    Events::UIInitialize::ShowCreateProfilePanel += {this, &UIManagerInitialize::OnShowCreateProfilePanel};
-    Events::UIInitialize::PrivacyPanelAgree += {this, &UIManagerInitialize::OnShowLoginPanel};
-    Events::UIInitialize::ShowCreateProfileSelectionPanel += {this, &UIManagerInitialize::OnShowCreateProfileSelectionPanel};
-    Events::UIInitialize::ShowFirstGarageMapPanel += {this, &UIManagerInitialize::OnShowFirstGarageMapPanel};
-    Events::UIInitialize::CreateProfile += {this, &UIManagerInitialize::OnCreateProfile};
+    _hooks.Add(Events::PlayFab::OnInitialized, {this, &UIManagerInitialize::OnInitialized});
+    _hooks.Add(Events::PlayFab::OnInitializedEconomy, {this, &UIManagerInitialize::OnInitializedEconomy});
+    _hooks.Add(Events::UIInitialize::ShowPrivacyPanel, {this, &UIManagerInitialize::OnShowPrivacyPanel});
+    _hooks.Add(Events::UIInitialize::ShowAgeLimitPanel, {this, &UIManagerInitialize::OnShowAgeLimitPanel});
+    _hooks.Add(Events::UIInitialize::ShowAppVersionForcePanel, {this, &UIManagerInitialize::OnShowForceUpdatePanel});
+    _hooks.Add(Events::UIInitialize::ShowAppVersionOptionalPanel, {this, &UIManagerInitialize::OnShowForceUpdatePanel});
+    _hooks.Add(Events::UIInitialize::ShowLoginPanel, {this, &UIManagerInitialize::OnShowLoginPanel});
+    _hooks.Add(Events::UIInitialize::ShowCreateProfilePanel, {this, &UIManagerInitialize::OnShowCreateProfilePanel});
+    _hooks.Add(Events::UIInitialize::PrivacyPanelAgree, {this, &UIManagerInitialize::OnShowLoginPanel});
+    _hooks.Add(Events::UIInitialize::ShowCreateProfileSelectionPanel,
+               {this, &UIManagerInitialize::OnShowCreateProfileSelectionPanel});
+    _hooks.Add(Events::UIInitialize::ShowFirstGarageMapPanel, {this, &UIManagerInitialize::OnShowFirstGarageMapPanel});
+    _hooks.Add(Events::UIInitialize::CreateProfile, {this, &UIManagerInitialize::OnCreateProfile});
 }
 
 void UIManagerInitialize::OnDisabled() {
-    Events::PlayFab::OnInitialized -= {this, &UIManagerInitialize::OnInitialized};
-    Events::PlayFab::OnInitializedEconomy -= {this, &UIManagerInitialize::OnInitializedEconomy};
-    Events::UIInitialize::ShowPrivacyPanel -= {this, &UIManagerInitialize::OnShowPrivacyPanel};
-    Events::UIInitialize::ShowAgeLimitPanel -= {this, &UIManagerInitialize::OnShowAgeLimitPanel};
-    Events::UIInitialize::ShowAppVersionForcePanel -= {this, &UIManagerInitialize::OnShowForceUpdatePanel};
-    Events::UIInitialize::ShowAppVersionOptionalPanel -= {this, &UIManagerInitialize::OnShowForceUpdatePanel};
-    Events::UIInitialize::ShowLoginPanel -= {this, &UIManagerInitialize::OnShowLoginPanel};
-    Events::UIInitialize::ShowCreateProfilePanel -= {this, &UIManagerInitialize::OnShowCreateProfilePanel};
-    Events::UIInitialize::PrivacyPanelAgree -= {this, &UIManagerInitialize::OnShowLoginPanel};
-    Events::UIInitialize::ShowCreateProfileSelectionPanel -= {this, &UIManagerInitialize::OnShowCreateProfileSelectionPanel};
-    Events::UIInitialize::ShowFirstGarageMapPanel -= {this, &UIManagerInitialize::OnShowFirstGarageMapPanel};
-    Events::UIInitialize::CreateProfile -= {this, &UIManagerInitialize::OnCreateProfile};
+    _hooks.RemoveAll();
 }
 
 // The splash is the first screen the player sees.

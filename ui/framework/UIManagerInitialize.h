@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -73,6 +74,7 @@ private:
     engine::Routine FirstScreen(MAVO3::Server::Domain::Models::ProfileState state);
 
     int _switchesUnderWay = 0;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

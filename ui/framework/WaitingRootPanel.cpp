@@ -92,12 +92,12 @@ void WaitingRootPanel::OnEnabled() {
     _hooks.AddLinked(this, Events::PlayFab::OnPlayFabFunctionError, failed);
     _hooks.AddLinked(this, Events::PlayFab::OnPlayFabFunctionContextError, failed);
 
-    if (closeButton) closeButton->onClick.AddListener({this, &WaitingRootPanel::OnCloseButton});
+    _controls.Click(closeButton, {this, &WaitingRootPanel::OnCloseButton});
 }
 
 void WaitingRootPanel::OnDisabled() {
     _hooks.RemoveAll();
-    if (closeButton) closeButton->onClick.RemoveAllListeners();
+    _controls.RemoveAll();
 }
 
 bool WaitingRootPanel::ProfileRead() {

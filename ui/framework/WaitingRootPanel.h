@@ -5,6 +5,7 @@
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "ui/framework/ControlHooks.h"
 #include "world/JovSceneType.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ private:
     void ShowCloseButton(bool show);
 
     EventHooks _hooks;
+    ControlHooks _controls;
     bool _closeTimerStarted = false;
     engine::RoutineHandle _signInEscape;
     // Set when a sign-in's time-out has run out: its close button then hides whatever the profile state.

@@ -19,6 +19,7 @@
 #include "truck/VehicleController.h"
 #include "ui/framework/ButtonImageSelector.h"
 #include "ui/framework/JovButton.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 
@@ -30,27 +31,9 @@ using Signal = LightsController::SignalLightStatus;
 
 namespace {
 
+using screen_parts::SetActive;
+
 constexpr float kGetOutGrowSeconds = 1;
-
-template <class Control>
-ButtonImageSelector* Pictures(const engine::Ref<Control>& control) {
-    return control ? control->gameObject().template Get<ButtonImageSelector>() : nullptr;
-}
-
-template <class Control>
-void Advance(const engine::Ref<Control>& control) {
-    if (ButtonImageSelector* pictures = Pictures(control)) pictures->ChangeStatus();
-}
-
-// Status 1 is the picture of a lit indicator.
-bool ShowsOn(const engine::Ref<engine::Button>& button) {
-    const ButtonImageSelector* pictures = Pictures(button);
-    return pictures && pictures->currentStatus == 1;
-}
-
-void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
-    if (image) image->gameObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -87,22 +70,22 @@ void DashboardFullPanel::OnDisabled() {
 // ---- indicators ----
 
 void DashboardFullPanel::LeftSignalButtonClicked() {
-    Advance(leftSignalButton);
-    if (ShowsOn(rightSignalButton)) Advance(rightSignalButton);
-    if (ShowsOn(signalsButton)) Advance(signalsButton);
+    AdvancePicture(leftSignalButton);
+    PictureBackToFirst(rightSignalButton);
+    PictureBackToFirst(signalsButton);
     UI::SignalLeft.Call(Signal::left);
 }
 
 void DashboardFullPanel::RightSignalButtonClicked() {
-    Advance(rightSignalButton);
-    if (ShowsOn(leftSignalButton)) Advance(leftSignalButton);
-    if (ShowsOn(signalsButton)) Advance(signalsButton);
+    AdvancePicture(rightSignalButton);
+    PictureBackToFirst(leftSignalButton);
+    PictureBackToFirst(signalsButton);
     UI::SignalRight.Call(Signal::right);
 }
 
 void DashboardFullPanel::SignalsButtonClicked() {
     if (!_isSignalButtonFirstTimeClicked) {
-        Advance(signalsButton);
+        AdvancePicture(signalsButton);
         _isSignalButtonFirstTimeClicked = true;
     }
     if (_isSignalButtonClicked) return;
@@ -114,11 +97,11 @@ void DashboardFullPanel::SignalsButtonClicked() {
             if (self) self->_isSignalButtonClicked = false;
         },
         true);
-    Advance(signalsButton);
-    const bool rightOn = ShowsOn(rightSignalButton);
-    const bool leftOn = ShowsOn(leftSignalButton);
-    if (rightOn) Advance(rightSignalButton);
-    if (leftOn) Advance(leftSignalButton);
+    AdvancePicture(signalsButton);
+    const bool rightOn = ShowsSecondPicture(rightSignalButton);
+    const bool leftOn = ShowsSecondPicture(leftSignalButton);
+    if (rightOn) AdvancePicture(rightSignalButton);
+    if (leftOn) AdvancePicture(leftSignalButton);
     UI::SignalHazardOnOff.Call(rightOn && leftOn);
     UI::SignalOnOff.Call(Signal::off);
 }
@@ -132,17 +115,17 @@ void DashboardFullPanel::GetOutButtonClicked() {
 }
 
 void DashboardFullPanel::LeftWindowButtonClicked() {
-    Advance(leftWindowButton);
+    AdvancePicture(leftWindowButton);
     UI::LeftWindow.Call();
 }
 
 void DashboardFullPanel::RightWindowButtonClicked() {
-    Advance(rightWindowButton);
+    AdvancePicture(rightWindowButton);
     UI::RightWindow.Call();
 }
 
 void DashboardFullPanel::WiperButtonClicked() {
-    Advance(wiperButton);
+    AdvancePicture(wiperButton);
     UI::WiperStartStop.Call();
 }
 
@@ -157,12 +140,12 @@ void DashboardFullPanel::WiperButtonUp() {
 }
 
 void DashboardFullPanel::RadioButtonClicked() {
-    Advance(radioButton);
+    AdvancePicture(radioButton);
     UI::RadioStartStop.Call();
 }
 
 void DashboardFullPanel::SettingsButtonClicked() {
-    Advance(settingsButton);
+    AdvancePicture(settingsButton);
     const UIManagerGamePlay* ui = UIManagerGamePlay::Instance.get();
     if (!ui || !ui->GamePlayPanel) return;
     if (auto* hud = ui->GamePlayPanel->gameObject().Get<GamePlayPanel>()) hud->SettingsBottomPanel();
@@ -173,13 +156,13 @@ void DashboardFullPanel::LightButtonClicked() { UI::ShortLight.Call(); }
 
 void DashboardFullPanel::ChangedFrontLightStatus(LightsController::FrontLightStatus status) {
     lightButtonStatus = status;
-    Advance(lightButton);
+    AdvancePicture(lightButton);
 }
 
 void DashboardFullPanel::SetWiperImage(bool pressed) {
-    SetShown(wiperPassive, !pressed);
-    SetShown(wiperActive, !pressed);
-    SetShown(wiperActiveWaterSplash, pressed);
+    SetActive(wiperPassive, !pressed);
+    SetActive(wiperActive, !pressed);
+    SetActive(wiperActiveWaterSplash, pressed);
 }
 
 // ---- getting out ----
@@ -231,16 +214,16 @@ engine::Routine DashboardFullPanel::HideIndicators(float time) {
 
 // With two-state pictures and a three-state light picture, the check and its undo bring every picture back.
 void DashboardFullPanel::Indicator(bool active) {
-    Advance(leftSignalButton);
-    Advance(rightSignalButton);
-    Advance(wiperButton);
-    Advance(leftWindowButton);
-    Advance(rightWindowButton);
-    Advance(handBrakeButton);
-    Advance(settingsButton);
-    Advance(radioButton);
-    Advance(lightButton);
-    if (!active) Advance(lightButton);
+    AdvancePicture(leftSignalButton);
+    AdvancePicture(rightSignalButton);
+    AdvancePicture(wiperButton);
+    AdvancePicture(leftWindowButton);
+    AdvancePicture(rightWindowButton);
+    AdvancePicture(handBrakeButton);
+    AdvancePicture(settingsButton);
+    AdvancePicture(radioButton);
+    AdvancePicture(lightButton);
+    if (!active) AdvancePicture(lightButton);
 }
 
 // ---- speed ----

@@ -48,19 +48,6 @@ constexpr const char* kSmokeTint = "_TintColor";
 constexpr float kRadioScrollSeconds = 10;
 constexpr float kRadioScrollEdge = 850;
 
-ButtonImageSelector* PictureOf(const engine::Ref<engine::Button>& button) {
-    return button ? button->gameObject().Get<ButtonImageSelector>() : nullptr;
-}
-
-void Advance(const engine::Ref<engine::Button>& button) {
-    if (ButtonImageSelector* picture = PictureOf(button)) picture->ChangeStatus();
-}
-
-// Back to the first picture when the second is shown.
-void PictureBackToFirst(const engine::Ref<engine::Button>& button) {
-    if (ButtonImageSelector* picture = PictureOf(button); picture && picture->currentStatus == 1) picture->ChangeStatus();
-}
-
 bool Interactable(const engine::Ref<engine::PanelGroup>& group) { return group && group->interactable(); }
 
 // A number without decimals when whole, else as short as it reads.
@@ -242,7 +229,7 @@ void GamePlayPanel::CruiseOff() {
     if (!cruiseActive) return;
     UI::CruiseEnabled.Call(false, defaultCruiseSpeed);
     cruiseActive = false;
-    Advance(cruiseBtn);
+    AdvancePicture(cruiseBtn);
 }
 
 // Cruise control never turns on towards a target of 0 or less: the truck would be held still or driven
@@ -251,7 +238,7 @@ void GamePlayPanel::CruiseButton() {
     if (!cruiseActive && defaultCruiseSpeed <= 0) return;
     UI::CruiseEnabled.Call(!cruiseActive, defaultCruiseSpeed);
     cruiseActive = !cruiseActive;
-    Advance(cruiseBtn);
+    AdvancePicture(cruiseBtn);
 }
 
 void GamePlayPanel::CruiseUp() { CruiseStep(MphMode() ? kMphCruiseStep : 1); }
@@ -300,7 +287,7 @@ void GamePlayPanel::SettingsBottomPanel() {
 
 void GamePlayPanel::CloseSettingsBottomButton() {
     SettingsBottomPanel();
-    Advance(repairPanelBtn);
+    AdvancePicture(repairPanelBtn);
 }
 
 void GamePlayPanel::SeatSettingsButton() {
@@ -311,7 +298,7 @@ void GamePlayPanel::SeatSettingsButton() {
     } else {
         PanelActivator::DeActivePanel(thirdyPanel);
     }
-    Advance(seatSettingsButton);
+    AdvancePicture(seatSettingsButton);
 }
 
 void GamePlayPanel::SettingsSeatBottomPanel() {
@@ -332,7 +319,7 @@ void GamePlayPanel::AirConditionButton() {
         PanelActivator::DeActivePanel(thirdyPanel);
         PictureBackToFirst(seatSettingsButton);
     }
-    if (ButtonImageSelector* picture = PictureOf(airButton); picture && picture->currentStatus == target)
+    if (ButtonImageSelector* picture = PicturesOf(airButton); picture && picture->currentStatus == target)
         picture->ChangeStatus();
     UI::AirCondition.Call();
 }
@@ -349,7 +336,7 @@ void GamePlayPanel::RgbLightButton() {
     PanelActivator::DeActivePanel(thirdyPanel);
     UI::RGBLight.Call(lastRgbColor);
     PictureBackToFirst(seatSettingsButton);
-    if (ButtonImageSelector* picture = PictureOf(rgbLightButton); picture && picture->currentStatus == 0)
+    if (ButtonImageSelector* picture = PicturesOf(rgbLightButton); picture && picture->currentStatus == 0)
         picture->ChangeStatus();
 }
 
@@ -361,10 +348,10 @@ void GamePlayPanel::MirrorButton() {
         rMirrorPanel->gameObject().SetActive(true);
         PanelActivator::ActivePanel(rMirrorPanel);
     }
-    Advance(rMirrorPanelButton);
+    AdvancePicture(rMirrorPanelButton);
 }
 
-void GamePlayPanel::ChangedAntiCollisionStatus() { Advance(assistanceButton); }
+void GamePlayPanel::ChangedAntiCollisionStatus() { AdvancePicture(assistanceButton); }
 
 void GamePlayPanel::ChangedTowerServiceStatus() { PanelActivator::ActivePopUpWithEffect(towTravelPopUpPanel, 0.4f, 0); }
 
@@ -401,7 +388,7 @@ void GamePlayPanel::RadioPlayPause() {
         PanelActivator::DeActivePanel(inheritDeActiveRadioPanel);
         PanelActivator::ActivePanel(inheritRadioPanel);
     }
-    Advance(startRadioBtn);
+    AdvancePicture(startRadioBtn);
     _radioPlayState = !_radioPlayState;
     UI::PlayPauseRadio.Call(_radioPlayState);
 }

@@ -69,23 +69,20 @@ std::vector<CurrentLevelData> LevelTitleDataCreate::CurrentLevels() {
 void LevelTitleDataCreate::GenerateAndSaveLevelDataJSON() {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const LevelData& row : LevelTable()) list.push_back({{"Name", row.Name}, {"CashValue", row.CashValue}});
-    const std::string text = list.dump(2);
-    engine::Log::Info(text);
-    Save(kLevelTitleDataFile, text);
+    Save(kLevelTitleDataFile, list.dump(2));
 }
 
 void LevelTitleDataCreate::GenerateAndSaveCurrentLevelJSON() {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const CurrentLevelData& row : CurrentLevels()) list.push_back({{"Name", row.Name}, {"Level", row.Level}});
-    const std::string text = list.dump(2);
-    engine::Log::Info(text);
-    Save(kCurrentLevelDataFile, text);
+    Save(kCurrentLevelDataFile, list.dump(2));
 }
 
-// Written beside the target and renamed over it, so a reader never sees half a file. Without a data folder the
-// game keeps nothing on disk, so the text stays in the log alone (the path would otherwise be relative to
-// whatever folder the game was started from).
+// Logged, then written beside the target and renamed over it, so a reader never sees half a file. Without a
+// data folder the game keeps nothing on disk, so the text stays in the log alone (the path would otherwise be
+// relative to whatever folder the game was started from).
 void LevelTitleDataCreate::Save(const std::string& fileName, const std::string& text) {
+    engine::Log::Info(text);
     if (engine::App::DataFolder().empty()) {
         engine::Log::Info("LevelTitleDataCreate: no data folder, " + fileName + " is not written");
         return;

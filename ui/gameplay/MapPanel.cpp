@@ -36,6 +36,7 @@
 #include "presentation/CameraManager.h"
 #include "presentation/LineRendererPositionChanger.h"
 #include "truck/VehicleController.h"
+#include "ui/framework/ScreenParts.h"
 #include "world/CharacterPool.h"
 #include "world/JovSceneManager.h"
 #include "world/MapLoadingManager.h"
@@ -46,6 +47,7 @@ namespace Jov {
 namespace {
 
 using engine::Vector3;
+using screen_parts::SetActive;
 
 JovSceneType CurrentSceneType() {
     return JovSceneManager::Instance ? JovSceneManager::Instance->currentSceneType : JovSceneType::None;
@@ -67,10 +69,6 @@ void EachLive(std::vector<engine::Ref<T>>& list, Fn&& fn) {
 
 void SetScale(const engine::Ref<engine::GameObject>& marker, float s) {
     if (marker) marker->transform().setLocalScale(Uniform(s));
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 // The service icons the map shows and hides together; station, fast-travel and job icons are not among them.
@@ -111,84 +109,49 @@ void MapPanel::OnStarted() {
 }
 
 void MapPanel::AddStartHandlers() {
-    if (_startHandlersAdded) return;
-    _startHandlersAdded = true;
-    Events::Spawn::GameDropSpawned += {this, &MapPanel::GameDropPointSpawned};
-    Events::JovScene::SceneLoadCompleted += {this, &MapPanel::OnSceneLoadCompleted};
+    if (!_startHooks.empty()) return;
+    _startHooks.Add(Events::Spawn::GameDropSpawned, {this, &MapPanel::GameDropPointSpawned});
+    _startHooks.Add(Events::JovScene::SceneLoadCompleted, {this, &MapPanel::OnSceneLoadCompleted});
 }
 
-void MapPanel::RemoveStartHandlers() {
-    if (!_startHandlersAdded) return;
-    _startHandlersAdded = false;
-    Events::Spawn::GameDropSpawned -= {this, &MapPanel::GameDropPointSpawned};
-    Events::JovScene::SceneLoadCompleted -= {this, &MapPanel::OnSceneLoadCompleted};
-}
+void MapPanel::RemoveStartHandlers() { _startHooks.RemoveAll(); }
 
 void MapPanel::Init() {
-    if (_listening) return;
-    _listening = true;
-    Events::GamePlay::LineRendererPathCompleted += {this, &MapPanel::OnLineRendererPathCompleted};
-    Events::UIGamePlay::MapDirection += {this, &MapPanel::OnMapDirection};
-    Events::UIGamePlay::MapZoom += {this, &MapPanel::OnMapZoom};
-    Events::UIGamePlay::MapInputTouchCount += {this, &MapPanel::OnMapInputTouchCount};
-    Events::UIGamePlay::ShowGamePlayPanel += {this, &MapPanel::ShowGamePlayPanel};
-    Events::UIGamePlay::ShowCharacterPanel += {this, &MapPanel::ShowCharacterPanel};
-    Events::Spawn::GameTruckSpawned += {this, &MapPanel::GameTruckSpawned};
-    Events::Spawn::GameCharacterSpawnedDesperaced += {this, &MapPanel::OnGameCharacterSpawned};
-    Events::SpawnMultiplayer::RemoteCarSpawned += {this, &MapPanel::OnRemoteCarSpawned};
-    Events::UIMenu::ShowFastTravelPanel += {this, &MapPanel::ShowFastTravelPanel};
-    Events::JovScene::SceneGridLoadCompleted += {this, &MapPanel::OnSceneGridLoadCompleted};
-    Events::Menu::ZoomOut += {this, &MapPanel::ZoomOut};
-    Events::GamePlay::FastTravelEntered += {this, &MapPanel::OnFastTravelEntered};
-    Events::GamePlay::FastTravelExit += {this, &MapPanel::OnFastTravelExit};
-    Events::UIInitialize::SelectFirstGarage += {this, &MapPanel::OnSelectFirstGarage};
-    Events::UICommon::SelectFastTravelCity += {this, &MapPanel::OnSelectFastTravelCity};
-    Events::UIInitialize::CitySelected += {this, &MapPanel::FirstSelectMapPanel};
-    Events::UIGamePlay::ShowMiniMapPanel += {this, &MapPanel::ShowMiniMapPanel};
-    Events::UIGamePlay::MiniMapOrthographic += {this, &MapPanel::MiniMapOrthographic};
-    Events::UIGamePlay::MiniMapPerspective += {this, &MapPanel::MiniMapPerspective};
-    Events::UICommon::SetMapPanelExplored += {this, &MapPanel::SetMapPanelExplored};
-    Events::GamePlay::RandomHichHiker += {this, &MapPanel::RandomHichHiker};
-    Events::GamePlay::EnteredTruck += {this, &MapPanel::OnEnteredTruck};
-    Events::GamePlay::ExitedTruck += {this, &MapPanel::OnExitedTruck};
-    Events::JovScene::SceneLoadStarted += {this, &MapPanel::OnSceneLoadStarted};
-    if (continueButton) continueButton->onClick.AddListener({this, &MapPanel::OnContinueClicked});
-    if (ortoButton) ortoButton->onClick.AddListener({this, &MapPanel::OnOrtoClicked});
-    if (persButton) persButton->onClick.AddListener({this, &MapPanel::OnPersClicked});
+    if (IsListening()) return;
+    _hooks.Add(Events::GamePlay::LineRendererPathCompleted, {this, &MapPanel::OnLineRendererPathCompleted});
+    _hooks.Add(Events::UIGamePlay::MapDirection, {this, &MapPanel::OnMapDirection});
+    _hooks.Add(Events::UIGamePlay::MapZoom, {this, &MapPanel::OnMapZoom});
+    _hooks.Add(Events::UIGamePlay::MapInputTouchCount, {this, &MapPanel::OnMapInputTouchCount});
+    _hooks.Add(Events::UIGamePlay::ShowGamePlayPanel, {this, &MapPanel::ShowGamePlayPanel});
+    _hooks.Add(Events::UIGamePlay::ShowCharacterPanel, {this, &MapPanel::ShowCharacterPanel});
+    _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &MapPanel::GameTruckSpawned});
+    _hooks.Add(Events::Spawn::GameCharacterSpawnedDesperaced, {this, &MapPanel::OnGameCharacterSpawned});
+    _hooks.Add(Events::SpawnMultiplayer::RemoteCarSpawned, {this, &MapPanel::OnRemoteCarSpawned});
+    _hooks.Add(Events::UIMenu::ShowFastTravelPanel, {this, &MapPanel::ShowFastTravelPanel});
+    _hooks.Add(Events::JovScene::SceneGridLoadCompleted, {this, &MapPanel::OnSceneGridLoadCompleted});
+    _hooks.Add(Events::Menu::ZoomOut, {this, &MapPanel::ZoomOut});
+    _hooks.Add(Events::GamePlay::FastTravelEntered, {this, &MapPanel::OnFastTravelEntered});
+    _hooks.Add(Events::GamePlay::FastTravelExit, {this, &MapPanel::OnFastTravelExit});
+    _hooks.Add(Events::UIInitialize::SelectFirstGarage, {this, &MapPanel::OnSelectFirstGarage});
+    _hooks.Add(Events::UICommon::SelectFastTravelCity, {this, &MapPanel::OnSelectFastTravelCity});
+    _hooks.Add(Events::UIInitialize::CitySelected, {this, &MapPanel::FirstSelectMapPanel});
+    _hooks.Add(Events::UIGamePlay::ShowMiniMapPanel, {this, &MapPanel::ShowMiniMapPanel});
+    _hooks.Add(Events::UIGamePlay::MiniMapOrthographic, {this, &MapPanel::MiniMapOrthographic});
+    _hooks.Add(Events::UIGamePlay::MiniMapPerspective, {this, &MapPanel::MiniMapPerspective});
+    _hooks.Add(Events::UICommon::SetMapPanelExplored, {this, &MapPanel::SetMapPanelExplored});
+    _hooks.Add(Events::GamePlay::RandomHichHiker, {this, &MapPanel::RandomHichHiker});
+    _hooks.Add(Events::GamePlay::EnteredTruck, {this, &MapPanel::OnEnteredTruck});
+    _hooks.Add(Events::GamePlay::ExitedTruck, {this, &MapPanel::OnExitedTruck});
+    _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &MapPanel::OnSceneLoadStarted});
+    _controls.Click(continueButton, {this, &MapPanel::OnContinueClicked});
+    _controls.Click(ortoButton, {this, &MapPanel::OnOrtoClicked});
+    _controls.Click(persButton, {this, &MapPanel::OnPersClicked});
 }
 
 void MapPanel::Disable() {
     RemoveStartHandlers();
-    if (!_listening) return;
-    _listening = false;
-    Events::GamePlay::LineRendererPathCompleted -= {this, &MapPanel::OnLineRendererPathCompleted};
-    Events::UIGamePlay::MapDirection -= {this, &MapPanel::OnMapDirection};
-    Events::UIGamePlay::MapZoom -= {this, &MapPanel::OnMapZoom};
-    Events::UIGamePlay::MapInputTouchCount -= {this, &MapPanel::OnMapInputTouchCount};
-    Events::UIGamePlay::ShowGamePlayPanel -= {this, &MapPanel::ShowGamePlayPanel};
-    Events::UIGamePlay::ShowCharacterPanel -= {this, &MapPanel::ShowCharacterPanel};
-    Events::Spawn::GameTruckSpawned -= {this, &MapPanel::GameTruckSpawned};
-    Events::Spawn::GameCharacterSpawnedDesperaced -= {this, &MapPanel::OnGameCharacterSpawned};
-    Events::SpawnMultiplayer::RemoteCarSpawned -= {this, &MapPanel::OnRemoteCarSpawned};
-    Events::UIMenu::ShowFastTravelPanel -= {this, &MapPanel::ShowFastTravelPanel};
-    Events::JovScene::SceneGridLoadCompleted -= {this, &MapPanel::OnSceneGridLoadCompleted};
-    Events::Menu::ZoomOut -= {this, &MapPanel::ZoomOut};
-    Events::GamePlay::FastTravelEntered -= {this, &MapPanel::OnFastTravelEntered};
-    Events::GamePlay::FastTravelExit -= {this, &MapPanel::OnFastTravelExit};
-    Events::UIInitialize::SelectFirstGarage -= {this, &MapPanel::OnSelectFirstGarage};
-    Events::UICommon::SelectFastTravelCity -= {this, &MapPanel::OnSelectFastTravelCity};
-    Events::UIInitialize::CitySelected -= {this, &MapPanel::FirstSelectMapPanel};
-    Events::UIGamePlay::ShowMiniMapPanel -= {this, &MapPanel::ShowMiniMapPanel};
-    Events::UIGamePlay::MiniMapOrthographic -= {this, &MapPanel::MiniMapOrthographic};
-    Events::UIGamePlay::MiniMapPerspective -= {this, &MapPanel::MiniMapPerspective};
-    Events::UICommon::SetMapPanelExplored -= {this, &MapPanel::SetMapPanelExplored};
-    Events::GamePlay::RandomHichHiker -= {this, &MapPanel::RandomHichHiker};
-    Events::GamePlay::EnteredTruck -= {this, &MapPanel::OnEnteredTruck};
-    Events::GamePlay::ExitedTruck -= {this, &MapPanel::OnExitedTruck};
-    Events::JovScene::SceneLoadStarted -= {this, &MapPanel::OnSceneLoadStarted};
-    if (continueButton) continueButton->onClick.RemoveListener({this, &MapPanel::OnContinueClicked});
-    if (ortoButton) ortoButton->onClick.RemoveListener({this, &MapPanel::OnOrtoClicked});
-    if (persButton) persButton->onClick.RemoveListener({this, &MapPanel::OnPersClicked});
+    _hooks.RemoveAll();
+    _controls.RemoveAll();
 }
 
 void MapPanel::OnSceneLoadCompleted(JovSceneType type) {
@@ -268,7 +231,7 @@ void MapPanel::SetRouteWidth(float width) {
 
 void MapPanel::SetIconSizesForMinimap() {
     const float iconScale = zoomMultiplierMinimap / 10;
-    Show(trailerObj, false);
+    SetActive(trailerObj, false);
     for (const auto* marker : {&dropoffObj, &tmpCharacterOBj, &truckObj, &trailerObj}) SetScale(*marker, iconScale);
     SetScale(pathStartObj, 0.3f);
     SetScale(pathFinishObj, 0.2f);
@@ -299,8 +262,8 @@ void MapPanel::InitMapGamePlay() {
     EnableDisableMapIcons(true);
     TakeRouteLine();
     TakeMapCamera();
-    Show(minimapFarRoadObj, true);
-    Show(minimapNearRoadObj, false);
+    SetActive(minimapFarRoadObj, true);
+    SetActive(minimapNearRoadObj, false);
     SetRouteColour(mission_LinerendererRoad_Minimap);
     if (_lineRenderer) {
         _lineRenderer->setStartWidth(LineRendererPositionChanger::kGameSceneWidth);
@@ -325,26 +288,26 @@ void MapPanel::InitMapMenuFreeDrive() { InitMapMenu(); }
 void MapPanel::ShowCareerMissionPanel() {
     FastTravelObjectOpenClose(false);
     InitMapMenu();
-    Show(tmpCharacterOBj, true);
+    SetActive(tmpCharacterOBj, true);
 }
 
 void MapPanel::ShowSpecialMissionPanel() { ShowCareerMissionPanel(); }
 
 void MapPanel::ShowQuickMissionPanel() {
     FastTravelObjectOpenClose(false);
-    for (const auto* lock : {&europeLockArea, &northAmericaLockArea, &middleEastLockArea}) Show(*lock, false);
+    for (const auto* lock : {&europeLockArea, &northAmericaLockArea, &middleEastLockArea}) SetActive(*lock, false);
     InitMapMenu();
 }
 
-void MapPanel::FastTravelObjectOpenClose(bool state) { Show(fastTravelObjParent, state); }
+void MapPanel::FastTravelObjectOpenClose(bool state) { SetActive(fastTravelObjParent, state); }
 
 void MapPanel::ShowGamePlayPanel() {
     if (!initiatedBefore) {
         initiatedBefore = true;
         StartRoutine(GameplaySetupRoutine());
     }
-    Show(truckObj, !enteredTruck);
-    Show(tmpCharacterOBj, true);
+    SetActive(truckObj, !enteredTruck);
+    SetActive(tmpCharacterOBj, true);
 }
 
 void MapPanel::ShowCharacterPanel() {
@@ -352,8 +315,8 @@ void MapPanel::ShowCharacterPanel() {
         initiatedBefore = true;
         StartRoutine(GameplaySetupRoutine());
     }
-    Show(truckObj, true);
-    Show(tmpCharacterOBj, true);
+    SetActive(truckObj, true);
+    SetActive(tmpCharacterOBj, true);
 }
 
 engine::Routine MapPanel::GameplaySetupRoutine() {
@@ -417,7 +380,7 @@ void MapPanel::ScaleLabelsForMinimap() {
 }
 
 void MapPanel::MinimapCameraChanged(JovMiniMapCameraType mode) {
-    Show(trailerObj, false);
+    SetActive(trailerObj, false);
     TakeRouteLine();
     TakeMapCamera();
     SetRouteColour(mission_LinerendererRoad_Minimap);
@@ -427,7 +390,7 @@ void MapPanel::MinimapCameraChanged(JovMiniMapCameraType mode) {
     if (mode != JovMiniMapCameraType::MiniMapOrthographic) return;
 
     Zoom();
-    for (const engine::Ref<engine::GameObject>& background : minimapBackgroundObjects) Show(background, true);
+    for (const engine::Ref<engine::GameObject>& background : minimapBackgroundObjects) SetActive(background, true);
     if (GameplayManager::Instance) GameplayManager::Instance->FreezeTruck();
     sourcePosition = PartOffset(MapLoadingManager::Instance ? MapLoadingManager::Instance->currentPart
                                                             : engine::Vector2Int{});
@@ -453,8 +416,8 @@ void MapPanel::MinimapCameraChanged(JovMiniMapCameraType mode) {
 void MapPanel::Zoom() {
     if (!minimapFarRoadObj || !minimapWorldCamera) return;
     const float h = minimapWorldCamera->transform().position().y;
-    Show(minimapFarRoadObj, h < kNearRoadHeight);
-    Show(minimapNearRoadObj, h >= kNearRoadHeight);
+    SetActive(minimapFarRoadObj, h < kNearRoadHeight);
+    SetActive(minimapNearRoadObj, h >= kNearRoadHeight);
     if (roadMaterial && h != 0) {
         roadMaterial->setMainTextureScale({900 / h, 1});
         roadMaterial->setMainTextureOffset({-450 / h, 1});
@@ -639,7 +602,7 @@ void MapPanel::ContinueButton() {
         if (tmpCharacterOBj && characterMatMinimap)
             if (auto* marker = tmpCharacterOBj->Get<engine::Renderer>()) marker->SetSharedMaterial(characterMatMinimap.get());
         SetRouteWidth(_curveLineRenderer.Evaluate(kMinimapRouteHeight));
-        for (const engine::Ref<engine::GameObject>& background : minimapBackgroundObjects) Show(background, false);
+        for (const engine::Ref<engine::GameObject>& background : minimapBackgroundObjects) SetActive(background, false);
         SetIconSizesForMinimap();
     } else {
         Events::UIGamePlay::PauseGame.Call();

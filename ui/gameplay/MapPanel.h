@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -17,6 +18,7 @@
 #include "models/Nullable.h"
 #include "models/world/CityType.h"
 #include "presentation/JovMiniMapCameraType.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 #include "world/JovSceneType.h"
 
@@ -123,7 +125,7 @@ public:
     void Init();
     // Stops listening: every handler, the two added at start, and the three button listeners, once.
     void Disable();
-    bool IsListening() const { return _listening; }
+    bool IsListening() const { return !_hooks.empty(); }
 
     // ---- views ----
     void InitMapGamePlay();
@@ -313,8 +315,11 @@ private:
     void RaiseDrivingOrCharacterScreen() const;
     engine::Routine GameplaySetupRoutine();
 
-    bool _listening = false;
-    bool _startHandlersAdded = false;
+    // The two handlers added at start, kept apart: a scene load drops them with the rest, but only Start adds
+    // them again.
+    EventHooks _startHooks;
+    EventHooks _hooks;
+    ControlHooks _controls;
 };
 
 }  // namespace Jov

@@ -28,16 +28,11 @@ void MapScrollAndPinch::OnCreated() {
 }
 
 void MapScrollAndPinch::OnEnabled() {
-    if (_listening) return;
-    _listening = true;
-    Events::UIMenu::TouchMap += {this, &MapScrollAndPinch::TouchMap};
+    // Enabling twice listens once.
+    if (_hooks.empty()) _hooks.Add(Events::UIMenu::TouchMap, {this, &MapScrollAndPinch::TouchMap});
 }
 
-void MapScrollAndPinch::OnDisabled() {
-    if (!_listening) return;
-    _listening = false;
-    Events::UIMenu::TouchMap -= {this, &MapScrollAndPinch::TouchMap};
-}
+void MapScrollAndPinch::OnDisabled() { _hooks.RemoveAll(); }
 
 void MapScrollAndPinch::OnDestroyed() {
     OnDisabled();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
@@ -85,7 +86,7 @@ private:
     bool Pinch(engine::Vector2 now0, engine::Vector2 now1, engine::Vector2 before0, engine::Vector2 before1);
     bool SpecialMissionPanelShown() const;
 
-    bool _listening = false;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

@@ -56,21 +56,21 @@ std::optional<int> MiniMapPanel::WeatherIconIndex(WeatherCondition condition, bo
 // ---- lifecycle ----
 
 void MiniMapPanel::OnEnabled() {
-    if (!_listening) {
-        _listening = true;
-        Events::JovScene::SceneLoadStarted += {this, &MiniMapPanel::OnSceneLoadStarted};
-        Events::UIGamePlay::ShowMiniMapPanel += {this, &MiniMapPanel::OnShowMiniMapPanel};
-        Events::UIGamePlay::SetMiniMapTemperature += {this, &MiniMapPanel::SetMiniMapTemperature};
-        Events::GamePlay::EnteredCity += {this, &MiniMapPanel::OnEnteredCity};
-        Events::GamePlay::ExitCity += {this, &MiniMapPanel::OnExitCity};
-        Events::GamePlay::WeatherChanged += {this, &MiniMapPanel::SetWeatherIcon};
-        Events::Spawn::GameTruckSpawned += {this, &MiniMapPanel::GameTruckSpawned};
-        Events::Time::OnSunrise += {this, &MiniMapPanel::OnSunrise};
-        Events::Time::OnSunset += {this, &MiniMapPanel::OnSunset};
-        Events::PlayFab::OnFuel += {this, &MiniMapPanel::RefreshFuel};
-        Events::PlayFab::OnBuyUseFuel += {this, &MiniMapPanel::RefreshFuel};
-        Events::GamePlay::OnUpdateFuel += {this, &MiniMapPanel::RefreshFuel};
-        Events::GamePlay::CalculateRemainingKm += {this, &MiniMapPanel::CalculateRemainingKm};
+    // Enabling twice listens once.
+    if (_hooks.empty()) {
+        _hooks.Add(Events::JovScene::SceneLoadStarted, {this, &MiniMapPanel::OnSceneLoadStarted});
+        _hooks.Add(Events::UIGamePlay::ShowMiniMapPanel, {this, &MiniMapPanel::OnShowMiniMapPanel});
+        _hooks.Add(Events::UIGamePlay::SetMiniMapTemperature, {this, &MiniMapPanel::SetMiniMapTemperature});
+        _hooks.Add(Events::GamePlay::EnteredCity, {this, &MiniMapPanel::OnEnteredCity});
+        _hooks.Add(Events::GamePlay::ExitCity, {this, &MiniMapPanel::OnExitCity});
+        _hooks.Add(Events::GamePlay::WeatherChanged, {this, &MiniMapPanel::SetWeatherIcon});
+        _hooks.Add(Events::Spawn::GameTruckSpawned, {this, &MiniMapPanel::GameTruckSpawned});
+        _hooks.Add(Events::Time::OnSunrise, {this, &MiniMapPanel::OnSunrise});
+        _hooks.Add(Events::Time::OnSunset, {this, &MiniMapPanel::OnSunset});
+        _hooks.Add(Events::PlayFab::OnFuel, {this, &MiniMapPanel::RefreshFuel});
+        _hooks.Add(Events::PlayFab::OnBuyUseFuel, {this, &MiniMapPanel::RefreshFuel});
+        _hooks.Add(Events::GamePlay::OnUpdateFuel, {this, &MiniMapPanel::RefreshFuel});
+        _hooks.Add(Events::GamePlay::CalculateRemainingKm, {this, &MiniMapPanel::CalculateRemainingKm});
     }
     isEngineStarted = true;
     if (engine::Transform* parent = transform().parent()) myParent = parent;
@@ -79,23 +79,7 @@ void MiniMapPanel::OnEnabled() {
     if (kmParent) kmParent->SetActive(!game || game->MissionType != M::MissionType::FreeDrive);
 }
 
-void MiniMapPanel::OnDisabled() {
-    if (!_listening) return;
-    _listening = false;
-    Events::JovScene::SceneLoadStarted -= {this, &MiniMapPanel::OnSceneLoadStarted};
-    Events::UIGamePlay::ShowMiniMapPanel -= {this, &MiniMapPanel::OnShowMiniMapPanel};
-    Events::UIGamePlay::SetMiniMapTemperature -= {this, &MiniMapPanel::SetMiniMapTemperature};
-    Events::GamePlay::EnteredCity -= {this, &MiniMapPanel::OnEnteredCity};
-    Events::GamePlay::ExitCity -= {this, &MiniMapPanel::OnExitCity};
-    Events::GamePlay::WeatherChanged -= {this, &MiniMapPanel::SetWeatherIcon};
-    Events::Spawn::GameTruckSpawned -= {this, &MiniMapPanel::GameTruckSpawned};
-    Events::Time::OnSunrise -= {this, &MiniMapPanel::OnSunrise};
-    Events::Time::OnSunset -= {this, &MiniMapPanel::OnSunset};
-    Events::PlayFab::OnFuel -= {this, &MiniMapPanel::RefreshFuel};
-    Events::PlayFab::OnBuyUseFuel -= {this, &MiniMapPanel::RefreshFuel};
-    Events::GamePlay::OnUpdateFuel -= {this, &MiniMapPanel::RefreshFuel};
-    Events::GamePlay::CalculateRemainingKm -= {this, &MiniMapPanel::CalculateRemainingKm};
-}
+void MiniMapPanel::OnDisabled() { _hooks.RemoveAll(); }
 
 // ---- handlers ----
 

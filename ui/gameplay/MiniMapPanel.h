@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Ref.h"
 #include "engine/resources/LoadHandle.h"
 #include "engine/resources/SceneInstance.h"
@@ -105,7 +106,7 @@ private:
     // game under way, with the truck and its controller there.
     bool DistanceCheckDue() const;
 
-    bool _listening = false;
+    EventHooks _hooks;
 };
 
 }  // namespace Jov

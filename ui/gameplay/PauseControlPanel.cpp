@@ -8,19 +8,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "models/profile/ProfileGame.h"
+#include "ui/framework/ScreenParts.h"
 
 namespace Jov {
 
 namespace M = MAVO3::Server::Domain::Models;
 namespace UI = Events::UIGamePlay;
 
-namespace {
-
-void TurnOn(const engine::Ref<engine::Toggle>& toggle) {
-    if (toggle) toggle->setOn(true);
-}
-
-}  // namespace
+using screen_parts::SetOn;
 
 void PauseControlPanel::OnEnabled() {
     _hooks.Add(UI::ShowPauseControlSettingsPanel, {this, &PauseControlPanel::ShowPauseControlSettingsPanel});
@@ -72,14 +67,15 @@ void PauseControlPanel::ShowPauseControlSettingsPanel() {
     }
     if (controlSettings) {
         switch (controlSettings->ControlType) {
-            case M::ControlType::Arrows: TurnOn(arrowsTog); break;
-            case M::ControlType::Tilt: TurnOn(tiltTog); break;
-            case M::ControlType::Steering: TurnOn(steeringTog); break;
+            case M::ControlType::Arrows: SetOn(arrowsTog, true); break;
+            case M::ControlType::Tilt: SetOn(tiltTog, true); break;
+            case M::ControlType::Steering: SetOn(steeringTog, true); break;
         }
     }
     if (generalSettings) {
-        TurnOn(generalSettings->GearShifting == M::GearShifting::Manuel ? manuelShiftingToggle : autoShiftingToggle);
-        TurnOn(mph ? mphToggle : kmToggle);
+        const bool manual = generalSettings->GearShifting == M::GearShifting::Manuel;
+        SetOn(manual ? manuelShiftingToggle : autoShiftingToggle, true);
+        SetOn(mph ? mphToggle : kmToggle, true);
     }
 }
 

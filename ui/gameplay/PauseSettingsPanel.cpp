@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "presentation/SoundManager.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 
 namespace Jov {
@@ -15,9 +16,7 @@ namespace UI = Events::UIGamePlay;
 
 namespace {
 
-void SetFrom(const engine::Ref<engine::Slider>& slider, float value) {
-    if (slider) slider->setValue(value);
-}
+using screen_parts::SetValue;
 
 // A sensitivity lives in its preference and on the gameplay UI manager.
 void WriteSensitivity(const char* key, float UIManagerGamePlay::*field, float value) {
@@ -35,12 +34,12 @@ void PauseSettingsPanel::OnEnabled() {
     _controls.Changed(radioVolumeSlider, {this, &PauseSettingsPanel::UpdateGeneralSound});
     _controls.Changed(sFXVolumeSlider, {this, &PauseSettingsPanel::UpdateMusicSound});
     // The sensitivities start from what this device keeps; their listeners come after, so this writes nothing.
-    SetFrom(arrowSensitivitySlider,
+    SetValue(arrowSensitivitySlider,
             engine::Prefs::GetFloat(UIManagerGamePlay::kArrowSensitivityKey, UIManagerGamePlay::kDefaultArrowSensitivity));
-    SetFrom(steeringWheelSensitivitySlider,
+    SetValue(steeringWheelSensitivitySlider,
             engine::Prefs::GetFloat(UIManagerGamePlay::kSteeringWheelSensitivityKey,
                                     UIManagerGamePlay::kDefaultSteeringWheelSensitivity));
-    SetFrom(tiltSensitivitySlider,
+    SetValue(tiltSensitivitySlider,
             engine::Prefs::GetFloat(UIManagerGamePlay::kTiltSensitivityKey, UIManagerGamePlay::kDefaultTiltSensitivity));
     _controls.Changed(arrowSensitivitySlider, {this, &PauseSettingsPanel::UpdateArrowSensitivity});
     _controls.Changed(steeringWheelSensitivitySlider, {this, &PauseSettingsPanel::UpdateSteeringWheelSensitivity});
@@ -65,19 +64,19 @@ void PauseSettingsPanel::TakeRecords() {
 void PauseSettingsPanel::ShowPauseSettingsPanel() {
     TakeRecords();
     if (displaySettings && displaySettings->generalSettings)
-        SetFrom(buttonSizeSlider, displaySettings->generalSettings->ButtonSize);
+        SetValue(buttonSizeSlider, displaySettings->generalSettings->ButtonSize);
     if (generalSettings && generalSettings->cameraSettings) {
-        SetFrom(viewDistanceSlider, generalSettings->cameraSettings->ViewDistance);
-        SetFrom(cameraSensitivitySlider, generalSettings->cameraSettings->CameraSensitivity);
+        SetValue(viewDistanceSlider, generalSettings->cameraSettings->ViewDistance);
+        SetValue(cameraSensitivitySlider, generalSettings->cameraSettings->CameraSensitivity);
     }
     if (soundSettings) {
-        SetFrom(radioVolumeSlider, soundSettings->GeneralSound);
-        SetFrom(sFXVolumeSlider, soundSettings->TrafficSound);
+        SetValue(radioVolumeSlider, soundSettings->GeneralSound);
+        SetValue(sFXVolumeSlider, soundSettings->TrafficSound);
     }
     if (controlSettings) {
-        SetFrom(arrowSensitivitySlider, controlSettings->MouseSensitivity);
-        SetFrom(steeringWheelSensitivitySlider, controlSettings->SteeringWheelSensitivity);
-        SetFrom(tiltSensitivitySlider, controlSettings->TiltSensitivity);
+        SetValue(arrowSensitivitySlider, controlSettings->MouseSensitivity);
+        SetValue(steeringWheelSensitivitySlider, controlSettings->SteeringWheelSensitivity);
+        SetValue(tiltSensitivitySlider, controlSettings->TiltSensitivity);
     }
 }
 

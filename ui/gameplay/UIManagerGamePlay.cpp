@@ -188,31 +188,31 @@ void UIManagerGamePlay::OnStarted() {
 void UIManagerGamePlay::OnEnabled() {
     namespace UI = Events::UIGamePlay;
     namespace GP = Events::GamePlay;
-    UI::UpdateDisplaySettings += {this, &UIManagerGamePlay::UpdateDisplaySettings};
-    UI::ShowGamePlayPanel += {this, &UIManagerGamePlay::OnShowGamePlayPanel};
-    UI::ResumeGame += {this, &UIManagerGamePlay::ResumeGame};
-    UI::ShowErrorBackToGame += {this, &UIManagerGamePlay::OnShowErrorBackToGame};
-    GP::EnteredMarket += {this, &UIManagerGamePlay::OnEnteredMarket};
-    GP::EnteredTruck += {this, &UIManagerGamePlay::OnEnteredTruck};
-    GP::ExitedTruck += {this, &UIManagerGamePlay::OnExitedTruck};
-    GP::FloorTriggerReset += {this, &UIManagerGamePlay::OnShowGamePlayPanel};
-    GP::FuelArea += {this, &UIManagerGamePlay::OnFuelArea};
-    GP::FuelLoad += {this, &UIManagerGamePlay::OnFuelLoad};
-    GP::FuelLoadBreak += {this, &UIManagerGamePlay::OnFuelLoadBreak};
-    GP::RedLightViolation += {this, &UIManagerGamePlay::OnViolation};
-    GP::PoliceCarViolation += {this, &UIManagerGamePlay::OnPoliceCarViolation};
-    GP::EnteredCity += {this, &UIManagerGamePlay::ShowWelcomeCityPanel};
-    GP::ExitedRest += {this, &UIManagerGamePlay::OnExitedRest};
-    GP::StartedRest += {this, &UIManagerGamePlay::OnStartedRest};
-    GP::ExitedToilet += {this, &UIManagerGamePlay::OnExitedToilet};
-    GP::StartedToilet += {this, &UIManagerGamePlay::OnStartedToilet};
-    UI::ShowMiniMapPanel += {this, &UIManagerGamePlay::OnShowMiniMapPanel};
+    _hooks.Add(UI::UpdateDisplaySettings, {this, &UIManagerGamePlay::UpdateDisplaySettings});
+    _hooks.Add(UI::ShowGamePlayPanel, {this, &UIManagerGamePlay::OnShowGamePlayPanel});
+    _hooks.Add(UI::ResumeGame, {this, &UIManagerGamePlay::ResumeGame});
+    _hooks.Add(UI::ShowErrorBackToGame, {this, &UIManagerGamePlay::OnShowErrorBackToGame});
+    _hooks.Add(GP::EnteredMarket, {this, &UIManagerGamePlay::OnEnteredMarket});
+    _hooks.Add(GP::EnteredTruck, {this, &UIManagerGamePlay::OnEnteredTruck});
+    _hooks.Add(GP::ExitedTruck, {this, &UIManagerGamePlay::OnExitedTruck});
+    _hooks.Add(GP::FloorTriggerReset, {this, &UIManagerGamePlay::OnShowGamePlayPanel});
+    _hooks.Add(GP::FuelArea, {this, &UIManagerGamePlay::OnFuelArea});
+    _hooks.Add(GP::FuelLoad, {this, &UIManagerGamePlay::OnFuelLoad});
+    _hooks.Add(GP::FuelLoadBreak, {this, &UIManagerGamePlay::OnFuelLoadBreak});
+    _hooks.Add(GP::RedLightViolation, {this, &UIManagerGamePlay::OnViolation});
+    _hooks.Add(GP::PoliceCarViolation, {this, &UIManagerGamePlay::OnPoliceCarViolation});
+    _hooks.Add(GP::EnteredCity, {this, &UIManagerGamePlay::ShowWelcomeCityPanel});
+    _hooks.Add(GP::ExitedRest, {this, &UIManagerGamePlay::OnExitedRest});
+    _hooks.Add(GP::StartedRest, {this, &UIManagerGamePlay::OnStartedRest});
+    _hooks.Add(GP::ExitedToilet, {this, &UIManagerGamePlay::OnExitedToilet});
+    _hooks.Add(GP::StartedToilet, {this, &UIManagerGamePlay::OnStartedToilet});
+    _hooks.Add(UI::ShowMiniMapPanel, {this, &UIManagerGamePlay::OnShowMiniMapPanel});
     // The truck's stop hint and the ferry reach the manager through the bus too. The HUD's pause entry calls
     // PauseGame itself; its pause event is the pause menu's, so handling it here would hold the truck twice.
-    UI::StopPanelOpener += {this, &UIManagerGamePlay::OnStopPanelOpener};
-    GP::RoroShipEnterInside += {this, &UIManagerGamePlay::RoroShipEnterInside};
-    GP::RoroShipStartRoute += {this, &UIManagerGamePlay::RoroShipStartRoute};
-    GP::RoroShipClosePanel += {this, &UIManagerGamePlay::RoroShipClosePanel};
+    _hooks.Add(UI::StopPanelOpener, {this, &UIManagerGamePlay::OnStopPanelOpener});
+    _hooks.Add(GP::RoroShipEnterInside, {this, &UIManagerGamePlay::RoroShipEnterInside});
+    _hooks.Add(GP::RoroShipStartRoute, {this, &UIManagerGamePlay::RoroShipStartRoute});
+    _hooks.Add(GP::RoroShipClosePanel, {this, &UIManagerGamePlay::RoroShipClosePanel});
     _familyHooks.AddLinked(this, Events::JovScene::SceneLoadStarted, [this] { OnSceneLoadStarted(); });
     AddFreeRoamEvents();
 }
@@ -220,29 +220,7 @@ void UIManagerGamePlay::OnEnabled() {
 void UIManagerGamePlay::OnDisabled() {
     namespace UI = Events::UIGamePlay;
     namespace GP = Events::GamePlay;
-    UI::UpdateDisplaySettings -= {this, &UIManagerGamePlay::UpdateDisplaySettings};
-    UI::ShowGamePlayPanel -= {this, &UIManagerGamePlay::OnShowGamePlayPanel};
-    UI::ResumeGame -= {this, &UIManagerGamePlay::ResumeGame};
-    UI::ShowErrorBackToGame -= {this, &UIManagerGamePlay::OnShowErrorBackToGame};
-    GP::EnteredMarket -= {this, &UIManagerGamePlay::OnEnteredMarket};
-    GP::EnteredTruck -= {this, &UIManagerGamePlay::OnEnteredTruck};
-    GP::ExitedTruck -= {this, &UIManagerGamePlay::OnExitedTruck};
-    GP::FloorTriggerReset -= {this, &UIManagerGamePlay::OnShowGamePlayPanel};
-    GP::FuelArea -= {this, &UIManagerGamePlay::OnFuelArea};
-    GP::FuelLoad -= {this, &UIManagerGamePlay::OnFuelLoad};
-    GP::FuelLoadBreak -= {this, &UIManagerGamePlay::OnFuelLoadBreak};
-    GP::RedLightViolation -= {this, &UIManagerGamePlay::OnViolation};
-    GP::PoliceCarViolation -= {this, &UIManagerGamePlay::OnPoliceCarViolation};
-    GP::EnteredCity -= {this, &UIManagerGamePlay::ShowWelcomeCityPanel};
-    GP::ExitedRest -= {this, &UIManagerGamePlay::OnExitedRest};
-    GP::StartedRest -= {this, &UIManagerGamePlay::OnStartedRest};
-    GP::ExitedToilet -= {this, &UIManagerGamePlay::OnExitedToilet};
-    GP::StartedToilet -= {this, &UIManagerGamePlay::OnStartedToilet};
-    UI::ShowMiniMapPanel -= {this, &UIManagerGamePlay::OnShowMiniMapPanel};
-    UI::StopPanelOpener -= {this, &UIManagerGamePlay::OnStopPanelOpener};
-    GP::RoroShipEnterInside -= {this, &UIManagerGamePlay::RoroShipEnterInside};
-    GP::RoroShipStartRoute -= {this, &UIManagerGamePlay::RoroShipStartRoute};
-    GP::RoroShipClosePanel -= {this, &UIManagerGamePlay::RoroShipClosePanel};
+    _hooks.RemoveAll();
     completionHooks.RemoveAll();
     _familyHooks.RemoveAll();
     SettleScores();
@@ -398,7 +376,6 @@ void UIManagerGamePlay::ResumeGame() {
 // ---- screens and HUD parts ----
 
 void UIManagerGamePlay::DisableVipBlocks() {
-    ++disableVipBlocksCalls;
     if (!OwnsProPack()) return;
     for (const auto& block : vipBlocks) SetActive(block, false);
 }
@@ -419,12 +396,11 @@ void UIManagerGamePlay::EnableDisableButtonsOtherCar(bool enabled) {
 }
 
 void UIManagerGamePlay::OpenHitchHikerPanel(const engine::Ref<HitchhikerController>& hitchhiker) {
-    if (pickUpHitchhikerButton) pickUpHitchhikerButton->onClick.RemoveAllListeners();
+    _pickUpAction.RemoveAll();
     PanelActivator::ActivePanel(hitchHikerPanel);
-    if (!pickUpHitchhikerButton) return;
     const engine::Ref<UIManagerGamePlay> self(this);
     const engine::Ref<HitchhikerController> rider = hitchhiker;
-    pickUpHitchhikerButton->onClick.AddListener([self, rider] {
+    _pickUpAction.Click(pickUpHitchhikerButton, [self, rider] {
         if (self) self->PickUpHitchHiker(rider);
     });
 }
@@ -432,7 +408,7 @@ void UIManagerGamePlay::OpenHitchHikerPanel(const engine::Ref<HitchhikerControll
 // The rider's walk to the truck and its exit come with the hitch-hikers themselves; the screen's part is here.
 void UIManagerGamePlay::PickUpHitchHiker(const engine::Ref<HitchhikerController>& hitchhiker) {
     if (GameplayManager::Instance) GameplayManager::Instance->currentHitchHiker = hitchhiker;
-    if (pickUpHitchhikerButton) pickUpHitchhikerButton->onClick.RemoveAllListeners();
+    _pickUpAction.RemoveAll();
     PanelActivator::DeActivePanel(hitchHikerPanel);
     if (dropOffHitchhikerButton) dropOffHitchhikerButton->gameObject().SetActive(true);
 }

@@ -22,6 +22,7 @@
 #include "gameplay/EventProperties.h"
 #include "models/world/CityType.h"
 #include "models/world/VillageType.h"
+#include "ui/framework/ControlHooks.h"
 
 namespace engine {
 class AudioClip;
@@ -127,7 +128,6 @@ public:
 
     // Hides the pro-pack-only blocks once a pro pack is owned; the backend client calls it after that purchase.
     void DisableVipBlocks();
-    int disableVipBlocksCalls = 0;
     // The canvas laid out larger for smaller on-screen buttons: the display settings' button size, 0.5..1.
     void UpdateDisplaySettings();
     // The buttons that only work in the player's own truck.
@@ -523,9 +523,12 @@ private:
     static void RegisterNamedOperations();
     bool OwnsProPack() const;
 
-    // The families' bus handlers, added on enable and removed on disable.
+    // The manager's own bus handlers and the families', added on enable and removed on disable.
     void AddFreeRoamEvents();
+    EventHooks _hooks;
     EventHooks _familyHooks;
+    // The pick-up button's action, replaced for each hitch-hiker offered.
+    ControlHooks _pickUpAction;
     // What the families leave behind when the scene ends: pending cash sent, gravity back to normal.
     void SettleScores();
     void SettleFreeRoam();
@@ -573,6 +576,31 @@ private:
     engine::Routine PoliceEscapedCo();
     engine::Routine ContinueCaughtButtonCo();
     engine::Routine ContinueEscapedButtonCo();
+    // The two ends of a chase, escaped and busted, take the same steps, each on its own screen.
+    struct ChaseOutcome {
+        const engine::Ref<engine::PanelGroup>& screen;
+        const engine::Ref<engine::PanelGroup>& headline;
+        const engine::Ref<engine::PanelGroup>& details;
+        const engine::Ref<engine::Button>& continueButton;
+        const engine::Ref<engine::Text>& cashText;
+    };
+    ChaseOutcome EscapedOutcome() const {
+        return {policeEscapedParent, policeEscapedTextParent, policeEscapedInfoParent, escapedContinueButton,
+                totalEarnedCashText};
+    }
+    ChaseOutcome BustedOutcome() const {
+        return {policeCaughtParent, policeCaughtTextParent, policeCaughtInfoParent, caughtContinueButton,
+                totalLostCashText};
+    }
+    // Over the blurred drive, the HUD, the chase bar and `alsoHidden` gone: the screen fades in with its
+    // headline, its details still hidden.
+    void OpenChaseOutcome(const ChaseOutcome& outcome, const engine::Ref<engine::PanelGroup>& alsoHidden);
+    // The headline has faded out: the details fade in with the bounty written on them. Returns the bounty.
+    int ShowChaseOutcomeDetails(const ChaseOutcome& outcome);
+    // Back to the drive: the blur off, the screen gone, the siren stopped; chasers may be destroyed again.
+    void CloseChaseOutcome(const ChaseOutcome& outcome);
+    // The screen's continue button answers again and the next chase's bounty starts from nothing.
+    void EndChaseOutcome(const ChaseOutcome& outcome);
     // A chaser from `kind` (loaded into `slot` on first use) where `pose` stands.
     void SpawnChaser(engine::Ref<engine::Template>& slot, const char* kind, const engine::Transform& pose);
     void UpdateChaseBars();

@@ -77,18 +77,6 @@ struct StarBand {
 constexpr StarBand kStarBands[] = {{500, 5, 40}, {200, 4, 20}, {100, 3, 15}, {50, 2, 8}};
 constexpr int kOneStarMaxPolice = 4;
 
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-    if (button) button->setInteractable(interactable);
-}
-
-void Fill(const engine::Ref<engine::Image>& image, double value) {
-    if (image) image->setFill(static_cast<float>(value));
-}
-
-void Tint(const engine::Ref<engine::Image>& image, engine::Color colour) {
-    if (image) image->setColor(colour);
-}
-
 void StopEffectSource() {
     if (SoundManager::Instance && SoundManager::Instance->effectAudioSource)
         SoundManager::Instance->effectAudioSource->Stop();
@@ -301,13 +289,9 @@ void UIManagerGamePlay::UpdateChaseBars() {
     const bool escaping = timeWithoutPoliceCar > kEscapeAfterSeconds;
     SetActive(escapingParent, escaping);
     SetActive(policeBarParent, !escaping);
-    if (escaping) {
-        Fill(escapingBar1, escapeValue);
-        Fill(escapingBar2, escapeValue);
-    } else {
-        Fill(policeBar1, policeValue);
-        Fill(policeBar2, policeValue);
-    }
+    const float fill = static_cast<float>(escaping ? escapeValue : policeValue);
+    SetFill(escaping ? escapingBar1 : policeBar1, fill);
+    SetFill(escaping ? escapingBar2 : policeBar2, fill);
 }
 
 void UIManagerGamePlay::ResetPoliceValues() {
@@ -336,24 +320,49 @@ void UIManagerGamePlay::PoliceBusted() {
     StartRoutine(PoliceBustedCo());
 }
 
-engine::Routine UIManagerGamePlay::PoliceEscapedCo() {
+void UIManagerGamePlay::OpenChaseOutcome(const ChaseOutcome& outcome,
+                                         const engine::Ref<engine::PanelGroup>& alsoHidden) {
     SetMainCameraBlur(true);
-    SetInteractable(escapedContinueButton, true);
+    SetInteractable(outcome.continueButton, true);
     SetActive(gameplayParent, false);
     Show(policeChaseParent, false);
-    Show(policeEscapedInfoParent, false);
-    Show(policeEscapedParent, true);
-    Show(policeEscapedTextParent, true);
-    SetOpacity(policeEscapedTextParent, 1);
-    SetOpacity(policeEscapedParent, 0);
-    Fade(policeEscapedParent, 1, kScreenFadeSeconds);
-    co_await engine::Wait::GameSeconds(1);
-    Fade(policeEscapedTextParent, 0, kScreenFadeSeconds);
-    co_await engine::Wait::GameSeconds(1);
-    Show(policeEscapedTextParent, false);
-    ShowFading(policeEscapedInfoParent, 0, 1, kScreenFadeSeconds);
+    Show(alsoHidden, false);
+    Show(outcome.details, false);
+    Show(outcome.screen, true);
+    Show(outcome.headline, true);
+    SetOpacity(outcome.headline, 1);
+    SetOpacity(outcome.screen, 0);
+    Fade(outcome.screen, 1, kScreenFadeSeconds);
+}
+
+int UIManagerGamePlay::ShowChaseOutcomeDetails(const ChaseOutcome& outcome) {
+    Show(outcome.headline, false);
+    ShowFading(outcome.details, 0, 1, kScreenFadeSeconds);
     const int bounty = WholeBounty();
-    SetText(totalEarnedCashText, std::to_string(bounty));
+    SetText(outcome.cashText, std::to_string(bounty));
+    return bounty;
+}
+
+void UIManagerGamePlay::CloseChaseOutcome(const ChaseOutcome& outcome) {
+    policeCanDestroy = true;
+    SetMainCameraBlur(false);
+    Show(outcome.details, false);
+    Show(outcome.screen, false);
+    StopEffectSource();
+}
+
+void UIManagerGamePlay::EndChaseOutcome(const ChaseOutcome& outcome) {
+    SetInteractable(outcome.continueButton, true);
+    earnedCashPoliceChase = 0;
+}
+
+engine::Routine UIManagerGamePlay::PoliceEscapedCo() {
+    const ChaseOutcome escaped = EscapedOutcome();
+    OpenChaseOutcome(escaped, {});
+    co_await engine::Wait::GameSeconds(1);
+    Fade(escaped.headline, 0, kScreenFadeSeconds);
+    co_await engine::Wait::GameSeconds(1);
+    const int bounty = ShowChaseOutcomeDetails(escaped);
     if (PlayFabManager* backend = PlayFabManager::Instance.get()) {
         backend->pfAzure.EditCurrency(M::CurrencyCode::CM, bounty);
         backend->pfAzure.EditExperience(bounty / 2);
@@ -363,24 +372,12 @@ engine::Routine UIManagerGamePlay::PoliceEscapedCo() {
 
 engine::Routine UIManagerGamePlay::PoliceBustedCo() {
     CheckAndLeaveEvents();
-    SetMainCameraBlur(true);
-    SetInteractable(caughtContinueButton, true);
-    SetActive(gameplayParent, false);
-    Show(policeChaseParent, false);
-    Show(policeEscapedParent, false);
-    Show(policeCaughtInfoParent, false);
-    Show(policeCaughtParent, true);
-    Show(policeCaughtTextParent, true);
-    SetOpacity(policeCaughtTextParent, 1);
-    SetOpacity(policeCaughtParent, 0);
-    Fade(policeCaughtParent, 1, kScreenFadeSeconds);
+    const ChaseOutcome busted = BustedOutcome();
+    OpenChaseOutcome(busted, policeEscapedParent);
     co_await engine::Wait::GameSeconds(2);
-    Fade(policeCaughtTextParent, 0, kScreenFadeSeconds);
+    Fade(busted.headline, 0, kScreenFadeSeconds);
     co_await engine::Wait::GameSeconds(1);
-    Show(policeCaughtTextParent, false);
-    ShowFading(policeCaughtInfoParent, 0, 1, kScreenFadeSeconds);
-    const int bounty = WholeBounty();
-    SetText(totalLostCashText, std::to_string(bounty));
+    const int bounty = ShowChaseOutcomeDetails(busted);
     if (followTargetPolice) engine::World::Destroy(followTargetPolice.get());
     // A bust takes no cash; it still earns half the bounty as experience.
     if (PlayFabManager* backend = PlayFabManager::Instance.get()) backend->pfAzure.EditExperience(bounty / 2);
@@ -400,25 +397,18 @@ void UIManagerGamePlay::ContinueCaughtButton() {
 
 engine::Routine UIManagerGamePlay::ContinueEscapedButtonCo() {
     co_await engine::Wait::GameSeconds(0.5);
-    policeCanDestroy = true;
-    SetMainCameraBlur(false);
-    Show(policeEscapedInfoParent, false);
-    Show(policeEscapedParent, false);
-    StopEffectSource();
+    const ChaseOutcome escaped = EscapedOutcome();
+    CloseChaseOutcome(escaped);
     SetActive(gameplayParent, true);
-    SetInteractable(escapedContinueButton, true);
-    earnedCashPoliceChase = 0;
+    EndChaseOutcome(escaped);
 }
 
 engine::Routine UIManagerGamePlay::ContinueCaughtButtonCo() {
     co_await engine::Wait::GameSeconds(1);
     Events::UIGamePlay::GetOut.Call(true);
     Events::GamePlay::ExitedTruck.Call();
-    policeCanDestroy = true;
-    SetMainCameraBlur(false);
-    Show(policeCaughtInfoParent, false);
-    Show(policeCaughtParent, false);
-    StopEffectSource();
+    const ChaseOutcome busted = BustedOutcome();
+    CloseChaseOutcome(busted);
     if (MediationManager::Instance) MediationManager::Instance->ShowInterstitial();
     co_await engine::Wait::GameSeconds(0.5);
     SetActive(gameplayParent, true);
@@ -446,8 +436,7 @@ engine::Routine UIManagerGamePlay::ContinueCaughtButtonCo() {
     co_await engine::Wait::GameSeconds(2);
     ZeroVelocities(TruckBody());
     Show(caughtFade, false);
-    SetInteractable(caughtContinueButton, true);
-    earnedCashPoliceChase = 0;
+    EndChaseOutcome(busted);
 }
 
 }  // namespace Jov

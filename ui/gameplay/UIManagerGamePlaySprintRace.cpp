@@ -55,12 +55,6 @@ constexpr float kGridOffsets[UIManagerGamePlay::kRacerCount] = {4, -4, -8, 8};
 constexpr int kStarterSlot = 2;
 constexpr float kStartShotSeconds = 4;
 
-void FadeFrom(const engine::Ref<engine::PanelGroup>& group, float from, float to, float seconds) {
-    if (!group) return;
-    group->setOpacity(from);
-    GroupFade::To(group, to, seconds);
-}
-
 // A name that came from outside goes into a markup text as written.
 void SetName(const engine::Ref<engine::Text>& text, const std::string& name) {
     if (!text) return;

@@ -204,18 +204,21 @@ TEST_F(IAPReceiptTest, AGrantAddsThePacksOfAllFulfilmentsOnceAndReactsToProPacks
           Granted("dual_pack", "Diamond", "i-5")},
          "USD", 999},
     };
+    // A pro pack hides the driving screen's pro-pack blocks only while a drive is under way.
+    engine::GameObject* vipBlock = NewObject("VipBlock");
+    gameplay->vipBlocks = {vipBlock};
     struct Case {
         Jov::JovSceneType scene;
-        int vipBlocks;
+        bool vipBlockShown;
         bool offerClosed;
     };
-    const Case cases[] = {{Jov::JovSceneType::GameScene, 1, false}, {Jov::JovSceneType::MenuScene, 0, true}};
+    const Case cases[] = {{Jov::JovSceneType::GameScene, false, false}, {Jov::JovSceneType::MenuScene, true, true}};
     engine::GameObject* offer = NewObject("SpecialOfferPanel");
     menu->SpecialOfferPanel = offer->Add<engine::PanelGroup>();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.scene));
         scenes->currentSceneType = c.scene;
-        gameplay->disableVipBlocksCalls = 0;
+        vipBlock->SetActive(true);
         offer->SetActive(true);
         *manager->pfInventory.virtualCurrency = M::InventoryVirtualCurrency(10, 5, 3);
         store->isCustomizePurchaseReady = false;
@@ -227,7 +230,7 @@ TEST_F(IAPReceiptTest, AGrantAddsThePacksOfAllFulfilmentsOnceAndReactsToProPacks
         EXPECT_EQ(manager->pfInventory.virtualCurrency->CashCount, 10 + 5000);
         EXPECT_EQ(manager->pfInventory.virtualCurrency->DiamondCount, 5 + 100 + 7);
         EXPECT_EQ(manager->pfInventory.virtualCurrency->TruckCoinCount, 3);
-        EXPECT_EQ(gameplay->disableVipBlocksCalls, c.vipBlocks);
+        EXPECT_EQ(vipBlock->activeSelf(), c.vipBlockShown);
         EXPECT_EQ(offer->activeSelf(), !c.offerClosed) << "the menu's special offer closes";
         EXPECT_TRUE(store->isCustomizePurchaseReady);
         Step(10);  // let the set-up calls the grant started answer
