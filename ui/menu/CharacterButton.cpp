@@ -23,6 +23,7 @@
 namespace Jov {
 
 using screen_parts::SetActive;
+using screen_parts::Tint;
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -35,10 +36,6 @@ ENGINE_COPYABLE_DEFINE(CharacterButton, engine::Component, ItemId, frontImage, f
 namespace {
 
 constexpr float kFlipSeconds = 0.25f;
-
-void Tint(const engine::Ref<engine::Image>& image, engine::Color color) {
-    if (image) image->setColor(color);
-}
 
 }  // namespace
 

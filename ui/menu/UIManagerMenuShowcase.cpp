@@ -34,6 +34,7 @@
 #include "truck/LightsController.h"
 #include "truck/TruckProperties.h"
 #include "ui/framework/GroupFade.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/menu/CompanyStatsView.h"
@@ -45,6 +46,8 @@
 namespace Jov {
 
 namespace M = MAVO3::Server::Domain::Models;
+using screen_parts::GroupOf;
+using screen_parts::SetInteractable;
 
 namespace {
 
@@ -74,19 +77,7 @@ void SetMainCameraBlur(bool on) {
 }
 
 // A group shown from nothing: it starts transparent and fades in.
-void FadeInFromZero(const engine::Ref<engine::PanelGroup>& group, float seconds) {
-    if (!group) return;
-    group->setOpacity(0);
-    GroupFade::To(group, 1, seconds);
-}
-
-engine::Ref<engine::PanelGroup> GroupOf(const engine::Ref<engine::GameObject>& object) {
-    return engine::Ref<engine::PanelGroup>(object ? object->Get<engine::PanelGroup>() : nullptr);
-}
-
-void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
-    if (button) button->setInteractable(on);
-}
+void FadeInFromZero(const engine::Ref<engine::PanelGroup>& group, float seconds) { screen_parts::FadeFrom(group, 0, 1, seconds); }
 
 // The flash's steps after its bright start: the threshold rises and the intensity falls.
 constexpr std::array<std::pair<float, float>, 16> kBloomSteps{{{0.25f, 1.45f}, {0.3f, 1.4f}, {0.35f, 1.37f},
