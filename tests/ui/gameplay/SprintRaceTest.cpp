@@ -15,7 +15,7 @@
 #include "gameplay/CheckPointKeeper.h"
 #include "gameplay/EventProperties.h"
 #include "gameplay/RacingAI.h"
-#include "ui/gameplay/GamePlayFamilyFixture.h"
+#include "content/support/GamePlayFamilyFixture.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 
 namespace sprint_race_test {
