@@ -44,13 +44,6 @@ protected:
         ui->gameplayParent = engine::GameObject::Create("GamePlayPanel", canvas);
     }
 
-    // A screen of the canvas with its opacity group, hidden.
-    engine::PanelGroup* HiddenGroup(const char* name) {
-        engine::GameObject* object = engine::GameObject::Create(name, canvas);
-        object->SetActive(false);
-        return object->Add<engine::PanelGroup>();
-    }
-
     // The cloud functions called so far: the function's name and its parameter as JSON.
     std::vector<std::string> FunctionCalls() const {
         std::vector<std::string> calls;
