@@ -86,10 +86,7 @@ protected:
         Own("truck_na", "na-1");
         Own("truck_eu", "eu-2");
 
-        LoadScene("TravelScreens", [](engine::Scene& scene) {
-            const menu_canvas_testing::MenuCanvas built = menu_canvas_testing::BuildMenuCanvas(scene);
-            content::BuildMenuTravelScreens(*built.menu, *built.mainMenu, built.canvas);
-        });
+        LoadScene("TravelScreens", menu_canvas_testing::MenuPagesScene(content::BuildMenuTravelScreens));
         Step();
         panel = engine::World::FindFirst<Jov::FastTravelSelectTruckPanel>();
     }
@@ -245,10 +242,7 @@ TEST_F(FastTravelDontHaveTruckTest, ItOffersTheShowroomAndClosesOnEitherButton) 
     Jov::EventHooks hooks;
     hooks.AddLinked(requests, Jov::Events::UIMenu::ShowShowroomPanel, [&showrooms] { ++showrooms; });
     engine::World::KeepAcrossLoads(&requests->gameObject());
-    LoadScene("TravelScreens", [](engine::Scene& scene) {
-        const menu_canvas_testing::MenuCanvas built = menu_canvas_testing::BuildMenuCanvas(scene);
-        content::BuildMenuTravelScreens(*built.menu, *built.mainMenu, built.canvas);
-    });
+    LoadScene("TravelScreens", menu_canvas_testing::MenuPagesScene(content::BuildMenuTravelScreens));
     auto* popup = engine::World::FindFirst<Jov::FastTravelDontHaveTruckPopUpPanel>();
     for (const auto& button : {popup->goShowroomButton, popup->closeButton}) {
         Jov::PanelActivator::ActivePanel(popup->canvasGroup);

@@ -70,10 +70,7 @@ protected:
         backend->pfContent.contentSocialMediaFollow = std::make_shared<M::ContentSocialMediaFollow>();
         backend->pfProfile.profileSocialMedia = std::make_shared<M::ProfileSocialMedia>();
         backend->pfInventory.virtualCurrency = std::make_shared<M::InventoryVirtualCurrency>();
-        LoadScene("FollowUsScene", [](engine::Scene& scene) {
-            const menu_canvas_testing::MenuCanvas built = menu_canvas_testing::BuildMenuCanvas(scene);
-            content::BuildMailAndFollowUs(*built.menu, *built.mainMenu, built.canvas, scene);
-        });
+        LoadScene("FollowUsScene", menu_canvas_testing::MenuPagesScene(content::BuildMailAndFollowUs));
         Step();
         menu = Jov::UIManagerMenu::Instance.get();
         mainMenu = Jov::MainMenuPanel::Instance.get();

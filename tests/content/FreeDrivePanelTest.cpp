@@ -87,10 +87,7 @@ protected:
         camera->transform().SetPositionAndRotation({0, 400, 0}, engine::Quaternion::Euler(90, 0, 0));
         cameras->minimapWorldCamera = camera;
 
-        LoadScene("TravelScreens", [](engine::Scene& scene) {
-            const menu_canvas_testing::MenuCanvas built = menu_canvas_testing::BuildMenuCanvas(scene);
-            content::BuildMenuTravelScreens(*built.menu, *built.mainMenu, built.canvas);
-        });
+        LoadScene("TravelScreens", menu_canvas_testing::MenuPagesScene(content::BuildMenuTravelScreens));
         menu = Jov::UIManagerMenu::Instance.get();
         mainMenu = Jov::MainMenuPanel::Instance.get();
         // The showcase's drive panel, which the map's buttons put away.

@@ -63,10 +63,7 @@ protected:
         heard = root->Add<ReadBatches>();
         backend->pfProfile.profileNews = std::make_shared<M::ProfileNews>();
 
-        LoadScene("MailScene", [](engine::Scene& scene) {
-            const menu_canvas_testing::MenuCanvas built = menu_canvas_testing::BuildMenuCanvas(scene);
-            content::BuildMailAndFollowUs(*built.menu, *built.mainMenu, built.canvas, scene);
-        });
+        LoadScene("MailScene", menu_canvas_testing::MenuPagesScene(content::BuildMailAndFollowUs));
         Step();
         menu = Jov::UIManagerMenu::Instance.get();
         page = menu->mailPanel->Get<Jov::MailPanel>();

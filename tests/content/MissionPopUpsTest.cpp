@@ -145,10 +145,7 @@ protected:
         engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
         heard = root->Add<DriveEnd>();
-        LoadScene("TravelScreens", [](engine::Scene& scene) {
-            const menu_canvas_testing::MenuCanvas built = menu_canvas_testing::BuildMenuCanvas(scene);
-            content::BuildMenuTravelScreens(*built.menu, *built.mainMenu, built.canvas);
-        });
+        LoadScene("TravelScreens", menu_canvas_testing::MenuPagesScene(content::BuildMenuTravelScreens));
         Step();
     }
     template <class T>

@@ -21,10 +21,7 @@ using engine::Vector3;
 class MoveDiamondsTest : public testing_support::EngineTest {
 protected:
     MoveDiamondsTest() {
-        LoadScene("DiamondScene", [](engine::Scene& scene) {
-            const menu_canvas_testing::MenuCanvas built = menu_canvas_testing::BuildMenuCanvas(scene);
-            content::BuildMailAndFollowUs(*built.menu, *built.mainMenu, built.canvas, scene);
-        });
+        LoadScene("DiamondScene", menu_canvas_testing::MenuPagesScene(content::BuildMailAndFollowUs));
         engine::GameObject* eye = NewObject("MainCamera");
         eye->setTag(engine::Camera::kMainCameraTag);
         camera = eye->Add<engine::Camera>();

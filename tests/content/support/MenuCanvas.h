@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/menu/MainMenuPanel.h"
@@ -30,6 +31,24 @@ inline MenuCanvas BuildMenuCanvas(engine::Scene& scene) {
     rect->setSize({0, 0});
     built.mainMenu = screen->Add<Jov::MainMenuPanel>();
     return built;
+}
+
+// A scene of the menu's canvas with one builder's pages laid on it.
+using PagesBuilder = void (*)(Jov::UIManagerMenu&, Jov::MainMenuPanel&, engine::GameObject*);
+using PagesAndWorldBuilder = void (*)(Jov::UIManagerMenu&, Jov::MainMenuPanel&, engine::GameObject*, engine::Scene&);
+
+inline engine::Scenes::Builder MenuPagesScene(PagesBuilder build) {
+    return [build](engine::Scene& scene) {
+        const MenuCanvas built = BuildMenuCanvas(scene);
+        build(*built.menu, *built.mainMenu, built.canvas);
+    };
+}
+
+inline engine::Scenes::Builder MenuPagesScene(PagesAndWorldBuilder build) {
+    return [build](engine::Scene& scene) {
+        const MenuCanvas built = BuildMenuCanvas(scene);
+        build(*built.menu, *built.mainMenu, built.canvas, scene);
+    };
 }
 
 }  // namespace menu_canvas_testing
