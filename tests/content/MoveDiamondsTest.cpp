@@ -5,6 +5,10 @@
 #include "engine/rendering/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "content/scenes/MenuMailFollowUs.h"
+#include "content/support/MenuCanvas.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/EngineTest.h"
 #include "ui/menu/MoveDiamonds.h"
 
@@ -12,18 +16,17 @@ namespace move_diamonds_test {
 
 using engine::Vector3;
 
-// A diamond at the origin in front of the main camera, ten units back.
+// The garage's diamond as the menu scene builds it, beside the menu's canvas, in front of the main camera that
+// stands ten units back from the origin.
 class MoveDiamondsTest : public testing_support::EngineTest {
 protected:
     MoveDiamondsTest() {
+        LoadScene("DiamondScene", menu_canvas_testing::MenuPagesScene(content::BuildMailAndFollowUs));
         engine::GameObject* eye = NewObject("MainCamera");
         eye->setTag(engine::Camera::kMainCameraTag);
         camera = eye->Add<engine::Camera>();
         eye->transform().setPosition({0, 0, -10});
-        engine::GameObject* object = NewObject("Diamond");
-        object->Add<engine::BoxCollider>()->size = {1, 1, 1};
-        diamond = object->Add<Jov::MoveDiamonds>();
-        engine::EventSystem::Current();  // the menu's canvas brings it in the game
+        diamond = engine::World::FindFirst<Jov::MoveDiamonds>();
         Step();
     }
 

@@ -15,43 +15,34 @@
 #include "gameplay/CheckPointKeeper.h"
 #include "gameplay/EventProperties.h"
 #include "gameplay/RacingAI.h"
-#include "ui/gameplay/GamePlayFamilyFixture.h"
+#include "content/scenes/GameSceneChaseAndRaceScreens.h"
+#include "content/scenes/GameSceneStreetEvents.h"
+#include "content/support/GamePlayFamilyFixture.h"
+#include "engine/ui/Button.h"
+#include "support/Tap.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 
 namespace sprint_race_test {
 
 using engine::GameObject;
+using testing_support::Tap;
 using engine::Vector3;
 using Ui = Jov::UIManagerGamePlay;
 
-// The manager with the capture, too-slow and jump-X screens, the standings rows, and the race's templates:
-// a course of 12 checkpoints and opponents "car_a" .. "car_d" of level 1.
+// The manager with the street events' and the race's screens as the game scene builds them (the capture,
+// too-slow and jump-X screens, the standings rows), in a street event, and the race's templates: a course of 12
+// checkpoints and opponents "car_a" .. "car_d" of level 1.
 class SprintRaceTest : public gameplay_testing::GamePlayFamilyFixture {
 protected:
     SprintRaceTest() {
-        ui->speedCapturedParent = HiddenGroup("SpeedCapturedParent");
-        ui->tooSlowParent = HiddenGroup("TooSlowParent");
-        ui->tooSlowCapturedSpeedParent = HiddenGroup("TooSlowCapturedSpeedParent");
-        ui->tooSlowRequiredSpeedParent = HiddenGroup("TooSlowRequiredSpeedParent");
-        ui->jumpXFailedParent = HiddenGroup("JumpXFailedParent");
-        // The street-event frame's failure screen; a finish ends the event mode.
-        ui->failedEventParent = GameObject::Create("FailedEventParent", canvas);
-        ui->failedEventParent->SetActive(false);
+        content::RegisterChaseAndRaceAssets();
+        content::BuildStreetEventScreens(*ui, canvas);
+        content::BuildSprintRaceScreens(*ui, canvas);
+        // A finish ends the event mode.
         ui->eventMode = true;
-        ui->speedCamCapturedCashLabel = canvas->Add<engine::Text>();
-        ui->speedCapturedSpeedLabel = ui->speedCapturedParent->gameObject().Add<engine::Text>();
-        ui->tooSlowRequiredSpeedLabel = ui->tooSlowRequiredSpeedParent->gameObject().Add<engine::Text>();
-        ui->tooSlowCapturedSpeedLabel = ui->tooSlowCapturedSpeedParent->gameObject().Add<engine::Text>();
-        ui->flashEvent = GameObject::Create("FlashEvent", canvas);
+        // The flash is switched on each time it plays and never off: it starts off here, so a check sees whether it
+        // played.
         ui->flashEvent->SetActive(false);
-        for (int place = 0; place < 5; ++place) {
-            ui->racerPlayerNameTexts.push_back(GameObject::Create("DashboardRow", canvas)->Add<engine::Text>());
-            auto* row = GameObject::Create("FinishRow", canvas);
-            row->transform().setPosition({0, -50.f * place, 0});
-            ui->racerPlayerNameTextsFinish.push_back(row->Add<engine::RichText>());
-            ui->racerTimesTextsFinish.push_back(GameObject::Create("FinishTime", canvas)->Add<engine::Text>());
-        }
-        ui->finishedRaceGreenBackground = GameObject::Create("Highlight", canvas);
         engine::BuiltIn::RegisterTemplate("Events/1/SprintRaces/1_SprintRace", [] {
             GameObject* course = GameObject::Create("SprintCourse");
             auto* keeper = course->Add<Jov::CheckPointKeeper>();
@@ -64,12 +55,6 @@ protected:
                 racer->Add<Jov::RacingAI>();
                 return racer;
             });
-        engine::BuiltIn::RegisterTemplate("Misc/RaceStartCamera", [] {
-            GameObject* rig = GameObject::Create("RaceStartCamera");
-            GameObject::Create("ShotOne", rig);
-            GameObject::Create("ShotTwo", rig)->SetActive(false);
-            return rig;
-        });
         Step();
     }
     ~SprintRaceTest() override { engine::Time::setTimeScale(1); }
@@ -196,7 +181,6 @@ TEST_F(SprintRaceTest, TheRaceClockRunsFromGoUntilThePlayerFinishes) {
     for (const auto& [seconds, text] : {std::pair{75.25f, "01:15:25"}, std::pair{0.f, "00:00:00"},
                                         std::pair{3600.5f, "60:00:50"}})
         EXPECT_EQ(Ui::RaceTimeText(seconds), text);
-    ui->sprintRaceTimerLabel = canvas->Add<engine::Text>();
     ui->raceStarted = true;
     StepSeconds(2);
     EXPECT_NEAR(ui->raceTime, 2, 0.02);
@@ -230,7 +214,7 @@ TEST_F(SprintRaceTest, ASpeedCameraCapturesFromItsRequiredSpeedAndWarnsFromThirt
             EXPECT_EQ(ui->speedCamCapturedCashLabel->text(), "500");
             StepSeconds(3);
             EXPECT_EQ(engine::Time::timeScale(), 0) << "held until the continue button";
-            ui->ContinueSpeedCapturedButton();
+            ASSERT_TRUE(Tap(ui->speedCapturedParent->gameObject().ChildNamed("ContinueSpeedCapturedButton")->Get<engine::Button>()));
             EXPECT_EQ(engine::Time::timeScale(), 1);
             EXPECT_TRUE(ui->gameplayParent->activeSelf());
             EXPECT_FALSE(ui->speedCapturedParent->gameObject().activeSelf());

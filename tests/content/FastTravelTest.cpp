@@ -21,7 +21,12 @@
 #include "models/json/ModelEnum.h"
 #include "models/profile/MissionData.h"
 #include "models/profile/ProfileGame.h"
+#include "content/scenes/TravelScreens.h"
+#include "content/support/MenuCanvas.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/EngineTest.h"
+#include "support/Tap.h"
 #include "ui/framework/JovUIButton.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/menu/FastTravelCityName.h"
@@ -35,6 +40,7 @@ namespace fast_travel_test {
 
 namespace M = MAVO3::Server::Domain::Models;
 using engine::GameObject;
+using testing_support::Tap;
 
 // The fast-travel requests, in order.
 class TripRequests : public engine::Component {
@@ -68,6 +74,7 @@ class FastTravelSelectTruckTest : public testing_support::EngineTest {
 protected:
     FastTravelSelectTruckTest() {
         GameObject* root = NewObject("Managers");
+        engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
         backend->pfProfile.profileGame = std::make_shared<M::ProfileGame>();
         scenes = root->Add<Jov::JovSceneManager>();
@@ -79,24 +86,9 @@ protected:
         Own("truck_na", "na-1");
         Own("truck_eu", "eu-2");
 
-        GameObject* screen = NewObject("FastTravelSelectTruckPanel");
-        screen->SetActive(false);
-        panel = screen->Add<Jov::FastTravelSelectTruckPanel>();
-        panel->canvasGroup = screen->Add<engine::PanelGroup>();
-        panel->closeButton = GameObject::Create("CloseButton", screen)->Add<Jov::JovUIButton>();
-        panel->confirmButton = GameObject::Create("ConfirmButton", screen)->Add<Jov::JovUIButton>();
-        panel->confirmButtonFilter = GameObject::Create("ConfirmFilter", screen)->Add<engine::Image>();
-        GameObject* content = GameObject::Create("Content", screen);
-        panel->fastTravelSelectTruckButtonContentParent = &content->transform();
-        GameObject* item = GameObject::Create("ItemTemplate", screen);
-        item->SetActive(false);
-        auto* templateItem = item->Add<Jov::FastTravelSelectTruckButton>();
-        templateItem->selectButton = GameObject::Create("Select", item)->Add<engine::Button>();
-        templateItem->backgroundImagePassive = GameObject::Create("Passive", item)->Add<engine::Image>();
-        templateItem->backgroundImageActive = GameObject::Create("Active", item)->Add<engine::Image>();
-        panel->fastTravelSelectTruckButton = templateItem;
-        screen->SetActive(true);
+        LoadScene("TravelScreens", menu_canvas_testing::MenuPagesScene(content::BuildMenuTravelScreens));
         Step();
+        panel = engine::World::FindFirst<Jov::FastTravelSelectTruckPanel>();
     }
 
     void Catalogue(const std::string& id, M::RegionType region) {
@@ -125,7 +117,9 @@ protected:
     bool ConfirmOpen() const {
         return panel->confirmButton->interactable() && !panel->confirmButtonFilter->gameObject().activeSelf();
     }
-    static void ShowFor(M::RegionType region, M::CityType city) {
+    // The list shown for a trip to the city.
+    void ShowFor(M::RegionType region, M::CityType city) {
+        Jov::PanelActivator::ActivePanel(panel->canvasGroup);
         Jov::Events::UIMenu::ShowFastTravelSelectTruckPanel.Call(region, city);
     }
 
@@ -143,6 +137,8 @@ TEST_F(FastTravelSelectTruckTest, TwoOwnedTrucksOfOneModelAppearAndEachPicksItsO
     EXPECT_EQ(items[1]->gameObject().name(), "truck_eu");
     EXPECT_FALSE(ConfirmOpen()) << "closed until a truck is picked";
 
+    // Every item of the list stands on the same spot until the list lays its items out, so a finger reaches only
+    // the topmost: the items are pressed directly.
     items[1]->selectButton->Fire();
     items[0]->selectButton->Fire();
     EXPECT_EQ(requests->calls, (std::vector<std::string>{"truck eu-2", "truck eu-1"}));
@@ -159,7 +155,7 @@ TEST_F(FastTravelSelectTruckTest, ADestinationWithoutOwnedTrucksHidesTheOldListA
     ShowFor(M::RegionType::MiddleEast, M::CityType::Dubai);
     EXPECT_TRUE(ShownItems().empty());
     EXPECT_FALSE(ConfirmOpen());
-    panel->confirmButton->Fire();
+    EXPECT_FALSE(Tap(panel->confirmButton)) << "the confirm button is closed";
     EXPECT_TRUE(requests->calls.empty()) << "no trip with a truck the destination does not allow";
 
     ShowFor(M::RegionType::NorthAmerica, M::CityType::NewYork);
@@ -171,7 +167,7 @@ TEST_F(FastTravelSelectTruckTest, ConfirmOutsideTheMenuChoosesTheFreeDriveAndAsk
     ShowFor(M::RegionType::Europe, M::CityType::Paris);
     ShownItems()[0]->selectButton->Fire();
     requests->calls.clear();
-    panel->confirmButton->Fire();
+    ASSERT_TRUE(Tap(panel->confirmButton));
     EXPECT_EQ(requests->calls, (std::vector<std::string>{"SelectFreeDrive Paris", "BuyUseFastTravel Paris"}));
     EXPECT_EQ(requests->selected.FromTargetType, M::FromTargetType::FreeDrive);
 }
@@ -183,7 +179,7 @@ TEST_F(FastTravelSelectTruckTest, ConfirmInTheMenuGoesThroughTheGameTypeScreenWh
     ShowFor(M::RegionType::Europe, M::CityType::Paris);
     ShownItems()[0]->selectButton->Fire();
     requests->calls.clear();
-    panel->confirmButton->Fire();
+    ASSERT_TRUE(Tap(panel->confirmButton));
     EXPECT_EQ(backend->pfProfile.profileGame->FromTargetType, M::FromTargetType::FreeDrive);
     EXPECT_EQ(requests->calls, (std::vector<std::string>{"SelectFreeDrive Paris", "BuyUseFastTravel Paris"}));
 }
@@ -193,15 +189,12 @@ class FastTravelCityNameTest : public testing_support::EngineTest {
 protected:
     FastTravelCityNameTest() { requests = NewObject("Requests")->Add<TripRequests>(); }
 
-    Jov::FastTravelCityName* Marker(const char* name, M::CityType city, bool withStation) {
+    // A marker without the station look.
+    Jov::FastTravelCityName* Marker(const char* name, M::CityType city) {
         GameObject* object = NewObject(name);
         object->Add<engine::MeshRenderer>();
         auto* marker = object->Add<Jov::FastTravelCityName>();
         marker->cityType = city;
-        if (withStation) {
-            marker->tmpStationObjPassive = GameObject::Create("StationPassive", object);
-            marker->tmpStationObjActive = GameObject::Create("StationActive", object);
-        }
         return marker;
     }
     static bool MeshShown(const Jov::FastTravelCityName& marker) {
@@ -212,8 +205,9 @@ protected:
 };
 
 TEST_F(FastTravelCityNameTest, OnlyTheMarkerOfTheCityAnswersTheFastTravelChoice) {
-    Marker("ParisMarker", M::CityType::Paris, false);
-    Marker("RomeMarker", M::CityType::Rome, false);
+    GameObject* world = NewObject("MapWorld");
+    content::BuildFastTravelCityMarker(world, "ParisMarker", M::CityType::Paris, {});
+    content::BuildFastTravelCityMarker(world, "RomeMarker", M::CityType::Rome, {});
     GameObject* station = NewObject("Station");
     Step();
     Jov::Events::UIInitialize::SelectFastTravel.Call(M::CityType::Rome, &station->transform());
@@ -221,8 +215,11 @@ TEST_F(FastTravelCityNameTest, OnlyTheMarkerOfTheCityAnswersTheFastTravelChoice)
 }
 
 TEST_F(FastTravelCityNameTest, TheStationLookReplacesTheMeshInAStationOnlyOnMarkersThatHaveIt) {
-    auto* plain = Marker("ParisMarker", M::CityType::Paris, false);
-    auto* station = Marker("RomeMarker", M::CityType::Rome, true);
+    // The scene's markers wear the station look; one without it is left alone.
+    auto* plain = Marker("ParisMarker", M::CityType::Paris);
+    GameObject* world = NewObject("MapWorld");
+    content::BuildFastTravelCityMarker(world, "RomeMarker", M::CityType::Rome, {});
+    auto* station = world->FindBelow<Jov::FastTravelCityName>();
     Step();
     Jov::Events::GamePlay::FastTravelEntered.Call();
     EXPECT_TRUE(MeshShown(*plain));
@@ -244,16 +241,12 @@ TEST_F(FastTravelDontHaveTruckTest, ItOffersTheShowroomAndClosesOnEitherButton) 
     int showrooms = 0;
     Jov::EventHooks hooks;
     hooks.AddLinked(requests, Jov::Events::UIMenu::ShowShowroomPanel, [&showrooms] { ++showrooms; });
-    GameObject* object = NewObject("FastTravelDontHaveTruckPopUpPanel");
-    object->SetActive(false);
-    auto* popup = object->Add<Jov::FastTravelDontHaveTruckPopUpPanel>();
-    popup->canvasGroup = object->Add<engine::PanelGroup>();
-    popup->goShowroomButton = GameObject::Create("GoShowroom", object)->Add<engine::Button>();
-    popup->closeButton = GameObject::Create("Close", object)->Add<engine::Button>();
-    object->SetActive(true);
+    engine::World::KeepAcrossLoads(&requests->gameObject());
+    LoadScene("TravelScreens", menu_canvas_testing::MenuPagesScene(content::BuildMenuTravelScreens));
+    auto* popup = engine::World::FindFirst<Jov::FastTravelDontHaveTruckPopUpPanel>();
     for (const auto& button : {popup->goShowroomButton, popup->closeButton}) {
         Jov::PanelActivator::ActivePanel(popup->canvasGroup);
-        button->Fire();
+        ASSERT_TRUE(Tap(button));
         StepSeconds(0.5);
         EXPECT_EQ(popup->canvasGroup->opacity(), 0.f);
     }

@@ -21,7 +21,12 @@
 #include "models/profile/MissionData.h"
 #include "models/profile/ProfileGame.h"
 #include "presentation/CameraManager.h"
+#include "content/scenes/TravelScreens.h"
+#include "content/support/MenuCanvas.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/EngineTest.h"
+#include "support/Tap.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/gameplay/MapPanel.h"
 #include "ui/menu/FreeDriveFastTravelPanelGarage.h"
@@ -33,6 +38,7 @@ namespace free_drive_panel_test {
 
 namespace M = MAVO3::Server::Domain::Models;
 using engine::GameObject;
+using testing_support::Tap;
 using engine::PanelGroup;
 using engine::Vector2;
 using engine::Vector3;
@@ -62,54 +68,36 @@ private:
     Jov::EventHooks hooks;
 };
 
-// The menu's free-drive map over a map camera that looks straight down from 400 m, 100 m from its centre to
-// the top edge of a 1920 x 1080 screen: 5.4 pixels a metre.
+// The menu's free-drive map as the menu scene builds it, shown, over a map camera that looks straight down from
+// 400 m, 100 m from its centre to the top edge of a 1920 x 1080 screen: 5.4 pixels a metre.
 class FreeDrivePanelTest : public testing_support::EngineTest {
 protected:
     FreeDrivePanelTest() {
         engine::App::Test::SetScreen(1920, 1080);
         GameObject* root = NewObject("Managers");
+        engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
         backend->pfProfile.profileGame = std::make_shared<M::ProfileGame>();
         cameras = root->Add<Jov::CameraManager>();
         requests = root->Add<DriveRequests>();
         camera = NewObject("MinimapWorldCamera")->Add<engine::Camera>();
+        engine::World::KeepAcrossLoads(&camera->gameObject());
         camera->orthographic = true;
         camera->orthographicSize = 100;
         camera->transform().SetPositionAndRotation({0, 400, 0}, engine::Quaternion::Euler(90, 0, 0));
         cameras->minimapWorldCamera = camera;
 
-        GameObject* menuObject = NewObject("Menu");
-        menuObject->SetActive(false);
-        menu = menuObject->Add<Jov::UIManagerMenu>();
-        Jov::UIManagerMenu::Instance = menu;  // a root that never starts registers only once active
+        LoadScene("TravelScreens", menu_canvas_testing::MenuPagesScene(content::BuildMenuTravelScreens));
+        menu = Jov::UIManagerMenu::Instance.get();
+        mainMenu = Jov::MainMenuPanel::Instance.get();
+        // The showcase's drive panel, which the map's buttons put away.
         menu->drivePanel = NewObject("DrivePanel");
-        mainMenu = menuObject->Add<Jov::MainMenuPanel>();
-        Jov::MainMenuPanel::Instance = mainMenu;
-
-        screen = NewObject("FreeDrivePanel");
-        screen->SetActive(false);
-        panel = screen->Add<Jov::FreeDrivePanel>();
-        panel->continueButton = GameObject::Create("ContinueButton", screen)->Add<engine::Button>();
-        panel->backButton = GameObject::Create("BackButton", screen)->Add<engine::Button>();
-        GameObject* popupObject = GameObject::Create("FreeTravelPopup", screen);
-        popupObject->Add<engine::RectTransform>();
-        panel->freeTravelPopup = popupObject->Add<PanelGroup>();
-        Jov::PanelActivator::DeActivePanel(panel->freeTravelPopup);
-        popup = popupObject->Add<Jov::FreeDriveFastTravelPanelGarage>();
-        popup->acceptButton = GameObject::Create("AcceptButton", popupObject)->Add<engine::Button>();
-        // The pop-up grows into place each time it opens.
-        GameObject* body = GameObject::Create("Body", popupObject);
-        body->transform().setLocalScale({0.5f, 0.5f, 0.5f});
-        auto* grow = body->Add<engine::TweenAnimation>();
-        grow->kind = engine::TweenAnimation::Kind::Scale;
-        grow->endValue = {1, 1, 1};
-        grow->duration = 0.3f;
-        grow->autoPlay = false;
-        popup->animationList.emplace_back(grow);
+        screen = &menu->FreeDrivePanel->gameObject();
+        panel = screen->Get<Jov::FreeDrivePanel>();
+        popup = panel->freeTravelPopup->gameObject().Get<Jov::FreeDriveFastTravelPanelGarage>();
+        Jov::PanelActivator::ActivePanel(menu->FreeDrivePanel);
         marker = NewObject("ParisMarker");
         marker->transform().setPosition({50, 0, 20});
-        screen->SetActive(true);
         Step();
     }
 
@@ -150,7 +138,7 @@ TEST_F(FreeDrivePanelTest, ACityTapOpensThePopUpOverItsMarkerAndThePopUpFollowsT
 
 TEST_F(FreeDrivePanelTest, AcceptOutsideADriveStartsAFreeDriveFromTheCityInOrderAndHidesThePopUp) {
     TapParis();
-    popup->acceptButton->Fire();
+    ASSERT_TRUE(Tap(popup->acceptButton));
     EXPECT_EQ(requests->calls, (std::vector<std::string>{"FreeTravel Paris", "SelectFreeDrive", "StartFreeDrive"}));
     M::MissionData expected;
     expected.FromTargetType = M::FromTargetType::FreeDrive;
@@ -171,7 +159,7 @@ TEST_F(FreeDrivePanelTest, AcceptOutsideADriveStartsAFreeDriveFromTheCityInOrder
 TEST_F(FreeDrivePanelTest, AcceptDuringADriveOnlyAsksToGiveItUp) {
     backend->pfProfile.profileGame->ProfileGameState = M::ProfileGameState::InGame;
     TapParis();
-    popup->acceptButton->Fire();
+    ASSERT_TRUE(Tap(popup->acceptButton));
     EXPECT_EQ(requests->calls, (std::vector<std::string>{"AbortPopUp"}));
     EXPECT_FALSE(PopupShown());
 }
@@ -189,11 +177,11 @@ TEST_F(FreeDrivePanelTest, APopUpWithoutAcceptButtonOpensAndAnimatesButStartsNot
 TEST_F(FreeDrivePanelTest, BackAndContinueRunOnceAClickAfterTheMapIsOpenedAgain) {
     screen->SetActive(false);
     screen->SetActive(true);
-    panel->backButton->Fire();
+    ASSERT_TRUE(Tap(panel->backButton));
     EXPECT_EQ(requests->calls, (std::vector<std::string>{"MainMenu"}));
     EXPECT_FALSE(menu->drivePanel->activeSelf());
     menu->drivePanel->SetActive(true);
-    panel->continueButton->Fire();
+    ASSERT_TRUE(Tap(panel->continueButton));
     EXPECT_EQ(requests->calls, (std::vector<std::string>{"MainMenu", "GameTypes"}));
     EXPECT_FALSE(menu->drivePanel->activeSelf());
 }
@@ -212,14 +200,9 @@ class FreeDriveMapTest : public FreeDrivePanelTest {
 protected:
     FreeDriveMapTest() {
         Jov::MapPanel::ClearMap();
-        GameObject* mapObject = GameObject::Create("MapPanel", screen);
-        mapObject->SetActive(false);
-        map = mapObject->Add<Jov::MapPanel>();
-        map->minimapWorldCamera = camera;
+        map = panel->mapPanel.get();
         player = NewObject("PlayerMarker");
         Jov::MapPanel::tmpCharacterOBj = player;
-        panel->mapPanel = map;
-        mapObject->SetActive(true);
         Step();
     }
     ~FreeDriveMapTest() override {

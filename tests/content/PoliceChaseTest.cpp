@@ -21,43 +21,29 @@
 #include "gameplay/PoliceZone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/AudioClip.h"
-#include "ui/gameplay/GamePlayFamilyFixture.h"
+#include "content/scenes/GameSceneChaseAndRaceScreens.h"
+#include "content/support/GamePlayFamilyFixture.h"
+#include "support/Tap.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/MapOpenKeeper.h"
 
 namespace police_chase_test {
 
 using engine::GameObject;
+using testing_support::Tap;
 using engine::PanelGroup;
 using engine::Vector3;
 using Ui = Jov::UIManagerGamePlay;
 
-// The manager with the chase's screens and the chaser templates.
+// The manager with the chase's screens as the game scene builds them, and chaser templates of its own.
 class PoliceChaseTest : public gameplay_testing::GamePlayFamilyFixture {
 protected:
     PoliceChaseTest() {
+        content::RegisterChaseAndRaceAssets();
         for (const char* kind : {"Misc/PoliceChaseAI", "Misc/PoliceChaseAI_Fast", "Misc/PoliceChaseAI_SUV",
                                  "Misc/FollowTargetPolice", "Misc/PoliceSUVSpawner"})
             engine::BuiltIn::RegisterTemplate(kind, [kind] { return GameObject::Create(kind); });
-        const auto group = [this](const char* name) { return HiddenGroup(name); };
-        ui->policeChaseParent = group("PoliceChaseParent");
-        ui->policeCaughtParent = group("PoliceCaughtParent");
-        ui->policeCaughtTextParent = group("PoliceCaughtTextParent");
-        ui->policeCaughtInfoParent = group("PoliceCaughtInfoParent");
-        ui->caughtFade = group("CaughtFade");
-        ui->policeEscapedParent = group("PoliceEscapedParent");
-        ui->policeEscapedTextParent = group("PoliceEscapedTextParent");
-        ui->policeEscapedInfoParent = group("PoliceEscapedInfoParent");
-        ui->policeBarParent = GameObject::Create("PoliceBarParent", canvas);
-        ui->escapingParent = GameObject::Create("EscapingParent", canvas);
-        ui->policeBar1 = ui->policeBarParent->Add<engine::Image>();
-        ui->escapingBar1 = ui->escapingParent->Add<engine::Image>();
-        ui->totalEarnedCashText = canvas->Add<engine::Text>();
-        ui->totalLostCashText = ui->policeCaughtInfoParent->gameObject().Add<engine::Text>();
-        ui->caughtContinueButton = ui->policeCaughtParent->gameObject().Add<engine::Button>();
-        ui->escapedContinueButton = ui->policeEscapedParent->gameObject().Add<engine::Button>();
-        for (auto* star : {&ui->policeStar1, &ui->policeStar2, &ui->policeStar3, &ui->policeStar4, &ui->policeStar5})
-            *star = GameObject::Create("PoliceStar", canvas);
+        content::BuildPoliceChaseScreens(*ui, canvas, NewObject("PoliceStation"));
         Step();
     }
 
@@ -170,8 +156,7 @@ TEST_F(PoliceChaseTest, TheBountyIsPaidAsWholeCashOnEscapeOnlyAndHalfOfItAsExper
         EXPECT_EQ(FunctionCalls(), c.calls);
         EXPECT_EQ((c.escape ? ui->totalEarnedCashText : ui->totalLostCashText)->text(), c.shown);
         EXPECT_FALSE(ui->followTargetPolice);
-        if (c.escape) ui->ContinueEscapedButton();
-        else ui->ContinueCaughtButton();
+        ASSERT_TRUE(Tap(c.escape ? ui->escapedContinueButton : ui->caughtContinueButton));
         StepSeconds(4);
         EXPECT_EQ(ui->earnedCashPoliceChase, 0) << "the continue clears the bounty";
         EXPECT_TRUE(ui->policeCanDestroy);
@@ -239,12 +224,10 @@ TEST_F(PoliceChaseTest, ABustLeavesTheStreetEventAndTheContinuePutsThePlayerOnFo
     GameObject* characters = NewObject("CharacterManager");
     auto* manager = characters->Add<Jov::CharacterManager>();
     manager->currentCharacter = NewObject("Walker")->Add<Jov::CharacterItem>();
-    GameObject* truckPoint = NewObject("BustedStart");
-    truckPoint->transform().setPosition({300, 0, 40});
-    GameObject* walkerPoint = NewObject("BustedCharacterStart");
-    walkerPoint->transform().setPosition({303, 0, 40});
-    ui->bustedStartPosition = &truckPoint->transform();
-    ui->bustedCharacterStartPosition = &walkerPoint->transform();
+    // The police station's door, where the scene puts the truck and the player beside it.
+    const Vector3 truckAt = ui->bustedStartPosition->position();
+    const Vector3 walkerAt = ui->bustedCharacterStartPosition->position();
+    ASSERT_NE(truckAt, walkerAt);
     for (const char* area : {Jov::MapOpenKeeper::kPortScene, Jov::MapOpenKeeper::kOffroadScene}) {
         engine::Scenes::Register(area, [](engine::Scene& scene) { scene.CreateRoot("AreaContent"); });
         (void)engine::Scenes::LoadAsync(area, engine::LoadSceneMode::Additive);
@@ -259,13 +242,13 @@ TEST_F(PoliceChaseTest, ABustLeavesTheStreetEventAndTheContinuePutsThePlayerOnFo
     EXPECT_FALSE(ui->eventMode);
     const int adsAsked = mediation->interstitialRequests;  // leaving the event asks for one too
     StepSeconds(3.5);
-    ui->ContinueCaughtButton();
+    ASSERT_TRUE(Tap(ui->caughtContinueButton));
     EXPECT_FALSE(ui->caughtContinueButton->interactable());
     StepSeconds(4);
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(truck->transform().position(), (Vector3{300, 0, 40}));
+    EXPECT_EQ(truck->transform().position(), truckAt);
     EXPECT_FALSE(truck->rigid->kinematic);
-    EXPECT_EQ(manager->currentCharacter->transform().position(), (Vector3{303, 0, 40}));
+    EXPECT_EQ(manager->currentCharacter->transform().position(), walkerAt);
     EXPECT_FALSE(engine::Scenes::IsLoaded(Jov::MapOpenKeeper::kPortScene));
     EXPECT_FALSE(engine::Scenes::IsLoaded(Jov::MapOpenKeeper::kOffroadScene));
     EXPECT_EQ(mediation->interstitialRequests, adsAsked + 1);

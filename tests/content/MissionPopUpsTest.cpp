@@ -15,7 +15,15 @@
 #include "engine/ui/PanelGroup.h"
 #include "gameplay/MissionManager.h"
 #include "models/profile/AdPlacementData.h"
+#include "content/scenes/MenuWidgets.h"
+#include "content/scenes/TravelScreens.h"
+#include "content/support/MenuCanvas.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
+#include "support/Tap.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/menu/ContinueMissionPopUpPanel.h"
 #include "ui/menu/FastTravelAbortMissionPopUpPanel.h"
@@ -26,6 +34,7 @@ namespace mission_pop_ups_test {
 
 namespace M = MAVO3::Server::Domain::Models;
 using engine::GameObject;
+using testing_support::Tap;
 using engine::PanelGroup;
 using Parkmode = Jov::TravelDeliveryPanel::Parkmode;
 
@@ -48,37 +57,25 @@ private:
     Jov::EventHooks hooks;
 };
 
-engine::Button* NewButton(const char* name, GameObject* parent, bool withGroup = false) {
-    GameObject* object = GameObject::Create(name, parent);
-    if (withGroup) object->Add<PanelGroup>();
-    return object->Add<engine::Button>();
-}
-
-engine::Image* NewImage(const char* name, GameObject* parent) {
-    return GameObject::Create(name, parent)->Add<engine::Image>();
-}
-
 bool Shown(const PanelGroup& group) { return group.opacity() >= 1 && group.interactable() && group.blocksInput(); }
 
+// The parking choice as the game scene lays it out, on a shown screen of its own canvas.
 class TravelDeliveryPanelTest : public testing_support::EngineTest {
 protected:
     TravelDeliveryPanelTest() {
         GameObject* root = NewObject("Managers");
+        engine::World::KeepAcrossLoads(root);
         missions = root->Add<Jov::MissionManager>();
         heard = root->Add<DriveEnd>();
-        screen = NewObject("TravelDeliveryPanel");
-        screen->SetActive(false);
-        panel = screen->Add<Jov::TravelDeliveryPanel>();
-        panel->reverseParkingButton = NewButton("Reverse", screen, true);
-        panel->perpendicularParkingButton = NewButton("Perpendicular", screen, true);
-        panel->skipParkingButton = NewButton("Skip", screen, true);
-        panel->reverseParkingLockedImage = NewImage("ReverseLocked", screen);
-        panel->reverseParkingActiveImage = NewImage("ReverseActive", screen);
-        panel->perpendicularParkingActiveImage = NewImage("PerpendicularActive", screen);
-        panel->skipParkingActiveImage = NewImage("SkipActive", screen);
-        panel->continueButton = NewButton("Continue", screen);
-        panel->closeButton = NewButton("Close", screen);
-        screen->SetActive(true);
+        LoadScene("TravelDelivery", [this](engine::Scene& scene) {
+            GameObject* canvas = scene.CreateRoot("GamePlayCanvas");
+            canvas->Add<engine::Canvas>();
+            canvas->Add<engine::RectTransform>();
+            screen = content::menu_widgets::HiddenScreen("TravelDeliveryPanel", canvas);
+            content::BuildTravelDeliveryPanel(screen);
+        });
+        panel = screen->Get<Jov::TravelDeliveryPanel>();
+        Jov::PanelActivator::ActivePanel(screen->Get<PanelGroup>());
         Step();
     }
     static bool Active(const engine::Ref<engine::Image>& image) { return image->gameObject().activeSelf(); }
@@ -102,27 +99,27 @@ TEST_F(TravelDeliveryPanelTest, EachChoiceIsAnnouncedWithItsNumberAndOnlySkipMov
     };
     for (const auto& c : cases) {
         heard->calls.clear();
-        (panel->*c.button)->Fire();
+        ASSERT_TRUE(Tap(panel->*c.button));
         EXPECT_EQ(missions->tmpparkmode, c.mode) << "the mission manager is told at once";
         EXPECT_EQ(Active(panel->skipParkingActiveImage), c.mode == Parkmode::skipParking);
         EXPECT_EQ(Active(panel->reverseParkingActiveImage), c.mode == Parkmode::reverseParking);
         EXPECT_EQ(Active(panel->perpendicularParkingActiveImage), c.mode == Parkmode::perpendicularParking);
-        panel->continueButton->Fire();
+        ASSERT_TRUE(Tap(panel->continueButton));
         EXPECT_EQ(heard->calls, c.saved);
     }
 }
 
 TEST_F(TravelDeliveryPanelTest, CloseAndContinueBothSaveEachTimeAndAReEnabledPanelRunsAClickOnce) {
-    panel->closeButton->Fire();
-    panel->continueButton->Fire();
+    ASSERT_TRUE(Tap(panel->closeButton));
+    ASSERT_TRUE(Tap(panel->continueButton));
     EXPECT_EQ(heard->calls, (std::vector<std::string>{"GamePlayPanel", "ParkMode 0", "Transfer", "GamePlayPanel",
                                                       "ParkMode 0", "Transfer"}));
-    panel->reverseParkingButton->Fire();
+    ASSERT_TRUE(Tap(panel->reverseParkingButton));
     screen->SetActive(false);
     screen->SetActive(true);
     EXPECT_EQ(panel->parkmodeStatus, Parkmode::skipParking) << "skip is chosen again on enable";
     heard->calls.clear();
-    panel->closeButton->Fire();
+    ASSERT_TRUE(Tap(panel->closeButton));
     EXPECT_EQ(heard->calls, (std::vector<std::string>{"GamePlayPanel", "ParkMode 0", "Transfer"}));
 }
 
@@ -131,7 +128,8 @@ TEST_F(TravelDeliveryPanelTest, TheDeliverySelectionOpensALockedReverseChoiceAnd
     const PanelGroup& reverse = *panel->reverseParkingButton->gameObject().Get<PanelGroup>();
     EXPECT_FALSE(reverse.interactable());
     EXPECT_TRUE(Active(panel->reverseParkingLockedImage));
-    panel->perpendicularParkingButton->Fire();
+    EXPECT_FALSE(Tap(panel->reverseParkingButton)) << "a locked choice takes no finger";
+    ASSERT_TRUE(Tap(panel->perpendicularParkingButton));
     Jov::Events::GamePlay::TravelDeliverySelection.Call();
     EXPECT_TRUE(reverse.interactable());
     EXPECT_EQ(reverse.opacity(), 1.f);
@@ -139,25 +137,36 @@ TEST_F(TravelDeliveryPanelTest, TheDeliverySelectionOpensALockedReverseChoiceAnd
     EXPECT_EQ(panel->parkmodeStatus, Parkmode::skipParking);
 }
 
-// The continue pop-up with its cancel button only.
-class ContinueMissionPopUpTest : public testing_support::EngineTest {
+// The menu's travel screens as the menu scene builds them, the main menu holding the continue pop-up.
+class TravelPopUpsTest : public testing_support::EngineTest {
 protected:
-    ContinueMissionPopUpTest() {
+    TravelPopUpsTest() {
         GameObject* root = NewObject("Managers");
+        engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
         heard = root->Add<DriveEnd>();
+        LoadScene("TravelScreens", menu_canvas_testing::MenuPagesScene(content::BuildMenuTravelScreens));
+        Step();
+    }
+    template <class T>
+    static T* Find() {
+        return engine::World::FindFirst<T>(true);
+    }
 
-        GameObject* popupObject = NewObject("ContinueMissionPopUpPanel");
-        popupObject->SetActive(false);
-        popupObject->Add<PanelGroup>();
-        popup = popupObject->Add<Jov::ContinueMissionPopUpPanel>();
-        popup->cancelButton = NewButton("CancelButton", popupObject);
-        popupObject->SetActive(true);
+    Jov::PlayFabManager* backend = nullptr;
+    DriveEnd* heard = nullptr;
+};
+
+// The continue pop-up, shown. The abort pop-up answers the same videos and announces the same give-up; it is
+// switched off, so what is heard is this pop-up's.
+class ContinueMissionPopUpTest : public TravelPopUpsTest {
+protected:
+    ContinueMissionPopUpTest() {
+        Find<Jov::FastTravelAbortMissionPopUpPanel>()->gameObject().SetActive(false);
+        popup = Find<Jov::ContinueMissionPopUpPanel>();
         Jov::PanelActivator::ActivePanel(popup->canvasGroup);
         Step();
     }
-    Jov::PlayFabManager* backend = nullptr;
-    DriveEnd* heard = nullptr;
     Jov::ContinueMissionPopUpPanel* popup = nullptr;
 };
 
@@ -181,7 +190,7 @@ TEST_F(ContinueMissionPopUpTest, OnlyARewardedLeaveMissionVideoGivesTheMissionUp
 }
 
 TEST_F(ContinueMissionPopUpTest, ItsCancelButtonAloneGivesTheMissionUpWithoutTheVideo) {
-    popup->cancelButton->Fire();
+    ASSERT_TRUE(Tap(popup->cancelButton));
     EXPECT_EQ(heard->calls, (std::vector<std::string>{"Cancel"}));
 }
 
@@ -193,31 +202,15 @@ TEST_F(ContinueMissionPopUpTest, TheLeaveMissionPlacementIsTakenWhenItIsReady) {
 }
 
 // The give-up question of a new trip and the two-button panel over an interrupted mission.
-class AbortAndOnTruckTest : public testing_support::EngineTest {
+class AbortAndOnTruckTest : public TravelPopUpsTest {
 protected:
     AbortAndOnTruckTest() {
-        heard = NewObject("Heard")->Add<DriveEnd>();
-        GameObject* abortObject = NewObject("FastTravelAbortMissionPopUpPanel");
-        abortObject->SetActive(false);
-        abortGroup = abortObject->Add<PanelGroup>();
-        abort = abortObject->Add<Jov::FastTravelAbortMissionPopUpPanel>();
-        abort->cancelButton = NewButton("CancelButton", abortObject);
-        abort->closeButton = NewButton("CloseButton", abortObject);
-        abortObject->SetActive(true);
-
-        GameObject* continueObject = NewObject("ContinueMissionPanel");
-        continueGroup = continueObject->Add<PanelGroup>();
-        Jov::PanelActivator::DeActivePanel(continueGroup);
-        GameObject* onTruckObject = NewObject("FastTravelOnTruckPanel");
-        onTruckObject->SetActive(false);
-        onTruck = onTruckObject->Add<Jov::FastTravelOnTruckPanel>();
-        onTruck->noButton = NewButton("NoButton", onTruckObject);
-        onTruck->continueMissionPanel = continueGroup;
-        onTruckObject->SetActive(true);
-        Step();
+        abort = Find<Jov::FastTravelAbortMissionPopUpPanel>();
+        abortGroup = abort->gameObject().Get<PanelGroup>();
+        onTruck = Find<Jov::FastTravelOnTruckPanel>();
+        continueGroup = onTruck->continueMissionPanel.get();
     }
 
-    DriveEnd* heard = nullptr;
     PanelGroup* abortGroup = nullptr;
     Jov::FastTravelAbortMissionPopUpPanel* abort = nullptr;
     PanelGroup* continueGroup = nullptr;
@@ -225,13 +218,15 @@ protected:
 };
 
 TEST_F(AbortAndOnTruckTest, TheAbortPopUpGivesUpOrFadesOutAndTheOnTruckNoBringsTheContinuePopUp) {
-    abort->cancelButton->Fire();
+    Jov::PanelActivator::ActivePanel(abortGroup);
+    ASSERT_TRUE(Tap(abort->cancelButton));
     EXPECT_EQ(heard->calls, (std::vector<std::string>{"Cancel"}));
-    abort->closeButton->Fire();
+    ASSERT_TRUE(Tap(abort->closeButton));
     StepSeconds(0.3);
     EXPECT_EQ(abortGroup->opacity(), 0.f);
 
-    onTruck->noButton->Fire();
+    Jov::PanelActivator::ActivePanel(onTruck->gameObject().Get<PanelGroup>());
+    ASSERT_TRUE(Tap(onTruck->noButton));
     StepSeconds(0.3);
     EXPECT_TRUE(Shown(*continueGroup));
 }

@@ -20,6 +20,7 @@
 #include "platform/sky/Sky.h"
 #include "platform/sky/SkyClock.h"
 #include "presentation/EnvironmentManagerGame.h"
+#include "content/scenes/GameSceneMiniMap.h"
 #include "support/EngineTest.h"
 #include "truck/VehicleController.h"
 #include "ui/gameplay/MiniMapPanel.h"
@@ -36,8 +37,8 @@ using platform::navigation::NavMeshPath;
 using platform::navigation::NavMeshPathStatus;
 using Weather = M::WeatherCondition;
 
-// The frame under the driving screen "GamePlayPanel", with its nine weather icons, a game under way on a
-// delivery, the navigation's route ends and a navigation mesh whose paths run straight from end to end (a
+// The frame under the driving screen "GamePlayPanel" as the game scene builds it (switched off until the test
+// switches it on), with its nine weather icons, a game under way on a delivery, the navigation's route ends and a navigation mesh whose paths run straight from end to end (a
 // 125-unit route reads as 7 km).
 class MiniMapPanelTest : public testing_support::EngineTest {
 protected:
@@ -59,26 +60,14 @@ protected:
         environment->skyMain = skyObject->Add<platform::sky::Sky>();
         clock = skyObject->Add<platform::sky::SkyClock>();
 
-        GameObject* screen = NewObject("GamePlayPanel");
-        frameObject = GameObject::Create("MiniMapFrame", screen);
+        content::RegisterMiniMapAssets();
+        frame = content::BuildMiniMapFrame(*NewObject("GamePlayPanel"));
+        frameObject = &frame->gameObject();
         frameObject->SetActive(false);
-        frame = frameObject->Add<MiniMapPanel>();
-        frame->temperatureImage = GameObject::Create("Temperature", frameObject)->Add<engine::Image>();
-        frame->temperatureImage->setFill(0);
-        frame->fuelImage = GameObject::Create("Fuel", frameObject)->Add<engine::Image>();
+        // A tank part-empty, so the spawn's fill shows.
         frame->fuelImage->setFill(0.3f);
-        frame->weatherImage = GameObject::Create("Weather", frameObject)->Add<engine::Image>();
-        for (int i = 0; i < MiniMapPanel::kWeatherSpriteCount; ++i) {
-            sprites.push_back(std::make_unique<engine::Sprite>("Weather" + std::to_string(i), nullptr, engine::Rect{}));
-            frame->weatherSprites.push_back(sprites.back().get());
-        }
-        frame->maxLimitSpeedText = GameObject::Create("SpeedLimit", frameObject)->Add<engine::Text>();
-        frame->kmParent = GameObject::Create("Km", frameObject);
-        frame->kmValueText = GameObject::Create("KmValue", frame->kmParent.get())->Add<engine::Text>();
-        frame->kmText = GameObject::Create("KmUnit", frame->kmParent.get())->Add<engine::Text>();
-        frame->kmValueText->setText("--");
-        frame->kmText->setText("--");
-        frame->temperatureSpeed = 0.1f;
+        sprites = frame->weatherSprites;
+        untouched = Distance();
     }
     ~MiniMapPanelTest() override { NavMesh::Test::SetPathFinder({}); }
 
@@ -105,7 +94,9 @@ protected:
     platform::sky::SkyClock* clock = nullptr;
     GameObject* frameObject = nullptr;
     MiniMapPanel* frame = nullptr;
-    std::vector<std::unique_ptr<engine::Sprite>> sprites;
+    std::vector<engine::Ref<engine::Sprite>> sprites;
+    // The distance as the scene writes it, before any measurement.
+    std::string untouched;
     std::optional<Jov::TruckPool> pool;
 };
 
@@ -124,7 +115,7 @@ TEST_F(MiniMapPanelTest, TheDistanceIsMeasuredAtTheSpawnAndAgainEveryFewSecondsW
     Enable();
     RouteOf(0);
     SpawnTruck();
-    EXPECT_EQ(Distance(), "-- --") << "a distance of 0 leaves the texts";
+    EXPECT_EQ(Distance(), untouched) << "a distance of 0 leaves the texts";
     EXPECT_TRUE(frame->distanceCheck);
 
     RouteOf(125);
@@ -154,7 +145,7 @@ TEST_F(MiniMapPanelTest, AMeasurementWithoutTheNavigationChangesNothing) {
     Step();
     SpawnTruck();
     Jov::Events::GamePlay::CalculateRemainingKm.Call();
-    EXPECT_EQ(Distance(), "-- --");
+    EXPECT_EQ(Distance(), untouched);
     EXPECT_EQ(frame->fuelImage->fill(), 1) << "the rest of the spawn goes on";
 }
 
@@ -189,23 +180,23 @@ TEST_F(MiniMapPanelTest, EachWeatherShowsItsIconAndTheSunByNightOnlyFromTheNextC
     SpawnTruck();
     EXPECT_TRUE(frame->isNight);
     EXPECT_EQ(IconShown(), 7) << "a scene short of the night icon keeps the one shown";
-    frame->weatherSprites.push_back(sprites[8].get());
+    frame->weatherSprites.push_back(sprites[8]);
     SpawnTruck();
     EXPECT_EQ(IconShown(), 8);
 }
 
 TEST_F(MiniMapPanelTest, TheTemperatureGaugeWarmsWhileTheEngineRunsAndARestartDropsItToATenth) {
     Enable();
-    StepSeconds(2);
-    EXPECT_NEAR(frame->temperatureImage->fill(), 0.2f, 0.01f) << "running from the frame's enable";
+    StepSeconds(4);
+    EXPECT_NEAR(frame->temperatureImage->fill(), 4 * frame->temperatureSpeed, 0.01f) << "running from the frame's enable";
     frame->temperatureImage->setFill(0.4f);
     Jov::Events::UIGamePlay::SetMiniMapTemperature.Call(true);
     EXPECT_FLOAT_EQ(frame->temperatureImage->fill(), 0.1f);
-    StepSeconds(6);
+    StepSeconds(0.4 / frame->temperatureSpeed + 1);
     EXPECT_FLOAT_EQ(frame->temperatureImage->fill(), 0.5f) << "it stops at half";
 
     Jov::Events::UIGamePlay::SetMiniMapTemperature.Call(false);
-    StepSeconds(6);
+    StepSeconds(0.5 / frame->temperatureSpeed + 1);
     EXPECT_FLOAT_EQ(frame->temperatureImage->fill(), 0);
     Jov::Events::UIGamePlay::SetMiniMapTemperature.Call(true);
     EXPECT_FLOAT_EQ(frame->temperatureImage->fill(), 0) << "a cold gauge climbs from empty";

@@ -9,6 +9,8 @@
 #include "core/managers/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/PanelGroup.h"
 #include "liveops/MediationManager.h"
 #include "platform/backend/sdk/PlayFabSdk.h"
@@ -18,8 +20,9 @@
 
 namespace gameplay_testing {
 
-// The game scene's manager on its canvas with the driving screen, a truck the root game manager drives (its
-// start-up off), ad mediation, and a backend client whose calls are recorded and answered empty.
+// The game scene's manager on its canvas (a canvas a finger reaches, as the game scene's) with the driving
+// screen, a truck the root game manager drives (its start-up off), ad mediation, and a backend client whose
+// calls are recorded and answered empty.
 class GamePlayFamilyFixture : public testing_support::EngineTest {
 protected:
     GamePlayFamilyFixture() {
@@ -34,15 +37,11 @@ protected:
         mediation = NewObject("Mediation")->Add<Jov::MediationManager>();
         NewObject("PlayFabManager")->Add<Jov::PlayFabManager>()->setEnabled(false);
         canvas = NewObject("GamePlayCanvas");
+        auto* rootCanvas = canvas->Add<engine::Canvas>();
+        canvas->Add<engine::RectTransform>();
         ui = canvas->Add<Jov::UIManagerGamePlay>();
+        ui->rootCanvas = rootCanvas;
         ui->gameplayParent = engine::GameObject::Create("GamePlayPanel", canvas);
-    }
-
-    // A screen of the canvas with its opacity group, hidden.
-    engine::PanelGroup* HiddenGroup(const char* name) {
-        engine::GameObject* object = engine::GameObject::Create(name, canvas);
-        object->SetActive(false);
-        return object->Add<engine::PanelGroup>();
     }
 
     // The cloud functions called so far: the function's name and its parameter as JSON.

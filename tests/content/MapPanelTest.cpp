@@ -25,7 +25,15 @@
 #include "models/content/ContentExploredMapRule.h"
 #include "presentation/LineRendererPositionChanger.h"
 #include "presentation/MapItemTracker.h"
+#include "content/scenes/GameSceneMap.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/CameraManager.h"
 #include "support/EngineTest.h"
+#include "support/Tap.h"
+#include "ui/framework/PanelActivator.h"
 #include "truck/VehicleController.h"
 #include "ui/gameplay/MapItemComponent.h"
 #include "ui/gameplay/MapPanel.h"
@@ -39,6 +47,7 @@ using Jov::JovMiniMapCameraType;
 using Jov::JovSceneType;
 using Jov::MapPanel;
 using engine::GameObject;
+using testing_support::Tap;
 using engine::Vector3;
 
 // What the map screen tells the rest of the game, counted by event.
@@ -80,8 +89,9 @@ public:
     ENGINE_COPYABLE(engine::Component);
 };
 
-// A minimal map world: the managers the map reads (scene loader, world streaming, gameplay, navigation with
-// its route line on the map transform), the map camera, the panel with its markers, road layers and buttons.
+// The full map as the game scene builds it (the screen with its buttons, the map world with its markers, road
+// layers and icons) over the managers the map reads (scene loader, world streaming, gameplay, navigation with
+// its route line on the map transform) and the camera manager's map camera.
 class MapPanelTest : public testing_support::EngineTest {
 protected:
     static constexpr float kScale = 0.001f;
@@ -89,6 +99,7 @@ protected:
     MapPanelTest() {
         ClearRegistries();
         GameObject* root = NewObject("Managers");
+        engine::World::KeepAcrossLoads(root);
         scenes = root->Add<Jov::JovSceneManager>();
         scenes->currentSceneType = JovSceneType::GameScene;
         world = root->Add<Jov::MapLoadingManager>();
@@ -96,7 +107,7 @@ protected:
         auto* navigation = root->Add<Jov::NavigationManager>();
         recorder = root->Add<MapEventRecorder>();
 
-        GameObject* route = NewObject("Route");
+        GameObject* route = GameObject::Create("Route", root);
         route->Add<engine::LineRenderer>();
         transform = route->Add<Jov::LineRendererPositionChanger>();
         transform->multiplierForWorldCamera = kScale;
@@ -108,26 +119,21 @@ protected:
         camera = NewObject("MinimapWorldCamera")->Add<engine::Camera>();
         camera->orthographic = true;
 
-        // Laid out before it is switched on, as a scene's objects are.
-        GameObject* screen = NewObject("MapPanel");
-        screen->SetActive(false);
-        mapWorld = NewObject("MapWorld");
-        panel = screen->Add<MapPanel>();
+        engine::World::KeepAcrossLoads(&camera->gameObject());
+        root->Add<Jov::CameraManager>()->minimapWorldCamera = camera;
+
+        content::RegisterMapAssets();
+        LoadScene("MapScene", [](engine::Scene& scene) {
+            GameObject* canvas = scene.CreateRoot("GamePlayCanvas");
+            canvas->Add<engine::Canvas>();
+            canvas->Add<engine::RectTransform>();
+            content::BuildGameSceneMap(scene, canvas);
+        });
+        panel = engine::World::FindFirst<MapPanel>(true);
+        mapWorld = panel->minimapWorldObj.get();
+        roadMaterial = panel->roadMaterial.get();
+        // The camera the map takes from the camera manager once it is first laid out, there from the start.
         panel->minimapWorldCamera = camera;
-        panel->minimapWorldObj = mapWorld;
-        panel->continueButton = GameObject::Create("ContinueButton", screen)->Add<engine::Button>();
-        panel->ortoButton = GameObject::Create("OrtoButton", screen)->Add<engine::Button>();
-        panel->persButton = GameObject::Create("PersButton", screen)->Add<engine::Button>();
-        panel->exploredRatioText = GameObject::Create("Explored", screen)->Add<engine::Text>();
-        panel->truckObj = GameObject::Create("TruckMarker", mapWorld);
-        panel->pathStartObj = GameObject::Create("PathStart", mapWorld);
-        panel->pathFinishObj = GameObject::Create("PathFinish", mapWorld);
-        panel->minimapFarRoadObj = GameObject::Create("FarRoads", mapWorld);
-        panel->minimapNearRoadObj = GameObject::Create("NearRoads", mapWorld);
-        roadMaterial = std::make_unique<engine::Material>("Road");
-        panel->roadMaterial = roadMaterial.get();
-        MapPanel::tmpCharacterOBj = GameObject::Create("PlayerMarker", mapWorld);
-        screen->SetActive(true);
         Step();
     }
     ~MapPanelTest() override { ClearRegistries(); }
@@ -165,7 +171,7 @@ protected:
     GameObject* mapWorld = nullptr;
     MapPanel* panel = nullptr;
     engine::Rigidbody* body = nullptr;
-    std::unique_ptr<engine::Material> roadMaterial;
+    engine::Material* roadMaterial = nullptr;
 };
 
 TEST_F(MapPanelTest, ATruckSpawnOpensTheFullMapForOneFrameAndReturnsToTheMinimapOnce) {
@@ -200,7 +206,8 @@ TEST_F(MapPanelTest, StoppingRemovesEveryHandlerAndButtonListenerOnce) {
     Jov::Events::UIInitialize::SelectFirstGarage.Call(Jov::MapPanel::CityType::Berlin);
     EXPECT_EQ(panel->firstGarageCity, Jov::MapPanel::CityType::None) << "no longer listening";
     panel->Init();
-    panel->continueButton->Click();
+    Jov::PanelActivator::ActivePanel(panel->canvasGroup);
+    ASSERT_TRUE(Tap(panel->continueButton));
     EXPECT_EQ(recorder->clearedFastTravelMaps, 1);
 }
 
@@ -273,7 +280,8 @@ TEST_F(MapPanelTest, OpeningTheFullMapDuringADriveHoldsTheTruckUntilContinue) {
     Jov::Events::UIGamePlay::ShowMiniMapPanel.Call(true);
     EXPECT_EQ(MapPanel::jovMiniMapCameraType, JovMiniMapCameraType::MiniMapOrthographic);
     EXPECT_TRUE(TruckHeld());
-    panel->continueButton->Click();
+    Jov::PanelActivator::ActivePanel(panel->canvasGroup);  // the game's manager shows the map's screen
+    ASSERT_TRUE(Tap(panel->continueButton));
     EXPECT_EQ(MapPanel::jovMiniMapCameraType, JovMiniMapCameraType::MiniMapGamePlay);
     EXPECT_FALSE(TruckHeld());
     EXPECT_EQ(body->velocity().z, 10);

@@ -18,6 +18,9 @@
 #include "models/profile/ProfileGame.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileStatistics.h"
+#include "content/scenes/MenuScene.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "support/EngineTest.h"
 #include "ui/menu/CompanyStatsView.h"
 #include "ui/menu/GarageUiController.h"
@@ -39,7 +42,9 @@ std::shared_ptr<M::EconomyItem<Kind>> Sold(const std::string& id, M::CurrencyCod
 class CompanyValueTest : public testing_support::EngineTest {
 protected:
     CompanyValueTest() {
-        backend = NewObject("Root")->Add<Jov::PlayFabManager>();
+        engine::GameObject* root = NewObject("Root");
+        engine::World::KeepAcrossLoads(root);
+        backend = root->Add<Jov::PlayFabManager>();
         backend->pfInventory.virtualCurrency = std::make_shared<M::InventoryVirtualCurrency>();
         backend->pfProfile.profileStatistics = std::make_shared<M::ProfileStatistics>();
         backend->pfProfile.profileGeneral = std::make_shared<M::ProfileGeneral>();
@@ -52,6 +57,12 @@ protected:
                 std::make_shared<M::InventoryTruck>(id, id + "-" + std::to_string(i), id, M::Map<M::Text>{}));
     }
     static std::string Value() { return Jov::CompanyStatsView().GetCompanyStats().CompanyValue; }
+    // The garage's statistics board, behind the truck of the menu scene as built.
+    Jov::GarageUiController* MenuBoard() {
+        LoadScene(content::kMenuScene, content::BuildMenuScene);
+        Step();
+        return engine::World::FindFirst<Jov::GarageUiController>(true);
+    }
 
     Jov::PlayFabManager* backend = nullptr;
 };
@@ -101,17 +112,8 @@ TEST_F(CompanyValueTest, TheGarageBoardShowsTrucksOwnedOutOfTheCatalogueAndTheRe
     backend->pfProfile.profileGame->playerPrefsData->BestDrift = 1200;
     backend->pfAuthentication.DisplayName = "Ann";
 
-    engine::GameObject* board = NewObject("Board");
-    auto* controller = board->Add<Jov::GarageUiController>();
-    const auto text = [board](const char* name) { return engine::GameObject::Create(name, board)->Add<engine::Text>(); };
-    controller->_companyNameText = text("Name");
-    controller->_companyValueText = text("Value");
-    controller->_totalXpText = text("Xp");
-    controller->carsOwnedText = text("Owned");
-    controller->bestDriftText = text("Drift");
-    controller->bestJumpText = text("Jump");
-    controller->speedRecordText = text("Speed");
-    Step();
+    Jov::GarageUiController* controller = MenuBoard();
+    ASSERT_NE(controller, nullptr);
     Jov::Events::GamePlay::GarageEntered.Call(true, nullptr);
     EXPECT_EQ(controller->_companyNameText->text(), "Ann");
     EXPECT_EQ(controller->_companyValueText->text(), "$ 15,000");
@@ -124,10 +126,9 @@ TEST_F(CompanyValueTest, TheGarageBoardShowsTrucksOwnedOutOfTheCatalogueAndTheRe
 
 TEST_F(CompanyValueTest, APlayerStillCreatingAProfileNeverSeesTheBoard) {
     backend->pfProfile.profileGeneral->ProfileState = M::ProfileState::Create;
-    engine::GameObject* board = NewObject("Board");
-    board->Add<Jov::GarageUiController>();
-    Step();
-    EXPECT_FALSE(board->activeSelf());
+    Jov::GarageUiController* board = MenuBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->gameObject().activeSelf());
 }
 
 }  // namespace company_value_test

@@ -15,7 +15,12 @@
 #include "models/profile/JovNews.h"
 #include "models/profile/ProfileNews.h"
 #include "platform/backend/sdk/PlayFabSdk.h"
+#include "content/scenes/MenuMailFollowUs.h"
+#include "content/support/MenuCanvas.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/EngineTest.h"
+#include "support/Tap.h"
 #include "ui/framework/JovUIButton.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/menu/MailIconAnimation.h"
@@ -27,6 +32,7 @@ namespace mail_page_test {
 
 namespace M = MAVO3::Server::Domain::Models;
 using engine::GameObject;
+using testing_support::Tap;
 
 constexpr const char* kTable = "MailText";
 
@@ -41,8 +47,8 @@ private:
     void OnRead(std::vector<std::string>& ids) { batches.push_back(ids); }
 };
 
-// The mail page with its row template, over the backend client's mail cache and a small string table; the
-// menu's root is there (not started) for the way back.
+// The mail page as the menu scene builds it, on the menu's canvas over the backend client's mail cache and a
+// small string table. The main menu's buttons, which the way back brings back, are built with the main menu.
 class MailPanelTest : public testing_support::EngineTest {
 protected:
     MailPanelTest() {
@@ -50,42 +56,19 @@ protected:
         engine::Localization::RegisterTable(kTable, "en", R"({"subject_truck": "New truck", "text_truck": "Your {Truck ID} is ready, {Truck ID}!",
                                                                "sender_garage": "Garage", "text_plain": "Drive safe"})");
         GameObject* root = NewObject("Root");
+        engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
         texts = root->Add<Jov::LocalizationManager>();
         texts->tableReference = kTable;
         heard = root->Add<ReadBatches>();
         backend->pfProfile.profileNews = std::make_shared<M::ProfileNews>();
 
-        GameObject* menuObject = NewObject("MenuRoot");
-        menuObject->SetActive(false);
-        menu = menuObject->Add<Jov::UIManagerMenu>();
-        Jov::UIManagerMenu::Instance = menu;  // a root that never starts registers only once active
-        menu->mainParent = NewObject("MainParent");
-        menu->mainParent->Add<engine::PanelGroup>();
-        menu->mainParent->SetActive(false);
-
-        GameObject* screen = NewObject("MailPanel");
-        screen->SetActive(false);
-        page = screen->Add<Jov::MailPanel>();
-        page->canvasGroup = screen->Add<engine::PanelGroup>();
-        page->backButton = GameObject::Create("BackButton", screen)->Add<Jov::JovUIButton>();
-        page->subjectText = GameObject::Create("Subject", screen)->Add<engine::Text>();
-        page->messageText = GameObject::Create("Message", screen)->Add<engine::Text>();
-        page->mailContentParent = &GameObject::Create("Content", screen)->transform();
-        GameObject* row = GameObject::Create("RowTemplate", screen);
-        auto* item = row->Add<Jov::MailSelectionButton>();
-        item->mailUnreadObjects = GameObject::Create("Unread", row);
-        item->mailReadObjects = GameObject::Create("Read", row);
-        item->mailSubjectUnread = GameObject::Create("SubjectUnread", item->mailUnreadObjects.get())->Add<engine::Text>();
-        item->mailSubjectRead = GameObject::Create("SubjectRead", item->mailReadObjects.get())->Add<engine::Text>();
-        item->mailSenderUnread = GameObject::Create("SenderUnread", item->mailUnreadObjects.get())->Add<engine::Text>();
-        item->mailSenderRead = GameObject::Create("SenderRead", item->mailReadObjects.get())->Add<engine::Text>();
-        item->selectButton = GameObject::Create("Select", row)->Add<Jov::JovUIButton>();
-        row->SetActive(false);
-        page->mailSelectionButton = item;
-        menu->mailPanel = screen;
-        menu->MailPanel = page->canvasGroup;
+        LoadScene("MailScene", menu_canvas_testing::MenuPagesScene(content::BuildMailAndFollowUs));
         Step();
+        menu = Jov::UIManagerMenu::Instance.get();
+        page = menu->mailPanel->Get<Jov::MailPanel>();
+        menu->mainParent = GameObject::Create("MainParent", &Jov::MainMenuPanel::Instance->gameObject());
+        menu->mainParent->SetActive(false);
         EXPECT_TRUE(StepUntil([&] { return texts->localizationSettings; }));
     }
 
@@ -100,12 +83,11 @@ protected:
         return news;
     }
 
-    // The top bar's mail button: the page switched on, then its show event; the page shown.
+    // The top bar's mail button: the page switched on, then its show event; the page has faded in.
     void Open() {
         page->gameObject().SetActive(true);
         Jov::Events::UIMenu::ShowMailPanel.Call();
-        Jov::PanelActivator::ActivePanel(page->canvasGroup);
-        Step(2);
+        StepSeconds(0.5);
     }
 
     std::vector<std::string> Rows() const {
@@ -145,6 +127,8 @@ TEST_F(MailPanelTest, AnUnreadMessageOpenedTwiceIsReportedOnceAndAReadOneNotAtAl
     const auto unread = Mail("u1", M::NewsState::Unread);
     Mail("r1", M::NewsState::Read);
     Open();
+    // Every row of the list stands on the same spot until the list lays its rows out, so a finger reaches only
+    // the topmost: the rows are pressed directly.
     Row("u1")->selectButton->Fire();
     Row("u1")->selectButton->Fire();
     Row("r1")->selectButton->Fire();
@@ -154,7 +138,7 @@ TEST_F(MailPanelTest, AnUnreadMessageOpenedTwiceIsReportedOnceAndAReadOneNotAtAl
     EXPECT_TRUE(Row("u1")->ShowsRead()) << "the opened row shows read where it stands";
     EXPECT_EQ(Rows().front(), "u1 read");
 
-    page->backButton->Fire();
+    ASSERT_TRUE(Tap(page->backButton));
     ASSERT_EQ(heard->batches.size(), 1u);
     EXPECT_EQ(heard->batches[0], std::vector<std::string>{"u1"});
     EXPECT_TRUE(page->readList.empty());
@@ -165,7 +149,7 @@ TEST_F(MailPanelTest, LeavingWithoutOpeningAnythingRaisesAnEmptyBatchAndNoBacken
     Mail("u1", M::NewsState::Unread);
     Open();
     const int calls = platform::backend::PlayFabSdk::Current().CallCount("ExecuteFunction");
-    page->backButton->Fire();
+    ASSERT_TRUE(Tap(page->backButton));
     Step(2);
     ASSERT_EQ(heard->batches.size(), 1u);
     EXPECT_TRUE(heard->batches[0].empty());

@@ -17,47 +17,44 @@
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileStatistics.h"
+#include "content/scenes/MenuScene.h"
+#include "engine/World.h"
 #include "support/EngineTest.h"
+#include "support/Tap.h"
+#include "ui/menu/UIManagerMenu.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 
 namespace top_bar_test {
 
 namespace M = MAVO3::Server::Domain::Models;
 using Jov::TopBarWithProfilePanel;
+using testing_support::Tap;
 
 // {MinValue, MaxValue, Experince} in list order.
 using Rules = std::vector<std::tuple<int, int, int>>;
 
-// A top bar with every text, image and button, over the backend client's caches.
+// The top bar of the menu scene as built, brought in as the main menu brings it, over the backend client's
+// caches.
 class TopBarTest : public testing_support::EngineTest {
 protected:
     TopBarTest() {
         engine::GameObject* root = NewObject("Root");
+        engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
         analytics = root->Add<Jov::AnalyticController>();
         backend->pfProfile.profileStatistics = std::make_shared<M::ProfileStatistics>();
         backend->pfProfile.profileGeneral = std::make_shared<M::ProfileGeneral>();
         backend->pfInventory.virtualCurrency = std::make_shared<M::InventoryVirtualCurrency>();
-        engine::GameObject* object = NewObject("TopBar");
-        bar = object->Add<TopBarWithProfilePanel>();
-        bar->canvasG = object->Add<engine::PanelGroup>();
-        const auto text = [object](const char* name) { return engine::GameObject::Create(name, object)->Add<engine::Text>(); };
-        const auto image = [object](const char* name) { return engine::GameObject::Create(name, object)->Add<engine::Image>(); };
-        const auto button = [object](const char* name) { return engine::GameObject::Create(name, object)->Add<engine::Button>(); };
-        bar->displayNameText = engine::GameObject::Create("Name", object)->Add<engine::RichText>();
-        bar->profileLevelText = text("Level");
-        bar->profileTotalExpText = text("Experience");
-        bar->cashCountText = text("Cash");
-        bar->diamondCountText = text("Diamonds");
-        bar->profileLevelBar = image("LevelBar");
-        bar->mailButtonRedDot = image("MailDot");
-        bar->profileButtonRedDot = image("ProfileDot");
-        bar->profileButton = button("Profile");
-        bar->friendsButton = button("Friends");
-        bar->mailButton = button("Mail");
-        bar->shopButton = button("Shop");
-        bar->settingsButton = button("Settings");
+        LoadScene(content::kMenuScene, content::BuildMenuScene);
         Step();
+        bar = Jov::UIManagerMenu::Instance->topBarWithProfile.get();
+        BringIn();
+    }
+
+    // The way back to the main menu brings the bar in again.
+    void BringIn() {
+        bar->ShowTopBar();
+        StepSeconds(0.5);
     }
 
     void Seed(const Rules& rules, int experience) {
@@ -142,13 +139,16 @@ TEST_F(TopBarTest, TheButtonsSendTheirNamesTheFriendsButtonNothingAndTheShopWelc
     engine::Prefs::Remove(TopBarWithProfilePanel::kShopWelcomeKey);
     bar->UpdateTopBar();
     bar->UpdateTopBar();  // a second refresh binds anew rather than twice
-    bar->friendsButton->onClick.Invoke();
-    bar->mailButton->onClick.Invoke();
-    bar->settingsButton->onClick.Invoke();
+    ASSERT_TRUE(Tap(bar->friendsButton));
+    ASSERT_TRUE(Tap(bar->mailButton));
+    BringIn();
+    ASSERT_TRUE(Tap(bar->settingsButton));
     EXPECT_EQ(analytics->buttonClicks, (std::vector<std::string>{"topbarMail", "topbarProfile"}));
-    bar->shopButton->onClick.Invoke();
+    BringIn();
+    ASSERT_TRUE(Tap(bar->shopButton));
     EXPECT_EQ(engine::Prefs::GetInt(TopBarWithProfilePanel::kShopWelcomeKey, 0), 1);
-    bar->shopButton->onClick.Invoke();
+    BringIn();
+    ASSERT_TRUE(Tap(bar->shopButton));
     EXPECT_EQ(engine::Prefs::GetInt(TopBarWithProfilePanel::kShopWelcomeKey, 0), 1);
 }
 

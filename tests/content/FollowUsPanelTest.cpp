@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,13 @@
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/ProfileSocialMedia.h"
 #include "models/profile/ProfileSocialMediaData.h"
+#include "content/scenes/MenuMailFollowUs.h"
+#include "content/scenes/MenuWidgets.h"
+#include "content/support/MenuCanvas.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 #include "support/EngineTest.h"
+#include "support/Tap.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/menu/FollowUsButtonAnimation.h"
 #include "ui/menu/FollowUsDescriptionPanel.h"
@@ -31,6 +38,7 @@ namespace follow_us_test {
 namespace M = MAVO3::Server::Domain::Models;
 using engine::GameObject;
 using engine::PanelGroup;
+using testing_support::Tap;
 
 // The follow-us events, in order: "show(true)", "show(false)", "follow(2)".
 class FollowHeard : public engine::Component {
@@ -50,54 +58,23 @@ private:
     void OnFollow(M::SocialMediaType type) { calls.push_back("follow(" + std::to_string(static_cast<int>(type)) + ")"); }
 };
 
-PanelGroup* HiddenGroup(const char* name, GameObject* parent) {
-    auto* group = GameObject::Create(name, parent)->Add<PanelGroup>();
-    Jov::PanelActivator::DeActivePanel(group);
-    return group;
-}
-
-// The follow-us page with its two rows and two pages, over the backend client's follow rules, follows and
-// balances; the page's own group is shown, as the main menu shows it.
+// The follow-us pop-up as the menu scene builds it over the main menu, over the backend client's follow rules,
+// follows and balances.
 class FollowUsPanelTest : public testing_support::EngineTest {
 protected:
     FollowUsPanelTest() {
         GameObject* root = NewObject("Root");
+        engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
         heard = root->Add<FollowHeard>();
         backend->pfContent.contentSocialMediaFollow = std::make_shared<M::ContentSocialMediaFollow>();
         backend->pfProfile.profileSocialMedia = std::make_shared<M::ProfileSocialMedia>();
         backend->pfInventory.virtualCurrency = std::make_shared<M::InventoryVirtualCurrency>();
-        GameObject* menuObject = NewObject("MenuRoot");
-        menuObject->SetActive(false);
-        menu = menuObject->Add<Jov::UIManagerMenu>();
-        Jov::UIManagerMenu::Instance = menu;  // a root that never starts registers only once active
-
-        GameObject* popup = NewObject("FollowUsPopUpPanel");
-        popup->SetActive(false);
-        page = popup->Add<Jov::FollowUsPanel>();
-        page->canvasGroup = popup->Add<PanelGroup>();
-        page->basePanel = HiddenGroup("Base", popup);
-        page->backButton = GameObject::Create("Back", popup)->Add<engine::Button>();
-        page->instagramFollowSelectionButton = Row("Instagram", &page->basePanel->gameObject());
-        page->twitterFollowSelectionButton = Row("Twitter", &page->basePanel->gameObject());
-        PanelGroup* description = HiddenGroup("Description", popup);
-        auto* descriptionPage = description->gameObject().Add<Jov::FollowUsDescriptionPanel>();
-        descriptionPage->panelButton = GameObject::Create("Tap", &description->gameObject())->Add<engine::Button>();
-        page->descriptionPanel = description;
-        popup->SetActive(true);
-        Jov::PanelActivator::ActivePanel(page->canvasGroup);
+        LoadScene("FollowUsScene", menu_canvas_testing::MenuPagesScene(content::BuildMailAndFollowUs));
         Step();
-    }
-
-    static Jov::SocialMediaFollowSelectionButton* Row(const char* name, GameObject* parent) {
-        GameObject* row = GameObject::Create(name, parent);
-        auto* item = row->Add<Jov::SocialMediaFollowSelectionButton>();
-        item->socialMediaPrizeImage = GameObject::Create("Prize", row)->Add<engine::Image>();
-        item->socialMediaPrizeValueText = GameObject::Create("PrizeValue", row)->Add<engine::Text>();
-        item->tickImage = GameObject::Create("Tick", row)->Add<engine::Image>();
-        item->tickImage->gameObject().SetActive(false);
-        item->followButton = GameObject::Create("Follow", row)->Add<engine::Button>();
-        return item;
+        menu = Jov::UIManagerMenu::Instance.get();
+        mainMenu = Jov::MainMenuPanel::Instance.get();
+        page = menu->followPanel->Get<Jov::FollowUsPanel>();
     }
 
     void AddRule(M::SocialMediaType type, const std::string& link, M::CurrencyCode code, std::uint32_t amount) {
@@ -116,8 +93,9 @@ protected:
         entry->IsFollow = followed;
         backend->pfProfile.profileSocialMedia->ProfileSocialMediaDataList->push_back(entry);
     }
-    // The main menu's follow-us button.
+    // The main menu's follow-us button: the pop-up switched on, then its show event; the pop-up has faded in.
     void Open() {
+        page->gameObject().SetActive(true);
         Jov::Events::UIMenu::ShowFollowUsPanel.Call(true);
         StepSeconds(0.5);
     }
@@ -128,6 +106,7 @@ protected:
     Jov::PlayFabManager* backend = nullptr;
     FollowHeard* heard = nullptr;
     Jov::UIManagerMenu* menu = nullptr;
+    Jov::MainMenuPanel* mainMenu = nullptr;
     Jov::FollowUsPanel* page = nullptr;
 };
 
@@ -155,7 +134,7 @@ TEST_F(FollowUsPanelTest, ARowShowsItsFirstPrizeAndAFollowOpensTheLinkShowsTheTi
     EXPECT_EQ(twitter->socialMediaPrizeValueText->text(), "+1,000");
     EXPECT_FALSE(Ticked(instagram)) << "an entry not followed marks nothing";
 
-    twitter->followButton->Fire();
+    ASSERT_TRUE(Tap(twitter->followButton));
     EXPECT_EQ(heard->calls.back(), "follow(3)");
     EXPECT_EQ(engine::App::Test::OpenedUrls().back(), "https://example.org/t");
     EXPECT_TRUE(Ticked(twitter));
@@ -180,22 +159,26 @@ TEST_F(FollowUsPanelTest, OnlyAWebAddressFromTheRulesIsOpened) {
     AddRule(M::SocialMediaType::Instagram, "javascript:alert(1)", M::CurrencyCode::DM, 50);
     Open();
     const std::size_t opened = engine::App::Test::OpenedUrls().size();
-    page->instagramFollowSelectionButton->followButton->Fire();
+    ASSERT_TRUE(Tap(page->instagramFollowSelectionButton->followButton));
     EXPECT_EQ(engine::App::Test::OpenedUrls().size(), opened);
     EXPECT_TRUE(Ticked(page->instagramFollowSelectionButton.get()));
 }
 
 TEST_F(FollowUsPanelTest, TheDescriptionTapAndTheBackButtonReturnToTheBasePageAndTheBackKeyWaitsForAVisiblePage) {
     AddRule(M::SocialMediaType::Instagram, "https://example.org/i", M::CurrencyCode::DM, 50);
+    AddRule(M::SocialMediaType::Twitter, "https://example.org/t", M::CurrencyCode::DM, 50);
     Open();
-    page->instagramFollowSelectionButton->followButton->Fire();
+    ASSERT_TRUE(Tap(page->instagramFollowSelectionButton->followButton));
     StepSeconds(0.5);
-    page->descriptionPanel->gameObject().Get<Jov::FollowUsDescriptionPanel>()->panelButton->Fire();
+    ASSERT_TRUE(Tap(page->descriptionPanel->gameObject().Get<Jov::FollowUsDescriptionPanel>()->panelButton));
     StepSeconds(0.5);
     EXPECT_EQ(page->basePanel->opacity(), 1.f) << "a tap on the description";
-    page->instagramFollowSelectionButton->followButton->Fire();
+    // A followed account's button has gone; the other account brings the description again.
+    ASSERT_TRUE(Tap(page->twitterFollowSelectionButton->followButton));
     StepSeconds(0.5);
-    page->backButton->Fire();
+    // The description's tap covers the whole screen, the back button too: a finger on the back button comes back
+    // to the base page through either.
+    engine::EventSystem::Test::Tap(page->backButton->gameObject());
     StepSeconds(0.5);
     EXPECT_EQ(page->basePanel->opacity(), 1.f) << "the back button on the description";
 
@@ -219,12 +202,8 @@ TEST_F(FollowUsPanelTest, TheMainMenusFollowUsButtonGoesOnlyOnceEveryAccountIsFo
     // A new profile lists every account, none followed yet.
     AddFollow(M::SocialMediaType::Instagram, false);
     AddFollow(M::SocialMediaType::Twitter, false);
-    GameObject* screen = NewObject("MainMenu");
-    screen->SetActive(false);
-    auto* mainMenu = screen->Add<Jov::MainMenuPanel>();
-    mainMenu->followUsButton = GameObject::Create("FollowUsButton", screen)->Add<engine::Button>();
-    screen->SetActive(true);
-    Step();
+    // The main menu's own button, as the main menu's builder places it.
+    mainMenu->followUsButton = content::menu_widgets::PageButton("FollowUsButton", &mainMenu->gameObject(), {850, 0}, {200, 90});
     Jov::Events::UIMenu::OnSocialMediaFollowed.Call();
     EXPECT_TRUE(mainMenu->followUsButton->gameObject().activeSelf());
     backend->pfProfile.profileSocialMedia->ProfileSocialMediaDataList->at(0)->IsFollow = true;
