@@ -32,6 +32,7 @@
 #include "models/profile/ProfileGeneral.h"
 #include "models/profile/ProfileStatistics.h"
 #include "models/settings/GeneralSettings.h"
+#include "content/support/ExperienceRules.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/AchievementItem.h"
@@ -115,15 +116,7 @@ protected:
     }
 
     void SeedRules(const std::vector<std::tuple<int, int, int>>& rules) {
-        auto rule = std::make_shared<M::ExperienceRule>();
-        for (const auto& [min, max, cost] : rules) {
-            auto level = std::make_shared<M::LevelRule>();
-            level->MinValue = min;
-            level->MaxValue = max;
-            level->Experince = cost;
-            rule->levelRuleList->push_back(level);
-        }
-        backend->pfContent.experienceRule = rule;
+        backend->pfContent.experienceRule = testing_support::ExperienceRules(rules);
     }
     void Reach(Type type, bool showed = false) {
         auto entry = std::make_shared<M::ProfileAchievementData>();

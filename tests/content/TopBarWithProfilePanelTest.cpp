@@ -19,6 +19,7 @@
 #include "models/profile/ProfileStatistics.h"
 #include "content/scenes/MenuScene.h"
 #include "engine/World.h"
+#include "content/support/ExperienceRules.h"
 #include "support/EngineTest.h"
 #include "support/Tap.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -58,15 +59,7 @@ protected:
     }
 
     void Seed(const Rules& rules, int experience) {
-        auto rule = std::make_shared<M::ExperienceRule>();
-        for (const auto& [min, max, cost] : rules) {
-            auto level = std::make_shared<M::LevelRule>();
-            level->MinValue = min;
-            level->MaxValue = max;
-            level->Experince = cost;
-            rule->levelRuleList->push_back(level);
-        }
-        backend->pfContent.experienceRule = rule;
+        backend->pfContent.experienceRule = testing_support::ExperienceRules(rules);
         backend->pfProfile.profileStatistics->Experience = experience;
     }
 
