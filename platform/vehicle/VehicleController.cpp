@@ -180,7 +180,10 @@ void VehicleController::OnPhysicsStep() {
     step.upSpeed = Vector3::Dot(velocity, step.up);
 
     Drive(step);
-    Move(step);
+    if (rigid->kinematic)
+        driftingNow = false;  // whoever holds the body moves it: the kit neither drives nor steers it
+    else
+        Move(step);
     UpdateEngineSpeed(step);
     ChooseGear();
 
@@ -221,7 +224,7 @@ void VehicleController::SteerFrontWheels(float angle) {
 }
 
 void VehicleController::Drive(StepFrame& step) {
-    const bool drive = engineRunning && !changingGear && step.grounded > 0;
+    const bool drive = engineRunning && !changingGear && step.grounded > 0 && !rigid->kinematic;
     const bool boosting = drive && useNOS && boostInput > 1 && NoS > 0 && step.throttle > 0.1f;
     if (boosting)
         NoS = std::max(0.0f, NoS - 25 * step.dt);

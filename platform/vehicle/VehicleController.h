@@ -26,7 +26,8 @@ namespace platform::vehicle {
 // suspension height, engine speed and gears. The virtual members are the places a vehicle's own class changes
 // that working. The tuning values all count: torque and top speed set the pull, the traction helper and the
 // tyres' forward grip how much of it reaches the road, brake torque and forward grip the braking, sideways grip
-// and the steer helper how much speed a curve costs.
+// and the steer helper how much speed a curve costs. A kinematic body belongs to whoever holds it: the kit
+// leaves it where it is and its speed as it is.
 //
 // Gears 0 .. totalGears - 1 drive forward with direction 1; reverse is gear 0 with direction -1. The kit step
 // holds gas 0, brake 0 and handbrake 1 at its start while the controller may not be driven (canControl off,

@@ -100,6 +100,22 @@ TEST_F(VehicleDrivingTest, BrakeTorqueAndForwardGripSetHowFastTheBrakeStops) {
     }
 }
 
+// A body made kinematic is held by whoever made it so: with the gas down the kit gives it no speed and leaves
+// it where it is, its wheels standing still as the engine sees them; let go, it drives again.
+TEST_F(VehicleDrivingTest, AKinematicBodyGainsNoSpeedFromTheGasUntilItIsLetGo) {
+    car->rigid->kinematic = true;
+    const engine::Vector3 at = car->transform().position();
+    Hold({.gas = 1}, 3);
+    EXPECT_EQ(car->speed, 0);
+    EXPECT_EQ(car->rigid->velocity().Magnitude(), 0);
+    EXPECT_EQ(car->transform().position(), at);
+    EXPECT_FLOAT_EQ(car->engineRPM, car->minEngineRPM);
+
+    car->rigid->kinematic = false;
+    Hold({.gas = 1}, 1);
+    EXPECT_GT(car->speed, 5);
+}
+
 TEST_F(VehicleDrivingTest, InputsOutsideTheirRangesAreTakenAtTheNearestEndAndNonNumbersAsZero) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
