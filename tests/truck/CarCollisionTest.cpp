@@ -14,6 +14,7 @@
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "gameplay/CharacterItem.h"
@@ -367,6 +368,37 @@ TEST_F(CarCollisionTest, GarageTriggersAnswerOnlyWithThePlayerInTheTruckOrInTheM
                                            : std::vector<std::string>{});
     }
     EXPECT_EQ(events->garages.front(), garage);
+}
+
+// A prop the truck breaks leaves its broken copy in its place with the prop's canvases moved into it; a prop
+// without a broken copy of its own keeps its canvases and goes with them, whatever prop broke before it.
+TEST_F(CarCollisionTest, EachBrokenPropMovesItsCanvasesIntoItsOwnBrokenCopyOnly) {
+    GameObject* brokenTemplate = NewObject("BrokenSign");
+    brokenTemplate->SetActive(false);
+    engine::Ref<GameObject> trigger;
+    const auto prop = [&](const std::string& name, bool withCopy) {
+        trigger = Trigger("");
+        auto* destructible = trigger->Add<Jov::DestructibleProp>();
+        if (withCopy) destructible->objectToInstantiate = brokenTemplate;
+        GameObject* label = GameObject::Create(name + "Label", trigger.get());
+        label->Add<engine::Canvas>();
+        return label;
+    };
+    GameObject* firstLabel = prop("First", true);
+    Physics();
+    ASSERT_TRUE(hub->g);
+    GameObject* firstCopy = hub->g.get();
+    EXPECT_EQ(firstLabel->parent(), firstCopy);
+    EXPECT_FALSE(trigger) << "the prop itself is gone";
+
+    engine::Ref<GameObject> secondLabel = prop("Second", false);
+    Physics();
+    EXPECT_FALSE(trigger);
+    EXPECT_FALSE(hub->g) << "no copy of its own";
+    EXPECT_FALSE(secondLabel) << "its canvas went with it";
+    std::vector<GameObject*> inFirstCopy;
+    for (engine::Canvas* canvas : firstCopy->FindAllBelow<engine::Canvas>(true)) inFirstCopy.push_back(&canvas->gameObject());
+    EXPECT_EQ(inFirstCopy, (std::vector<GameObject*>{firstLabel}));
 }
 
 TEST_F(CarCollisionTest, APedestrianWithNoCashTemplateDropsNothingAndSaysSoOnce) {
