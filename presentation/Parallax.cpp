@@ -14,7 +14,8 @@ void Parallax::OnStarted() {
 void Parallax::OnFrame() {
     engine::RectTransform* rect = _rectTransform.get();
     if (!rect) return;
-    const float shift = engine::Mathf::RoundHalfEven(shifmodofier * engine::Input::gyroRotationRate().y);
+    // The rate is rounded before the modifier scales it, so a modifier moves the layer by whole rate steps.
+    const float shift = shifmodofier * engine::Mathf::RoundHalfEven(engine::Input::gyroRotationRate().y);
     rect->setAnchorOffset(rect->anchorOffset() + engine::Vector2{shift, 0});
 }
 

@@ -267,6 +267,8 @@ void CarCollision::BreakProp(engine::Collider& trigger) {
     engine::GameObject& object = trigger.gameObject();
     const engine::Transform& pose = object.transform();
     const DestructibleProp* prop = object.Get<DestructibleProp>();
+    // The copy is this prop's own: a prop without one must not hand its canvases to the last prop's copy.
+    g = nullptr;
     if (prop->objectToInstantiate) {
         g = engine::BuiltIn::Instantiate(prop->objectToInstantiate.get(), pose.position(), pose.rotation());
         if (g) g->transform().setLocalScale(pose.localScale());

@@ -52,6 +52,9 @@ void GameManager::GetPerformanceValues(const std::string& itemInstanceId) {
         // A truck that is not owned (or not yet in the cache) drives on its template values.
         engine::Log::Warning("GetPerformanceValues: no owned truck " + itemInstanceId);
         ResetExtraPerformanceValues();
+        // The reset keeps the nitro level for its other callers; this truck's own level is none, not the
+        // level of whichever truck was read before it.
+        nitroLevel = 0;
         return;
     }
     engineLevel = data->EngineLevel;

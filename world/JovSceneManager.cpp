@@ -137,6 +137,9 @@ engine::Task<> JovSceneManager::LoadSceneAsync(JovSceneType type) {
     engine::Tween::KillAll(false);
     CheckTrafficManager();
     loadedGridSceneList.clear();
+    ++_gridLoadSerial;
+    _gridLoadRunning = false;
+    _waitingGridRequest.reset();
     _currentSceneType = type;
 
     _sceneLoadHandle =
@@ -198,6 +201,17 @@ void JovSceneManager::DestroyEnvironmentManagerGame() {
 
 engine::Task<> JovSceneManager::LoadGridAsync(engine::Vector2Int cell, std::string from, std::string methodName) {
     engine::Log::Info("event call: " + from + " " + methodName);
+    if (_gridLoadRunning) {
+        // Two loads at once would each take the other's scene for the current one and leave one loaded for good.
+        if (cell == _gridLoadCell)
+            _waitingGridRequest.reset();
+        else
+            _waitingGridRequest = GridRequest{cell, std::move(from), std::move(methodName)};
+        co_return;
+    }
+    _gridLoadRunning = true;
+    _gridLoadCell = cell;
+    const int serial = ++_gridLoadSerial;
     if (currentSceneType == JovSceneType::GameScene) CheckTrafficManager();
 
     if (currentGridScene->ScenePart != cell) {
@@ -216,16 +230,25 @@ engine::Task<> JovSceneManager::LoadGridAsync(engine::Vector2Int cell, std::stri
     // A grid scene unloaded since (the way back to the garage) has nothing left to unload.
     if (currentGridScene->SceneName.empty() || !currentGridScene->GridSceneInstance.scene()) {
         _currentScenePart = cell;
-        LoadGridScene(cell);
+        LoadGridScene(cell, serial);
     } else {
         engine::Ref<JovSceneManager> self = this;
-        engine::Streaming::UnloadScene(currentGridScene->AsyncOperationHandle).OnDone([self, cell] {
+        engine::Streaming::UnloadScene(currentGridScene->AsyncOperationHandle).OnDone([self, cell, serial] {
             if (!self) return;
             self->_currentScenePart = cell;
-            self->LoadGridScene(cell);
+            self->LoadGridScene(cell, serial);
         });
     }
     co_return;
+}
+
+void JovSceneManager::EndGridLoad(int serial) {
+    if (serial != _gridLoadSerial) return;
+    _gridLoadRunning = false;
+    if (!_waitingGridRequest) return;
+    GridRequest next = std::move(*_waitingGridRequest);
+    _waitingGridRequest.reset();
+    LoadGridAsync(next.cell, std::move(next.from), std::move(next.methodName)).Forget();
 }
 
 void JovSceneManager::RequestCompanion(const std::string& key) {
@@ -243,7 +266,7 @@ void JovSceneManager::RequestCompanion(const std::string& key) {
     });
 }
 
-void JovSceneManager::LoadGridScene(engine::Vector2Int cell) {
+void JovSceneManager::LoadGridScene(engine::Vector2Int cell, int serial) {
     const std::string key = GridKey(cell);
     SceneHandle handle = engine::Streaming::LoadScene(key, engine::LoadSceneMode::Additive, false, kScenePriority);
     const auto it = std::find_if(loadedGridSceneList.begin(), loadedGridSceneList.end(),
@@ -257,17 +280,23 @@ void JovSceneManager::LoadGridScene(engine::Vector2Int cell) {
     loadedGridSceneList.push_back(record);
     Events::JovScene::SceneGridLoadStarted.Call(cell, handle);
 
-    handle.OnDone([record, key](const SceneHandle& done) {
+    engine::Ref<JovSceneManager> self = this;
+    handle.OnDone([self, record, key, serial](const SceneHandle& done) {
         if (done.Status() != engine::LoadStatus::Succeeded) {
             engine::Log::Error("LoadGridAsync: " + key);
+            if (self) self->EndGridLoad(serial);
             return;
         }
         // Held back until now, so the scene takes its name from the key it streams under.
         record->SceneName = key;
         record->GridSceneInstance = done.Result();
         record->sceneLoadType = SceneLoadType::Loaded;
-        (void)record->GridSceneInstance.Activate();
+        engine::Operation activation = record->GridSceneInstance.Activate();
         Events::JovScene::SceneGridLoadCompleted.Call(record->ScenePart);
+        // The next load may unload this scene only once it is in place.
+        activation.OnDone([self, serial] {
+            if (self) self->EndGridLoad(serial);
+        });
     });
 }
 

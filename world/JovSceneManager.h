@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,7 +84,8 @@ public:
     static std::string GridPartKey(engine::Vector2Int cell, int part);
 
     // Loads the grid scene of `cell` (with its companion when the cell changes); `from` and `methodName` say
-    // who asked, for the log.
+    // who asked, for the log. One grid load runs at a time: a request while one runs waits for it, the latest
+    // waiting request replacing an earlier one, and a request for the cell being loaded is that load.
     engine::Task<> LoadGridAsync(engine::Vector2Int cell, std::string from, std::string methodName);
     engine::Task<> UnLoadGridAsync();
     // Activates the current grid scene and, 2 s of game time later, signals the world ready again.
@@ -108,8 +110,16 @@ private:
     void OnCloseShowroom();
     void OnSceneGridLoadAsyncOperationCompleted(engine::LoadHandle<engine::SceneInstance> handle);
 
+    struct GridRequest {
+        engine::Vector2Int cell;
+        std::string from;
+        std::string methodName;
+    };
+
     void RequestCompanion(const std::string& key);
-    void LoadGridScene(engine::Vector2Int cell);
+    void LoadGridScene(engine::Vector2Int cell, int serial);
+    // The grid load `serial` ended, loaded or failed: the waiting request, if any, runs now.
+    void EndGridLoad(int serial);
     void EndGridPartLoad();
     engine::Routine GridLoadCompleted();
 
@@ -122,6 +132,10 @@ private:
     bool _isSceneLoading = false;
     engine::LoadHandle<engine::SceneInstance> _sceneLoadHandle;
     std::vector<engine::LoadHandle<engine::SceneInstance>> _gridPartHandles;
+    bool _gridLoadRunning = false;
+    engine::Vector2Int _gridLoadCell;
+    std::optional<GridRequest> _waitingGridRequest;
+    int _gridLoadSerial = 0;  // a top-level load starts a new count, so an old grid load's end starts nothing
 
     EventHooks _hooks;
 };

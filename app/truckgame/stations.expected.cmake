@@ -13,3 +13,22 @@ set(expected
     "Garage door opens: CompanyGarageLevel1 RightDoor"
     "Garage light on: CompanyGarageLevel1"
     "Loading the Menu scene")
+
+# While the wash holds the truck it shows no speed, though the script keeps the gas down.
+if(DEFINED output)
+  string(FIND "${output}" "\nWashed\n" washed_at)
+  string(SUBSTRING "${output}" 0 ${washed_at} before_wash)
+  string(FIND "${before_wash}" "\nTruck held\n" held_at REVERSE)
+  string(SUBSTRING "${output}" ${held_at} -1 from_hold)
+  string(FIND "${from_hold}" "\nTruck released\n" released_at)
+  string(SUBSTRING "${from_hold}" 0 ${released_at} held_part)
+  string(REGEX MATCHALL "Drive: [0-9]+ km/h" held_speeds "${held_part}")
+  if(NOT held_speeds)
+    message(FATAL_ERROR "the wash showed no drive line while it held the truck")
+  endif()
+  foreach(speed IN LISTS held_speeds)
+    if(NOT speed STREQUAL "Drive: 0 km/h")
+      message(FATAL_ERROR "the truck held in the wash showed \"${speed}\"")
+    endif()
+  endforeach()
+endif()

@@ -19,6 +19,12 @@ namespace {
 
 constexpr float kKmhPerMs = 3.6f;
 constexpr float kRpmRate = 2000;  // engine speed change per second while it is not tied to the wheels
+// The stock tune the model's constants were set for: a vehicle with these values pulls, brakes and holds its
+// line by the constants alone, and each value above or below them scales its own part of the step.
+constexpr float kStockTraction = 0.1f;
+constexpr float kStockSteerHelper = 0.1f;
+constexpr float kStockBrakeTorque = 2000;
+constexpr float kTractionGain = 0.5f;  // pull added per unit of traction helper above the stock tune
 
 float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 
@@ -40,6 +46,7 @@ struct VehicleController::StepFrame {
     int grounded = 0;  // main wheels on the ground
     bool frontGrounded = false;
     float meanCompression = 0;
+    float forwardStiffness = 1;
     float sidewaysStiffness = 1;
 };
 
@@ -147,7 +154,7 @@ void VehicleController::OnPhysicsStep() {
     // Where the main wheels stand.
     const engine::Transform& body = rigid->transform();
     Vector3 normalSum;
-    float compressionSum = 0, stiffnessSum = 0;
+    float compressionSum = 0, forwardSum = 0, stiffnessSum = 0;
     for (VehicleWheel* wheel : {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get(),
                                 RearLeftWheelCollider.get(), RearRightWheelCollider.get()}) {
         engine::WheelCollider* collider = ColliderOf(wheel);
@@ -156,6 +163,7 @@ void VehicleController::OnPhysicsStep() {
         if (wheel == FrontLeftWheelCollider.get() || wheel == FrontRightWheelCollider.get()) step.frontGrounded = true;
         normalSum += collider->groundHit().normal;
         compressionSum += collider->compression();
+        forwardSum += collider->forwardFriction.stiffness;
         stiffnessSum += collider->sidewaysFriction.stiffness;
     }
     step.up = step.grounded > 0 && normalSum.Magnitude() > 0 ? normalSum.Normalized() : body.up();
@@ -163,6 +171,7 @@ void VehicleController::OnPhysicsStep() {
     step.right = Vector3::Cross(step.up, step.forward);
     if (step.grounded > 0) {
         step.meanCompression = compressionSum / static_cast<float>(step.grounded);
+        step.forwardStiffness = forwardSum / static_cast<float>(step.grounded);
         step.sidewaysStiffness = stiffnessSum / static_cast<float>(step.grounded);
     }
     const Vector3 velocity = rigid->velocity();
@@ -171,7 +180,10 @@ void VehicleController::OnPhysicsStep() {
     step.upSpeed = Vector3::Dot(velocity, step.up);
 
     Drive(step);
-    Move(step);
+    if (rigid->kinematic)
+        driftingNow = false;  // whoever holds the body moves it: the kit neither drives nor steers it
+    else
+        Move(step);
     UpdateEngineSpeed(step);
     ChooseGear();
 
@@ -212,7 +224,7 @@ void VehicleController::SteerFrontWheels(float angle) {
 }
 
 void VehicleController::Drive(StepFrame& step) {
-    const bool drive = engineRunning && !changingGear && step.grounded > 0;
+    const bool drive = engineRunning && !changingGear && step.grounded > 0 && !rigid->kinematic;
     const bool boosting = drive && useNOS && boostInput > 1 && NoS > 0 && step.throttle > 0.1f;
     if (boosting)
         NoS = std::max(0.0f, NoS - 25 * step.dt);
@@ -222,8 +234,11 @@ void VehicleController::Drive(StepFrame& step) {
     if (drive) {
         const float limit = direction == -1 ? maxReverseSpeed : maxspeed;
         const float headroom = limit > 0 ? std::max(0.0f, 1 - speed / limit) : 0.0f;
-        const float gain =
-            Finite(engineTorque * 0.002f * step.throttle * fuelInput * headroom * (boosting ? 1.5f : 1.0f));
+        // The tyres put the pull on the road as their forward grip and the traction helper let them.
+        const float traction =
+            std::max(0.0f, step.forwardStiffness * (1 + (tractionHelperStrength - kStockTraction) * kTractionGain));
+        const float gain = Finite(engineTorque * 0.002f * step.throttle * fuelInput * headroom *
+                                  (boosting ? 1.5f : 1.0f) * traction);
         // One step never carries the truck past its limit, however strong the engine.
         const float cap = std::max(0.0f, limit / kKmhPerMs);
         const float next = step.forwardSpeed + gain * step.dt * static_cast<float>(direction);
@@ -246,12 +261,17 @@ void VehicleController::Move(StepFrame& step) {
         return;  // it falls as the body's gravity takes it
     }
     const float dt = step.dt;
-    const float braking = 8 * step.brake + 6 * handbrakeInput + (step.throttle < 0.05f ? 0.3f : 0.0f);
+    // The brakes stop as hard as their torque and the tyres' forward grip allow.
+    const float brakes = std::max(0.0f, brakeTorque / kStockBrakeTorque * step.forwardStiffness);
+    const float braking =
+        8 * step.brake * brakes + 6 * handbrakeInput + (step.throttle < 0.05f ? 0.3f : 0.0f);
     step.forwardSpeed = Mathf::MoveTowards(step.forwardSpeed, 0, braking * dt);
 
     driftingNow = std::abs(step.sideSpeed) > 1.5f && speed > 10;
     const float handbrakeGrip = handbrakeInput > 0.5f ? 0.25f : 1.0f;
-    step.sideSpeed *= std::max(0.0f, 1 - 8 * step.sidewaysStiffness * handbrakeGrip * dt);
+    // The steer helper lays the slide back onto the heading: a stronger one loses less speed in a curve.
+    const float helper = std::max(0.0f, 1 + (steerHelperLinearVelStrength - kStockSteerHelper));
+    step.sideSpeed *= std::max(0.0f, 1 - 8 * step.sidewaysStiffness * handbrakeGrip * helper * dt);
 
     if (step.frontGrounded) {
         float yaw = step.forwardSpeed * std::tan(step.steerAngle * Mathf::Deg2Rad) / WheelBase();

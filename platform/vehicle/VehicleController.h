@@ -24,7 +24,10 @@ namespace platform::vehicle {
 // The car controller of a vehicle, on its root object with the root's rigid body. Once per physics step (its
 // kit step) it reads the inputs and moves the body with a small kinematic model: drive, brakes, grip, yaw,
 // suspension height, engine speed and gears. The virtual members are the places a vehicle's own class changes
-// that working.
+// that working. The tuning values all count: torque and top speed set the pull, the traction helper and the
+// tyres' forward grip how much of it reaches the road, brake torque and forward grip the braking, sideways grip
+// and the steer helper how much speed a curve costs. A kinematic body belongs to whoever holds it: the kit
+// leaves it where it is and its speed as it is.
 //
 // Gears 0 .. totalGears - 1 drive forward with direction 1; reverse is gear 0 with direction -1. The kit step
 // holds gas 0, brake 0 and handbrake 1 at its start while the controller may not be driven (canControl off,
@@ -59,11 +62,11 @@ public:
     float maxEngineRPM = 7000;
 
     float engineTorque = 2000;
-    float brakeTorque = 2000;
+    float brakeTorque = 2000;  // the stock brakes; braking scales with it
     float maxspeed = 120;        // km/h
     float maxReverseSpeed = 30;  // km/h
-    float steerHelperLinearVelStrength = 0.1f;  // recorded
-    float tractionHelperStrength = 0.1f;        // recorded
+    float steerHelperLinearVelStrength = 0.1f;  // above 0.1 the slide dies faster: less speed lost in a curve
+    float tractionHelperStrength = 0.1f;        // above 0.1 more of the pull reaches the road
     float gearShiftingDelay = 0.35f;            // game seconds
     bool ESP = true;
 

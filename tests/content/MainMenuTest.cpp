@@ -832,6 +832,19 @@ TEST_F(MainMenuOrbitTest, APressOverAButtonOrUnderTheFadePanelNeverStartsTheOrbi
     EXPECT_FALSE(cameras->menuOrbitActive);
 }
 
+// The driver page's avatar camera, active over the menu's cinematic view, keeps the orbit from starting.
+TEST_F(MainMenuOrbitTest, WhileTheAvatarCameraIsActiveAPressNeverStartsTheOrbit) {
+    cameras->IsAvatarCameraActive = true;
+    Press(kOpenView);
+    Release();
+    EXPECT_FALSE(mainMenu->startRotate);
+    EXPECT_FALSE(cameras->menuOrbitActive);
+
+    cameras->IsAvatarCameraActive = false;
+    Press(kOpenView);
+    EXPECT_TRUE(mainMenu->startRotate);
+}
+
 TEST_F(MainMenuOrbitTest, ADragTurnsTheCameraWithinThePitchLimitsAndTheRigTakesOverAfterFiveIdleSeconds) {
     Press(kOpenView);
     ASSERT_TRUE(mainMenu->startRotate);

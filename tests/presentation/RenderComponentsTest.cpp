@@ -70,12 +70,14 @@ TEST_F(RenderComponentsTest, GlobalShaderValuesFollowTheCameraJustBeforeItRender
     EXPECT_EQ(Shaders::GetGlobalVector("_CamPos"), (Vector4{7, 8, 9, 0}));
 }
 
-TEST_F(RenderComponentsTest, ParallaxMovesByTheRoundedRateEachFrameHalvesToEven) {
+// The rate is rounded (halves to even) and then scaled: 1.5 x 3 moves 6, not round(4.5) = 4.
+TEST_F(RenderComponentsTest, ParallaxMovesByTheModifierTimesTheRoundedRateEachFrame) {
     const struct {
         float rate;
         float modifier;
         float perFrame;
-    } rows[] = {{2.5f, 1, 2}, {3.5f, 1, 4}, {-2.5f, 1, -2}, {0.4f, 1, 0}, {1.5f, 3, 4}, {2, 0.5f, 1}};
+    } rows[] = {{2.5f, 1, 2}, {3.5f, 1, 4}, {-2.5f, 1, -2}, {0.4f, 1, 0}, {1.5f, 3, 6},
+                {2.5f, 3, 6}, {0.5f, 3, 0}, {2, 0.5f, 1}};
     for (const auto& row : rows) {
         engine::GameObject* element = NewObject("Layer");
         auto* rect = element->Add<engine::RectTransform>();

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "gameplay/CharacterItem.h"
@@ -30,11 +31,15 @@
 #include "presentation/EnvironmentManagerGame.h"
 #include "support/TruckFixture.h"
 #include "truck/CarCollision.h"
+#include "truck/SpotLights.h"
 #include "truck/GarageController.h"
 #include "truck/InteriorSystem.h"
 #include "truck/TruckWashStation.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
+#include "world/EnableDisableTunnel.h"
 #include "world/JovSceneManager.h"
+#include "world/SpawnManager.h"
+#include "world/CharacterPool.h"
 #include "world/TruckPool.h"
 
 namespace {
@@ -367,6 +372,159 @@ TEST_F(CarCollisionTest, GarageTriggersAnswerOnlyWithThePlayerInTheTruckOrInTheM
                                            : std::vector<std::string>{});
     }
     EXPECT_EQ(events->garages.front(), garage);
+}
+
+// A prop the truck breaks leaves its broken copy in its place with the prop's canvases moved into it; a prop
+// without a broken copy of its own keeps its canvases and goes with them, whatever prop broke before it.
+TEST_F(CarCollisionTest, EachBrokenPropMovesItsCanvasesIntoItsOwnBrokenCopyOnly) {
+    GameObject* brokenTemplate = NewObject("BrokenSign");
+    brokenTemplate->SetActive(false);
+    engine::Ref<GameObject> trigger;
+    const auto prop = [&](const std::string& name, bool withCopy) {
+        trigger = Trigger("");
+        auto* destructible = trigger->Add<Jov::DestructibleProp>();
+        if (withCopy) destructible->objectToInstantiate = brokenTemplate;
+        GameObject* label = GameObject::Create(name + "Label", trigger.get());
+        label->Add<engine::Canvas>();
+        return label;
+    };
+    GameObject* firstLabel = prop("First", true);
+    Physics();
+    ASSERT_TRUE(hub->g);
+    GameObject* firstCopy = hub->g.get();
+    EXPECT_EQ(firstLabel->parent(), firstCopy);
+    EXPECT_FALSE(trigger) << "the prop itself is gone";
+
+    engine::Ref<GameObject> secondLabel = prop("Second", false);
+    Physics();
+    EXPECT_FALSE(trigger);
+    EXPECT_FALSE(hub->g) << "no copy of its own";
+    EXPECT_FALSE(secondLabel) << "its canvas went with it";
+    std::vector<GameObject*> inFirstCopy;
+    for (engine::Canvas* canvas : firstCopy->FindAllBelow<engine::Canvas>(true)) inFirstCopy.push_back(&canvas->gameObject());
+    EXPECT_EQ(inFirstCopy, (std::vector<GameObject*>{firstLabel}));
+}
+
+// The hub's rules, each driven as the truck meets what it answers: a trigger entered (and left), or the event
+// or call that asks for it.
+TEST_F(CarCollisionTest, EachRuleOfTheHubAnswersItsOwnTrigger) {
+    auto* spawner = NewObject("Spawner")->Add<Jov::SpawnManager>();
+    spawner->currentTruckPool->RCC = car;
+    auto* environment = NewObject("Environment")->Add<Jov::EnvironmentManagerGame>();
+    Step();
+
+    {
+        SCOPED_TRACE("the tunnel");
+        GameObject* content = NewObject("TunnelContent");
+        GameObject* enable = Trigger(Jov::EnableDisableTunnel::kEnableTag);
+        enable->Add<Jov::EnableDisableTunnel>()->tunnelParent = content;
+        GameObject* disable = Trigger(Jov::EnableDisableTunnel::kDisableTag);
+        disable->Add<Jov::EnableDisableTunnel>()->tunnelParent = content;
+        for (GameObject* trigger : {enable, disable}) trigger->transform().setPosition({0, 0, 5000});
+        Physics();
+        EXPECT_FALSE(content->activeSelf()) << "hidden from the start";
+        Pass(enable);
+        EXPECT_TRUE(content->activeSelf());
+        Pass(disable);
+        EXPECT_FALSE(content->activeSelf());
+    }
+    {
+        SCOPED_TRACE("breaking a prop");
+        GameObject* brokenTemplate = NewObject("BrokenPost");
+        brokenTemplate->SetActive(false);
+        for (auto* lamp : {&environment->spotSingleLight, &environment->spotDoubleLight,
+                           &environment->spotDoubleSecLight, &environment->spotSingleSmallLight,
+                           &environment->spotHighBeamLight})
+            *lamp = NewObject("SharedSpot");
+        engine::Ref<GameObject> post = Trigger("");
+        post->transform().setLocalScale({2, 2, 2});
+        post->Add<Jov::DestructibleProp>()->objectToInstantiate = brokenTemplate;
+        const engine::Vector3 at = post->transform().position();
+        Physics();
+        EXPECT_FALSE(post) << "the prop is gone";
+        ASSERT_TRUE(hub->g);
+        EXPECT_EQ(hub->g->transform().position(), at);
+        EXPECT_EQ(hub->g->transform().localScale(), (engine::Vector3{2, 2, 2}));
+        EXPECT_FALSE(environment->spotSingleLight->activeSelf());
+        EXPECT_FALSE(environment->spotHighBeamLight->activeSelf());
+    }
+    {
+        SCOPED_TRACE("the far-light swap");
+        struct Case {
+            const char* name;
+            bool night;
+            MAVO3::Server::Domain::Models::QualityType quality;
+            bool swaps;
+        };
+        using Q = MAVO3::Server::Domain::Models::QualityType;
+        for (const Case& c : {Case{"at night", true, Q::Normal, true}, Case{"by day", false, Q::Normal, false},
+                              Case{"at low quality", true, Q::Low, false}}) {
+            environment->isNight = c.night;
+            hub->qualitySettings = c.quality;
+            GameObject* trigger = Trigger("lightFar");
+            auto* spot = trigger->Add<Jov::SpotLights>();
+            spot->groundMesh = NewObject("GroundPatch");
+            spot->lightFar = NewObject("FarBeam");
+            spot->lightFar->SetActive(false);
+            Physics();
+            EXPECT_EQ(spot->groundMesh->activeSelf(), !c.swaps) << c.name;
+            EXPECT_EQ(spot->lightFar->activeSelf(), c.swaps) << c.name;
+            Leave(trigger);
+            EXPECT_TRUE(spot->groundMesh->activeSelf()) << c.name;
+            EXPECT_FALSE(spot->lightFar->activeSelf()) << c.name;
+        }
+    }
+    {
+        SCOPED_TRACE("entering a rest area twice");
+        hub->truckEntered = true;
+        events->lines.clear();
+        // A rest area inside a garage's trigger layer: the garage rule runs after the rest area's.
+        GameObject* rest = Trigger("restArea");
+        rest->setLayer(Jov::GarageController::kTriggerLayer);
+        Physics();
+        EXPECT_EQ(&hub->tmpCol->gameObject(), rest);
+        EXPECT_EQ(events->Count("garage in"), 1);
+        // Met again while it is still the one kept: the entry stops there.
+        hub->OnTriggerEnter(*rest->Get<engine::BoxCollider>());
+        EXPECT_EQ(events->Count("garage in"), 1);
+        EXPECT_EQ(&hub->tmpCol->gameObject(), rest);
+        Leave(rest);
+        EXPECT_FALSE(hub->tmpCol);
+        hub->truckEntered = false;
+    }
+    {
+        SCOPED_TRACE("ChangePositionOfTruck");
+        hub->toPositionX = 12;
+        hub->toPositionY = 3;
+        hub->toPositionZ = -40;
+        hub->ChangePositionOfTruck();
+        EXPECT_EQ(car->transform().position(), (engine::Vector3{12, 3, -40}));
+        spawner->currentTruckPool->RCC = nullptr;
+        hub->toPositionX = 99;
+        hub->ChangePositionOfTruck();
+        EXPECT_EQ(car->transform().position(), (engine::Vector3{12, 3, -40})) << "no current truck, nothing moves";
+        spawner->currentTruckPool->RCC = car;
+    }
+    {
+        SCOPED_TRACE("the character-spawned handler");
+        GameObject* walker = NewObject("Character");
+        walker->transform().setPosition({30, 0, 8});
+        Jov::CharacterPool character("character_0", walker->Add<Jov::CharacterItem>());
+        Jov::Events::Spawn::GameCharacterSpawnedDesperaced.Call(character);
+        EXPECT_EQ(hub->characterTransform.get(), &walker->transform());
+        EXPECT_EQ(car->transform().position(), (engine::Vector3{30, 0, 8})) << "the truck goes to the character";
+        Jov::CharacterPool none;
+        Jov::Events::Spawn::GameCharacterSpawnedDesperaced.Call(none);
+        EXPECT_EQ(hub->characterTransform.get(), &walker->transform()) << "a record without a character is passed over";
+    }
+    {
+        SCOPED_TRACE("the garage trigger");
+        Jov::GameplayManager::Instance->FreezeTruck();
+        ASSERT_TRUE(car->rigid->kinematic);
+        Pass(Trigger("garage"));
+        EXPECT_FALSE(car->rigid->kinematic) << "the garage lets the truck go";
+        EXPECT_EQ(car->rigid->constraints, engine::kFreezeNone);
+    }
 }
 
 TEST_F(CarCollisionTest, APedestrianWithNoCashTemplateDropsNothingAndSaysSoOnce) {

@@ -6,6 +6,10 @@
 #include "backend/PlayFabManager.h"
 #include "core/managers/GameManager.h"
 #include "engine/GameObject.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/resources/BuiltIn.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "models/inventory/InventoryTruck.h"
 #include "models/inventory/InventoryTruckData.h"
 #include "support/TruckFixture.h"
@@ -130,7 +134,7 @@ TEST_F(TruckPerformanceTest, ApplyingAgainOrAfterAnotherTruckDoesNotAddUp) {
     EXPECT_FLOAT_EQ(game->defaultTorque, late->engineTorque - 2000);
 }
 
-TEST_F(TruckPerformanceTest, AnUnknownInstanceIdResetsTheExtrasButKeepsNitro) {
+TEST_F(TruckPerformanceTest, AnUnknownInstanceIdResetsTheExtrasAndTheNitroOfTheTruckReadBefore) {
     Own("owned-1", {.engine = 2, .turbo = 1, .gearbox = 3, .tire = 5, .suspension = 5, .nitro = 2});
     game->GetPerformanceValues("owned-1");
 
@@ -142,7 +146,15 @@ TEST_F(TruckPerformanceTest, AnUnknownInstanceIdResetsTheExtrasButKeepsNitro) {
     EXPECT_EQ(game->engineLevel + game->turboLevel + game->gearboxLevel + game->gearLevel + game->tireLevel +
                   game->suspensionLevel,
               0);
-    EXPECT_EQ(game->nitroLevel, 2);
+    EXPECT_EQ(game->nitroLevel, 0);
+
+    // Applied to a truck, the unknown id gives it none of the first truck's nitro.
+    auto* car = MakeTruck("truck_b");
+    game->rccController = car;
+    game->GetDefaultPerformanceValues();
+    game->SetPerformanceValues(car);
+    EXPECT_FALSE(car->useNOS);
+    EXPECT_FLOAT_EQ(car->maxNoS, 100);
 }
 
 TEST_F(TruckPerformanceTest, BarsShowTruncatedPowerAndOffroadRating) {
@@ -176,6 +188,143 @@ TEST_F(TruckPerformanceTest, TheMenuTruckCardShowsTheCurrentTrucksBars) {
     EXPECT_EQ(menu->speedText->text(), "999 HP");
     EXPECT_EQ(menu->offroadText->text(), "15 %");
     EXPECT_FLOAT_EQ(menu->offroadBar->fill(), 3.9f / 20);
+}
+
+}  // namespace
+
+namespace {
+
+using MAVO3::Server::Domain::Models::InventoryTruck;
+
+// What one run on the flat road gave: seconds from standstill to 60 km/h, the speed after 35 s of full gas, and
+// the speed left after 4 s of full steering without gas from an entry at 60 km/h.
+struct RoadRun {
+    double toSixty = 0;
+    float topSpeed = 0;
+    float curveSpeed = 0;
+};
+
+// The same road for every truck: a flat 2 km slab, the managers kept from starting, each truck with its
+// engine running and the nitro button held throughout (nitro works only on a truck that has it). Each frame
+// is one physics step, so every run takes its readings after the same steps.
+class UpgradesOnTheRoadTest : public TruckPerformanceTest {
+protected:
+    static constexpr int kStepsPerSecond = 50;
+
+    UpgradesOnTheRoadTest() {
+        backend->setEnabled(false);
+        game->setEnabled(false);
+        Jov::GameManager::driftMode = false;
+        Jov::GameManager::burnedTires = false;
+        // With its dust, as in the game, a truck drives against the base drag.
+        engine::BuiltIn::RegisterTemplate("Misc/OffroadParticle", [] {
+            engine::GameObject* dust = engine::GameObject::Create("OffroadParticle");
+            dust->Add<engine::ParticleSystem>();
+            return dust;
+        });
+        platform::vehicle::VehicleTest::FlatGround();
+        runtime().StepFrames(1, engine::Time::fixedStep());  // the road in place before the first truck comes
+    }
+
+    Jov::VehicleController* Ready(const std::string& instanceId) {
+        // Near one edge of the slab, so the fastest truck stays on it for the whole run.
+        auto* car = MakeTruck("truck_a", {}, {0, 0, -950});
+        car->engineTorque = 3000;
+        car->maxspeed = 110;
+        Apply(car, instanceId);
+        car->StartEngine();
+        Hold(*car, 0, 0, 3);
+        return car;
+    }
+
+    void Hold(Jov::VehicleController& car, float gas, float steer, int steps = 1) {
+        for (int i = 0; i < steps; ++i) {
+            car.gasInput = gas;
+            car.steerInput = steer;
+            car.boostInput = 2;
+            runtime().StepFrames(1, engine::Time::fixedStep());
+        }
+    }
+
+    RoadRun Run(const std::string& instanceId) {
+        RoadRun run;
+        Jov::VehicleController* car = Ready(instanceId);
+        int steps = 0;
+        for (; car->speed < 60 && steps < 60 * kStepsPerSecond; ++steps) Hold(*car, 1, 0);
+        run.toSixty = static_cast<double>(steps) / kStepsPerSecond;
+        Hold(*car, 1, 0, 35 * kStepsPerSecond - steps);
+        run.topSpeed = car->speed;
+        engine::World::Destroy(&car->gameObject());
+        runtime().StepFrames(1, engine::Time::fixedStep());
+
+        car = Ready(instanceId);
+        for (steps = 0; car->speed < 60 && steps < 60 * kStepsPerSecond; ++steps) Hold(*car, 1, 0);
+        // Every truck enters the curve at exactly 60 km/h, whatever its last step overshot.
+        car->rigid->setVelocity(car->transform().forward() * (60 / 3.6f));
+        Hold(*car, 0, 1, 4 * kStepsPerSecond);
+        run.curveSpeed = car->speed;
+        engine::World::Destroy(&car->gameObject());
+        runtime().StepFrames(1, engine::Time::fixedStep());
+        return run;
+    }
+};
+
+// Each row upgrades one part of the starter's template and says what the part does to each reading: better
+// than the part's lower level (the stock truck for the first level), the same as the stock truck, or no worse.
+TEST_F(UpgradesOnTheRoadTest, EachUpgradeShowsOnTheRoadTheWayItSays) {
+    Own("stock", {});
+    const RoadRun stock = Run("stock");
+    EXPECT_GT(stock.toSixty, 1);
+    EXPECT_GT(stock.topSpeed, 70);
+    EXPECT_LE(stock.topSpeed, 110);
+    EXPECT_LT(stock.curveSpeed, 50) << "a curve costs the stock truck speed";
+
+    enum Effect { Better, Same, NoWorse };
+    struct Case {
+        const char* name;
+        Levels levels;
+        Effect toSixty, topSpeed, curve;
+    };
+    const Case cases[] = {
+        {"engine 1", {.engine = 1}, Better, Better, Same},
+        {"engine 5", {.engine = 5}, Better, Better, Same},
+        {"turbo 1", {.turbo = 1}, Better, Better, Same},
+        {"turbo 5", {.turbo = 5}, Better, Better, Same},
+        {"gearbox 1", {.gearbox = 1}, Better, Better, Same},
+        {"gearbox 5", {.gearbox = 5}, Better, Better, Same},
+        {"tire 1", {.tire = 1}, Better, NoWorse, Better},
+        {"tire 5", {.tire = 5}, Better, NoWorse, Better},
+        {"suspension 1", {.suspension = 1}, Same, Same, Better},
+        {"suspension 5", {.suspension = 5}, Same, Same, Better},
+        // Nitro's level is its reserve, which outlasts the run to 60 km/h from level 1 on.
+        {"nitro 1", {.nitro = 1}, Better, NoWorse, Same},
+        {"nitro 5", {.nitro = 5}, NoWorse, NoWorse, Same},
+    };
+    RoadRun lower = stock;
+    std::string lowerPart;
+    for (const Case& c : cases) {
+        Own(c.name, c.levels);
+        const RoadRun run = Run(c.name);
+        const std::string part = std::string(c.name).substr(0, std::string(c.name).find(' '));
+        if (part != lowerPart) lower = stock;
+        // Quicker is fewer seconds; the speeds are better higher.
+        // Same allows a step's worth of difference: the straight run still carries a trace of sideways motion,
+        // which the steer helper damps its own way.
+        const auto check = [&](const char* reading, Effect effect, double value, double lowerValue,
+                               double stockValue, double margin, double sameWithin) {
+            switch (effect) {
+                case Better: EXPECT_GT(value, lowerValue + margin) << c.name << ": " << reading; break;
+                case Same: EXPECT_NEAR(value, stockValue, sameWithin) << c.name << ": " << reading; break;
+                case NoWorse: EXPECT_GE(value, lowerValue - sameWithin) << c.name << ": " << reading; break;
+            }
+        };
+        check("time to 60 km/h", c.toSixty, -run.toSixty, -lower.toSixty, -stock.toSixty, 0.05, 0.021);
+        check("top speed", c.topSpeed, run.topSpeed, lower.topSpeed, stock.topSpeed, 1, 0.05);
+        check("speed through the curve", c.curve, run.curveSpeed, lower.curveSpeed, stock.curveSpeed, 0.3, 0.01);
+        EXPECT_LE(run.topSpeed, 110 + 10 * c.levels.engine + 8 * c.levels.turbo + 8 * c.levels.gearbox) << c.name;
+        lower = run;
+        lowerPart = part;
+    }
 }
 
 }  // namespace

@@ -184,6 +184,36 @@ TEST_F(TruckWashTest, AWashHoldsTheTruckFoamsItRinsesBubblesLastFirstAndReleases
     EXPECT_EQ(washLog->washed.size(), 1u);
 }
 
+// A truck driven into the wash with the gas held down, as a player keeps a finger on the pedal: held, it shows
+// no speed and gathers none, and let go it moves off at the speed it came in with.
+TEST_F(TruckWashTest, AHeldTruckGathersNoSpeedWithTheGasDownUntilItIsLetGo) {
+    platform::vehicle::VehicleTest::FlatGround();
+    car->StartEngine();
+    const auto gasFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            car->gasInput = 1;
+            Step();
+        }
+    };
+    gasFor(120);
+    const float entry = car->speed;
+    ASSERT_GT(entry, 5) << "the truck comes in driving";
+
+    auto* station = Station("Wash");
+    DriveInto(station);
+    ASSERT_TRUE(Frozen());
+    float most = 0;
+    int frames = 0;
+    for (; Frozen() && frames < 60 * 30; ++frames) {
+        gasFor(1);
+        if (Frozen()) most = std::max(most, car->speed);
+    }
+    EXPECT_GT(frames, 60 * 20) << "held through the wash";
+    EXPECT_EQ(most, 0) << "a held truck shows no speed";
+    ASSERT_FALSE(Frozen());
+    EXPECT_LT(car->speed, entry + 2) << "let go, it goes on at about the speed it came in with";
+}
+
 TEST_F(TruckWashTest, OnlyTheStationEnteredWashesAndTheSameTruckOnlyOnce) {
     auto* entered = Station("WashA");
     auto* other = Station("WashB");

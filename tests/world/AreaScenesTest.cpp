@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "core/events/groups/GamePlay.h"
 #include "engine/Prefs.h"
 #include "engine/Scenes.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/UnusedAssets.h"
 #include "gameplay/CharacterItem.h"
 #include "gameplay/EventProperties.h"
 #include "presentation/EnvironmentManagerGame.h"
+#include "presentation/EnvironmentObjects.h"
+#include "truck/CarCollision.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "engine/rendering/Camera.h"
 #include "world/CityInsideSceneLoader.h"
 #include "world/DistanceDisableObject.h"
+#include "world/EnableDisableTunnel.h"
+#include "world/GridLoadCollider.h"
 #include "world/MapOpenKeeper.h"
 #include "world/WorldFixture.h"
 
@@ -112,6 +118,110 @@ TEST_F(AreaScenesTest, EachEntryRunsItsRowAndTheRowsThatDoNotApplyDoNothing) {
     Step(3);
     EXPECT_EQ(Loaded(Jov::MapOpenKeeper::kAirportScene), 1);
     EXPECT_EQ(Loaded(Jov::MapOpenKeeper::kPortScene), 0);
+}
+
+// The truck, with its contact hub, driven through each area trigger of the game scene and the tunnel's two,
+// one after the other: each row does what its function says and no more.
+TEST_F(AreaScenesTest, EachAreaTriggerAnswersTheTruckDrivingThroughIt) {
+    engine::Physics::Test::SetIntegration(false);
+    engine::GameObject& truck = gameplay->currentTruck->RCC->gameObject();
+    truck.Add<engine::BoxCollider>()->size = {2, 2, 2};
+    truck.Add<Jov::CarCollision>();
+    const engine::Vector3 away{5000, 0, 5000};
+    truck.transform().setPosition(away);
+    Step();
+    const auto driveThrough = [&](engine::Vector3 at) {
+        truck.transform().setPosition(at);
+        StepSeconds(0.05);
+        truck.transform().setPosition(away);
+        StepSeconds(0.05);
+    };
+    const auto through = [&](const char* functionType) { driveThrough(Keeper(functionType)->transform().position()); };
+    engine::GameObject* cityHolder = environment->cityParent->parent();
+    auto* cityObjects = cityHolder ? cityHolder->Get<Jov::EnvironmentObjects>() : nullptr;
+    ASSERT_NE(cityObjects, nullptr);
+    const auto connectorsShown = [&] {
+        return Shown(environment->cityPortConnector) && Shown(environment->cityAirportConnector) &&
+               Shown(environment->cityOffroadConnector);
+    };
+
+    through("DisableCity");
+    EXPECT_FALSE(Shown(environment->cityParent)) << "DisableCity";
+    EXPECT_FALSE(Shown(environment->cityDetailsParent)) << "DisableCity";
+    EXPECT_FALSE(cityObjects->enabled()) << "DisableCity";
+
+    through("EnableCity");
+    EXPECT_TRUE(Shown(environment->cityParent)) << "EnableCity";
+    EXPECT_TRUE(Shown(environment->cityDetailsParent)) << "EnableCity";
+    EXPECT_TRUE(cityObjects->enabled()) << "EnableCity";
+
+    auto* race = NewObject("Race")->Add<Jov::EventProperties>();
+    race->eventType = Jov::EventProperties::kSprintRace;
+    Jov::UIManagerGamePlay::Instance->eventProperties = race;
+    through("DisableCity");
+    EXPECT_TRUE(Shown(environment->cityParent)) << "DisableCity during a sprint race leaves the city";
+    Jov::UIManagerGamePlay::Instance->eventProperties = nullptr;
+
+    through("EnableOffroad");
+    Step(3);
+    EXPECT_EQ(Loaded(Jov::MapOpenKeeper::kOffroadScene), 1) << "EnableOffroad";
+    EXPECT_FALSE(Shown(environment->cityPortConnector)) << "EnableOffroad";
+    EXPECT_FALSE(Shown(environment->cityAirportConnector)) << "EnableOffroad";
+    EXPECT_TRUE(Shown(environment->cityOffroadConnector)) << "EnableOffroad";
+
+    through("DisableOffroad");
+    Step(3);
+    EXPECT_EQ(Loaded(Jov::MapOpenKeeper::kOffroadScene), 0) << "DisableOffroad";
+    EXPECT_TRUE(connectorsShown()) << "DisableOffroad";
+
+    through("EnableAirport");
+    Step(3);
+    ASSERT_EQ(Loaded(Jov::MapOpenKeeper::kAirportScene), 1);
+    through("DisableAirport");
+    Step(3);
+    EXPECT_EQ(Loaded(Jov::MapOpenKeeper::kAirportScene), 0) << "DisableAirport";
+    EXPECT_TRUE(connectorsShown()) << "DisableAirport";
+
+    // A club is entered on foot; the way out is driven.
+    for (const auto& [enable, disable, scene, exit] :
+         {std::tuple{"EnableClub1", "DisableClub1", Jov::JovSceneManager::kClub1Scene, environment->club1ExitPosition},
+          std::tuple{"EnableClub2", "DisableClub2", Jov::JovSceneManager::kClub2Scene, environment->club2ExitPosition}}) {
+        engine::GameObject& walker = characters->currentCharacter->gameObject();
+        walker.SetActive(true);
+        Keeper(enable)->OpenMap();
+        Step(3);
+        ASSERT_EQ(Loaded(scene), 1) << enable;
+        walker.SetActive(false);
+        through(disable);
+        Step(3);
+        EXPECT_EQ(Loaded(scene), 0) << disable;
+        EXPECT_TRUE(environment->cityDetailsParent->parent()->activeSelf()) << disable;
+        ASSERT_TRUE(exit);
+        EXPECT_EQ(walker.transform().position(), exit->position()) << disable << ": the character waits at the exit";
+        EXPECT_TRUE(connectorsShown()) << disable;
+    }
+
+    // The tunnel's content shows between its two triggers.
+    Jov::EnableDisableTunnel* enableTunnel = nullptr;
+    Jov::EnableDisableTunnel* disableTunnel = nullptr;
+    for (auto* tunnel : engine::World::FindAll<Jov::EnableDisableTunnel>(true))
+        (tunnel->gameObject().CompareTag(Jov::EnableDisableTunnel::kEnableTag) ? enableTunnel : disableTunnel) = tunnel;
+    ASSERT_TRUE(enableTunnel && disableTunnel);
+    EXPECT_FALSE(enableTunnel->tunnelParent->activeSelf()) << "hidden from the start";
+    driveThrough(enableTunnel->transform().position());
+    EXPECT_TRUE(enableTunnel->tunnelParent->activeSelf()) << "tunnel entered";
+    driveThrough(disableTunnel->transform().position());
+    EXPECT_FALSE(enableTunnel->tunnelParent->activeSelf()) << "tunnel left";
+}
+
+// A grid's load collider stays through a top-level load; an object of the scene beside it does not.
+TEST_F(AreaScenesTest, AGridLoadColliderOutlivesATopLevelLoad) {
+    engine::Ref<engine::GameObject> kept = NewObject("GridLoadCollider");
+    kept->Add<Jov::GridLoadCollider>();
+    engine::Ref<engine::GameObject> plain = NewObject("Plain");
+    LoadTopLevel(JovSceneType::MenuScene);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(plain);
 }
 
 TEST_F(AreaScenesTest, AClubEnteredOnFootGoesWhenThePlayerGetsBackIntoTheTruck) {

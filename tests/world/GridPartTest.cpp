@@ -56,27 +56,33 @@ TEST_F(GridPartTest, AnEnteredPartHoldsTheTruckUnderThePanelUntilItIsActiveOrIts
     EXPECT_EQ(log().Count("LoadScenePartGrid: GridPart_1.1_2", engine::LogType::Error), 1);
 }
 
-// The flag is read once at the start: the truck is held for exactly 20 frames even when the change ends in
-// between, and released after them.
+// The flag is read once at the start: the truck is held for exactly 20 frames whether or not the change ends in
+// between, and released after them. A change still on after the frames puts the truck at its new place, and
+// the change is over once the routine is done.
 TEST_F(GridPartTest, AGridChangeHoldsTheTruckForExactlyTwentyFrames) {
-    mapLoading->gridChange = true;
-    camera->gridLoadingPanel->SetActive(true);
-    gridPanel->setOpacity(1);
-    loader->GridLoadCompletedCall();
-    mapLoading->gridChange = false;
-    int heldFrames = 0;
-    for (int frame = 0; frame < 25; ++frame) {
-        const bool held = TruckHeld();
-        if (!held) break;
-        ++heldFrames;
-        truckBody->kinematic = false;  // a hold not renewed shows at the next check
-        Step();
+    for (const bool endsInBetween : {true, false}) {
+        SCOPED_TRACE(endsInBetween);
+        log().Clear();
+        mapLoading->gridChange = true;
+        camera->gridLoadingPanel->SetActive(true);
+        gridPanel->setOpacity(1);
+        loader->GridLoadCompletedCall();
+        if (endsInBetween) mapLoading->gridChange = false;
+        int heldFrames = 0;
+        for (int frame = 0; frame < 25; ++frame) {
+            const bool held = TruckHeld();
+            if (!held) break;
+            ++heldFrames;
+            truckBody->kinematic = false;  // a hold not renewed shows at the next check
+            Step();
+        }
+        EXPECT_EQ(heldFrames, Jov::JovSceneManager::kGridChangeFreezeFrames);
+        EXPECT_EQ(log().Count("ChangePositionOfTruck", engine::LogType::Error), endsInBetween ? 0 : 1);
+        EXPECT_FALSE(mapLoading->gridChange) << "the routine ends the change";
+        StepSeconds(1.1);
+        EXPECT_EQ(gridPanel->opacity(), 0.f);
+        EXPECT_FALSE(camera->gridLoadingPanel->activeSelf());
     }
-    EXPECT_EQ(heldFrames, Jov::JovSceneManager::kGridChangeFreezeFrames);
-    EXPECT_FALSE(mapLoading->gridChange);
-    StepSeconds(1.1);
-    EXPECT_EQ(gridPanel->opacity(), 0.f);
-    EXPECT_FALSE(camera->gridLoadingPanel->activeSelf());
 }
 
 TEST_F(GridPartTest, AVolumeEnteredTwiceWithinFiveSecondsAsksOnce) {

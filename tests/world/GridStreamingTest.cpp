@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/UIMenu.h"
@@ -52,6 +54,61 @@ TEST_F(GridStreamingTest, ANewCellLoadsItsSceneAndCompanionBesideTheGameSceneAnd
     LoadTopLevel(JovSceneType::MenuScene);
     EXPECT_TRUE(loader->loadedGridSceneList.empty());
     EXPECT_EQ(mapLoading->currentPart, (engine::Vector2Int{0, 0}));
+}
+
+// How many scenes of that name are loaded.
+int Copies(const std::string& name) {
+    int copies = 0;
+    for (engine::Scene* scene : engine::Scenes::Loaded())
+        if (scene->name() == name) ++copies;
+    return copies;
+}
+
+// A request while a grid load runs waits for it; the latest waiting request replaces an earlier one, and a
+// request for the cell being loaded is that load. Whatever the order, one copy of one cell is left loaded.
+TEST_F(GridStreamingTest, OverlappingGridLoadsLeaveOnlyTheLastCellLoaded) {
+    struct Case {
+        const char* name;
+        std::vector<engine::Vector2Int> requests;  // all in one frame
+        engine::Vector2Int last;
+    };
+    const Case cases[] = {
+        {"two cells", {{1, 1}, {1, 2}}, {1, 2}},
+        {"three cells", {{1, 1}, {2, 2}, {1, 2}}, {1, 2}},
+        {"the same cell twice", {{1, 1}, {1, 1}}, {1, 1}},
+        {"away and back", {{1, 1}, {1, 2}, {1, 1}}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadTopLevel(JovSceneType::GameScene);
+        loader->currentGridScene = std::make_shared<Jov::GridScene>();  // as a fresh start has it
+        for (engine::Vector2Int cell : c.requests) loader->LoadGridAsync(cell, "Test", c.name).Forget();
+        Step(30);
+        for (engine::Vector2Int cell : {engine::Vector2Int{1, 1}, engine::Vector2Int{1, 2}, engine::Vector2Int{2, 2}}) {
+            const std::string key = Jov::JovSceneManager::GridKey(cell);
+            EXPECT_EQ(Copies(key), cell == c.last ? 1 : 0) << key;
+            EXPECT_EQ(Copies(Jov::JovSceneManager::CompanionKey(cell)), cell == c.last ? 1 : 0) << key;
+        }
+        EXPECT_EQ(loader->currentGridScene->ScenePart, c.last);
+        EXPECT_EQ(loader->currentGridScene->SceneName, Jov::JovSceneManager::GridKey(c.last));
+        EXPECT_EQ(loader->currentGridScene->sceneLoadType, Jov::SceneLoadType::Loaded);
+    }
+}
+
+// The showroom closed twice in a row, each close reloading the current cell: one copy of the menu grid.
+TEST_F(GridStreamingTest, ClosingTheShowroomTwiceLoadsOneCopyOfTheGrid) {
+    LoadTopLevel(JovSceneType::MenuScene);
+    LoadCell({0, 0});
+    Jov::Events::UIMenu::CloseShowroom.Call();
+    Jov::Events::UIMenu::CloseShowroom.Call();
+    Step(30);
+    EXPECT_EQ(Copies("Grid_0.0"), 1);
+    EXPECT_EQ(loader->currentGridScene->SceneName, "Grid_0.0");
+    Jov::Events::UIMenu::CloseShowroom.Call();
+    Step(30);
+    Jov::Events::UIMenu::CloseShowroom.Call();
+    Step(30);
+    EXPECT_EQ(Copies("Grid_0.0"), 1) << "one close after the other";
 }
 
 TEST_F(GridStreamingTest, UnloadingWithNoGridSceneOnlyLogs) {

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "core/events/groups/JovScene.h"
+#include "core/events/groups/UIMenu.h"
+#include "engine/LogCapture.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/resources/Streaming.h"
+#include "engine/resources/UnusedAssets.h"
+#include "presentation/EnvironmentManagerGame.h"
 #include "world/WorldFixture.h"
 
 namespace {
@@ -92,6 +96,47 @@ TEST_P(JovSceneManagerFailureTest, TheLoaderCanLoadTheMenuNext) {
 
     LoadTopLevel(JovSceneType::MenuScene);
     EXPECT_EQ(loader->currentSceneType, JovSceneType::MenuScene);
+}
+
+// Each guard of the loader, asked as the game asks it: the showroom opened a second time while it loads, the
+// clubs unloaded with neither loaded, the current grid activated with none loaded.
+TEST_F(JovSceneManagerTest, TheGuardsTurnAwayARequestWithNothingToDo) {
+    LoadTopLevel(JovSceneType::GameScene);
+    {
+        SCOPED_TRACE("the showroom opened twice");
+        Jov::Events::UIMenu::ShowShowroomPanel.Call();
+        EXPECT_TRUE(loader->IsShowroomActive);
+        loader->IsShowroomActive = false;  // as the showroom truck's spawn clears it
+        Jov::Events::UIMenu::ShowShowroomPanel.Call();
+        EXPECT_FALSE(loader->IsShowroomActive) << "the second opening is ignored while the first loads";
+        Jov::Events::UIMenu::ShowMainMenuPanel.Call();  // back on the main menu, the showroom is put away
+        Jov::Events::UIMenu::ShowShowroomPanel.Call();
+        EXPECT_TRUE(loader->IsShowroomActive) << "put away, it opens again";
+        Jov::Events::UIMenu::ShowMainMenuPanel.Call();
+    }
+    {
+        SCOPED_TRACE("unloading the clubs with none loaded");
+        engine::GameObject* detailBlock = Jov::EnvironmentManagerGame::Instance->cityDetailsParent->parent();
+        detailBlock->SetActive(false);
+        log().Clear();
+        const std::size_t scenes = engine::Scenes::Loaded().size();
+        const int sweeps = engine::UnusedAssets::FreeCount();
+        loader->UnloadClubScenes();
+        Step(3);
+        EXPECT_EQ(engine::Scenes::Loaded().size(), scenes) << "nothing unloaded";
+        EXPECT_EQ(log().Count("", engine::LogType::Error), 0);
+        EXPECT_TRUE(detailBlock->activeSelf()) << "the city's details come back all the same";
+        StepSeconds(1.1);
+        EXPECT_EQ(engine::UnusedAssets::FreeCount(), sweeps + 1);
+    }
+    {
+        SCOPED_TRACE("activating a grid with none loaded");
+        const int ready = events->Count("world ready");
+        loader->ActivateCurrentGridScene().Forget();
+        StepSeconds(2.5);
+        EXPECT_FALSE(log().Contains("ActivateCurrentGridScene "));
+        EXPECT_EQ(events->Count("world ready"), ready);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FailedKeyOrThrowingHandler, JovSceneManagerFailureTest, testing::Bool());

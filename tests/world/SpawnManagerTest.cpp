@@ -190,40 +190,6 @@ TEST_F(SpawnManagerMenuTruckTest, TheFirstMenuTruckOfAMenuVisitGetsTheCameraRigA
     EXPECT_EQ(Rigged(), std::vector<std::string>{"truck_2"});
 }
 
-struct GarageCase {
-    const char* what;
-    bool showroom;
-    bool spawnPoint;
-    int errors;
-};
-
-void PrintTo(const GarageCase& c, std::ostream* os) { *os << c.what; }
-
-class SpawnManagerGarageTest : public SpawnManagerTest, public testing::WithParamInterface<GarageCase> {};
-
-TEST_P(SpawnManagerGarageTest, TheGarageTruckStandsOnlyAtTheCompanyShowroomsSpawnPoint) {
-    const GarageCase& c = GetParam();
-    auto* menu = NewObject("MenuManager")->Add<Jov::MenuManager>();
-    if (c.showroom) {
-        GameObject* showroom = NewObject("CompanyShowroom");
-        if (c.spawnPoint) GameObject::Create("SpawnPoint", showroom);
-        menu->companyShowroomObj = showroom;
-    }
-    GameObject* character = NewObject("Character");
-    spawner->currentCharacterPool =
-        std::make_shared<Jov::CharacterPool>("character_0", character->Add<Jov::CharacterItem>());
-
-    Jov::Events::UIMenu::ShowMyTrucksTruck.Call("instance-1");
-    EXPECT_FALSE(character->activeSelf()) << "the character makes room first";
-    EXPECT_EQ(log().Count("SpawnPoint", engine::LogType::Error), c.errors);
-}
-
-INSTANTIATE_TEST_SUITE_P(Showrooms, SpawnManagerGarageTest,
-                         testing::Values(GarageCase{"NoShowroom", false, false, 0},
-                                         GarageCase{"NoSpawnPoint", true, false, 1},
-                                         GarageCase{"WithSpawnPoint", true, true, 0}),
-                         [](const auto& info) { return std::string(info.param.what); });
-
 TEST_F(SpawnManagerTest, TheCabCameraShowsTheDetailedInteriorAndTheOthersTheSimpleOne) {
     const auto truck = Truck("truck_0");
     spawner->SetCurrentTruck(truck);

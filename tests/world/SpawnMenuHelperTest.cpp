@@ -12,6 +12,8 @@
 #include "core/events/groups/UIMenu.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
+#include "engine/LogCapture.h"
+#include "gameplay/CharacterItem.h"
 #include "engine/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/rendering/Material.h"
@@ -202,6 +204,47 @@ TEST_F(SpawnMenuHelperTest, MenuCharactersStandOnlyAtTheFirstPointsOfTheList) {
     EXPECT_EQ(spawner->currentCharacterPool->ItemId, "character_female_000");
     EXPECT_TRUE(spawner->currentCharacterPool->CP->gameObject().activeSelf());
     EXPECT_EQ(announcements->heard.back(), "character character_female_000");
+}
+
+// The garage truck stands only at the company showroom's spawn point: no showroom, nothing and no error; a
+// showroom without the point, one error and nothing; with the point, the owned truck there. In each case the
+// showroom character makes room first.
+TEST_F(SpawnMenuHelperTest, TheGarageTruckStandsOnlyAtTheCompanyShowroomsSpawnPoint) {
+    const struct {
+        const char* what;
+        bool showroom, spawnPoint;
+        int errors;
+    } cases[] = {{"no showroom", false, false, 0}, {"no spawn point", true, false, 1}, {"with spawn point", true, true, 0}};
+    auto* menuManager = NewObject("MenuManager")->Add<Jov::MenuManager>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        menuManager->companyShowroomObj = nullptr;
+        if (c.showroom) {
+            GameObject* showroom = NewObject("CompanyShowroom");
+            if (c.spawnPoint) GameObject::Create("SpawnPoint", showroom)->transform().setPosition({0, 0, 30});
+            menuManager->companyShowroomObj = showroom;
+        }
+        GameObject* character = NewObject("Character");
+        spawner->currentCharacterPool =
+            std::make_shared<Jov::CharacterPool>("character_0", character->Add<Jov::CharacterItem>());
+        log().Clear();
+        announcements->heard.clear();
+        const auto before = spawner->currentTruckPool;
+
+        Jov::Events::UIMenu::ShowMyTrucksTruck.Call("truck_1");
+        EXPECT_FALSE(character->activeSelf()) << "the character makes room first";
+        StepSeconds(0.2);
+        EXPECT_EQ(log().Count("SpawnPoint", engine::LogType::Error), c.errors);
+        if (!c.spawnPoint) {
+            EXPECT_TRUE(announcements->heard.empty());
+            EXPECT_EQ(spawner->currentTruckPool, before) << "no truck is shown";
+            continue;
+        }
+        EXPECT_EQ(announcements->heard, (std::vector<std::string>{"garage truck_a"}));
+        ASSERT_NE(spawner->currentTruckPool, before);
+        ASSERT_TRUE(spawner->currentTruckPool->RCC);
+        EXPECT_EQ(spawner->currentTruckPool->RCC->transform().position(), (Vector3{0, 0, 30}));
+    }
 }
 
 // The garage shows the owned truck at the company showroom's spot; the preview then dresses that truck with

@@ -570,7 +570,7 @@ void MainMenuPanel::StartRotateCamera() {
     if (!spawner->currentTruckPool->RCC) return;
     pointerOverUi = engine::Input::touchCount() == 0 ||
                     engine::EventSystem::IsPointerOverUi(engine::Input::GetTouch(0).fingerId);
-    if (cameras->ActiveCameraType() == JovCameraType::Avatar) return;
+    if (cameras->IsAvatarCameraActive) return;
     const float opacity = myCanvasGroup ? myCanvasGroup->opacity() : 0.f;
     const auto fade = CameraFadePanel();
     const bool pressed = engine::Input::GetPointerDown();

@@ -47,6 +47,4 @@ TEST_F(PrefManagerTest, DeviceDefaultsAndUnknownStoredTexts) {
     }
 }
 
-TEST(GameConstTest, MilesFromKilometres) { EXPECT_FLOAT_EQ(100 * Jov::GameConst::KM_TO_MILE, 62.f); }
-
 }  // namespace

@@ -63,6 +63,59 @@ TEST_F(VehicleDrivingTest, WithoutControlEachStepHoldsTheTruckAgainstAPerFrameWr
     }
 }
 
+// The same stop from 50 km/h with the brake held: stronger brakes and grippier tyres stop in fewer steps,
+// weaker ones in more; the stock brakes on stock tyres are the reference.
+TEST_F(VehicleDrivingTest, BrakeTorqueAndForwardGripSetHowFastTheBrakeStops) {
+    struct Case {
+        const char* name;
+        float brakeTorque, forwardStiffness;
+        int compared;  // -1 fewer steps than stock, 0 as many, 1 more
+    };
+    const Case cases[] = {{"stock", 2000, 1, 0},        {"double torque", 4000, 1, -1}, {"half torque", 1000, 1, 1},
+                          {"grippy tyres", 2000, 1.5f, -1}, {"slick tyres", 2000, 0.5f, 1}};
+    int stockSteps = 0;
+    float lane = 0;
+    for (const Case& c : cases) {
+        auto* truck = VehicleTest::Truck<RecordingController>({lane += 20, 0, 0});
+        truck->StartEngine();
+        truck->brakeTorque = c.brakeTorque;
+        truck->automaticGear = false;
+        truck->semiAutomaticGear = true;
+        for (platform::vehicle::VehicleWheel* wheel : truck->AllWheels()) wheel->startForwardFrictionCurve.stiffness = c.forwardStiffness;
+        Step(3);
+        truck->rigid->setVelocity(truck->transform().forward() * (50 / 3.6f));
+        int steps = 0;
+        for (; truck->rigid->velocity().Magnitude() > 0.01f && steps < 1000; ++steps) {
+            truck->brakeInput = 1;
+            runtime().StepFrames(1, engine::Time::fixedStep());
+        }
+        if (c.compared == 0) stockSteps = steps;
+        EXPECT_LT(steps, 1000) << c.name;
+        if (c.compared < 0) {
+            EXPECT_LT(steps, stockSteps) << c.name;
+        }
+        if (c.compared > 0) {
+            EXPECT_GT(steps, stockSteps) << c.name;
+        }
+    }
+}
+
+// A body made kinematic is held by whoever made it so: with the gas down the kit gives it no speed and leaves
+// it where it is, its wheels standing still as the engine sees them; let go, it drives again.
+TEST_F(VehicleDrivingTest, AKinematicBodyGainsNoSpeedFromTheGasUntilItIsLetGo) {
+    car->rigid->kinematic = true;
+    const engine::Vector3 at = car->transform().position();
+    Hold({.gas = 1}, 3);
+    EXPECT_EQ(car->speed, 0);
+    EXPECT_EQ(car->rigid->velocity().Magnitude(), 0);
+    EXPECT_EQ(car->transform().position(), at);
+    EXPECT_FLOAT_EQ(car->engineRPM, car->minEngineRPM);
+
+    car->rigid->kinematic = false;
+    Hold({.gas = 1}, 1);
+    EXPECT_GT(car->speed, 5);
+}
+
 TEST_F(VehicleDrivingTest, InputsOutsideTheirRangesAreTakenAtTheNearestEndAndNonNumbersAsZero) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
