@@ -294,6 +294,7 @@ void UIManagerMenu::OnShowGameTypeSelectionPanel() {
 }
 
 void UIManagerMenu::OpenLuckyWheelPanel() {
+    if (!luckyWheelPanel) return;
     if (luckyWheelPanel) luckyWheelPanel->SetActive(true);
     SendButtonClick("luckyWheel");
     Events::UICommon::ShowLuckyPanel.Call();
@@ -307,6 +308,7 @@ void UIManagerMenu::OpenLuckyWheelPanel() {
 void UIManagerMenu::OpenSpecialOffer() {
     PlayFabManager* backend = PlayFabManager::Instance.get();
     if (backend && !backend->pfInventory.inventorySpecialOfferList.empty()) return;
+    if (!SpecialOfferPanel) return;
     if (topBar) topBar->SetActive(false);
     if (SpecialOfferPanel) {
         SpecialOfferPanel->gameObject().SetActive(true);
@@ -322,6 +324,7 @@ void UIManagerMenu::OpenSpecialOffer() {
 }
 
 void UIManagerMenu::OpenShop() {
+    if (!shopPanelNew) return;
     ++openShopCalls;
     if (shopPanelNew) shopPanelNew->SetActive(true);
     SendButtonClick("topbarShop");
@@ -398,6 +401,7 @@ void UIManagerMenu::CloseSpecialOffer() {
 }
 
 void UIManagerMenu::OpenDailyLoginPanel() {
+    if (!dailyLoginPanel) return;
     if (dailyLoginPanel) dailyLoginPanel->SetActive(true);
     SendButtonClick("dailyLogin");
     Events::UICommon::ShowDailyLoginPanel.Call();
