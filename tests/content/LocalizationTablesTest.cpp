@@ -45,19 +45,29 @@ std::set<std::string> FixedKeys() {
     return keys;
 }
 
-// The keys the screens build from the world: the greeting of every city and village the world holds, and the
-// fast-travel refusal of every region.
+// The keys the screens build from the title's content: the greeting of every city and village the world holds,
+// the name and history of every truck and the story and birthday of every character of the catalogue, the
+// name and explanation of every achievement, and the fast-travel refusal of every region.
 std::set<std::string> BuiltKeys() {
     std::set<std::string> keys;
     const auto loaded = service::LoadSeed(service::DefaultSeedFolder());
     EXPECT_TRUE(loaded.seed);
     if (!loaded.seed) return keys;
-    for (const char* list : {"AllCityData", "AllVillageData"}) {
-        const std::string* text = loaded.seed->FindTitleData(list);
-        EXPECT_NE(text, nullptr) << list;
-        if (!text) continue;
-        for (const auto& place : nlohmann::json::parse(*text).at("cityTypeList"))
+    const auto titleData = [&](const char* name) {
+        const std::string* text = loaded.seed->FindTitleData(name);
+        EXPECT_NE(text, nullptr) << name;
+        return text ? nlohmann::json::parse(*text) : nlohmann::json::object();
+    };
+    for (const char* list : {"AllCityData", "AllVillageData"})
+        for (const auto& place : titleData(list).value("cityTypeList", nlohmann::json::array()))
             keys.insert("Welcome_to_" + place.get<std::string>());
+    for (const auto& achievement : titleData("Achievement").value("achievementDataList", nlohmann::json::array())) {
+        const std::string type = achievement.at("achievementType").get<std::string>();
+        keys.insert({type, type + "_description"});
+    }
+    for (const auto& item : loaded.seed->catalogue) {
+        if (item.itemClass == "Truck") keys.insert({item.itemId, item.itemId + "_history"});
+        if (item.itemClass == "Character") keys.insert({item.itemId + "_story", item.itemId + "_birthdate"});
     }
     for (const std::string_view region : ModelsEnumTable(M::RegionType{}).names)
         if (region != "None")
