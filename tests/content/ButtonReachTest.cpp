@@ -106,32 +106,43 @@ protected:
         std::vector<std::string> misses;
         for (engine::Canvas* canvas : engine::World::FindAll<engine::Canvas>(true)) {
             GameObject& root = canvas->gameObject();
-            std::vector<GameObject*> screens, pages;
-            for (const auto& child : root.children()) {
-                screens.push_back(child.get());
-                if (IsPage(*child)) pages.push_back(child.get());
-            }
-            for (GameObject* screen : screens) {
-                std::vector<Saved> saved;
-                for (GameObject* object = &root; object; object = object->parent()) saved.emplace_back(*object);
-                for (GameObject* page : pages) saved.emplace_back(*page);
-                if (!IsPage(*screen)) saved.emplace_back(*screen);
-                for (GameObject* object = &root; object; object = object->parent()) object->SetActive(true);
-                for (GameObject* page : pages) Saved(*page).Put(page->activeSelf(), false);
-                Saved(*screen).Put(true, true);
-                for (engine::Button* button : screen->FindAllBelow<engine::Button>()) {
-                    const auto* rect = button->gameObject().Get<engine::RectTransform>();
-                    if (!rect || !Visible(*button, *screen)) continue;
-                    const GameObject* hit = engine::EventSystem::Current().HitAt(rect->ScreenRect().center());
-                    if (Below(hit, button->gameObject())) continue;
-                    const std::string caughtBy = hit ? hit->name() : "nothing";
-                    if (Deliberate(scene, screen->name(), button->gameObject().name(), caughtBy)) continue;
-                    misses.push_back(screen->name() + "/" + button->gameObject().name() + " caught by " + caughtBy);
-                }
-                for (auto it = saved.rbegin(); it != saved.rend(); ++it) it->Restore();
-            }
+            std::vector<Saved> saved;
+            for (GameObject* object = &root; object; object = object->parent()) saved.emplace_back(*object);
+            for (GameObject* object = &root; object; object = object->parent()) object->SetActive(true);
+            Walk(scene, root, true, misses);
+            for (auto it = saved.rbegin(); it != saved.rend(); ++it) it->Restore();
         }
         return misses;
+    }
+
+    // Each screen under `parent` (every child of a canvas; below, every child with a group of its own) shown in
+    // turn, over its sibling screens as built with its sibling pages hidden; then the screens inside it the same
+    // way.
+    void Walk(const char* scene, GameObject& parent, bool canvas, std::vector<std::string>& misses) {
+        std::vector<GameObject*> screens, pages;
+        for (const auto& child : parent.children()) {
+            if (!canvas && !child->Get<engine::PanelGroup>()) continue;
+            screens.push_back(child.get());
+            if (IsPage(*child)) pages.push_back(child.get());
+        }
+        for (GameObject* screen : screens) {
+            std::vector<Saved> saved;
+            for (GameObject* page : pages) saved.emplace_back(*page);
+            if (!IsPage(*screen)) saved.emplace_back(*screen);
+            for (GameObject* page : pages) Saved(*page).Put(page->activeSelf(), false);
+            Saved(*screen).Put(true, true);
+            for (engine::Button* button : screen->FindAllBelow<engine::Button>()) {
+                const auto* rect = button->gameObject().Get<engine::RectTransform>();
+                if (!rect || !Visible(*button, *screen)) continue;
+                const GameObject* hit = engine::EventSystem::Current().HitAt(rect->ScreenRect().center());
+                if (Below(hit, button->gameObject())) continue;
+                const std::string caughtBy = hit ? hit->name() : "nothing";
+                if (Deliberate(scene, screen->name(), button->gameObject().name(), caughtBy)) continue;
+                misses.push_back(screen->name() + "/" + button->gameObject().name() + " caught by " + caughtBy);
+            }
+            Walk(scene, *screen, false, misses);
+            for (auto it = saved.rbegin(); it != saved.rend(); ++it) it->Restore();
+        }
     }
 };
 
