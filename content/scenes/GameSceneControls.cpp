@@ -235,7 +235,8 @@ void BuildJoysticks(Jov::UIManagerGamePlay& ui, Jov::GamePlayPanel& hud) {
         GameObject* onFoot = &ui.CharacterMovePanel->gameObject();
         Stick("MoveJoystick", onFoot, {-700, -300}, 240, Kind::charMove)->joystickMode =
             Jov::JoystickScript::JoystickModeEnum::Dynamic;
-        Stick("RotateJoystick", onFoot, {700, -300}, 240, Kind::charRotate);
+        // Left of the jump and get-in buttons down the right edge, so a finger reaches both.
+        Stick("RotateJoystick", onFoot, {400, -300}, 240, Kind::charRotate);
     }
 }
 

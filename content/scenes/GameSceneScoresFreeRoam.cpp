@@ -103,8 +103,10 @@ void BuildDrivingExtras(Ui& ui, GameObject* hud) {
 
 // The phone slides up from below the screen's edge; its first child is its screen.
 void BuildPhone(Ui& ui, GameObject* hud) {
-    ui.phoneButton = PressButton("PhoneButton", hud, {-860, 320}, &Ui::PhoneButton, ui);
-    ui.phoneCloseButton = PressButton("PhoneCloseButton", hud, {-860, 320}, &Ui::PhoneCloseButton, ui);
+    // At the foot of the column of buttons down the left edge, clear of the settings drawer's and the ESP buttons;
+    // closing takes its place.
+    ui.phoneButton = PressButton("PhoneButton", hud, {-860, -160}, &Ui::PhoneButton, ui);
+    ui.phoneCloseButton = PressButton("PhoneCloseButton", hud, {-860, -160}, &Ui::PhoneCloseButton, ui);
     ui.phoneCloseButton->gameObject().SetActive(false);
 
     GameObject* phone = Placed("PhoneParent", hud, {-560, 0}, {300, 500});

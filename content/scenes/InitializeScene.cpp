@@ -417,6 +417,7 @@ Page* BuildPage(GameObject* hub, const char* name) {
 template <class Item>
 Item* ItemTemplate(GameObject* list, const char* name) {
     GameObject* made = GameObject::Create(name, list);
+    made->Add<engine::RectTransform>();
     made->SetActive(false);
     auto* item = made->Add<Item>();
     item->backgroundImagePassive = Child<engine::Image>(made, "BackgroundPassive");
@@ -424,6 +425,18 @@ Item* ItemTemplate(GameObject* list, const char* name) {
     item->backgroundImageActive->gameObject().SetActive(false);
     item->selectButton = Control<engine::Button>(made, "SelectButton", 0);
     return item;
+}
+
+// The tiles a list made from its template, side by side along a row about the screen's middle: every copy
+// starts where the template lies, where only the topmost could be pressed.
+void LayOutInARow(const engine::Transform& content) {
+    constexpr float kTileStep = 440;
+    std::vector<engine::RectTransform*> tiles;
+    for (const auto& child : content.gameObject().children())
+        if (child->activeSelf())
+            if (auto* rect = child->Get<engine::RectTransform>()) tiles.push_back(rect);
+    const float first = -kTileStep * static_cast<float>(tiles.size() - 1) / 2;
+    for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->setAnchorOffset({first + kTileStep * static_cast<float>(i), 0});
 }
 
 Jov::CharacterSelectionPanel* BuildCharacterPage(GameObject* hub) {
@@ -436,6 +449,7 @@ Jov::CharacterSelectionPanel* BuildCharacterPage(GameObject* hub) {
     tile->lockedObject = GameObject::Create("Locked", &tile->gameObject());
     panel->characterSelectionButton = tile;
     panel->SetCharacters(StarterCharacters(), true);
+    LayOutInARow(*panel->characterSelectionButtonContentParent);
     return panel;
 }
 
@@ -553,6 +567,7 @@ void BuildFirstGarageScreen(GameObject* canvas) {
     panel->countryContentParent = &GameObject::Create("Countries", countries)->transform();
 
     GameObject* city = GameObject::Create("CityTemplate", cities);
+    city->Add<engine::RectTransform>();
     city->SetActive(false);
     auto* cityItem = city->Add<Jov::CitySelectionButton>();
     cityItem->countryFlagImage = Child<engine::Image>(city, "Flag");
@@ -569,6 +584,8 @@ void BuildFirstGarageScreen(GameObject* canvas) {
         if (countryList.empty() || countryList.back() != owner) countryList.push_back(owner);
     panel->SetCountries(countryList);
     panel->SetCities(kFirstGarageCities);
+    LayOutInARow(*panel->countryContentParent);
+    LayOutInARow(*panel->cityContentParent);
 }
 
 // The switcher between the start-up screens, and the two screens only it shows: the version update and the

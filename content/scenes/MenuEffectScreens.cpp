@@ -15,6 +15,7 @@
 #include "ui/framework/JovUIButton.h"
 #include "ui/menu/LevelUpAnimation.h"
 #include "ui/menu/LevelUpPanel.h"
+#include "ui/menu/MyTrucksUpgradePanel.h"
 #include "ui/menu/TruckPassPanel.h"
 #include "ui/menu/TruckSpecPanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -29,6 +30,7 @@ constexpr const char* kLevelUpFrames = "levelup_";
 constexpr int kLevelUpFrameCount = 6;
 
 using menu_widgets::HiddenScreen;
+using menu_widgets::PageButton;
 using menu_widgets::Part;
 
 void BuildTruckSpec(GameObject* canvas) {
@@ -83,7 +85,8 @@ void BuildLevelUp(GameObject* canvas) {
     flipBook->levelText = Part<engine::Text>(screen, "LevelText");
 }
 
-// The upgrade screen's slot for its feedback: one arrow per upgrade row and the three performance bars.
+// The upgrade screen's slot for its feedback (one arrow per upgrade row and the three performance bars) and its
+// back button.
 void BuildUpgradeFeedback(Jov::UIManagerMenu& menu, GameObject* canvas) {
     GameObject* screen = HiddenScreen("MyTrucksUpgradePanel", canvas);
     auto* feedback = screen->Add<Jov::UpgradePanelAnimation>();
@@ -108,6 +111,9 @@ void BuildUpgradeFeedback(Jov::UIManagerMenu& menu, GameObject* canvas) {
     feedback->handlingBar = bar("HandlingBar");
     feedback->offroadBar = bar("OffroadBar");
     if (!menu.MyTrucksUpgradePanel) menu.MyTrucksUpgradePanel = screen->Get<engine::PanelGroup>();
+    auto* panel = screen->Add<Jov::MyTrucksUpgradePanel>();
+    panel->canvasGroup = screen->Get<engine::PanelGroup>();
+    panel->backButton = PageButton("BackButton", screen, {-800, -450}, {200, 90});
 }
 
 }  // namespace

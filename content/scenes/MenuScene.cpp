@@ -167,14 +167,26 @@ void BuildMainMenu(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     buttonsRect->setAnchorMax({1, 1});
     buttonsRect->setSize({0, 0});
     buttons->Add<engine::PanelGroup>();
-    panel->driveButton = PageButton("DriveButton", buttons, {0, -400}, {400, 120});
+    // The drive button and the garage's buttons act on the truck shown: they are the truck card's buttons too,
+    // on a group of their own that the card locks and dims while the truck shown is not the player's.
+    engine::GameObject* truckButtons = engine::GameObject::Create("CarButtons", buttons);
+    auto* truckButtonsRect = truckButtons->Add<engine::RectTransform>();
+    truckButtonsRect->setAnchorMin({0, 0});
+    truckButtonsRect->setAnchorMax({1, 1});
+    truckButtonsRect->setSize({0, 0});
+    menu.carButtons = truckButtons->Add<engine::PanelGroup>();
+    panel->driveButton = PageButton("DriveButton", truckButtons, {0, -400}, {400, 120});
     // The garage's buttons in a row above the drive button, the offers down the right side.
-    panel->customizeButton = PageButton("CustomizeButton", buttons, {0, -250}, {300, 100});
+    panel->customizeButton = PageButton("CustomizeButton", truckButtons, {0, -250}, {300, 100});
     panel->customizeButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-700, -250});
-    panel->upgradeButton = PageButton("UpgradeButton", buttons, {0, -250}, {300, 100});
+    panel->upgradeButton = PageButton("UpgradeButton", truckButtons, {0, -250}, {300, 100});
     panel->upgradeButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({-350, -250});
-    panel->avatarButton = PageButton("AvatarButton", buttons, {0, -250}, {300, 100});
+    panel->avatarButton = PageButton("AvatarButton", truckButtons, {0, -250}, {300, 100});
     panel->avatarButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({350, -250});
+    menu.driveButton = panel->driveButton;
+    menu.customizeButton = panel->customizeButton;
+    menu.upgradeButton = panel->upgradeButton;
+    menu.avatarButton = panel->avatarButton;
     panel->backToGarageButton = PageButton("BackToGarageButton", buttons, {0, -250}, {300, 100});
     panel->backToGarageButton->gameObject().Get<engine::RectTransform>()->setAnchorOffset({700, -250});
     const auto sideButton = [buttons](const char* name, float y) {
@@ -271,7 +283,8 @@ void BuildGameTypeSelection(Jov::UIManagerMenu& menu, engine::GameObject* canvas
 }
 
 // Around the displayed truck: the drive button's record cards, the arrows that browse the catalogue trucks,
-// the loading and lock covers, the price and the card's buttons, and the drive panel with its two buttons.
+// the loading and lock covers, the price, and the drive panel with its two buttons. The card's buttons are the
+// main menu's.
 void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     engine::GameObject* card = engine::GameObject::Create("CarSelectPanel", canvas);
     card->Add<engine::RectTransform>();
@@ -298,13 +311,6 @@ void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     menu.carPriceText = Label("CarPriceText", locked, {40, 0});
     locked->SetActive(false);
     menu.carLockedParent = locked;
-    engine::GameObject* buttons = engine::GameObject::Create("CarButtons", card);
-    buttons->Add<engine::RectTransform>()->setAnchorOffset({-700, -380});
-    menu.carButtons = buttons->Add<engine::PanelGroup>();
-    menu.upgradeButton = PageButton("CardUpgradeButton", buttons, {0, 0}, {160, 100});
-    menu.customizeButton = PageButton("CardCustomizeButton", buttons, {0, 110}, {160, 100});
-    menu.avatarButton = PageButton("CardAvatarButton", buttons, {0, 220}, {160, 100});
-    menu.driveButton = PageButton("CardDriveButton", buttons, {0, -110}, {160, 100});
 
     engine::GameObject* drive = HiddenScreen("DrivePanel", canvas);
     drive->SetActive(false);

@@ -29,20 +29,37 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-// The text of `key` in the locale selected when the lookup can run; waits for the localisation to start.
+std::optional<std::string> EntryText(const std::shared_ptr<const engine::StringTable>& table, const std::string& key) {
+    if (!table) return std::nullopt;
+    const auto entry = table->Lookup(key);
+    if (!entry) return std::nullopt;
+    return entry->Text();
+}
+
+// The fallback locale when it is available and not the one already asked.
+std::optional<engine::Locale> FallbackFor(const engine::Locale& selected) {
+    if (selected.name == LocalizationManager::kFallbackLanguage) return std::nullopt;
+    for (const engine::Locale& locale : Localization::AvailableLocales())
+        if (locale.name == LocalizationManager::kFallbackLanguage) return locale;
+    return std::nullopt;
+}
+
+// The text of `key` in the locale selected when the lookup can run, else in the fallback locale; waits for the
+// localisation to start.
 Task<std::optional<std::string>> LookupAsync(std::string collection, std::string key, bool useLoadedTable) {
     engine::Operation initialization = Localization::Initialize();
     co_await initialization;
     if (initialization.Failed()) co_return std::nullopt;
     const std::optional<engine::Locale> locale = Localization::SelectedLocale();
     if (!locale) co_return std::nullopt;
-    std::shared_ptr<const engine::StringTable> table;
-    if (useLoadedTable) table = Localization::TableNow(collection, *locale);
-    if (!table) table = co_await Localization::LoadTable(collection, *locale);
-    if (!table) co_return std::nullopt;
-    const auto entry = table->Lookup(key);
-    if (!entry) co_return std::nullopt;
-    co_return entry->Text();
+    for (const std::optional<engine::Locale>& asked : {locale, FallbackFor(*locale)}) {
+        if (!asked) continue;
+        std::shared_ptr<const engine::StringTable> table;
+        if (useLoadedTable) table = Localization::TableNow(collection, *asked);
+        if (!table) table = co_await Localization::LoadTable(collection, *asked);
+        if (std::optional<std::string> text = EntryText(table, key)) co_return text;
+    }
+    co_return std::nullopt;
 }
 
 Task<> SetTextTask(std::string collection, std::string key, Ref<Text> text, std::string endText) {
@@ -107,6 +124,11 @@ void LocalizationManager::OnInitializationCompleted(bool succeeded) {
     localizationSettings = true;
     const std::optional<engine::Locale> selected = Localization::SelectedLocale();
     engine::Log::Info("GetSelectedLocale " + (selected ? selected->Text() : std::string()));
+    // Initialisation loads the selected locale's tables only; the fallback's is asked for here so that
+    // synchronous lookups find it too.
+    for (const engine::Locale& locale : Localization::AvailableLocales())
+        if (locale.name == kFallbackLanguage && !Localization::TableNow(tableReference, locale))
+            Localization::LoadTable(tableReference, locale);
     if (updateLang && !IsNullOrWhiteSpace(selectedLanguage)) {
         SetLocale(selectedLanguage);
         updateLang = false;
@@ -158,11 +180,10 @@ std::optional<std::string> LocalizationManager::GetLocalizedString(const std::st
     if (IsNullOrWhiteSpace(key) || !localizationSettings) return std::nullopt;
     const std::optional<engine::Locale> locale = Localization::SelectedLocale();
     if (!locale) return std::nullopt;
-    const auto table = Localization::TableNow(tableReference, *locale);
-    if (!table) return std::nullopt;
-    const auto entry = table->Lookup(key);
-    if (!entry) return std::nullopt;
-    return entry->Text();
+    if (std::optional<std::string> text = EntryText(Localization::TableNow(tableReference, *locale), key)) return text;
+    const std::optional<engine::Locale> fallback = FallbackFor(*locale);
+    if (!fallback) return std::nullopt;
+    return EntryText(Localization::TableNow(tableReference, *fallback), key);
 }
 
 Task<std::optional<std::string>> LocalizationManager::GetLocalizedStringAsync(const std::string& key) {

@@ -15,9 +15,11 @@
 namespace Jov {
 
 // The game's texts by key from one string table, in the locale that follows the player's profile language.
-// Lookups made before the localisation has started wait for it; once it has failed they find no text.
+// Lookups made before the localisation has started wait for it; once it has failed they find no text. A key the
+// selected locale's table lacks shows its English text, so a translation need only hold what it translates.
 class LocalizationManager : public engine::Component {
 public:
+    static constexpr const char* kFallbackLanguage = "en";
     static inline engine::Ref<LocalizationManager> Instance;
 
     void OnCreated() override;
@@ -53,7 +55,8 @@ public:
     // Appends the text of `key`; the label stays as it is when the table has no such key.
     void AddTextAsync(const std::string& key, engine::Text* text);
 
-    // From the table as loaded now, without waiting; none when not started, not loaded or no such key.
+    // From the tables as loaded now, without waiting; none when not started, not loaded or no such key. The
+    // fallback table is asked for once the localisation has started, so the fallback holds here a frame later.
     std::optional<std::string> GetLocalizedString(const std::string& key) const;
     // Waits for the table if needed; none for a blank key or no such key.
     engine::Task<std::optional<std::string>> GetLocalizedStringAsync(const std::string& key);

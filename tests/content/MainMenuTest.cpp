@@ -206,6 +206,23 @@ protected:
         return menu->activeCanvasGroup == menu->MainMenuPanel && menu->MainMenuPanel->opacity() == 1.f &&
                menu->MainMenuPanel->interactable();
     }
+    // Stand-ins for the screens later work builds, which the scene does not hold yet: an opening without its
+    // screen does nothing, so the openings are tested with one.
+    void GiveScreensToCome() {
+        const auto screen = [](const char* name) {
+            GameObject* object = GameObject::Create(name);
+            engine::World::KeepAcrossLoads(object);
+            return object;
+        };
+        menu->MyTrucksCustomizePanel = Group(screen("MyTrucksCustomizePanel"), "Group", false);
+        menu->SpecialOfferPanel = Group(screen("SpecialOfferPanel"), "Group", false);
+        menu->luckyWheelPanel = screen("LuckyWheelPanel");
+        menu->luckyWheelPanel->Add<PanelGroup>();
+        menu->dailyLoginPanel = screen("DailyLoginPanel");
+        menu->watchToEarnPanel = screen("WatchToEarnPanel");
+        menu->proPackPanel = screen("ProPackPanel");
+        menu->shopPanelNew = screen("ShopPanel");
+    }
     void PressBack() {
         engine::Input::Test::PressKey(engine::Key::Escape);
         Step();
@@ -497,6 +514,7 @@ TEST_F(MainMenuTest, TheDailyLoginOpensByItselfThreeSecondsAfterTheEntryOncePerR
     ui->uiPopupDailyLoginFirst = true;
 
     StartMenu();
+    GiveScreensToCome();
     EnterMainMenu();
     EXPECT_TRUE(mainMenu->dailyLoginButton->gameObject().activeSelf());
     StepSeconds(2.8);
@@ -506,6 +524,7 @@ TEST_F(MainMenuTest, TheDailyLoginOpensByItselfThreeSecondsAfterTheEntryOncePerR
     EXPECT_EQ(menu->lastPanel, "dailyLogin");
 
     StartMenu();
+    GiveScreensToCome();
     EnterMainMenu();
     StepSeconds(4);
     EXPECT_EQ(heard->Count("dailyLogin"), 1) << "once per run";
@@ -539,6 +558,7 @@ TEST_F(MainMenuTest, TheCustomisationHintBelongsToTheFifthVisitAndTheTalentHintT
 // press is known by.
 TEST_F(MainMenuTest, TheMainMenusButtonsGiveTheBackKeyToTheScreenTheyOpen) {
     StartMenu();
+    GiveScreensToCome();
     EnterMainMenu();
     auto* mediation = Jov::MediationManager::Instance.get();
     struct Case {
@@ -599,6 +619,7 @@ TEST_F(MainMenuTest, TheMainMenusButtonsGiveTheBackKeyToTheScreenTheyOpen) {
 // main menu, its buttons and the top bar back.
 TEST_F(MainMenuTest, TheShopAndProfileOpenOverTheMenuAndTheProfilesBackReturnsToTheMainMenu) {
     StartMenu();
+    GiveScreensToCome();
     EnterMainMenu();
     menu->OpenShop();
     EXPECT_EQ(mainMenu->currentPanel, "shop");

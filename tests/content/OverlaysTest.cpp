@@ -80,6 +80,8 @@ protected:
         engine::World::KeepAcrossLoads(listener);
         heard = listener->Add<Heard>();
         menu = NewObject("Menu")->Add<Jov::UIManagerMenu>();
+        // A stand-in for the shop screen still to come: without one, opening the shop does nothing.
+        menu->shopPanelNew = NewObject("ShopPanel");
         Step(2);
         errors = Jov::UIManagerErrorInfo::Instance.get();
         router = engine::World::FindFirst<Jov::ErrorRootPanel>();

@@ -52,6 +52,7 @@
 #include "truck/VehicleController.h"
 #include "ui/framework/LoadingPanel.h"
 #include "ui/framework/PanelActivator.h"
+#include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/framework/RedDotUIManager.h"
 #include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
@@ -61,6 +62,7 @@
 #include "ui/menu/UIManagerMenu.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
+#include "world/JovSceneManager.h"
 
 namespace Jov {
 
@@ -218,6 +220,10 @@ void MainMenuPanel::OnShowMainMenuPanel() {
 
 void MainMenuPanel::OnSceneGridCurrentActivated() {
     gridLoaded = true;
+    if (returningToGarage) {
+        returningToGarage = false;
+        if (UIManagerErrorInfo::Instance) UIManagerErrorInfo::Instance->CloseLoadingPanel();
+    }
     const PlayFabManager* backend = Backend();
     const auto& game = backend ? backend->pfProfile.profileGame : nullptr;
     if (game && game->MissionType == M::MissionType::FreeDrive && CameraManager::Instance &&
@@ -457,6 +463,7 @@ engine::Routine MainMenuPanel::FreeDriveCo() {
 
 // The garage's customisation and upgrade screens take the main menu's place.
 void MainMenuPanel::OpenGarageScreen(engine::PanelGroup* screen, const char* name) {
+    if (!screen) return;
     RequestInterstitial();
     PanelActivator::DeActivePanel(myCanvasGroup);
     if (UIManagerMenu* menu = UIManagerMenu::Instance.get()) {
@@ -469,6 +476,7 @@ void MainMenuPanel::OpenGarageScreen(engine::PanelGroup* screen, const char* nam
 
 void MainMenuPanel::OnCustomizeButton() {
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    if (!menu || !menu->MyTrucksCustomizePanel) return;
     OpenGarageScreen(menu ? menu->MyTrucksCustomizePanel.get() : nullptr, "customize");
     Events::UIMenu::ShowMyTrucksCustomizePanel.Call();
     SetFocusDistance(8);
@@ -477,6 +485,7 @@ void MainMenuPanel::OnCustomizeButton() {
 
 void MainMenuPanel::OnUpgradeButton() {
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    if (!menu || !menu->MyTrucksUpgradePanel) return;
     OpenGarageScreen(menu ? menu->MyTrucksUpgradePanel.get() : nullptr, "upgrade");
     Events::UIMenu::ShowMyTrucksUpgradePanel.Call();
     // The upgrade screen looks at the truck from its side, a little lower than the tour does.
@@ -510,6 +519,9 @@ void MainMenuPanel::CloseAvatarPanel() {
     ShowTopBarProfileButton(true);
     PanelActivator::ActivePanel(myCanvasGroup);
     SetMenuLastPanel(kMainMenu);
+    // The character page is no longer open underneath: the mail's and the settings' way back must not return
+    // the back key to it.
+    if (UIManagerMenu::Instance) UIManagerMenu::Instance->firstLockedPanel.clear();
     ShowPerformanceBars(true);
 }
 
@@ -518,7 +530,8 @@ void MainMenuPanel::OnSpecialOfferButton() {
 }
 
 void MainMenuPanel::OnLuckyWheelButton() {
-    if (UIManagerMenu::Instance) UIManagerMenu::Instance->OpenLuckyWheelPanel();
+    if (!UIManagerMenu::Instance || !UIManagerMenu::Instance->luckyWheelPanel) return;
+    UIManagerMenu::Instance->OpenLuckyWheelPanel();
     SetMenuLastPanel("luckywheel");
 }
 
@@ -527,7 +540,8 @@ void MainMenuPanel::OnDailyLoginButton() {
 }
 
 void MainMenuPanel::OnWatchEarnButton() {
-    if (UIManagerMenu::Instance) SetActive(UIManagerMenu::Instance->watchToEarnPanel, true);
+    if (!UIManagerMenu::Instance || !UIManagerMenu::Instance->watchToEarnPanel) return;
+    SetActive(UIManagerMenu::Instance->watchToEarnPanel, true);
     Events::UICommon::ShowWatchToEarnPanel.Call();
     SetMenuLastPanel("watchtoearn");
 }
@@ -539,7 +553,8 @@ void MainMenuPanel::OnFollowUsButton() {
 }
 
 void MainMenuPanel::OnProPackButton() {
-    if (UIManagerMenu::Instance) SetActive(UIManagerMenu::Instance->proPackPanel, true);
+    if (!UIManagerMenu::Instance || !UIManagerMenu::Instance->proPackPanel) return;
+    SetActive(UIManagerMenu::Instance->proPackPanel, true);
     Events::UICommon::ShowProPackPanel.Call();
     SetMenuLastPanel("propack");
 }
@@ -626,8 +641,14 @@ void MainMenuPanel::OnBackToGarageButton() {
 
 engine::Routine MainMenuPanel::RestartToGarage() {
     co_await engine::Wait::GameSeconds(kReturnFadeSeconds);
+    // The return raises the loading cover. With a world cell to bring back, the world's ready signal lifts it;
+    // with none (the garage cell is all there is), nothing will come, so it is lifted here.
+    const JovSceneManager* scenes = JovSceneManager::Instance.get();
+    const GridScene* grid = scenes ? scenes->currentGridScene.get() : nullptr;
+    returningToGarage = grid && grid->sceneLoadType == SceneLoadType::Loaded && grid->GridSceneInstance.scene();
     Events::UIMenu::BackToGarage.Call();
     Events::UIMenu::ShowMenuTruck.Call();
+    if (!returningToGarage && UIManagerErrorInfo::Instance) UIManagerErrorInfo::Instance->CloseLoadingPanel();
     if (restartFade) restartFade->gameObject().SetActive(false);
 }
 

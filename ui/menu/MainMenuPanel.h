@@ -97,6 +97,9 @@ public:
     // The entry check's flags, all false for a fresh screen.
     bool gridLoaded = false;
     bool garageSpawnCompleted = false;
+    // Set by the return to the garage until the world has the garage cell again: the loading cover the
+    // return raised is then lifted.
+    bool returningToGarage = false;
     // Set once the first menu truck of this menu visit stands.
     bool menuTrackSpawned = false;
     bool specialOfferOrProPackShowed = false;
@@ -141,6 +144,7 @@ private:
     void OnUpdateCompanyStatUI() {}
     static void FadePopUp(const engine::Ref<engine::PanelGroup>& group, bool show);
 
+    // An entry whose screen the scene does not hold opens nothing and leaves the main menu as it was.
     void OnDriveButton();
     void OpenGarageScreen(engine::PanelGroup* screen, const char* name);
     void OnCustomizeButton();

@@ -167,6 +167,7 @@ void TopBarWithProfilePanel::OnProfileButton() {
 
 void TopBarWithProfilePanel::OnShopButton() {
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    if (menu && !menu->shopPanelNew) return;
     if (menu) menu->OpenShop();
     if (engine::Prefs::GetInt(kShopWelcomeKey, 0) == 0) engine::Prefs::SetInt(kShopWelcomeKey, 1);
     HideCarLocked(menu);

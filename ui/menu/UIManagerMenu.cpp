@@ -294,6 +294,7 @@ void UIManagerMenu::OnShowGameTypeSelectionPanel() {
 }
 
 void UIManagerMenu::OpenLuckyWheelPanel() {
+    if (!luckyWheelPanel) return;
     if (luckyWheelPanel) luckyWheelPanel->SetActive(true);
     SendButtonClick("luckyWheel");
     Events::UICommon::ShowLuckyPanel.Call();
@@ -307,6 +308,7 @@ void UIManagerMenu::OpenLuckyWheelPanel() {
 void UIManagerMenu::OpenSpecialOffer() {
     PlayFabManager* backend = PlayFabManager::Instance.get();
     if (backend && !backend->pfInventory.inventorySpecialOfferList.empty()) return;
+    if (!SpecialOfferPanel) return;
     if (topBar) topBar->SetActive(false);
     if (SpecialOfferPanel) {
         SpecialOfferPanel->gameObject().SetActive(true);
@@ -322,7 +324,8 @@ void UIManagerMenu::OpenSpecialOffer() {
 }
 
 void UIManagerMenu::OpenShop() {
-    if (shopPanelNew) shopPanelNew->SetActive(true);
+    if (!shopPanelNew) return;
+    shopPanelNew->SetActive(true);
     SendButtonClick("topbarShop");
     Events::UIMenu::ShowShopPanel.Call();
     SetMainMenuPanels("shop", "shop");
@@ -396,6 +399,7 @@ void UIManagerMenu::CloseSpecialOffer() {
 }
 
 void UIManagerMenu::OpenDailyLoginPanel() {
+    if (!dailyLoginPanel) return;
     if (dailyLoginPanel) dailyLoginPanel->SetActive(true);
     SendButtonClick("dailyLogin");
     Events::UICommon::ShowDailyLoginPanel.Call();

@@ -71,7 +71,8 @@ public:
     void ShowMainMenuPanelWithFade();
     void ShowSelectMissionPanel();
     void ShowMainMenuFadePanel(bool state, float duration);
-    // Opens the daily-login screen over the menu and gives it the back key.
+    // Opens the daily-login screen over the menu and gives it the back key. This and the other openings below
+    // do nothing while the scene holds no screen for them: the main menu stays as it was, back key included.
     void OpenDailyLoginPanel();
     // The main camera and the camera on its first child, which the offer's and the game-type screens' own
     // views replace.

@@ -7,6 +7,7 @@
 #include "core/localization/LocalizationConst.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/localization/Localization.h"
+#include "engine/localization/LocalizationContent.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -115,6 +116,31 @@ TEST_F(LocalizationManagerTest, MissingKeysGiveNoText) {
     auto found = manager->GetLocalizedStringAsync("pair");
     ASSERT_TRUE(StepUntil([&] { return found.IsDone(); }));
     EXPECT_EQ(found.Resume(), "{a} and {b}");
+}
+
+// A translation holds only what it translates; the rest shows in English, whether the English table was loaded
+// by the start (English selected first) or not (the translation selected before the start).
+TEST_F(LocalizationManagerTest, KeysATranslationLacksShowTheirEnglishText) {
+    for (const bool translationFirst : {false, true}) {
+        SCOPED_TRACE(translationFirst ? "translation selected before the start" : "English selected first");
+        RestartRuntime();
+        label = NewObject("Label")->Add<engine::Text>();
+        probe = NewObject("Probe")->Add<engine::Text>();
+        if (translationFirst) Localization::SetSelectedLocale(*engine::LocalizationContent::FindLocale("tr"));
+        Make(!translationFirst, "tr");
+        Started();
+        ASSERT_EQ(Selected(), "tr");
+        EXPECT_EQ(SetText("something_went_wrong_header_key"), "Bir şeyler ters gitti");
+        EXPECT_EQ(SetText("pair", "!"), "{a} and {b}!");
+        EXPECT_EQ(SetText("no_such_key", "!"), "!");
+        Step(2);
+        EXPECT_EQ(manager->GetLocalizedString("something_went_wrong_header_key"), "Bir şeyler ters gitti");
+        EXPECT_EQ(manager->GetLocalizedString("pair"), "{a} and {b}");
+        EXPECT_EQ(manager->GetLocalizedString("no_such_key"), std::nullopt);
+        auto found = manager->GetLocalizedStringAsync("greeting");
+        ASSERT_TRUE(StepUntil([&] { return found.IsDone(); }));
+        EXPECT_EQ(found.Resume(), "Hello {name}, {name}!");
+    }
 }
 
 TEST_F(LocalizationManagerTest, PlaceholdersAreReplaced) {
