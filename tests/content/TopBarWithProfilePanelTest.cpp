@@ -129,6 +129,8 @@ TEST_F(TopBarTest, ShowingAVisibleBarDoesNothingAndAHiddenOneFadesInAFrameLater)
 }
 
 TEST_F(TopBarTest, TheButtonsSendTheirNamesTheFriendsButtonNothingAndTheShopWelcomeStaysAtOne) {
+    // The menu scene has no shop screen yet, and a shop button with none to open leaves the menu alone.
+    Jov::UIManagerMenu::Instance->shopPanelNew = NewObject("ShopPanel");
     engine::Prefs::Remove(TopBarWithProfilePanel::kShopWelcomeKey);
     bar->UpdateTopBar();
     bar->UpdateTopBar();  // a second refresh binds anew rather than twice
