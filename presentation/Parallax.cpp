@@ -15,7 +15,7 @@ void Parallax::OnFrame() {
     engine::RectTransform* rect = _rectTransform.get();
     if (!rect) return;
     const float shift = engine::Mathf::RoundHalfEven(shifmodofier * engine::Input::gyroRotationRate().y);
-    rect->setAnchorOffset(rect->anchorOffset() + engine::Vector2{shift, 0});
+    if (shift != 0) rect->setAnchorOffset(rect->anchorOffset() + engine::Vector2{shift, 0});
 }
 
 }  // namespace Jov

@@ -93,6 +93,7 @@ void EventSystem::RefreshTargets() {
     hierarchyStamp_ = GameObject::HierarchyStamp();
     screenWidth_ = App::ScreenWidth();
     screenHeight_ = App::ScreenHeight();
+    ++targetRebuilds_;
 
     rects_.clear();
     targets_.clear();
@@ -352,5 +353,7 @@ void EventSystem::Test::Drag(Vector2 from, Vector2 to, int frames) {
     EventSystem& system = Current();
     system.gestures_.push_back(Gesture{from, to, std::max(1, frames), 0, kFirstGesture - system.gesturesMade_++});
 }
+
+long long EventSystem::Test::TargetRebuilds() { return Current().targetRebuilds_; }
 
 }  // namespace engine

@@ -74,6 +74,9 @@ public:
         // A finger put down at `from` on the next frame's dispatch, moved in even steps over `frames` more frames
         // (at least one) and lifted at `to` on the last.
         static void Drag(Vector2 from, Vector2 to, int frames);
+        // How many times the current event system has collected its targets afresh: a frame in which no layout,
+        // object tree or screen size changed must not add to it.
+        static long long TargetRebuilds();
     };
 
 private:
@@ -123,6 +126,7 @@ private:
     std::uint64_t hierarchyStamp_ = 0;
     int screenWidth_ = -1;
     int screenHeight_ = -1;
+    long long targetRebuilds_ = 0;
 
     // Owned one by one: a handler may tap from inside a dispatch, adding a pointer while another is in use.
     std::vector<std::unique_ptr<Pointer>> pointers_;

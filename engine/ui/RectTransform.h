@@ -33,25 +33,15 @@ public:
     RectTransform() = default;
 
     Vector2 anchorMin() const { return anchorMin_; }
-    void setAnchorMin(Vector2 anchor) { anchorMin_ = anchor;
-        UiLayoutStamp::Touch();
-    }
+    void setAnchorMin(Vector2 anchor) { Write(anchorMin_, anchor); }
     Vector2 anchorMax() const { return anchorMax_; }
-    void setAnchorMax(Vector2 anchor) { anchorMax_ = anchor;
-        UiLayoutStamp::Touch();
-    }
+    void setAnchorMax(Vector2 anchor) { Write(anchorMax_, anchor); }
     Vector2 pivot() const { return pivot_; }
-    void setPivot(Vector2 pivot) { pivot_ = pivot;
-        UiLayoutStamp::Touch();
-    }
+    void setPivot(Vector2 pivot) { Write(pivot_, pivot); }
     Vector2 anchorOffset() const { return anchorOffset_; }
-    void setAnchorOffset(Vector2 offset) { anchorOffset_ = offset;
-        UiLayoutStamp::Touch();
-    }
+    void setAnchorOffset(Vector2 offset) { Write(anchorOffset_, offset); }
     Vector2 size() const { return size_; }
-    void setSize(Vector2 size) { size_ = size;
-        UiLayoutStamp::Touch();
-    }
+    void setSize(Vector2 size) { Write(size_, size); }
 
     // The element's rectangle in its own units, with the pivot at the origin.
     Rect rect() const;
@@ -79,6 +69,13 @@ public:
     ENGINE_COPYABLE(Component, anchorMin_, anchorMax_, pivot_, anchorOffset_, size_);
 
 private:
+    // A write of the value already held changes nothing, so it leaves the event system's targets alone: callers
+    // that place an element every frame cost nothing while it stands still. Exact, unlike Vector2's ==.
+    static void Write(Vector2& field, Vector2 value) {
+        if (field.x == value.x && field.y == value.y) return;
+        field = value;
+        UiLayoutStamp::Touch();
+    }
     // Where the pivot lies on the screen, and how many pixels one unit of this element is.
     struct Placement {
         Vector2 pivot;
