@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiLayoutStamp.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
 
     // The element's rectangle in its own units, with the pivot at the origin.
     Rect rect() const;
+    // Its pivot on the screen, its scale and rect(), from the canvas down.
+    RectLayout Layout() const;
     // The element's rectangle on the screen, in pixels from the bottom-left corner.
     Rect ScreenRect() const;
     // The screen rectangle's corners (z 0): bottom-left, top-left, top-right, bottom-right. A canvas over the
@@ -76,12 +79,6 @@ private:
         field = value;
         UiLayoutStamp::Touch();
     }
-    // Where the pivot lies on the screen, and how many pixels one unit of this element is.
-    struct Placement {
-        Vector2 pivot;
-        float scale;
-    };
-    Placement Place() const;
     RectTransform* ParentRect() const;
     // The canvas that sizes this element: one on its own object when nothing above lays it out.
     const Canvas* DrivingCanvas() const;
