@@ -9,7 +9,10 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "platform/traffic/TrafficFixture.h"
 
 namespace traffic_scale_test {
@@ -61,6 +64,11 @@ bool ScannedIsFree(const TrafficManager& manager, engine::Vector3 point) {
     return true;
 }
 
+int CarOf(const engine::Collider* collider) {
+    const auto* car = collider ? collider->gameObject().FindAbove<TrafficVehicle>() : nullptr;
+    return car ? car->index : -1;
+}
+
 class TrafficScaleTest : public traffic_test::TrafficFixture {
 protected:
     static constexpr int kCars = 1000;
@@ -72,6 +80,8 @@ protected:
     struct Run {
         std::vector<std::vector<engine::Vector3>> positions;
         std::vector<std::tuple<int, int, int>> contacts;  // frame, the car, the car it touched (-1: other)
+        // The physics' solid pairs after every frame, in the order it found them.
+        std::vector<std::tuple<int, int, int>> touching;
         int mostDriving = 0;
     };
 
@@ -102,6 +112,7 @@ protected:
             run.contacts.emplace_back(frame, vehicle.index, other ? other->index : -1);
             vehicle.ReactToCollision(contact);
         };
+        engine::PhysicsSystem::Current().everyMovingPair = scanned;
         if (scanned)
             TrafficManager::Test::ReplaceLookups(
                 *manager, [this](const TrafficVehicle& v) { return ScannedGapAhead(*manager, v); },
@@ -110,6 +121,8 @@ protected:
             runtime().Step(kFrame);
             std::vector<engine::Vector3>& now = run.positions.emplace_back();
             for (const auto& vehicle : manager->vehicles) now.push_back(vehicle->transform().position());
+            for (const auto& touch : engine::Physics::Test::Contacts())
+                run.touching.emplace_back(frame, CarOf(touch.a.get()), CarOf(touch.b.get()));
             run.mostDriving = std::max(run.mostDriving, Active());
         }
         return run;
@@ -132,6 +145,8 @@ TEST_F(TrafficScaleTest, AMinuteOfAThousandCarsDrivesAsTheScanOfEveryCarDrivesIt
         }
     }
     EXPECT_EQ(indexed.contacts, scanned.contacts);
+    EXPECT_EQ(indexed.touching, scanned.touching);
+    EXPECT_FALSE(indexed.touching.empty());
     EXPECT_FALSE(indexed.contacts.empty()) << "the merges should bring some cars together";
 }
 
