@@ -134,13 +134,9 @@ void BM_TrafficScale(benchmark::State& state) {
     manager->SetDensity(cars);
     runtime.StepUntil([&] { return TrafficManager::Test::ActiveCount(*manager) == cars; }, 4 * cars + 100);
     if (TrafficManager::Test::ActiveCount(*manager) != cars) state.SkipWithError("the loop should hold every car");
-    // Every other frame gives one car back and the frame after spawns one again, so spawning is timed too.
-    bool fewer = false;
-    for (auto _ : state) {
-        fewer = !fewer;
-        manager->SetDensity(fewer ? cars - 1 : cars);
-        runtime.Step(1.0 / 60);
-    }
+    // The steady frame of a full road: every car drives and the density is checked; the cost of a spawn search
+    // grows with the road's waypoints, not its cars, and is timed by BM_TrafficFrame40Vehicles.
+    for (auto _ : state) runtime.Step(1.0 / 60);
     state.counters["active"] = TrafficManager::Test::ActiveCount(*manager);
 }
 BENCHMARK(BM_TrafficScale)->Arg(10)->Arg(100)->Arg(1000);

@@ -207,9 +207,12 @@ void PhysicsSystem::Refresh(std::int32_t slot) {
     Collider& collider = *entry.collider;
     const std::uint64_t stamp = entry.transform->WorldChangeStamp();
     const bool moved = entry.fresh || stamp != entry.stamp;
-    if (moved || entry.bodyGeneration != bodyGeneration_) {
+    // The body a collider moves with changes only when bodies join or leave or the object tree changes, not
+    // when the collider moves: looking it up costs a walk up the tree.
+    if (entry.fresh || entry.bodyGeneration != bodyGeneration_ || entry.hierarchy != GameObject::HierarchyStamp()) {
         entry.body = collider.body();
         entry.bodyGeneration = bodyGeneration_;
+        entry.hierarchy = GameObject::HierarchyStamp();
     }
     const Bounds local = collider.LocalBounds();
     if (moved || !SameBox(local, entry.local)) {

@@ -67,6 +67,7 @@ private:
         std::uint32_t id = 0;          // new for every registration, so a stale pair never matches
         Rigidbody* body = nullptr;
         std::uint64_t bodyGeneration = 0;
+        std::uint64_t hierarchy = 0;  // the object tree's stamp when its body was looked up
         std::uint64_t stamp = 0;  // the transform's world stamp the boxes were made at
         Bounds local;
         Bounds world;
