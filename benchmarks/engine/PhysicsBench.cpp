@@ -44,6 +44,23 @@ public:
     int stays = 0;
 };
 
+// The timed steps: each body sways by a centimetre about its place, so every moving box is made again each step
+// while no overlap changes.
+engine::PhysicsSystem& SwayAndStep(benchmark::State& state, const std::vector<engine::Rigidbody*>& bodies,
+                                   engine::Vector3 (*place)(int)) {
+    engine::PhysicsSystem& physics = engine::PhysicsSystem::Current();
+    physics.Step();
+    float sway = 0.01f;
+    for (auto _ : state) {
+        sway = -sway;
+        for (std::size_t b = 0; b < bodies.size(); ++b)
+            bodies[b]->MovePosition(place(static_cast<int>(b)) + engine::Vector3{sway, 0, 0});
+        physics.Step();
+        benchmark::ClobberMemory();
+    }
+    return physics;
+}
+
 void BM_PlainBoxLoop5kBy50(benchmark::State& state) {
     std::vector<engine::Bounds> statics;
     for (int i = 0; i < kStatic; ++i) statics.push_back(StaticBox(i));
@@ -80,16 +97,7 @@ void BM_PhysicsStep5kStaticColliders50Bodies(benchmark::State& state) {
         body->kinematic = true;
         bodies.push_back(body);
     }
-    engine::PhysicsSystem& physics = engine::PhysicsSystem::Current();
-    physics.Step();
-    // Each body sways by a centimetre, so every moving box is made again each step while no overlap changes.
-    float sway = 0.01f;
-    for (auto _ : state) {
-        sway = -sway;
-        for (int b = 0; b < kBodies; ++b) bodies[static_cast<std::size_t>(b)]->MovePosition(BodyPlace(b) + engine::Vector3{sway, 0, 0});
-        physics.Step();
-        benchmark::ClobberMemory();
-    }
+    engine::PhysicsSystem& physics = SwayAndStep(state, bodies, &BodyPlace);
     if (physics.Overlaps().size() != kBodies) state.SkipWithError("the bodies should each overlap one trigger");
 }
 BENCHMARK(BM_PhysicsStep5kStaticColliders50Bodies);
@@ -153,16 +161,7 @@ void BM_PhysicsStep1000MovingBodies(benchmark::State& state) {
         body->kinematic = true;
         bodies.push_back(body);
     }
-    engine::PhysicsSystem& physics = engine::PhysicsSystem::Current();
-    physics.Step();
-    float sway = 0.01f;
-    for (auto _ : state) {
-        sway = -sway;
-        for (int b = 0; b < kMoving; ++b)
-            bodies[static_cast<std::size_t>(b)]->MovePosition(MovingPlace(b) + engine::Vector3{sway, 0, 0});
-        physics.Step();
-        benchmark::ClobberMemory();
-    }
+    engine::PhysicsSystem& physics = SwayAndStep(state, bodies, &MovingPlace);
     if (!physics.Overlaps().empty()) state.SkipWithError("the bodies should touch nothing");
 }
 BENCHMARK(BM_PhysicsStep1000MovingBodies);

@@ -42,13 +42,18 @@ void Loop(int count) {
     }
 }
 
-void BM_TrafficFrame40Vehicles(benchmark::State& state) {
+// The car template, with the log switched off as after start-up.
+void RegisterCar() {
     engine::Log::SetEnabled(false);
     engine::BuiltIn::RegisterTemplate("TrafficBench/Car", [] {
         engine::GameObject* car = engine::GameObject::Create("Car");
         car->Add<platform::traffic::TrafficVehicle>();
         return car;
     });
+}
+
+void BM_TrafficFrame40Vehicles(benchmark::State& state) {
+    RegisterCar();
     engine::Runtime runtime;
     const int waypoints = static_cast<int>(state.range(0));
     Loop(waypoints);
@@ -117,12 +122,7 @@ void BM_PlainWaypointLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainWaypointLoop)->Arg(10)->Arg(100)->Arg(1000);
 
 void BM_TrafficScale(benchmark::State& state) {
-    engine::Log::SetEnabled(false);
-    engine::BuiltIn::RegisterTemplate("TrafficBench/Car", [] {
-        engine::GameObject* car = engine::GameObject::Create("Car");
-        car->Add<platform::traffic::TrafficVehicle>();
-        return car;
-    });
+    RegisterCar();
     engine::Runtime runtime;
     const int cars = static_cast<int>(state.range(0));
     const int waypoints = LoopWaypointsFor(cars);
