@@ -133,11 +133,16 @@ void TrafficManager::DriveVehicles() {
 }
 
 void TrafficManager::IndexSegments() {
+    // Only the lists filled last frame are emptied, so a frame costs the cars and not the road's waypoints.
     bySegment_.resize(waypoints_.size());
-    for (auto& cars : bySegment_) cars.clear();
+    for (const int waypoint : filledSegments_)
+        if (waypoint < static_cast<int>(bySegment_.size())) bySegment_[static_cast<std::size_t>(waypoint)].clear();
+    filledSegments_.clear();
     for (TrafficVehicle* vehicle : driving_)
-        if (vehicle->from_ >= 0 && vehicle->from_ < static_cast<int>(bySegment_.size()))
+        if (vehicle->from_ >= 0 && vehicle->from_ < static_cast<int>(bySegment_.size())) {
             bySegment_[static_cast<std::size_t>(vehicle->from_)].push_back(vehicle);
+            filledSegments_.push_back(vehicle->from_);
+        }
     segmentsIndexed_ = true;
 }
 
@@ -149,7 +154,10 @@ void TrafficManager::LeftWaypoint(TrafficVehicle& vehicle, int before) {
                    : nullptr;
     };
     if (auto* cars = slot(before)) std::erase(*cars, &vehicle);
-    if (auto* cars = slot(vehicle.from_)) cars->push_back(&vehicle);
+    if (auto* cars = slot(vehicle.from_)) {
+        cars->push_back(&vehicle);
+        filledSegments_.push_back(vehicle.from_);
+    }
 }
 
 const std::vector<TrafficVehicle*>* TrafficManager::OnSegmentFrom(int waypoint) const {

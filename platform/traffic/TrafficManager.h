@@ -125,6 +125,7 @@ private:
     std::vector<TrafficVehicle*> driving_;
     // Both indices hold only while DriveVehicles (the segments) or FindSpawnWaypoint (the cells) runs.
     std::vector<std::vector<TrafficVehicle*>> bySegment_;
+    std::vector<int> filledSegments_;
     bool segmentsIndexed_ = false;
     std::unordered_map<std::int64_t, std::vector<const TrafficVehicle*>> byCell_;
     Test::GapAhead referenceGap_;
