@@ -168,6 +168,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     const std::size_t from = SiblingIndex();
     index = std::min(index, siblings.size() - 1);
+    if (index == from) return;
     auto owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));

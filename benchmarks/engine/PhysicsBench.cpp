@@ -1,7 +1,12 @@
 // One physics step against a plain loop of box tests. Compare in one run:
 //   BM_PhysicsStep5kStaticColliders50Bodies / BM_PlainBoxLoop5kBy50
+//   BM_PhysicsStep1000MovingBodies / BM_PlainGridLoop1000Bodies (moving bodies among themselves)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -39,6 +44,23 @@ public:
     int stays = 0;
 };
 
+// The timed steps: each body sways by a centimetre about its place, so every moving box is made again each step
+// while no overlap changes.
+engine::PhysicsSystem& SwayAndStep(benchmark::State& state, const std::vector<engine::Rigidbody*>& bodies,
+                                   engine::Vector3 (*place)(int)) {
+    engine::PhysicsSystem& physics = engine::PhysicsSystem::Current();
+    physics.Step();
+    float sway = 0.01f;
+    for (auto _ : state) {
+        sway = -sway;
+        for (std::size_t b = 0; b < bodies.size(); ++b)
+            bodies[b]->MovePosition(place(static_cast<int>(b)) + engine::Vector3{sway, 0, 0});
+        physics.Step();
+        benchmark::ClobberMemory();
+    }
+    return physics;
+}
+
 void BM_PlainBoxLoop5kBy50(benchmark::State& state) {
     std::vector<engine::Bounds> statics;
     for (int i = 0; i < kStatic; ++i) statics.push_back(StaticBox(i));
@@ -75,18 +97,73 @@ void BM_PhysicsStep5kStaticColliders50Bodies(benchmark::State& state) {
         body->kinematic = true;
         bodies.push_back(body);
     }
-    engine::PhysicsSystem& physics = engine::PhysicsSystem::Current();
-    physics.Step();
-    // Each body sways by a centimetre, so every moving box is made again each step while no overlap changes.
-    float sway = 0.01f;
-    for (auto _ : state) {
-        sway = -sway;
-        for (int b = 0; b < kBodies; ++b) bodies[static_cast<std::size_t>(b)]->MovePosition(BodyPlace(b) + engine::Vector3{sway, 0, 0});
-        physics.Step();
-        benchmark::ClobberMemory();
-    }
+    engine::PhysicsSystem& physics = SwayAndStep(state, bodies, &BodyPlace);
     if (physics.Overlaps().size() != kBodies) state.SkipWithError("the bodies should each overlap one trigger");
 }
 BENCHMARK(BM_PhysicsStep5kStaticColliders50Bodies);
+
+// 1,000 moving bodies in a field of 32 x 32 places 3 m apart (1 m boxes, so none touches another), all moved
+// each step.
+constexpr int kMoving = 1000;
+constexpr int kMovingColumns = 32;
+engine::Vector3 MovingPlace(int b) {
+    return {static_cast<float>(b % kMovingColumns) * 3, 0, static_cast<float>(b / kMovingColumns) * 3};
+}
+
+// What the grid does at least: the boxes put in cells of 16 m each step, each tested against the later ones of
+// its cells only.
+void BM_PlainGridLoop1000Bodies(benchmark::State& state) {
+    std::vector<engine::Bounds> boxes;
+    for (int b = 0; b < kMoving; ++b) boxes.emplace_back(MovingPlace(b), engine::Vector3::one());
+    std::unordered_map<std::int64_t, std::vector<int>> cells;
+    const auto cellOf = [](float c) { return static_cast<int>(std::floor(c / 16)); };
+    const auto key = [](int x, int z) {
+        return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::int64_t>(static_cast<std::uint32_t>(z));
+    };
+    float sway = 0.01f;
+    std::vector<int> partners;
+    for (auto _ : state) {
+        sway = -sway;
+        for (auto& [k, list] : cells) list.clear();
+        for (int b = 0; b < kMoving; ++b) {
+            boxes[static_cast<std::size_t>(b)].center = MovingPlace(b) + engine::Vector3{sway, 0, 0};
+            const engine::Bounds& box = boxes[static_cast<std::size_t>(b)];
+            for (int x = cellOf(box.min().x); x <= cellOf(box.max().x); ++x)
+                for (int z = cellOf(box.min().z); z <= cellOf(box.max().z); ++z) cells[key(x, z)].push_back(b);
+        }
+        int overlaps = 0;
+        for (int b = 0; b < kMoving; ++b) {
+            const engine::Bounds& box = boxes[static_cast<std::size_t>(b)];
+            partners.clear();
+            for (int x = cellOf(box.min().x); x <= cellOf(box.max().x); ++x)
+                for (int z = cellOf(box.min().z); z <= cellOf(box.max().z); ++z)
+                    for (int other : cells[key(x, z)])
+                        if (other > b) partners.push_back(other);
+            std::sort(partners.begin(), partners.end());
+            partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+            for (int other : partners) overlaps += box.Intersects(boxes[static_cast<std::size_t>(other)]) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(overlaps);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainGridLoop1000Bodies);
+
+void BM_PhysicsStep1000MovingBodies(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Runtime runtime;
+    std::vector<engine::Rigidbody*> bodies;
+    for (int b = 0; b < kMoving; ++b) {
+        engine::GameObject* object = engine::GameObject::Create("body");
+        object->transform().setPosition(MovingPlace(b));
+        object->Add<engine::BoxCollider>()->size = engine::Vector3::one();
+        auto* body = object->Add<engine::Rigidbody>();
+        body->kinematic = true;
+        bodies.push_back(body);
+    }
+    engine::PhysicsSystem& physics = SwayAndStep(state, bodies, &MovingPlace);
+    if (!physics.Overlaps().empty()) state.SkipWithError("the bodies should touch nothing");
+}
+BENCHMARK(BM_PhysicsStep1000MovingBodies);
 
 }  // namespace

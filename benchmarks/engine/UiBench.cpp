@@ -1,5 +1,6 @@
 // The UI event system's per-frame pass against a plain loop over the same screen rectangles:
 //   BM_EventSystemPass2kTargetsOneTouch / BM_PlainLoopOf2kScreenRects
+//   BM_EventSystemPass2kTargetsOneLayoutChange / BM_PlainLoopOf2kScreenRects (the frame that collects them again)
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -56,13 +57,13 @@ engine::GameObject* Layer(const char* name, engine::GameObject* parent) {
     return layer;
 }
 
-void BM_EventSystemPass2kTargetsOneTouch(benchmark::State& state) {
-    engine::Log::SetEnabled(false);
-    engine::Runtime runtime;
+// The 2,000 targets: screens of sections of items, a panel group at every level, every screen shown so all are
+// hittable, and a finger held still on none of them. Returns one of the items.
+engine::RectTransform* BuildTargets(engine::Runtime& runtime) {
     engine::GameObject* canvas = engine::GameObject::Create("canvas");
     canvas->Add<engine::Canvas>();
     canvas->Add<engine::RectTransform>();
-    // Screens of sections of items, a panel group at every level, every screen shown so all 2,000 are hittable.
+    engine::RectTransform* one = nullptr;
     for (int s = 0; s < kScreens; ++s) {
         engine::GameObject* screen = Layer("screen", canvas);
         for (int c = 0; c < kSections; ++c) {
@@ -73,11 +74,19 @@ void BM_EventSystemPass2kTargetsOneTouch(benchmark::State& state) {
                 rect->setSize({60, 40});
                 rect->setAnchorOffset(ItemOffset(c, i));
                 item->Add<engine::Image>();
+                one = rect;
             }
         }
     }
     engine::Input::Test::SetTouches({engine::Touch{0, kTouch, {}, engine::TouchPhase::Began}});
     runtime.StepFrames(2);  // down, then held still
+    return one;
+}
+
+void BM_EventSystemPass2kTargetsOneTouch(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Runtime runtime;
+    BuildTargets(runtime);
     engine::EventSystem& events = engine::EventSystem::Current();
     for (auto _ : state) {
         events.Dispatch();
@@ -86,5 +95,26 @@ void BM_EventSystemPass2kTargetsOneTouch(benchmark::State& state) {
     if (engine::EventSystem::IsPointerOverUi(0)) state.SkipWithError("the touch should lie on no target");
 }
 BENCHMARK(BM_EventSystemPass2kTargetsOneTouch);
+
+// The same pass on a frame in which one element moved, so the targets are collected again.
+void BM_EventSystemPass2kTargetsOneLayoutChange(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Runtime runtime;
+    engine::RectTransform* moved = BuildTargets(runtime);
+    engine::EventSystem& events = engine::EventSystem::Current();
+    const engine::Vector2 at = moved->anchorOffset();
+    const long long before = engine::EventSystem::Test::TargetRebuilds();
+    float nudge = 1;
+    for (auto _ : state) {
+        moved->setAnchorOffset(at + engine::Vector2{nudge, 0});
+        nudge = -nudge;
+        events.Dispatch();
+        benchmark::ClobberMemory();
+    }
+    if (engine::EventSystem::Test::TargetRebuilds() - before != static_cast<long long>(state.iterations()))
+        state.SkipWithError("every frame should collect the targets again");
+    if (engine::EventSystem::IsPointerOverUi(0)) state.SkipWithError("the touch should lie on no target");
+}
+BENCHMARK(BM_EventSystemPass2kTargetsOneLayoutChange);
 
 }  // namespace

@@ -207,9 +207,12 @@ void PhysicsSystem::Refresh(std::int32_t slot) {
     Collider& collider = *entry.collider;
     const std::uint64_t stamp = entry.transform->WorldChangeStamp();
     const bool moved = entry.fresh || stamp != entry.stamp;
-    if (moved || entry.bodyGeneration != bodyGeneration_) {
+    // The body a collider moves with changes only when bodies join or leave or the object tree changes, not
+    // when the collider moves: looking it up costs a walk up the tree.
+    if (entry.fresh || entry.bodyGeneration != bodyGeneration_ || entry.hierarchy != GameObject::HierarchyStamp()) {
         entry.body = collider.body();
         entry.bodyGeneration = bodyGeneration_;
+        entry.hierarchy = GameObject::HierarchyStamp();
     }
     const Bounds local = collider.LocalBounds();
     if (moved || !SameBox(local, entry.local)) {
@@ -274,6 +277,7 @@ void PhysicsSystem::FindOverlaps() {
         Refresh(slot);
         if (entries_[static_cast<std::size_t>(slot)].body) moving_.push_back(slot);
     }
+    GridMoving();
     for (std::size_t i = 0; i < moving_.size(); ++i) {
         const std::int32_t m = moving_[i];
         // Static colliders near it: its columns of the grid, each collider once, then the large ones.
@@ -302,10 +306,67 @@ void PhysicsSystem::FindOverlaps() {
         // Found in slot order, so the calls go out in the same order whatever the grid holds.
         std::sort(candidates_.begin(), candidates_.end());
         for (std::int32_t s : candidates_) TestPair(m, s);
-        for (std::size_t j = i + 1; j < moving_.size(); ++j)
-            if (entries_[static_cast<std::size_t>(m)].body != entries_[static_cast<std::size_t>(moving_[j])].body)
-                TestPair(m, moving_[j]);
+        // The moving ones after it that share a cell with it, in the order of moving_ as a test of every later
+        // one would meet them: boxes that share no cell cannot touch.
+        MovingPartners(static_cast<std::int32_t>(i));
+        for (std::int32_t j : partners_) {
+            const std::int32_t other = moving_[static_cast<std::size_t>(j)];
+            if (entries_[static_cast<std::size_t>(m)].body != entries_[static_cast<std::size_t>(other)].body)
+                TestPair(m, other);
+        }
     }
+}
+
+void PhysicsSystem::GridMoving() {
+    for (auto& [key, list] : movingCells_) list.clear();
+    movingLarge_.clear();
+    movingMarks_.assign(moving_.size(), 0);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(moving_.size()); ++i) {
+        const Bounds& box = entries_[static_cast<std::size_t>(moving_[static_cast<std::size_t>(i)])].world;
+        const Vector3 lo = box.min(), hi = box.max();
+        if (!Finite(lo) || !Finite(hi)) {
+            movingLarge_.push_back(i);
+            continue;
+        }
+        const int x0 = CellOf(lo.x), z0 = CellOf(lo.z), x1 = CellOf(hi.x), z1 = CellOf(hi.z);
+        if ((static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(z1) - z0 + 1) > kMaxCells) {
+            movingLarge_.push_back(i);
+            continue;
+        }
+        for (int x = x0; x <= x1; ++x)
+            for (int z = z0; z <= z1; ++z) movingCells_[CellKey(x, z)].push_back(i);
+    }
+    // Cells left empty by bodies that moved on are dropped now and then, so the map follows the bodies.
+    if (movingCells_.size() > 4 * moving_.size() + 64)
+        std::erase_if(movingCells_, [](const auto& cell) { return cell.second.empty(); });
+}
+
+void PhysicsSystem::MovingPartners(std::int32_t i) {
+    partners_.clear();
+    const auto count = static_cast<std::int32_t>(moving_.size());
+    const Bounds& box = entries_[static_cast<std::size_t>(moving_[static_cast<std::size_t>(i)])].world;
+    const Vector3 lo = box.min(), hi = box.max();
+    const bool everywhere =
+        everyMovingPair || std::find(movingLarge_.begin(), movingLarge_.end(), i) != movingLarge_.end();
+    if (everywhere) {
+        for (std::int32_t j = i + 1; j < count; ++j) partners_.push_back(j);
+        return;
+    }
+    const std::uint32_t mark = static_cast<std::uint32_t>(i) + 1;
+    const auto take = [&](std::int32_t j) {
+        if (j <= i || movingMarks_[static_cast<std::size_t>(j)] == mark) return;
+        movingMarks_[static_cast<std::size_t>(j)] = mark;
+        partners_.push_back(j);
+    };
+    const int x0 = CellOf(lo.x), z0 = CellOf(lo.z), x1 = CellOf(hi.x), z1 = CellOf(hi.z);
+    for (int x = x0; x <= x1; ++x)
+        for (int z = z0; z <= z1; ++z) {
+            const auto it = movingCells_.find(CellKey(x, z));
+            if (it == movingCells_.end()) continue;
+            for (std::int32_t j : it->second) take(j);
+        }
+    for (std::int32_t j : movingLarge_) take(j);
+    std::sort(partners_.begin(), partners_.end());
 }
 
 void PhysicsSystem::TestPair(std::int32_t slotA, std::int32_t slotB) {

@@ -50,6 +50,9 @@ public:
     Vector3 gravity{0, -9.81f, 0};
     bool queriesHitTriggers = false;
     bool integration = true;
+    // Tests every moving collider against every later one instead of against those sharing a cell of its grid:
+    // the plain way, which tests keep as the reference the grid must agree with.
+    bool everyMovingPair = false;
 
     const std::vector<Physics::Test::ForceRecord>& Forces() const { return forces_; }
     void ClearForces() { forces_.clear(); }
@@ -64,6 +67,7 @@ private:
         std::uint32_t id = 0;          // new for every registration, so a stale pair never matches
         Rigidbody* body = nullptr;
         std::uint64_t bodyGeneration = 0;
+        std::uint64_t hierarchy = 0;  // the object tree's stamp when its body was looked up
         std::uint64_t stamp = 0;  // the transform's world stamp the boxes were made at
         Bounds local;
         Bounds world;
@@ -104,6 +108,9 @@ private:
     void Grid(std::int32_t slot);
     void Ungrid(std::int32_t slot);
     void FindOverlaps();
+    void GridMoving();
+    // The positions in moving_ after `i` whose boxes may touch its box, in increasing order.
+    void MovingPartners(std::int32_t i);
     void TestPair(std::int32_t a, std::int32_t b);
     void Separate(Rigidbody& body, Vector3 delta, Vector3 normal);
     void ReportChanges();
@@ -127,6 +134,12 @@ private:
 
     std::vector<std::int32_t> moving_;
     std::vector<std::int32_t> candidates_;
+    // The moving colliders of this step by cell (positions in moving_), those too large or not finite for the
+    // grid, and the partners of one of them: rebuilt every step, since they all may move.
+    std::unordered_map<std::int64_t, std::vector<std::int32_t>> movingCells_;
+    std::vector<std::int32_t> movingLarge_;
+    std::vector<std::uint32_t> movingMarks_;
+    std::vector<std::int32_t> partners_;
     std::vector<Found> found_;
     std::unordered_map<std::uint64_t, Pair> pairs_;
     std::vector<Event> events_;

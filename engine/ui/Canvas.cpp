@@ -13,11 +13,14 @@ ENGINE_COPYABLE_DEFINE(Canvas, Component, renderMode_, sortOrder_, referenceSize
 
 void Canvas::setMatch(float match) {
     if (std::isnan(match)) return;
-    match_ = Mathf::Clamp01(match);
+    match = Mathf::Clamp01(match);
+    if (match_ == match) return;
+    match_ = match;
     UiLayoutStamp::Touch();
 }
 
 void Canvas::setWorldCamera(Camera* camera) {
+    if (worldCamera_.get() == camera) return;
     worldCamera_ = Ref<Camera>(camera);
     UiLayoutStamp::Touch();
 }

@@ -23,6 +23,7 @@ public:
 
     RenderMode renderMode() const { return renderMode_; }
     void setRenderMode(RenderMode mode) {
+        if (renderMode_ == mode) return;
         renderMode_ = mode;
         UiLayoutStamp::Touch();
     }
@@ -32,6 +33,7 @@ public:
     // Higher sort orders are drawn (and hit) on top of lower ones.
     int sortOrder() const { return sortOrder_; }
     void setSortOrder(int order) {
+        if (sortOrder_ == order) return;
         sortOrder_ = order;
         UiLayoutStamp::Touch();
     }
@@ -39,6 +41,7 @@ public:
     Vector2 referenceSize() const { return referenceSize_; }
     // Zero (or negative) on either axis: no scaling.
     void setReferenceSize(Vector2 size) {
+        if (referenceSize_.x == size.x && referenceSize_.y == size.y) return;
         referenceSize_ = size;
         UiLayoutStamp::Touch();
     }

@@ -20,6 +20,7 @@
 #include "engine/ui/InputTarget.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/PointerData.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayoutStamp.h"
 
@@ -93,6 +94,7 @@ void EventSystem::RefreshTargets() {
     hierarchyStamp_ = GameObject::HierarchyStamp();
     screenWidth_ = App::ScreenWidth();
     screenHeight_ = App::ScreenHeight();
+    ++targetRebuilds_;
 
     rects_.clear();
     targets_.clear();
@@ -100,7 +102,7 @@ void EventSystem::RefreshTargets() {
     for (Canvas* canvas : World::FindAll<Canvas>()) {
         // A canvas inside another is walked with the tree it sits in.
         if (!canvas->enabled() || EnabledCanvasAbove(canvas->gameObject())) continue;
-        CollectTargets(canvas->gameObject(), canvas, true, keys);
+        CollectTargets(canvas->gameObject(), canvas, true, nullptr, true, keys);
     }
     // Topmost first: keys hold the sort order above the walk's running count, so the later wins within one order.
     std::vector<std::size_t> order(rects_.size());
@@ -118,33 +120,69 @@ void EventSystem::RefreshTargets() {
     targets_ = std::move(targets);
 }
 
-void EventSystem::CollectTargets(GameObject& object, const Canvas* canvas, bool blocksAbove,
-                                 std::vector<std::int64_t>& keys) {
+namespace {
+
+constexpr unsigned kRect = 1, kCanvas = 2, kGroup = 4, kInputTarget = 8;
+
+}  // namespace
+
+unsigned EventSystem::RoleOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (const auto found = roles_.find(type); found != roles_.end()) return found->second;
+    const unsigned role = (dynamic_cast<const RectTransform*>(&component) ? kRect : 0) |
+                          (dynamic_cast<const Canvas*>(&component) ? kCanvas : 0) |
+                          (dynamic_cast<const PanelGroup*>(&component) ? kGroup : 0) |
+                          (dynamic_cast<const InputTarget*>(&component) ? kInputTarget : 0);
+    roles_.emplace(type, role);
+    return role;
+}
+
+void EventSystem::CollectTargets(GameObject& object, const Canvas* canvas, bool blocksAbove, const RectLayout* above,
+                                 bool first, std::vector<std::int64_t>& keys) {
     if (!object.activeInHierarchy()) return;
-    for (const Canvas* nested : object.GetAll<Canvas>())
-        if (nested->enabled()) canvas = nested;
+    // One pass over the components, taking what GameObject::Get and GetAll would: the first rect transform and
+    // canvas, the last enabled canvas, every enabled group and whether any picture is on.
+    const RectTransform* rect = nullptr;
+    const Canvas* ownCanvas = nullptr;
     // As PanelGroup::BlocksInputAt: the groups here must all block, and so must those above unless one of these
     // ignores its parents.
     bool blocksHere = true;
     bool ignoreParents = false;
-    for (const PanelGroup* group : object.GetAll<PanelGroup>()) {
-        if (!group->enabled()) continue;
-        blocksHere = blocksHere && group->blocksInput();
-        ignoreParents = ignoreParents || group->ignoreParents();
-    }
-    const bool blocks = blocksHere && (ignoreParents || blocksAbove);
-    if (blocks) {
-        const RectTransform* rect = object.Get<RectTransform>();
-        bool target = false;
-        for (const InputTarget* t : object.GetAll<InputTarget>()) target = target || (t->enabled() && t->raycastTarget());
-        if (rect && rect->enabled() && target) {
-            rects_.push_back(rect->ScreenRect());
-            Camera* camera = canvas->renderMode() == Canvas::RenderMode::Camera ? canvas->worldCamera() : nullptr;
-            targets_.push_back(Target{Ref<GameObject>(&object), Ref<Camera>(camera)});
-            keys.push_back((static_cast<std::int64_t>(canvas->sortOrder()) << 32) + static_cast<std::int64_t>(keys.size()));
+    bool target = false;
+    for (const auto& owned : object.components()) {
+        const Component* component = owned.get();
+        if (component->IsDestroyed()) continue;
+        const unsigned role = RoleOf(*component);
+        if (role & kRect) {
+            if (!rect) rect = static_cast<const RectTransform*>(component);
+        } else if (role & kCanvas) {
+            const auto* nested = static_cast<const Canvas*>(component);
+            if (!ownCanvas) ownCanvas = nested;
+            if (nested->enabled()) canvas = nested;
+        } else if (role & kGroup) {
+            const auto* group = static_cast<const PanelGroup*>(component);
+            if (!group->enabled()) continue;
+            blocksHere = blocksHere && group->blocksInput();
+            ignoreParents = ignoreParents || group->ignoreParents();
+        } else if (role & kInputTarget) {
+            const auto* picture = dynamic_cast<const InputTarget*>(component);
+            target = target || (picture->enabled() && picture->raycastTarget());
         }
     }
-    for (const auto& child : object.children()) CollectTargets(*child, canvas, blocks, keys);
+    RectLayout layout;
+    if (rect) {
+        if (first) layout = rect->Layout();
+        else layout = RectLayout::Of(*rect, above, above || !ownCanvas || !ownCanvas->enabled() ? nullptr : ownCanvas);
+    }
+    const bool blocks = blocksHere && (ignoreParents || blocksAbove);
+    if (blocks && rect && rect->enabled() && target) {
+        rects_.push_back(layout.Screen());
+        Camera* camera = canvas->renderMode() == Canvas::RenderMode::Camera ? canvas->worldCamera() : nullptr;
+        targets_.push_back(Target{Ref<GameObject>(&object), Ref<Camera>(camera)});
+        keys.push_back((static_cast<std::int64_t>(canvas->sortOrder()) << 32) + static_cast<std::int64_t>(keys.size()));
+    }
+    for (const auto& child : object.children())
+        CollectTargets(*child, canvas, blocks, rect ? &layout : nullptr, false, keys);
 }
 
 int EventSystem::HitIndex(Vector2 point) const {
@@ -352,5 +390,7 @@ void EventSystem::Test::Drag(Vector2 from, Vector2 to, int frames) {
     EventSystem& system = Current();
     system.gestures_.push_back(Gesture{from, to, std::max(1, frames), 0, kFirstGesture - system.gesturesMade_++});
 }
+
+long long EventSystem::Test::TargetRebuilds() { return Current().targetRebuilds_; }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -13,6 +15,8 @@ namespace engine {
 class Camera;
 class Canvas;
 class Collider;
+class Component;
+struct RectLayout;
 class GameObject;
 class Runtime;
 struct PointerData;
@@ -74,6 +78,9 @@ public:
         // A finger put down at `from` on the next frame's dispatch, moved in even steps over `frames` more frames
         // (at least one) and lifted at `to` on the last.
         static void Drag(Vector2 from, Vector2 to, int frames);
+        // How many times the current event system has collected its targets afresh: a frame in which no layout,
+        // object tree or screen size changed must not add to it.
+        static long long TargetRebuilds();
     };
 
 private:
@@ -104,7 +111,13 @@ private:
     enum class Phase { Down, Held, Up, Cancel };
 
     void RefreshTargets();
-    void CollectTargets(GameObject& object, const Canvas* canvas, bool blocksAbove, std::vector<std::int64_t>& keys);
+    // `above` is the parent's layout (none: the parent has no rect transform); the walk's first object, whose
+    // parent is not walked, is laid out on its own.
+    void CollectTargets(GameObject& object, const Canvas* canvas, bool blocksAbove, const RectLayout* above, bool first,
+                        std::vector<std::int64_t>& keys);
+    // What a component is to hit testing (rect, canvas, group or picture), by its type: learnt once per type, so
+    // the walk casts each type once rather than each component four times.
+    unsigned RoleOf(const Component& component);
     // Index of the topmost target holding the point, or -1.
     int HitIndex(Vector2 point) const;
     Pointer& PointerFor(int id);
@@ -119,10 +132,12 @@ private:
     // The hittable targets, topmost first: their screen rectangles apart, so the per-frame scan reads only them.
     std::vector<Rect> rects_;
     std::vector<Target> targets_;
+    std::unordered_map<const std::type_info*, unsigned> roles_;
     std::uint64_t layoutStamp_ = 0;
     std::uint64_t hierarchyStamp_ = 0;
     int screenWidth_ = -1;
     int screenHeight_ = -1;
+    long long targetRebuilds_ = 0;
 
     // Owned one by one: a handler may tap from inside a dispatch, adding a pointer while another is in use.
     std::vector<std::unique_ptr<Pointer>> pointers_;

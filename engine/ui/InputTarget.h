@@ -14,6 +14,7 @@ class InputTarget : public Component {
 public:
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool target) {
+        if (raycastTarget_ == target) return;
         raycastTarget_ = target;
         UiLayoutStamp::Touch();
     }

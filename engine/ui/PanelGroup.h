@@ -23,13 +23,17 @@ public:
     void setOpacity(float opacity);
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }
+    // The hit-testing switches mark the layout changed only when they change: screens switched off every frame
+    // while hidden leave the event system's targets as they are.
     bool blocksInput() const { return blocksInput_; }
     void setBlocksInput(bool blocks) {
+        if (blocksInput_ == blocks) return;
         blocksInput_ = blocks;
         UiLayoutStamp::Touch();
     }
     bool ignoreParents() const { return ignoreParents_; }
     void setIgnoreParents(bool ignore) {
+        if (ignoreParents_ == ignore) return;
         ignoreParents_ = ignore;
         UiLayoutStamp::Touch();
     }

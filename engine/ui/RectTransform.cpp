@@ -23,36 +23,36 @@ const Canvas* RectTransform::DrivingCanvas() const {
     return canvas && canvas->enabled() ? canvas : nullptr;
 }
 
-Rect RectTransform::rect() const {
-    if (const Canvas* canvas = DrivingCanvas()) {
-        const Vector2 units = ScreenSize() / canvas->ScaleFactor();
-        return Rect::FromPositionSize(-0.5f * units, units);
+RectLayout RectLayout::Of(const RectTransform& element, const RectLayout* parent, const Canvas* canvas) {
+    if (!parent && canvas) {
+        const float scale = canvas->ScaleFactor();
+        const Vector2 units = ScreenSize() / scale;
+        return {ScreenSize() * 0.5f, scale, Rect::FromPositionSize(-0.5f * units, units)};
     }
-    const RectTransform* parent = ParentRect();
-    const Vector2 parentSize = parent ? parent->rect().size() : ScreenSize();
-    const Vector2 actual = size_ + (anchorMax_ - anchorMin_) * parentSize;
-    return Rect::FromPositionSize(-(pivot_ * actual), actual);
-}
-
-RectTransform::Placement RectTransform::Place() const {
-    if (const Canvas* canvas = DrivingCanvas()) return {ScreenSize() * 0.5f, canvas->ScaleFactor()};
-    Placement origin{{0, 0}, 1};
-    Rect parentRect = Rect::FromPositionSize({0, 0}, ScreenSize());
-    if (const RectTransform* parent = ParentRect()) {
-        origin = parent->Place();
-        parentRect = parent->rect();
-    }
+    const Vector2 origin = parent ? parent->pivot : Vector2{0, 0};
+    const float scale = parent ? parent->scale : 1;
+    const Rect parentRect = parent ? parent->rect : Rect::FromPositionSize({0, 0}, ScreenSize());
+    const Vector2 anchorMin = element.anchorMin();
+    const Vector2 anchorMax = element.anchorMax();
+    const Vector2 pivot = element.pivot();
+    const Vector2 actual = element.size() + (anchorMax - anchorMin) * parentRect.size();
     // The pivot sits at its own share of the span between the anchors, moved by the offset.
-    const Vector2 anchorPoint = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
-    const Vector2 local = parentRect.min() + anchorPoint * parentRect.size() + anchorOffset_;
-    return {origin.pivot + local * origin.scale, origin.scale};
+    const Vector2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
+    const Vector2 local = parentRect.min() + anchorPoint * parentRect.size() + element.anchorOffset();
+    return {origin + local * scale, scale, Rect::FromPositionSize(-(pivot * actual), actual)};
 }
 
-Rect RectTransform::ScreenRect() const {
-    const Placement place = Place();
-    const Rect local = rect();
-    return Rect::FromPositionSize(place.pivot + local.min() * place.scale, local.size() * place.scale);
+RectLayout RectTransform::Layout() const {
+    if (const RectTransform* parent = ParentRect()) {
+        const RectLayout above = parent->Layout();
+        return RectLayout::Of(*this, &above, nullptr);
+    }
+    return RectLayout::Of(*this, nullptr, DrivingCanvas());
 }
+
+Rect RectTransform::rect() const { return Layout().rect; }
+
+Rect RectTransform::ScreenRect() const { return Layout().Screen(); }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const Rect r = ScreenRect();
@@ -70,7 +70,7 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* c
         const Vector3 viewport = camera->ScreenToViewportPoint({screenPoint.x, screenPoint.y, 0});
         point = Vector2{viewport.x, viewport.y} * ScreenSize();
     }
-    const Placement place = Place();
+    const RectLayout place = Layout();
     if (place.scale == 0) return false;
     local = (point - place.pivot) / place.scale;
     return true;

@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiLayoutStamp.h"
 
 namespace engine {
@@ -33,28 +34,20 @@ public:
     RectTransform() = default;
 
     Vector2 anchorMin() const { return anchorMin_; }
-    void setAnchorMin(Vector2 anchor) { anchorMin_ = anchor;
-        UiLayoutStamp::Touch();
-    }
+    void setAnchorMin(Vector2 anchor) { Write(anchorMin_, anchor); }
     Vector2 anchorMax() const { return anchorMax_; }
-    void setAnchorMax(Vector2 anchor) { anchorMax_ = anchor;
-        UiLayoutStamp::Touch();
-    }
+    void setAnchorMax(Vector2 anchor) { Write(anchorMax_, anchor); }
     Vector2 pivot() const { return pivot_; }
-    void setPivot(Vector2 pivot) { pivot_ = pivot;
-        UiLayoutStamp::Touch();
-    }
+    void setPivot(Vector2 pivot) { Write(pivot_, pivot); }
     Vector2 anchorOffset() const { return anchorOffset_; }
-    void setAnchorOffset(Vector2 offset) { anchorOffset_ = offset;
-        UiLayoutStamp::Touch();
-    }
+    void setAnchorOffset(Vector2 offset) { Write(anchorOffset_, offset); }
     Vector2 size() const { return size_; }
-    void setSize(Vector2 size) { size_ = size;
-        UiLayoutStamp::Touch();
-    }
+    void setSize(Vector2 size) { Write(size_, size); }
 
     // The element's rectangle in its own units, with the pivot at the origin.
     Rect rect() const;
+    // Its pivot on the screen, its scale and rect(), from the canvas down.
+    RectLayout Layout() const;
     // The element's rectangle on the screen, in pixels from the bottom-left corner.
     Rect ScreenRect() const;
     // The screen rectangle's corners (z 0): bottom-left, top-left, top-right, bottom-right. A canvas over the
@@ -79,12 +72,13 @@ public:
     ENGINE_COPYABLE(Component, anchorMin_, anchorMax_, pivot_, anchorOffset_, size_);
 
 private:
-    // Where the pivot lies on the screen, and how many pixels one unit of this element is.
-    struct Placement {
-        Vector2 pivot;
-        float scale;
-    };
-    Placement Place() const;
+    // A write of the value already held changes nothing, so it leaves the event system's targets alone: callers
+    // that place an element every frame cost nothing while it stands still. Exact, unlike Vector2's ==.
+    static void Write(Vector2& field, Vector2 value) {
+        if (field.x == value.x && field.y == value.y) return;
+        field = value;
+        UiLayoutStamp::Touch();
+    }
     RectTransform* ParentRect() const;
     // The canvas that sizes this element: one on its own object when nothing above lays it out.
     const Canvas* DrivingCanvas() const;

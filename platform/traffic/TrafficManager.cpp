@@ -1,6 +1,7 @@
 #include "platform/traffic/TrafficManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/GameObject.h"
@@ -125,8 +126,63 @@ void TrafficManager::OnFrame() {
 void TrafficManager::DriveVehicles() {
     const auto seconds = static_cast<float>(engine::Time::frameDelta());
     driving_ = Driving();
+    IndexSegments();
     for (TrafficVehicle* vehicle : driving_)
         if (vehicle->onRoad() && !vehicle->Drive(seconds)) ReturnToPool(*vehicle);
+    segmentsIndexed_ = false;
+}
+
+void TrafficManager::IndexSegments() {
+    // Only the lists filled last frame are emptied, so a frame costs the cars and not the road's waypoints.
+    bySegment_.resize(waypoints_.size());
+    for (const int waypoint : filledSegments_)
+        if (waypoint < static_cast<int>(bySegment_.size())) bySegment_[static_cast<std::size_t>(waypoint)].clear();
+    filledSegments_.clear();
+    for (TrafficVehicle* vehicle : driving_)
+        if (vehicle->from_ >= 0 && vehicle->from_ < static_cast<int>(bySegment_.size())) {
+            bySegment_[static_cast<std::size_t>(vehicle->from_)].push_back(vehicle);
+            filledSegments_.push_back(vehicle->from_);
+        }
+    segmentsIndexed_ = true;
+}
+
+void TrafficManager::LeftWaypoint(TrafficVehicle& vehicle, int before) {
+    if (!segmentsIndexed_) return;
+    const auto slot = [this](int waypoint) -> std::vector<TrafficVehicle*>* {
+        return waypoint >= 0 && waypoint < static_cast<int>(bySegment_.size())
+                   ? &bySegment_[static_cast<std::size_t>(waypoint)]
+                   : nullptr;
+    };
+    if (auto* cars = slot(before)) std::erase(*cars, &vehicle);
+    if (auto* cars = slot(vehicle.from_)) {
+        cars->push_back(&vehicle);
+        filledSegments_.push_back(vehicle.from_);
+    }
+}
+
+const std::vector<TrafficVehicle*>* TrafficManager::OnSegmentFrom(int waypoint) const {
+    if (!segmentsIndexed_ || waypoint < 0 || waypoint >= static_cast<int>(bySegment_.size())) return nullptr;
+    return &bySegment_[static_cast<std::size_t>(waypoint)];
+}
+
+namespace {
+// Cells as wide as the clear distance of a spawn point: every car nearer than that lies in the point's cell or
+// one of the eight around it.
+constexpr float kFreeCell = TrafficVehicle::kFollowGap;
+
+std::int64_t FreeCellKey(int x, int z) {
+    return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::int64_t>(static_cast<std::uint32_t>(z));
+}
+
+int FreeCellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / kFreeCell)); }
+}  // namespace
+
+void TrafficManager::IndexCells() {
+    byCell_.clear();
+    for (const TrafficVehicle* vehicle : driving_) {
+        const engine::Vector3 at = vehicle->transform().position();
+        byCell_[FreeCellKey(FreeCellOf(at.x), FreeCellOf(at.z))].push_back(vehicle);
+    }
 }
 
 void TrafficManager::KeepDensity(engine::Vector3 player, engine::Vector3 forward) {
@@ -153,12 +209,13 @@ void TrafficManager::KeepDensity(engine::Vector3 player, engine::Vector3 forward
         }
 }
 
-int TrafficManager::FindSpawnWaypoint(engine::Vector3 player, engine::Vector3 forward) const {
+int TrafficManager::FindSpawnWaypoint(engine::Vector3 player, engine::Vector3 forward) {
     const TrafficCell centre = TrafficGrid::CellOf(player);
     const float addSqr = addDistance_ * addDistance_;
     const float removeSqr = removeDistance_ * removeDistance_;
     int best = -1;
     float bestSqr = std::numeric_limits<float>::infinity();
+    IndexCells();
     const int rings = static_cast<int>(removeDistance_ / TrafficGrid::kCellSize) + 2;
     for (int ring = 0; ring <= rings; ++ring) {
         // No point of this ring or beyond lies nearer than this.
@@ -179,9 +236,16 @@ int TrafficManager::FindSpawnWaypoint(engine::Vector3 player, engine::Vector3 fo
 }
 
 bool TrafficManager::IsFree(engine::Vector3 point) const {
+    if (referenceFree_) return referenceFree_(point);
     const float gapSqr = TrafficVehicle::kFollowGap * TrafficVehicle::kFollowGap;
-    for (const TrafficVehicle* vehicle : driving_)
-        if ((vehicle->transform().position() - point).SqrMagnitude() < gapSqr) return false;
+    const int cx = FreeCellOf(point.x), cz = FreeCellOf(point.z);
+    for (int x = cx - 1; x <= cx + 1; ++x)
+        for (int z = cz - 1; z <= cz + 1; ++z) {
+            const auto cell = byCell_.find(FreeCellKey(x, z));
+            if (cell == byCell_.end()) continue;
+            for (const TrafficVehicle* vehicle : cell->second)
+                if ((vehicle->transform().position() - point).SqrMagnitude() < gapSqr) return false;
+        }
     return true;
 }
 
@@ -237,6 +301,23 @@ void TrafficManager::Test::RaiseCollision(engine::Collider& a, engine::Collider&
     };
     hear(a, b);
     hear(b, a);
+}
+
+}  // namespace platform::traffic
+
+namespace platform::traffic {
+
+void TrafficManager::Test::ReplaceLookups(TrafficManager& manager, GapAhead gapAhead, IsFree isFree) {
+    manager.referenceGap_ = std::move(gapAhead);
+    manager.referenceFree_ = std::move(isFree);
+}
+
+const std::vector<TrafficVehicle*>& TrafficManager::Test::DrivingNow(const TrafficManager& manager) {
+    return manager.DrivingNow();
+}
+
+TrafficManager::Test::Lane TrafficManager::Test::LaneOf(const TrafficVehicle& vehicle) {
+    return {vehicle.onRoad_, vehicle.from_, &vehicle.route_, vehicle.position_};
 }
 
 }  // namespace platform::traffic

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/CopyFields.h"
@@ -71,6 +75,21 @@ public:
         static int ActiveCount(const TrafficManager& manager);
         // Both sides of a solid touch between the two colliders hear it, as in a physics step.
         static void RaiseCollision(engine::Collider& a, engine::Collider& b);
+
+        // In place of the kit's own look-ups near a car, for checking them against another way of finding the
+        // same: the gap to the car ahead, and whether a spawn point is clear of the cars driving. Empty: the
+        // kit's own. What a test needs to answer them:
+        using GapAhead = std::function<float(const TrafficVehicle&)>;
+        using IsFree = std::function<bool(engine::Vector3)>;
+        static void ReplaceLookups(TrafficManager& manager, GapAhead gapAhead, IsFree isFree);
+        static const std::vector<TrafficVehicle*>& DrivingNow(const TrafficManager& manager);
+        struct Lane {
+            bool onRoad;
+            int from;                   // the waypoint the car left
+            const std::deque<int>* route;  // the ones ahead of it
+            engine::Vector3 position;   // where the kit put it
+        };
+        static Lane LaneOf(const TrafficVehicle& vehicle);
     };
 
 private:
@@ -80,12 +99,19 @@ private:
     void MakePool(int vehicleCount, const std::vector<engine::Ref<engine::Template>>& pool);
     void DriveVehicles();
     void KeepDensity(engine::Vector3 player, engine::Vector3 forward);
-    int FindSpawnWaypoint(engine::Vector3 player, engine::Vector3 forward) const;
+    int FindSpawnWaypoint(engine::Vector3 player, engine::Vector3 forward);
     bool IsFree(engine::Vector3 point) const;
     void Spawn(TrafficVehicle& vehicle, int waypoint);
     void ReturnToPool(TrafficVehicle& vehicle);
     void UpdateGrid();
     std::vector<TrafficVehicle*> Driving() const;
+    // The cars of DrivingNow() by the waypoint they left, kept while they drive, so that a car finds the one
+    // ahead among those on its own and its next segments instead of among all.
+    void IndexSegments();
+    void LeftWaypoint(TrafficVehicle& vehicle, int before);
+    const std::vector<TrafficVehicle*>* OnSegmentFrom(int waypoint) const;
+    // The cars of DrivingNow() by cell of the ground plane, for the clear-spawn test near a point.
+    void IndexCells();
     // The vehicles out of the pool, gathered once a frame (and again after the density changed them).
     const std::vector<TrafficVehicle*>& DrivingNow() const { return driving_; }
 
@@ -97,6 +123,13 @@ private:
     TrafficGrid grid_;
     TrafficSignals signals_;
     std::vector<TrafficVehicle*> driving_;
+    // Both indices hold only while DriveVehicles (the segments) or FindSpawnWaypoint (the cells) runs.
+    std::vector<std::vector<TrafficVehicle*>> bySegment_;
+    std::vector<int> filledSegments_;
+    bool segmentsIndexed_ = false;
+    std::unordered_map<std::int64_t, std::vector<const TrafficVehicle*>> byCell_;
+    Test::GapAhead referenceGap_;
+    Test::IsFree referenceFree_;
 };
 
 }  // namespace platform::traffic

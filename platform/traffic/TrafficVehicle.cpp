@@ -134,8 +134,10 @@ bool TrafficVehicle::Advance(float distance, int holdAt) {
         }
         distance -= toTarget;
         position_ = target;
+        const int before = from_;
         from_ = route_.front();
         route_.pop_front();
+        if (TrafficManager* owner = manager()) owner->LeftWaypoint(*this, before);
         --holdAt;
         ExtendRoute();
     }
@@ -144,19 +146,23 @@ bool TrafficVehicle::Advance(float distance, int holdAt) {
 }
 
 float TrafficVehicle::GapAhead() const {
-    const auto& waypoints = manager()->Waypoints();
+    const TrafficManager& owner = *manager();
+    if (owner.referenceGap_) return owner.referenceGap_(*this);
+    const auto& waypoints = owner.Waypoints();
     if (route_.empty()) return std::numeric_limits<float>::infinity();
     const float toTarget = engine::Vector3::Distance(position_, waypoints[static_cast<std::size_t>(route_.front())].position);
     float gap = std::numeric_limits<float>::infinity();
-    for (const TrafficVehicle* other : manager()->DrivingNow()) {
-        if (other == this || !other->onRoad_ || other->route_.empty()) continue;
+    // Only a car that left this car's waypoint or one of those on its route can be ahead of it. The gap is the
+    // least over them, so the order they are read in (and reading one twice) changes nothing.
+    const auto consider = [&](const TrafficVehicle* other) {
+        if (other == this || !other->onRoad_ || other->route_.empty()) return;
         // On the same segment, ahead of this one (the lower index counts as ahead of a car in the same place).
         if (other->from_ == from_ && other->route_.front() == route_.front()) {
             const float otherToTarget = engine::Vector3::Distance(
                 other->position_, waypoints[static_cast<std::size_t>(route_.front())].position);
             if (otherToTarget < toTarget || (otherToTarget == toTarget && other->index < index))
                 gap = std::min(gap, toTarget - otherToTarget);
-            continue;
+            return;
         }
         // On a segment of this car's route further ahead.
         float along = toTarget;
@@ -172,7 +178,13 @@ float TrafficVehicle::GapAhead() const {
                 along += engine::Vector3::Distance(waypoints[static_cast<std::size_t>(route_[k])].position,
                                                    waypoints[static_cast<std::size_t>(route_[k + 1])].position);
         }
-    }
+    };
+    const auto considerFrom = [&](int waypoint) {
+        if (const auto* cars = owner.OnSegmentFrom(waypoint))
+            for (const TrafficVehicle* other : *cars) consider(other);
+    };
+    considerFrom(from_);
+    for (const int waypoint : route_) considerFrom(waypoint);
     return gap;
 }
 

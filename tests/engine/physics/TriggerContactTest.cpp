@@ -235,3 +235,29 @@ TEST_F(TriggerContactTest, ACopiedTruckHearsThroughItsOwnColliderAndHoldsItsOwnB
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A collider moves with the body above it: put under a body it joins the overlaps, taken out again it leaves
+// them, though it never moved itself.
+TEST_F(TriggerContactTest, AColliderPutUnderABodyAndTakenOutAgainFollowsWhichBodyIsAboveIt) {
+    body->setVelocity({});
+    engine::BoxCollider* diamond = Diamond();
+    engine::BoxCollider* wall = Box("wall", {2.1f, 0, 0}, {1, 1, 1});
+    Steps(2);
+    EXPECT_TRUE(Physics::Test::Overlaps().empty()) << "the wall and the diamond are both static";
+    // Stood under the truck, the wall's box touching the diamond is the truck's.
+    wall->gameObject().SetParent(truck, true);
+    Steps(2);
+    ASSERT_EQ(Physics::Test::Overlaps().size(), 1u);
+    const auto overlap = Physics::Test::Overlaps().front();
+    EXPECT_TRUE((overlap.a.get() == wall && overlap.b.get() == diamond) ||
+                (overlap.a.get() == diamond && overlap.b.get() == wall));
+    wall->gameObject().SetParent(nullptr, true);
+    Steps(2);
+    EXPECT_TRUE(Physics::Test::Overlaps().empty());
+}
+
+}  // namespace
+}  // namespace physics_test

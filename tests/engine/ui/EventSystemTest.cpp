@@ -256,3 +256,104 @@ TEST_F(EventSystemTest, ScreenPointsBecomeLocalPointsOnOverlayAndCameraCanvases)
 }
 
 }  // namespace
+
+namespace {
+
+// The targets are collected again only when something hit testing reads has changed: a write of the value held
+// changes nothing, and a real change costs one collection, after which the hit follows it.
+TEST_F(EventSystemTest, TargetsAreCollectedAgainOnlyOnAFrameInWhichTheLayoutTreeOrScreenChanged) {
+    struct Case {
+        const char* what;
+        void (*write)(GameObject& panel, GameObject& button, GameObject& other);
+        long long rebuilds;
+    };
+    const std::vector<Case> cases = {
+        {"nothing written", [](GameObject&, GameObject&, GameObject&) {}, 0},
+        {"every rect field written with the value it holds",
+         [](GameObject&, GameObject& button, GameObject&) {
+             auto* rect = button.Get<RectTransform>();
+             rect->setAnchorMin(rect->anchorMin());
+             rect->setAnchorMax(rect->anchorMax());
+             rect->setPivot(rect->pivot());
+             rect->setAnchorOffset(rect->anchorOffset() + Vector2{0, 0});
+             rect->setSize(rect->size());
+         },
+         0},
+        {"a hidden panel switched off again, and its opacity written",
+         [](GameObject& panel, GameObject&, GameObject&) {
+             auto* group = panel.Get<PanelGroup>();
+             group->setOpacity(0);
+             group->setInteractable(false);
+             group->setBlocksInput(false);
+             group->setIgnoreParents(group->ignoreParents());
+         },
+         0},
+        {"the canvas's settings and a picture's switch written as they are",
+         [](GameObject& panel, GameObject& button, GameObject&) {
+             auto* canvas = panel.parent()->Get<Canvas>();
+             canvas->setSortOrder(canvas->sortOrder());
+             canvas->setReferenceSize(canvas->referenceSize());
+             canvas->setMatch(canvas->match());
+             canvas->setRenderMode(canvas->renderMode());
+             canvas->setWorldCamera(canvas->worldCamera());
+             button.Get<engine::Image>()->setRaycastTarget(true);
+         },
+         0},
+        {"an object put at the place it holds among its siblings",
+         [](GameObject&, GameObject&, GameObject& other) { other.SetSiblingIndex(other.SiblingIndex()); }, 0},
+        {"the hidden panel shown",
+         [](GameObject& panel, GameObject&, GameObject&) {
+             panel.Get<PanelGroup>()->setOpacity(1);
+             panel.Get<PanelGroup>()->setInteractable(true);
+             panel.Get<PanelGroup>()->setBlocksInput(true);
+         },
+         1},
+        {"a size changed by a hundredth of a unit",
+         [](GameObject&, GameObject& button, GameObject&) {
+             auto* rect = button.Get<RectTransform>();
+             rect->setSize(rect->size() + Vector2{0.01f, 0});
+         },
+         1},
+        {"two fields moved in one frame",
+         [](GameObject&, GameObject& button, GameObject&) {
+             button.Get<RectTransform>()->setAnchorOffset({300, 0});
+             button.Get<RectTransform>()->setPivot({0, 0});
+         },
+         1},
+        {"the other element brought to the front",
+         [](GameObject&, GameObject&, GameObject& other) { other.SetSiblingIndex(0); }, 1},
+        {"the other element hidden", [](GameObject&, GameObject&, GameObject& other) { other.SetActive(false); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartRuntime();
+        GameObject* canvas = NewCanvas("canvas");
+        GameObject* panel = Element(canvas, "Hidden", {}, {0, 0});
+        panel->Get<RectTransform>()->setAnchorMin({0, 0});
+        panel->Get<RectTransform>()->setAnchorMax({1, 1});
+        auto* group = panel->Add<PanelGroup>();
+        group->setOpacity(0);
+        group->setInteractable(false);
+        group->setBlocksInput(false);
+        Button* button = NewButton(canvas, "Play");
+        GameObject* other = Element(canvas, "Other", {0, -300}, {100, 100});
+        Step(2);
+        const long long before = EventSystem::Test::TargetRebuilds();
+        c.write(*panel, button->gameObject(), *other);
+        Step(3);
+        EXPECT_EQ(EventSystem::Test::TargetRebuilds() - before, c.rebuilds);
+    }
+}
+
+TEST_F(EventSystemTest, AfterAnElementMovesTheNextFrameHitsItWhereItNowIs) {
+    GameObject* canvas = NewCanvas("canvas");
+    Button* button = NewButton(canvas, "Play");
+    Step();
+    EXPECT_EQ(EventSystem::Current().HitAt(kCentre), &button->gameObject());
+    button->Get<RectTransform>()->setAnchorOffset({400, 0});
+    Step();
+    EXPECT_EQ(EventSystem::Current().HitAt(kCentre), nullptr);
+    EXPECT_EQ(EventSystem::Current().HitAt(kCentre + Vector2{400, 0}), &button->gameObject());
+}
+
+}  // namespace

@@ -7,6 +7,9 @@
 #include <new>
 
 // The global allocation functions of this test program, replaced to keep a running count of live bytes.
+//
+// They are kept out of line: this source shares a translation unit with tests, and an optimiser that inlines
+// them there sees memory from `new` handed to free() and stops the build on a mismatched deallocation.
 
 namespace {
 
@@ -30,19 +33,19 @@ namespace transport_testing {
 std::size_t LiveHeapBytes() { return live.load(std::memory_order_relaxed); }
 }  // namespace transport_testing
 
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     if (void* p = Allocate(size)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) {
+[[gnu::noinline]] void* operator new[](std::size_t size) {
     if (void* p = Allocate(size)) return p;
     throw std::bad_alloc();
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { Release(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { Release(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { Release(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
