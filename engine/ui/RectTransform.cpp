@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayoutStamp.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,7 @@ const Canvas* RectTransform::DrivingCanvas() const {
 }
 
 Rect RectTransform::rect() const {
+    UiLayoutStamp::Settle();
     if (const Canvas* canvas = DrivingCanvas()) {
         const Vector2 units = ScreenSize() / canvas->ScaleFactor();
         return Rect::FromPositionSize(-0.5f * units, units);
@@ -49,6 +51,7 @@ RectTransform::Placement RectTransform::Place() const {
 }
 
 Rect RectTransform::ScreenRect() const {
+    UiLayoutStamp::Settle();
     const Placement place = Place();
     const Rect local = rect();
     return Rect::FromPositionSize(place.pivot + local.min() * place.scale, local.size() * place.scale);
@@ -61,6 +64,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera, Vector2& local) const {
+    UiLayoutStamp::Settle();
     Vector2 point = screenPoint;
     const Canvas* canvas = gameObject().FindAbove<Canvas>();
     if (canvas && canvas->renderMode() == Canvas::RenderMode::Camera) {
