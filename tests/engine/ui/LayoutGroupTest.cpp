@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
 #include "support/UiElement.h"
 
@@ -129,6 +130,36 @@ TEST_F(LayoutGroupTest, RowsAddedSwitchedOffResizedOrRemovedLeaveNoGapAndAFinger
     EXPECT_TRUE(engine::EventSystem::Test::Tap(*rows[2]).clicked);
     EXPECT_EQ(clicks, std::vector<std::string>{"C"});
     EXPECT_EQ(engine::EventSystem::Current().HitAt({960, 600}), rows[1]);
+}
+
+TEST_F(LayoutGroupTest, ARowScrolledOutOfTheViewportTakesNoPressUntilScrolledBack) {
+    // A viewport 200 high over a list of four rows 100 high, its top at the viewport's top: two rows show.
+    GameObject* viewport = testing_support::UiElement(content->parent(), "Viewport", {0, 400}, {600, 200}, false);
+    GameObject* list = testing_support::UiElement(viewport, "List", {}, {600, 400}, false);
+    auto* listRect = list->Get<RectTransform>();
+    listRect->setAnchorMin({0.5f, 1});
+    listRect->setAnchorMax({0.5f, 1});
+    listRect->setPivot({0.5f, 1});
+    list->Add<LayoutGroup>();
+    auto* scroll = viewport->Add<engine::ScrollView>();
+    scroll->setContent(listRect);
+    scroll->setViewport(viewport->Get<RectTransform>());
+    scroll->horizontal = false;
+    std::vector<engine::Button*> rows;
+    for (const char* name : {"A", "B", "C", "D"})
+        rows.push_back(testing_support::UiElement(list, name, {}, {600, 100})->Add<engine::Button>());
+    const auto reached = [](engine::Button* row) { return engine::EventSystem::Test::Tap(row->gameObject()).clicked; };
+
+    EXPECT_TRUE(reached(rows[0]));
+    EXPECT_TRUE(reached(rows[1]));
+    EXPECT_FALSE(reached(rows[2])) << "under the viewport's bottom edge";
+    EXPECT_FALSE(reached(rows[3]));
+
+    scroll->setNormalizedPosition({0, 0});
+    EXPECT_FALSE(reached(rows[0])) << "above the viewport's top edge";
+    EXPECT_FALSE(reached(rows[1]));
+    EXPECT_TRUE(reached(rows[2]));
+    EXPECT_TRUE(reached(rows[3]));
 }
 
 }  // namespace layout_group_test
