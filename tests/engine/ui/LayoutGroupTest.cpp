@@ -18,13 +18,7 @@ using engine::LayoutGroup;
 using engine::Rect;
 using engine::RectTransform;
 using engine::Vector2;
-
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
+using testing_support::ExpectRect;
 
 // A 600 x 400 group in the middle of a 1920 x 1080 screen: its top-left corner is at (660, 740).
 class LayoutGroupTest : public testing_support::EngineTest {
