@@ -418,7 +418,7 @@ Page* BuildPage(GameObject* hub, const char* name) {
 // The rows of a pick list stand side by side across the middle of the page, above its confirm button.
 constexpr engine::Vector2 kItemSize{300, 150};
 
-GameObject* ItemList(GameObject* page, const char* name) {
+GameObject* PickList(GameObject* page, const char* name) {
     return menu_widgets::ListContent(name, page, {0, 150}, {1600, 200}, engine::LayoutGroup::Kind::Horizontal, 20);
 }
 
@@ -445,7 +445,7 @@ Item* ItemTemplate(GameObject* list, const char* name) {
 Jov::CharacterSelectionPanel* BuildCharacterPage(GameObject* hub) {
     auto* panel = BuildPage<Jov::CharacterSelectionPanel>(hub, "CharacterSelectionPanel");
     GameObject* page = &panel->gameObject();
-    GameObject* list = ItemList(page, "Characters");
+    GameObject* list = PickList(page, "Characters");
     panel->characterSelectionButtonContentParent = &list->transform();
     auto* tile = ItemTemplate<Jov::CharacterSelectionButton>(page, "CharacterTemplate");
     tile->image = Child<engine::Image>(&tile->gameObject(), "Portrait");
@@ -459,7 +459,7 @@ Jov::TrucksSelectionPanel* BuildTruckPage(GameObject* hub) {
     auto* panel = BuildPage<Jov::TrucksSelectionPanel>(hub, "TrucksSelectionPanel");
     GameObject* page = &panel->gameObject();
     panel->truckPriceText = Child<engine::Text>(page, "TruckPrice");
-    GameObject* list = ItemList(page, "Trucks");
+    GameObject* list = PickList(page, "Trucks");
     panel->truckContentParent = &list->transform();
     auto* item = ItemTemplate<Jov::TruckSelectionButton>(page, "TruckTemplate");
     item->truckImage = Child<engine::Image>(&item->gameObject(), "TruckImage");
@@ -566,7 +566,7 @@ void BuildFirstGarageScreen(GameObject* canvas) {
     country->countryNameTextPassive = Child<engine::Text>(&country->backgroundImagePassive->gameObject(), "Name");
     country->countryNameTextActive = Child<engine::Text>(&country->backgroundImageActive->gameObject(), "Name");
     panel->countryTemplate = country;
-    panel->countryContentParent = &ItemList(countries, "Countries")->transform();
+    panel->countryContentParent = &PickList(countries, "Countries")->transform();
 
     GameObject* city = GameObject::Create("CityTemplate", cities);
     city->SetActive(false);
@@ -579,7 +579,7 @@ void BuildFirstGarageScreen(GameObject* canvas) {
     cityItem->selectedHover->setEnabled(false);
     cityItem->selectButton = RowButton(city);
     panel->cityTemplate = cityItem;
-    panel->cityContentParent = &ItemList(cities, "Cities")->transform();
+    panel->cityContentParent = &PickList(cities, "Cities")->transform();
 
     std::vector<M::CountryType> countryList;
     for (const auto& [owner, place] : kFirstGarageCities)
