@@ -13,6 +13,7 @@
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/DeveloperTools.h"
 #include "content/scenes/GameSceneMap.h"
+#include "content/scenes/MenuWidgets.h"
 #include "core/assets/AssetManager.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/gameplay/GameplayManager.h"
@@ -414,16 +415,31 @@ Page* BuildPage(GameObject* hub, const char* name) {
     return panel;
 }
 
+// The rows of a pick list stand side by side across the middle of the page, above its confirm button.
+constexpr engine::Vector2 kItemSize{300, 150};
+
+GameObject* PickList(GameObject* page, const char* name) {
+    return menu_widgets::ListContent(name, page, {0, 150}, {1600, 200}, engine::LayoutGroup::Kind::Horizontal, 20);
+}
+
+// A button over the whole of its row.
+engine::Button* RowButton(GameObject* row) {
+    GameObject* button = Screen("SelectButton", row);
+    button->Add<engine::Image>();
+    return button->Add<engine::Button>();
+}
+
 template <class Item>
 Item* ItemTemplate(GameObject* list, const char* name) {
     GameObject* made = GameObject::Create(name, list);
     made->Add<engine::RectTransform>();
     made->SetActive(false);
+    made->Add<engine::RectTransform>()->setSize(kItemSize);
     auto* item = made->Add<Item>();
     item->backgroundImagePassive = Child<engine::Image>(made, "BackgroundPassive");
     item->backgroundImageActive = Child<engine::Image>(made, "BackgroundActive");
     item->backgroundImageActive->gameObject().SetActive(false);
-    item->selectButton = Control<engine::Button>(made, "SelectButton", 0);
+    item->selectButton = RowButton(made);
     return item;
 }
 
@@ -442,7 +458,7 @@ void LayOutInARow(const engine::Transform& content) {
 Jov::CharacterSelectionPanel* BuildCharacterPage(GameObject* hub) {
     auto* panel = BuildPage<Jov::CharacterSelectionPanel>(hub, "CharacterSelectionPanel");
     GameObject* page = &panel->gameObject();
-    GameObject* list = GameObject::Create("Characters", page);
+    GameObject* list = PickList(page, "Characters");
     panel->characterSelectionButtonContentParent = &list->transform();
     auto* tile = ItemTemplate<Jov::CharacterSelectionButton>(page, "CharacterTemplate");
     tile->image = Child<engine::Image>(&tile->gameObject(), "Portrait");
@@ -457,7 +473,7 @@ Jov::TrucksSelectionPanel* BuildTruckPage(GameObject* hub) {
     auto* panel = BuildPage<Jov::TrucksSelectionPanel>(hub, "TrucksSelectionPanel");
     GameObject* page = &panel->gameObject();
     panel->truckPriceText = Child<engine::Text>(page, "TruckPrice");
-    GameObject* list = GameObject::Create("Trucks", page);
+    GameObject* list = PickList(page, "Trucks");
     panel->truckContentParent = &list->transform();
     auto* item = ItemTemplate<Jov::TruckSelectionButton>(page, "TruckTemplate");
     item->truckImage = Child<engine::Image>(&item->gameObject(), "TruckImage");
@@ -564,20 +580,21 @@ void BuildFirstGarageScreen(GameObject* canvas) {
     country->countryNameTextPassive = Child<engine::Text>(&country->backgroundImagePassive->gameObject(), "Name");
     country->countryNameTextActive = Child<engine::Text>(&country->backgroundImageActive->gameObject(), "Name");
     panel->countryTemplate = country;
-    panel->countryContentParent = &GameObject::Create("Countries", countries)->transform();
+    panel->countryContentParent = &PickList(countries, "Countries")->transform();
 
     GameObject* city = GameObject::Create("CityTemplate", cities);
     city->Add<engine::RectTransform>();
     city->SetActive(false);
+    city->Add<engine::RectTransform>()->setSize(kItemSize);
     auto* cityItem = city->Add<Jov::CitySelectionButton>();
     cityItem->countryFlagImage = Child<engine::Image>(city, "Flag");
     cityItem->cityImage = Child<engine::Image>(city, "CityImage");
     cityItem->cityNameText = Child<engine::Text>(city, "Name");
     cityItem->selectedHover = Child<engine::Image>(city, "SelectedHover");
     cityItem->selectedHover->setEnabled(false);
-    cityItem->selectButton = Control<engine::Button>(city, "SelectButton", 0);
+    cityItem->selectButton = RowButton(city);
     panel->cityTemplate = cityItem;
-    panel->cityContentParent = &GameObject::Create("Cities", cities)->transform();
+    panel->cityContentParent = &PickList(cities, "Cities")->transform();
 
     std::vector<M::CountryType> countryList;
     for (const auto& [owner, place] : kFirstGarageCities)

@@ -23,6 +23,7 @@ namespace {
 
 using engine::GameObject;
 
+using menu_widgets::ListContent;
 using menu_widgets::PageButton;
 using menu_widgets::Part;
 
@@ -45,10 +46,11 @@ Jov::CharacterButton* BuildCardTemplate(GameObject* page) {
     card->backImage = Part<engine::Image>(made, "BackImage");
     card->backCharacterLevelBackground = Part<engine::Image>(made, "BackLevelBackground");
     card->backCharacterImage = Part<engine::Image>(made, "BackCharacterImage");
-    GameObject* skills = GameObject::Create("Skills", made);
+    GameObject* skills = ListContent("Skills", made, {0, -60}, {200, 180}, engine::LayoutGroup::Kind::Vertical, 5);
     card->characterSkillContentParent = &skills->transform();
     GameObject* row = GameObject::Create("SkillTemplate", made);
     row->SetActive(false);
+    row->Add<engine::RectTransform>()->setSize({200, 40});
     auto* skill = row->Add<Jov::CharacterSkillItem>();
     skill->skillImage = Part<engine::Image>(row, "SkillImage");
     skill->skillNameText = Part<engine::Text>(row, "SkillName");
@@ -87,8 +89,9 @@ void BuildCharacterPage(Jov::UIManagerMenu& menu, Jov::MainMenuPanel& mainMenu, 
     rect->setSize({0, 0});
     page->Add<engine::PanelGroup>();
     auto* panel = page->Add<Jov::CharacterPanel>();
-    GameObject* cards = GameObject::Create("Characters", page);
-    cards->Add<engine::RectTransform>()->setAnchorOffset({0, -250});
+    // The cards side by side along the bottom, under the buy and select buttons and the arrows.
+    GameObject* cards =
+        ListContent("Characters", page, {0, -250}, {1600, 340}, engine::LayoutGroup::Kind::Horizontal, 20);
     panel->characterContentParent = &cards->transform();
     panel->characterTemplate = BuildCardTemplate(page);
     panel->characterNameText = Part<engine::Text>(page, "CharacterName");

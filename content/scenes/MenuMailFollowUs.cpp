@@ -58,9 +58,12 @@ void BuildMailPage(Jov::UIManagerMenu& menu, GameObject* canvas) {
     page->backButton = ButtonAt("BackButton", screen, {-850, 450}, {150, 100});
     page->subjectText = TextAt("SubjectText", screen, {300, 300});
     page->messageText = TextAt("MessageText", screen, {300, 0});
-    page->mailContentParent = &Placed("MailContent", screen, {-500, 0}, {700, 800})->transform();
-    // The row template stays switched off; the rows made from it are switched on as they are filled.
-    GameObject* row = Placed("MailSelectionButton", screen, {-500, 300}, {700, 100});
+    GameObject* content = menu_widgets::ListContent("MailContent", screen, {-500, 0}, {700, 800},
+                                                    engine::LayoutGroup::Kind::Vertical, 10);
+    page->mailContentParent = &content->transform();
+    // The row template stays switched off in the list, which takes no place for it; the rows made from it are
+    // switched on as they are filled, one under another.
+    GameObject* row = Placed("MailSelectionButton", content, {}, {700, 100});
     auto* rowButton = row->Add<Jov::MailSelectionButton>();
     rowButton->mailUnreadObjects = MailLook("Unread", row, rowButton->mailSubjectUnread, rowButton->mailSenderUnread);
     rowButton->mailReadObjects = MailLook("Read", row, rowButton->mailSubjectRead, rowButton->mailSenderRead);

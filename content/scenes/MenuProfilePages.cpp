@@ -32,6 +32,7 @@ namespace {
 
 using engine::GameObject;
 using menu_widgets::HiddenScreen;
+using menu_widgets::ListContent;
 using menu_widgets::PageButton;
 using menu_widgets::Part;
 
@@ -49,6 +50,7 @@ GameObject* SubPage(const char* name, GameObject* parent) { return HiddenScreen(
 Jov::AchievementItem* BuildAchievementTemplate(GameObject* page) {
     GameObject* made = GameObject::Create("AchievementTemplate", page);
     made->SetActive(false);
+    made->Add<engine::RectTransform>()->setSize({1200, 90});
     auto* item = made->Add<Jov::AchievementItem>();
     item->achievementImagePassiveBackground = Part<engine::Image>(made, "PassiveBackground");
     item->achievementImageActiveBackground = Part<engine::Image>(made, "ActiveBackground");
@@ -64,6 +66,7 @@ Jov::AchievementItem* BuildAchievementTemplate(GameObject* page) {
 Jov::LeaderboardItem* BuildLeaderboardTemplate(GameObject* page) {
     GameObject* made = GameObject::Create("LeaderboardTemplate", page);
     made->SetActive(false);
+    made->Add<engine::RectTransform>()->setSize({1200, 80});
     auto* row = made->Add<Jov::LeaderboardItem>();
     row->PassiveBackground = Part<engine::Image>(made, "PassiveBackground");
     row->ActiveBackground = Part<engine::Image>(made, "ActiveBackground");
@@ -83,7 +86,9 @@ GameObject* BuildAchievementsPage(GameObject* root) {
     GameObject* page = SubPage("AchievementsPanel", root);
     auto* panel = page->Add<Jov::AchievementsPanel>();
     panel->canvasGroup = page->Get<engine::PanelGroup>();
-    panel->achievementContentParent = &GameObject::Create("Achievements", page)->transform();
+    GameObject* rows =
+        ListContent("Achievements", page, {0, -100}, {1200, 600}, engine::LayoutGroup::Kind::Vertical, 10);
+    panel->achievementContentParent = &rows->transform();
     panel->achievementTemplate = BuildAchievementTemplate(page);
     return page;
 }
@@ -102,7 +107,9 @@ GameObject* BuildLeaderboardPage(GameObject* root) {
     panel->bestDriftListButton = PageButton("BestDriftListButton", page, {0, 150}, {220, 80});
     panel->bestJumpListButton = PageButton("BestJumpListButton", page, {250, 150}, {220, 80});
     panel->speedRecordListButton = PageButton("SpeedRecordListButton", page, {500, 150}, {220, 80});
-    panel->leaderboardContentParent = &GameObject::Create("Rows", page)->transform();
+    // The rows under the tabs.
+    panel->leaderboardContentParent =
+        &ListContent("Rows", page, {0, -200}, {1200, 600}, engine::LayoutGroup::Kind::Vertical, 10)->transform();
     panel->leaderboardTemplate = BuildLeaderboardTemplate(page);
     return page;
 }
@@ -144,6 +151,8 @@ void BuildCard(GameObject* root, GameObject* achievements, GameObject* leaderboa
 Jov::ProfileTruckSelectionButton* BuildTruckItemTemplate(GameObject* page) {
     GameObject* made = GameObject::Create("TruckTemplate", page);
     made->SetActive(false);
+    made->Add<engine::RectTransform>()->setSize({300, 200});
+    made->Add<engine::Image>();
     auto* item = made->Add<Jov::ProfileTruckSelectionButton>();
     item->truckImage = Part<engine::Image>(made, "TruckImage");
     item->backgroundImagePassive = Part<engine::Image>(made, "BackgroundPassive");
@@ -157,7 +166,9 @@ GameObject* BuildTruckSelectPage(GameObject* root) {
     auto* panel = page->Add<Jov::ProfileTrucksSelectionPanel>();
     panel->canvasGroup = page->Get<engine::PanelGroup>();
     panel->backgroundImage = Part<engine::Image>(page, "Background");
-    panel->truckContentParent = &GameObject::Create("Trucks", page)->transform();
+    // The trucks side by side, clear of the card's favourite-truck button and the confirm button.
+    panel->truckContentParent =
+        &ListContent("Trucks", page, {0, -150}, {1600, 250}, engine::LayoutGroup::Kind::Horizontal, 20)->transform();
     panel->truckSelectionButton = BuildTruckItemTemplate(page);
     panel->confirmButton = PageButton("ConfirmButton", page, {0, -400}, {300, 100});
     return page;

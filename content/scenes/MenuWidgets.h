@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -36,6 +37,20 @@ inline engine::GameObject* Placed(const char* name, engine::GameObject* parent, 
     rect->setAnchorOffset(at);
     rect->setSize(size);
     return object;
+}
+
+// A list's content area of `size` at an offset from its parent's centre: the rows made in it stand one after
+// another, `spacing` apart, top down in the middle of it (vertical) or across its middle (horizontal).
+inline engine::GameObject* ListContent(const char* name, engine::GameObject* parent, engine::Vector2 at,
+                                       engine::Vector2 size, engine::LayoutGroup::Kind kind, float spacing) {
+    using engine::LayoutGroup;
+    engine::GameObject* content = Placed(name, parent, at, size);
+    auto* rows = content->Add<LayoutGroup>();
+    rows->setKind(kind);
+    const bool across = kind == LayoutGroup::Kind::Horizontal;
+    rows->setSpacing(across ? engine::Vector2{spacing, 0} : engine::Vector2{0, spacing});
+    rows->setChildAlignment(across ? LayoutGroup::Alignment::MiddleCenter : LayoutGroup::Alignment::UpperCenter);
+    return content;
 }
 
 // A pressable button of `size` at an offset from its parent's centre, of the engine's kind unless told.

@@ -97,8 +97,9 @@ void BuildSelectTruckList(GameObject* canvas) {
     panel->closeButton = PageButton<Jov::JovUIButton>("CloseButton", screen, {800, 450}, {100, 100});
     panel->confirmButton = PageButton<Jov::JovUIButton>("ConfirmButton", screen, {0, -420}, {400, 110});
     panel->confirmButtonFilter = Picture("ConfirmButtonFilter", &panel->confirmButton->gameObject(), {0, 0});
-    GameObject* content = GameObject::Create("Content", screen);
-    content->Add<engine::RectTransform>();
+    // The trucks side by side across the middle, between the close button and the confirm button.
+    GameObject* content =
+        menu_widgets::ListContent("Content", screen, {}, {1600, 250}, engine::LayoutGroup::Kind::Horizontal, 20);
     panel->fastTravelSelectTruckButtonContentParent = &content->transform();
     // The item the list is made from: it stays off, copies of it show the trucks.
     GameObject* item = GameObject::Create("FastTravelSelectTruckButton", screen);

@@ -22,6 +22,7 @@
 #include "engine/ui/PointerData.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayoutStamp.h"
 
 namespace engine {
@@ -68,6 +69,23 @@ bool EnabledCanvasAbove(const GameObject& object) {
         for (const Canvas* canvas : o->GetAll<Canvas>())
             if (canvas->enabled()) return true;
     return false;
+}
+
+// A scroll view with a viewport shows its content only inside the viewport: a point outside it reaches none of
+// the content's elements, as a finger cannot press what the viewport hides.
+Rect ClippedByViewports(const GameObject& object, Rect rect) {
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        for (const ScrollView* scroll : o->GetAll<ScrollView>()) {
+            const RectTransform* viewport = scroll->viewport();
+            const RectTransform* content = scroll->content();
+            if (!scroll->enabled() || !viewport || !content || !AtOrUnder(&object, content->gameObject())) continue;
+            const Rect view = viewport->ScreenRect();
+            const float xMin = std::max(rect.xMin(), view.xMin());
+            const float yMin = std::max(rect.yMin(), view.yMin());
+            rect = Rect::MinMaxRect(xMin, yMin, std::max(xMin, std::min(rect.xMax(), view.xMax())),
+                                    std::max(yMin, std::min(rect.yMax(), view.yMax())));
+        }
+    return rect;
 }
 
 }  // namespace
@@ -176,7 +194,7 @@ void EventSystem::CollectTargets(GameObject& object, const Canvas* canvas, bool 
     }
     const bool blocks = blocksHere && (ignoreParents || blocksAbove);
     if (blocks && rect && rect->enabled() && target) {
-        rects_.push_back(layout.Screen());
+        rects_.push_back(ClippedByViewports(object, layout.Screen()));
         Camera* camera = canvas->renderMode() == Canvas::RenderMode::Camera ? canvas->worldCamera() : nullptr;
         targets_.push_back(Target{Ref<GameObject>(&object), Ref<Camera>(camera)});
         keys.push_back((static_cast<std::int64_t>(canvas->sortOrder()) << 32) + static_cast<std::int64_t>(keys.size()));

@@ -25,7 +25,8 @@ struct PointerData;
 // component's per-frame call, so a component reads this frame's answers).
 //
 // Hit testing: a point hits the input targets (InputTarget) that are on, on active objects with a rect
-// transform, whose enclosing panel groups all block input, and whose screen rectangle holds the point. The
+// transform, whose enclosing panel groups all block input, and whose screen rectangle holds the point (the part of
+// it inside the viewport, for the content of a scroll view with one). The
 // topmost wins: the higher canvas sort order, then the later in tree order (between canvases of one sort
 // order, the canvas made later). A hidden screen (its group's switches off) is passed through.
 //

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayoutStamp.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,9 @@ RectLayout RectLayout::Of(const RectTransform& element, const RectLayout* parent
     return {origin + local * scale, scale, Rect::FromPositionSize(-(pivot * actual), actual)};
 }
 
+// Every rect read settles the layout groups first, so no reader sees a row where it stood before its list moved.
 RectLayout RectTransform::Layout() const {
+    UiLayoutStamp::Settle();
     if (const RectTransform* parent = ParentRect()) {
         const RectLayout above = parent->Layout();
         return RectLayout::Of(*this, &above, nullptr);
@@ -61,6 +64,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera, Vector2& local) const {
+    UiLayoutStamp::Settle();
     Vector2 point = screenPoint;
     const Canvas* canvas = gameObject().FindAbove<Canvas>();
     if (canvas && canvas->renderMode() == Canvas::RenderMode::Camera) {

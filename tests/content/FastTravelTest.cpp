@@ -137,10 +137,8 @@ TEST_F(FastTravelSelectTruckTest, TwoOwnedTrucksOfOneModelAppearAndEachPicksItsO
     EXPECT_EQ(items[1]->gameObject().name(), "truck_eu");
     EXPECT_FALSE(ConfirmOpen()) << "closed until a truck is picked";
 
-    // Every item of the list stands on the same spot until the list lays its items out, so a finger reaches only
-    // the topmost: the items are pressed directly.
-    items[1]->selectButton->Fire();
-    items[0]->selectButton->Fire();
+    ASSERT_TRUE(Tap(items[1]->selectButton));
+    ASSERT_TRUE(Tap(items[0]->selectButton));
     EXPECT_EQ(requests->calls, (std::vector<std::string>{"truck eu-2", "truck eu-1"}));
     EXPECT_TRUE(Marked(*items[0]));
     EXPECT_FALSE(Marked(*items[1])) << "only the last pick stays marked";
@@ -149,7 +147,7 @@ TEST_F(FastTravelSelectTruckTest, TwoOwnedTrucksOfOneModelAppearAndEachPicksItsO
 
 TEST_F(FastTravelSelectTruckTest, ADestinationWithoutOwnedTrucksHidesTheOldListAndKeepsTheTripClosed) {
     ShowFor(M::RegionType::Europe, M::CityType::Paris);
-    ShownItems()[0]->selectButton->Fire();
+    ASSERT_TRUE(Tap(ShownItems()[0]->selectButton));
     requests->calls.clear();
 
     ShowFor(M::RegionType::MiddleEast, M::CityType::Dubai);
@@ -165,7 +163,7 @@ TEST_F(FastTravelSelectTruckTest, ADestinationWithoutOwnedTrucksHidesTheOldListA
 
 TEST_F(FastTravelSelectTruckTest, ConfirmOutsideTheMenuChoosesTheFreeDriveAndAsksForTheTrip) {
     ShowFor(M::RegionType::Europe, M::CityType::Paris);
-    ShownItems()[0]->selectButton->Fire();
+    ASSERT_TRUE(Tap(ShownItems()[0]->selectButton));
     requests->calls.clear();
     ASSERT_TRUE(Tap(panel->confirmButton));
     EXPECT_EQ(requests->calls, (std::vector<std::string>{"SelectFreeDrive Paris", "BuyUseFastTravel Paris"}));
@@ -177,7 +175,7 @@ TEST_F(FastTravelSelectTruckTest, ConfirmInTheMenuGoesThroughTheGameTypeScreenWh
     NewObject("GameTypeSelectionPanel")->Add<Jov::GameTypeSelectionPanel>();
     Step();
     ShowFor(M::RegionType::Europe, M::CityType::Paris);
-    ShownItems()[0]->selectButton->Fire();
+    ASSERT_TRUE(Tap(ShownItems()[0]->selectButton));
     requests->calls.clear();
     ASSERT_TRUE(Tap(panel->confirmButton));
     EXPECT_EQ(backend->pfProfile.profileGame->FromTargetType, M::FromTargetType::FreeDrive);

@@ -127,11 +127,9 @@ TEST_F(MailPanelTest, AnUnreadMessageOpenedTwiceIsReportedOnceAndAReadOneNotAtAl
     const auto unread = Mail("u1", M::NewsState::Unread);
     Mail("r1", M::NewsState::Read);
     Open();
-    // Every row of the list stands on the same spot until the list lays its rows out, so a finger reaches only
-    // the topmost: the rows are pressed directly.
-    Row("u1")->selectButton->Fire();
-    Row("u1")->selectButton->Fire();
-    Row("r1")->selectButton->Fire();
+    ASSERT_TRUE(Tap(Row("u1")->selectButton));
+    ASSERT_TRUE(Tap(Row("u1")->selectButton));
+    ASSERT_TRUE(Tap(Row("r1")->selectButton));
     Step(2);
     EXPECT_EQ(page->readList, std::vector<std::string>{"u1"});
     EXPECT_EQ(unread->NewsState, M::NewsState::Read) << "read in the cache at once";

@@ -34,6 +34,7 @@
 #include "models/settings/GeneralSettings.h"
 #include "content/support/ExperienceRules.h"
 #include "support/EngineTest.h"
+#include "support/Tap.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/AchievementItem.h"
 #include "ui/menu/AchievementsPanel.h"
@@ -304,8 +305,8 @@ TEST_F(ProfilePagesTest, PickingAFavouriteTruckHighlightsItAloneAndStoresIt) {
     Jov::ProfileTruckSelectionButton* b = trucks->trucksSelectionButtonList[1].get();
     EXPECT_EQ(a->ItemId, "truck_a");
     EXPECT_EQ(b->ItemId, "truck_b");
-    a->selectButton->Fire();
-    b->selectButton->Fire();
+    EXPECT_TRUE(testing_support::Tap(a->selectButton));
+    EXPECT_TRUE(testing_support::Tap(b->selectButton));
     EXPECT_FALSE(a->backgroundImageActive->gameObject().activeSelf());
     EXPECT_TRUE(b->backgroundImageActive->gameObject().activeSelf());
     EXPECT_EQ(backend->pfProfile.profileGeneral->FavoriteTuckId, "truck_b");

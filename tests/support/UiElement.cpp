@@ -1,5 +1,7 @@
 #include "support/UiElement.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,6 +15,13 @@ engine::GameObject* UiElement(engine::GameObject* parent, const std::string& nam
     rect->setSize(size);
     if (picture) element->Add<engine::Image>();
     return element;
+}
+
+void ExpectRect(const engine::Rect& actual, const engine::Rect& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
 }
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
+#include "support/UiElement.h"
 
 namespace {
 
@@ -13,13 +14,7 @@ using engine::GameObject;
 using engine::Rect;
 using engine::RectTransform;
 using engine::Vector2;
-
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
+using testing_support::ExpectRect;
 
 class LayoutTest : public testing_support::EngineTest {
 protected:
