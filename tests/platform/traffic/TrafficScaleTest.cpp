@@ -69,9 +69,21 @@ int CarOf(const engine::Collider* collider) {
     return car ? car->index : -1;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderSanitizers = true;
+#elif defined(__has_feature)
+constexpr bool kUnderSanitizers = __has_feature(address_sanitizer);
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
 class TrafficScaleTest : public traffic_test::TrafficFixture {
 protected:
-    static constexpr int kCars = 1000;
+    // The checked build drives a quarter of the cars for a third of the time: the scan it is compared with
+    // grows with the square of the cars, and under the sanitizers a full minute of 1,000 outlasts the test's
+    // time limit. The fill, the merges and the contacts still happen; the plain build keeps the full size.
+    static constexpr int kCars = kUnderSanitizers ? 250 : 1000;
+    static constexpr double kSeconds = kUnderSanitizers ? 20 : 60;
     static constexpr int kWaypoints = 2400;
     // Frames of 50 ms with one physics step each keep the minute to 1,200 frames: the pool fills one car a frame.
     static constexpr double kFrame = 1.0 / 20;
@@ -117,7 +129,7 @@ protected:
             TrafficManager::Test::ReplaceLookups(
                 *manager, [this](const TrafficVehicle& v) { return ScannedGapAhead(*manager, v); },
                 [this](engine::Vector3 point) { return ScannedIsFree(*manager, point); });
-        for (frame = 0; frame < static_cast<int>(60 / kFrame); ++frame) {
+        for (frame = 0; frame < static_cast<int>(kSeconds / kFrame); ++frame) {
             runtime().Step(kFrame);
             std::vector<engine::Vector3>& now = run.positions.emplace_back();
             for (const auto& vehicle : manager->vehicles) now.push_back(vehicle->transform().position());
