@@ -11,6 +11,7 @@
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/Log.h"
+#include "liveops/GooglePurchase.h"
 #include "liveops/IAPManager.h"
 #include "models/economy/EconomyCash.h"
 #include "models/economy/EconomyCashData.h"
@@ -75,12 +76,15 @@ void PF_IAP::ValidateGooglePlayPurchase(const GooglePurchase& receipt, const std
     request.Signature = receipt.PayloadData.signature;
     platform::backend::PlayFabClientAPI::ValidateGooglePlayPurchase(
         request,
-        [this](const platform::backend::ValidateGooglePlayPurchaseResult& result) {
+        [this, productId = receipt.PayloadData.JsonData.productId](
+            const platform::backend::ValidateGooglePlayPurchaseResult& result) {
             engine::Log::Info("Validation successful!");
-            OnValidated(result.Fulfilments);
+            OnValidated(result.Fulfilments, productId);
             Events::IAP::WaitingProcessClose.Call(false);
         },
-        [this](const platform::backend::PlayFabError& error) { OnValidationFailed(error); });
+        [this, productId = receipt.PayloadData.JsonData.productId](const platform::backend::PlayFabError& error) {
+            OnValidationFailed(error, productId);
+        });
 }
 
 void PF_IAP::ValidateIOSReceipt(const std::string& payload, const std::string& currencyCode, int purchasePrice) {
@@ -97,21 +101,21 @@ void PF_IAP::ValidateIOSReceipt(const std::string& payload, const std::string& c
             OnValidated(result.Fulfilments);
             Events::IAP::WaitingProcessClose.Call(false);
         },
-        [this](const platform::backend::PlayFabError& error) { OnValidationFailed(error); });
+        [this](const platform::backend::PlayFabError& error) { OnValidationFailed(error, ""); });
 }
 
 // A refused receipt grants nothing. The overlay closes and a customisation basket waiting on this purchase
 // ends with a failure, so neither waits for a grant that will not come.
-void PF_IAP::OnValidationFailed(const platform::backend::PlayFabError& error) {
+void PF_IAP::OnValidationFailed(const platform::backend::PlayFabError& error, const std::string& productId) {
     if (error.ErrorCode == platform::backend::PlayFabErrorCode::ReceiptAlreadyUsed)
         engine::Log::Info("**** Receipt Already used ****");
     PF::Frame::RaiseServiceError(error);
     engine::Log::Warning("Validation failed: " + error.Report());
     Events::IAP::WaitingProcessClose.Call(false);
-    if (IAPManager::Instance) IAPManager::Instance->CustomizePurchaseFailed();
+    if (IAPManager::Instance) IAPManager::Instance->CustomizePurchaseFailed(productId, error.ErrorCode);
 }
 
-void PF_IAP::OnValidated(const std::vector<PurchaseReceiptFulfillment>& fulfilments) {
+void PF_IAP::OnValidated(const std::vector<PurchaseReceiptFulfillment>& fulfilments, const std::string& productId) {
     engine::Log::Info("fulfillments " + platform::backend::Json(fulfilments).dump());
     M::InventoryVirtualCurrency total;
     PlayFabManager* pm = Owner(playFabManager);
@@ -137,7 +141,7 @@ void PF_IAP::OnValidated(const std::vector<PurchaseReceiptFulfillment>& fulfilme
         }
     }
     if (economy) economy->VirtualCurrencyAdded(total);
-    if (IAPManager::Instance) IAPManager::Instance->CustomizePurchaseValidated();
+    if (IAPManager::Instance) IAPManager::Instance->CustomizePurchaseValidated(productId);
     std::vector<PurchaseReceiptFulfillment> announced = fulfilments;
     Events::PlayFab::OnIAPValidateSuccess.Call(announced);
 }

@@ -50,7 +50,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "liveops/AgeLimitPanel.h"
+#include "engine/Runtime.h"
 #include "liveops/IAPManager.h"
+#include "platform/store/StorePurchasing.h"
 #include "models/functions/AzureFunctionError.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/MissionData.h"
@@ -363,6 +365,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _driverPanels = std::make_unique<DriverPanelsReadout>();
     _pauseReadout = listener->Add<PauseReadout>();
     _listenerObject = listener;
+    engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
+        _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
 }
 
 Player::~Player() {
@@ -768,8 +772,6 @@ void Player::Observe() {
         for (const std::string& line : _driverPanels->TakeLines()) Print(line);
         for (const std::string& line : _pauseReadout->TakeLines()) Print(line);
     }
-
-    if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;
 
     ObserveOverlays();
     ObserveSpawns();

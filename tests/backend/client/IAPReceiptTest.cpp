@@ -15,6 +15,7 @@
 #include "core/events/groups/UIMenu.h"
 #include "engine/GameObject.h"
 #include "engine/ui/PanelGroup.h"
+#include "liveops/GooglePurchase.h"
 #include "liveops/IAPManager.h"
 #include "models/economy/EconomyCash.h"
 #include "models/economy/EconomyCashData.h"

@@ -35,6 +35,7 @@
 #include "gameplay/NavigationManager.h"
 #include "liveops/AppTrackingManager.h"
 #include "liveops/IAPManager.h"
+#include "platform/store/StorePurchasing.h"
 #include "liveops/MediationManager.h"
 #include "liveops/NotificationManager.h"
 #include "liveops/ReviewManager.h"
@@ -113,6 +114,7 @@ GameManager* BuildRoot(const std::string& name = "GameManager") {
     game->navigationManager = root->Add<Jov::NavigationManager>();
     game->characterManager = root->Add<Jov::CharacterManager>();
     game->gameplayManager = root->Add<Jov::GameplayManager>();
+    root->Add<Jov::IAPListener>();
     game->iapManager = root->Add<Jov::IAPManager>();
     game->accountManager = root->Add<Jov::AccountManager>();
     game->notificationManager = root->Add<Jov::NotificationManager>();
@@ -167,7 +169,7 @@ protected:
     void MakeReady() {
         game->playFabManager->TestMarkCatalogueLoaded();
         game->playFabManager->TestMarkStartupFinished();
-        game->iapManager->standInStoreInitializes = true;
+        runtime().System<platform::store::StorePurchasing>().SetInitializeOutcome(platform::store::InitializeOutcome::Succeed());
         EndSplash();
     }
     int Loads(const char* key) { return engine::Streaming::Test::LoadCount(key); }
