@@ -202,6 +202,20 @@ TEST_F(GameManagerTest, ASecondRootDestroysItselfWhileTheFirstRoutineAndWatchdog
     EXPECT_TRUE(StepUntil([&] { return game->StartupStep() == 5; }));
 }
 
+// Either failure form of the store ends the start-up's wait for it at once, not after the time-out.
+TEST_F(GameManagerTest, AStoreThatCannotInitialiseLetsTheStartUpGoOnAtOnce) {
+    runtime().System<platform::store::StorePurchasing>().SetInitializeOutcome(
+        platform::store::InitializeOutcome::Fail(platform::store::InitializationFailureReason::NoProducts, "none"));
+    game->playFabManager->TestMarkCatalogueLoaded();
+    game->playFabManager->TestMarkStartupFinished();
+    EndSplash();
+    const double startedAt = engine::Time::realTime();
+    ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 5; }));
+    EXPECT_LT(engine::Time::realTime() - startedAt, 1.0);
+    EXPECT_TRUE(game->iapManager->IsUnavailable());
+    EXPECT_EQ(log().Count("the store cannot initialise", engine::LogType::Warning), 1);
+}
+
 TEST_F(GameManagerTest, WithTheCatalogueNeverLoadedTheWatchdogShowsMaintenanceAfterSixtyRealSeconds) {
     engine::Time::setTimeScale(0);  // real time: a paused game does not hold it back
     game->MaintenanceCheck();
