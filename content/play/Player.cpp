@@ -183,15 +183,7 @@ private:
         else if (loadedScene == Jov::JovSceneType::MenuScene)
             lines.push_back("Menu camera: " + MenuCameraName(Jov::CameraManager::Instance->ActiveCameraType()));
     }
-    static std::string MenuCameraName(Jov::JovCameraType type) {
-        static constexpr const char* kNames[] = {"Free",      "CinematicMenu", "CinematicTutorial", "TPS",
-                                                 "Inside",    "Orbit",         "Left",              "Right",
-                                                 "Top",       "Cinematic",     "FrontRim",          "BackRim",
-                                                 "GuardRoot", "GuardHigh",     "GuardBull",         "YellowLight",
-                                                 "BodyKit",   "Avatar"};
-        const auto index = static_cast<std::size_t>(type);
-        return index < std::size(kNames) ? kNames[index] : "";
-    }
+    static std::string MenuCameraName(Jov::JovCameraType type) { return Jov::JovCameraTypeName(type); }
     static std::string CameraModeName(Jov::JovCameraTypeGame mode) {
         switch (mode) {
             case Jov::JovCameraTypeGame::TPS: return "TPS";
