@@ -18,6 +18,7 @@
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
+#include "content/play/StoreReadout.h"
 #include "content/play/MailFollowUsReadout.h"
 #include "content/play/PauseReadout.h"
 #include "content/play/ProfilePageReadout.h"
@@ -53,6 +54,7 @@
 #include "engine/Runtime.h"
 #include "liveops/IAPManager.h"
 #include "platform/store/StorePurchasing.h"
+#include "ui/menu/TrucksSelectionPanel.h"
 #include "models/functions/AzureFunctionError.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/MissionData.h"
@@ -352,6 +354,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _stations = listener->Add<StationReadout>();
     _streetEvents = listener->Add<StreetEventReadout>();
     _menuReadout = listener->Add<MenuReadout>();
+    _storeReadout = listener->Add<StoreReadout>();
     _mailFollowUs = listener->Add<MailFollowUsReadout>();
     _settingsReadout = listener->Add<SettingsReadout>();
     _driverPanels = std::make_unique<DriverPanelsReadout>();
@@ -524,7 +527,8 @@ bool Player::Perform(const Action& action) {
     // A player acts on the screen once it has come in: a switch under way ends first, so the press lands on
     // the screen the switch brings.
     if (action.verb == Verb::Press || action.verb == Verb::EnterName || action.verb == Verb::EnterBirthDate ||
-        action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose || action.verb == Verb::SetSlider) {
+        action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose || action.verb == Verb::SetSlider ||
+        action.verb == Verb::ChooseTruck) {
         if (!StepUntil([] { return !SwitchUnderWay(); }, "the screen switch to end")) return false;
     }
     switch (action.verb) {
@@ -689,6 +693,31 @@ bool Player::Perform(const Action& action) {
             for (const std::string& line : DeveloperCommands::RunActionShowingLog(what)) Print(line);
             return true;
 
+        case Verb::ChooseTruck: {
+            auto* panel = engine::World::FindFirst<Jov::TrucksSelectionPanel>();
+            if (!panel || !SameWord(ShownScreen(), "CreateProfile"))
+                return Fail("line " + std::to_string(action.line) + ": trucks are chosen on the CreateProfile screen");
+            if (!panel->PickTruck(what)) {
+                std::string listed;
+                for (const std::string& id : panel->ShownTrucks()) listed += (listed.empty() ? "" : ", ") + id;
+                return Fail("line " + std::to_string(action.line) + ": no truck tile offers " + what +
+                            "; the truck page lists " + (listed.empty() ? "none" : listed));
+            }
+            return true;
+        }
+        case Verb::StoreAnswer: {
+            namespace store = platform::store;
+            auto& platformStore = engine::Runtime::Current().System<store::StorePurchasing>();
+            platformStore.QueuePurchaseOutcome(what == "cancel" ? store::PurchaseOutcome::Fail(store::PurchaseFailureReason::Cancelled)
+                                               : what == "defer" ? store::PurchaseOutcome::Defer()
+                                                                 : store::PurchaseOutcome::Succeed());
+            return true;
+        }
+        // Until the pro pack screen is built, its buy button's call.
+        case Verb::BuyProPack:
+            if (!Jov::IAPManager::Instance) return Fail("line " + std::to_string(action.line) + ": the game has no store");
+            Jov::IAPManager::Instance->BuyProPack();
+            return true;
         case Verb::ChooseCharacter: {
             auto* panel = engine::World::FindFirst<Jov::CharacterSelectionPanel>();
             if (!panel || !SameWord(ShownScreen(), "CreateProfile"))
@@ -754,6 +783,7 @@ void Player::Observe() {
         for (const std::string& line : _stations->TakeLines()) Print(line);
         for (const std::string& line : _streetEvents->TakeLines()) Print(line);
         for (const std::string& line : _menuReadout->TakeLines()) Print(line);
+        for (const std::string& line : _storeReadout->TakeLines()) Print(line);
         for (const std::string& line : _adCountdown.TakeLines()) Print(line);
         for (const std::string& line : _mailFollowUs->TakeLines()) Print(line);
         for (const std::string& line : _mapReadout.TakeLines()) Print(line);

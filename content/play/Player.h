@@ -35,6 +35,7 @@ class StationReadout;
 class StreetEventReadout;
 class LightsReadout;
 class MenuReadout;
+class StoreReadout;
 class MailFollowUsReadout;
 class SettingsReadout;
 class PauseReadout;
@@ -120,6 +121,7 @@ private:
     StationReadout* _stations = nullptr;
     StreetEventReadout* _streetEvents = nullptr;
     MenuReadout* _menuReadout = nullptr;
+    StoreReadout* _storeReadout = nullptr;
     AdCountdownReadout _adCountdown;
     MailFollowUsReadout* _mailFollowUs = nullptr;
     MapReadout _mapReadout;
