@@ -18,6 +18,7 @@
 #include "models/economy/EconomyDiamond.h"
 #include "models/economy/EconomyDiamondData.h"
 #include "platform/backend/sdk/PlayFabApi.h"
+#include "ui/framework/DialogManager.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/JovSceneManager.h"
@@ -99,6 +100,9 @@ void PF_IAP::ValidateIOSReceipt(const std::string& payload, const std::string& c
         [this](const platform::backend::ValidateIOSReceiptResult& result) {
             engine::Log::Info("Validation successful: " + std::to_string(result.Fulfilments.size()) + " fulfillments");
             OnValidated(result.Fulfilments);
+            if (DialogManager::Instance)
+                DialogManager::Instance->OpenDialog("MechanicGirl", "CONGRATULATIONS ON YOUR PURCHASE!",
+                                                    "I'm happy that you liked our shop. Hope to see you again!");
             Events::IAP::WaitingProcessClose.Call(false);
         },
         [this](const platform::backend::PlayFabError& error) { OnValidationFailed(error, ""); });
