@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "backend/CatalogueSettings.h"
 #include "backend/PF_Azure.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/IAP.h"
@@ -124,6 +125,7 @@ void PF_IAP::OnValidated(const std::vector<PurchaseReceiptFulfillment>& fulfilme
     M::InventoryVirtualCurrency total;
     PlayFabManager* pm = Owner(playFabManager);
     PF_Economy* economy = pm ? &pm->pfEconomy : nullptr;
+    const std::vector<std::string>& offers = CatalogueSettings::Current().specialOfferBundleIds;
     for (const PurchaseReceiptFulfillment& fulfilment : fulfilments) {
         const auto& items = fulfilment.Items;
         total = total + GetJovCurrency(items);
@@ -137,8 +139,7 @@ void PF_IAP::OnValidated(const std::vector<PurchaseReceiptFulfillment>& fulfilme
                 Events::UIMenu::ProPackBought.Call();
                 if (SceneIs(JovSceneType::GameScene) && UIManagerGamePlay::Instance)
                     UIManagerGamePlay::Instance->DisableVipBlocks();
-            } else if (std::find(specialOfferBundleIds.begin(), specialOfferBundleIds.end(), item.ItemId) !=
-                       specialOfferBundleIds.end()) {
+            } else if (std::find(offers.begin(), offers.end(), item.ItemId) != offers.end()) {
                 if (SceneIs(JovSceneType::MenuScene) && UIManagerMenu::Instance)
                     UIManagerMenu::Instance->CloseSpecialOffer();
             }

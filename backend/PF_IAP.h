@@ -37,9 +37,6 @@ public:
     MAVO3::Server::Domain::Models::InventoryVirtualCurrency GetJovCurrency(
         const std::vector<platform::backend::ItemInstance>& items) const;
 
-    // The special-offer bundles sold from the special-offer screen: their grant closes that screen.
-    std::vector<std::string> specialOfferBundleIds{"zanvo_bundle_so_scania_world", "zanvo_bundle_so_voldo_world"};
-
 private:
     void OnValidationFailed(const platform::backend::PlayFabError& error, const std::string& productId);
 };

@@ -193,6 +193,7 @@ void IAPManager::CustomizePurchaseFailed(const std::string& productId, PlayFabEr
     customizeToBuyList.clear();
     customizePurchaseFailed = true;
     isCustomizePurchaseReady = true;
+    if (productId.empty()) return;  // not a purchase of this store
     switch (errorCode) {
         case PlayFabErrorCode::ReceiptAlreadyUsed: Confirm(productId); break;
         case PlayFabErrorCode::InvalidReceipt:
