@@ -304,6 +304,25 @@ TEST_F(StorePurchaseTest, AMalformedReceiptIsNotHandedOverAndFreesTheBasket) {
     EXPECT_EQ(log().Count("does not read; not handed over", engine::LogType::Warning), 1);
 }
 
+// A payment left pending ends the dialogue: nothing waits for it, and the store delivers it once paid.
+TEST_F(StorePurchaseTest, ADeferredPurchaseFreesTheBasketAndIsGrantedWhenPaid) {
+    StartStore();
+    const std::int64_t before = Cash();
+    Store().QueuePurchaseOutcome(store::PurchaseOutcome::Defer());
+    iap->isCustomizePurchaseReady = false;
+    Buy(kStoreCash);
+    ASSERT_TRUE(WaitClosed());
+    EXPECT_TRUE(iap->isCustomizePurchaseReady);
+    EXPECT_EQ(log().Count("Purchase of zanvo_cash_50k is deferred"), 1);
+    EXPECT_FALSE(heard->Heard("granted"));
+
+    ASSERT_TRUE(Store().CompleteDeferred(kStoreCash));
+    ASSERT_TRUE(StepUntil([&] { return heard->Heard("granted"); }));
+    Step(3);
+    EXPECT_EQ(Cash(), before + kStoreCashAmount);
+    EXPECT_TRUE(Store().Transactions().empty());
+}
+
 TEST(StorePriceTest, TheHundredthsFitTheBackendsUnsignedField) {
     using Jov::IAPGooglePlayHelper;
     EXPECT_EQ(IAPGooglePlayHelper::PriceTimes100(store::Decimal::FromHundredths(499)), 499u);
