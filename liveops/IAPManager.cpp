@@ -68,11 +68,11 @@ void IAPManager::OnCreated() {
 
 void IAPManager::AddEvents() {
     if (iapListener) {
-        _hooks.Add(iapListener->OnInternalInitialized, {this, &IAPManager::OnInternalInitialized});
-        _hooks.Add(iapListener->OnInternalProcessPurchase, {this, &IAPManager::OnInternalProcessPurchase});
-        _hooks.Add(iapListener->OnInternalPurchaseFailed, {this, &IAPManager::OnInternalPurchaseFailed});
-        _hooks.Add(iapListener->OnInternalInitializeFailed, {this, &IAPManager::OnInternalInitializeFailed});
-        _hooks.AddLinked(this, iapListener->OnInternalInitializeFailedWithString,
+        _listenerHooks.Add(iapListener->OnInternalInitialized, {this, &IAPManager::OnInternalInitialized});
+        _listenerHooks.Add(iapListener->OnInternalProcessPurchase, {this, &IAPManager::OnInternalProcessPurchase});
+        _listenerHooks.Add(iapListener->OnInternalPurchaseFailed, {this, &IAPManager::OnInternalPurchaseFailed});
+        _listenerHooks.Add(iapListener->OnInternalInitializeFailed, {this, &IAPManager::OnInternalInitializeFailed});
+        _listenerHooks.AddLinked(this, iapListener->OnInternalInitializeFailedWithString,
                          [this](store::InitializationFailureReason reason, const std::string&) {
                              OnInternalInitializeFailed(reason);
                          });
@@ -94,7 +94,14 @@ void IAPManager::AddEvents() {
     _hooks.AddLinked(this, Events::UICommon::PurchaseProPack, route);
 }
 
-void IAPManager::RemoveEvents() { _hooks.RemoveAll(); }
+void IAPManager::RemoveEvents() {
+    _hooks.RemoveAll();
+    // A listener destroyed first took its events with it: there is nothing left to remove from.
+    if (iapListener)
+        _listenerHooks.RemoveAll();
+    else
+        _listenerHooks = {};
+}
 
 void IAPManager::Route(const std::string& purchaseItemId, const M::JovCurrency& price) {
     if (price.CurrencyCode == M::CurrencyCode::RM) PurchaseProduct(purchaseItemId);

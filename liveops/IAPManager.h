@@ -101,6 +101,7 @@ private:
 
     IAPGooglePlayHelper iapGooglePlayHelper;
     EventHooks _hooks;
+    EventHooks _listenerHooks;
     bool _isInitialized = false;
     bool _isInitializing = false;
     bool _isUnavailable = false;

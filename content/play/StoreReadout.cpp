@@ -31,15 +31,22 @@ void StoreReadout::OnEnabled() {
 
 void StoreReadout::OnDisabled() {
     _bus.RemoveAll();
-    _listenerHooks.RemoveAll();
+    if (_listener)
+        _listenerHooks.RemoveAll();
+    else
+        _listenerHooks = {};
     _listener = nullptr;
 }
 
 // The store's listener belongs to the start-up scene's root, which comes after the runner.
 void StoreReadout::Listen() {
     Jov::IAPListener* listener = Jov::IAPManager::Instance ? Jov::IAPManager::Instance->iapListener.get() : nullptr;
-    if (listener == _listener.get()) return;
-    _listenerHooks.RemoveAll();
+    if (listener == _listener.get() && (listener || _listenerHooks.empty())) return;
+    // A listener destroyed meanwhile took its events with it: there is nothing left to remove from.
+    if (_listener)
+        _listenerHooks.RemoveAll();
+    else
+        _listenerHooks = {};
     _listener = listener;
     if (!listener) return;
     _listenerHooks.AddLinked(this, listener->OnInternalProcessPurchase, [this](const store::PurchaseEventArgs& args) {
