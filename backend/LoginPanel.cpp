@@ -3,6 +3,7 @@
 #include "core/events/groups/UIInitialize.h"
 #include "core/managers/GameManager.h"
 #include "engine/GameObject.h"
+#include "liveops/AnalyticController.h"
 
 namespace Jov {
 
@@ -23,18 +24,30 @@ void LoginPanel::OnEnabled() {
 void LoginPanel::AddListeners() {
     if (_listening) return;
     _listening = loginGoogle || loginApple || loginGuest;
-    if (loginGoogle) loginGoogle->onClick.AddListener([] { Events::UIInitialize::LoginWithGoogle.Call(); });
-    if (loginApple) loginApple->onClick.AddListener([] { Events::UIInitialize::LoginWithApple.Call(); });
-    if (loginGuest)
-        loginGuest->onClick.AddListener([] {
-            Events::UIInitialize::LoginWithGuest.Call();
-            if (GameManager::Instance) GameManager::Instance->MaintenanceCheck();
-        });
+    _controls.Click(loginGoogle, {this, &LoginPanel::OnLoginGoogle});
+    _controls.Click(loginApple, {this, &LoginPanel::OnLoginApple});
+    _controls.Click(loginGuest, {this, &LoginPanel::OnLoginGuest});
+}
+
+// The sign-up kind is sent before the sign-in starts, so a sign-in that ends the run is still counted.
+void LoginPanel::OnLoginGoogle() {
+    if (AnalyticController::Instance) AnalyticController::Instance->SendLoginType("Google");
+    Events::UIInitialize::LoginWithGoogle.Call();
+}
+
+void LoginPanel::OnLoginApple() {
+    if (AnalyticController::Instance) AnalyticController::Instance->SendLoginType("Apple");
+    Events::UIInitialize::LoginWithApple.Call();
+}
+
+void LoginPanel::OnLoginGuest() {
+    if (AnalyticController::Instance) AnalyticController::Instance->SendLoginType("Guest");
+    Events::UIInitialize::LoginWithGuest.Call();
+    if (GameManager::Instance) GameManager::Instance->MaintenanceCheck();
 }
 
 void LoginPanel::OnDisabled() {
-    for (engine::Button* button : {loginFacebook.get(), loginGoogle.get(), loginApple.get(), loginGuest.get()})
-        if (button) button->onClick.RemoveAllListeners();
+    _controls.RemoveAll();
     _listening = false;
     JovPanel::OnDisabled();
 }

@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
 
 namespace Jov {
@@ -23,6 +24,11 @@ public:
 
 private:
     void AddListeners();
+    void OnLoginGoogle();
+    void OnLoginApple();
+    void OnLoginGuest();
+
+    ControlHooks _controls;
     bool _listening = false;
 };
 

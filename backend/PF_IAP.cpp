@@ -5,18 +5,21 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "backend/CatalogueSettings.h"
 #include "backend/PF_Azure.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/IAP.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/Log.h"
+#include "liveops/GooglePurchase.h"
 #include "liveops/IAPManager.h"
 #include "models/economy/EconomyCash.h"
 #include "models/economy/EconomyCashData.h"
 #include "models/economy/EconomyDiamond.h"
 #include "models/economy/EconomyDiamondData.h"
 #include "platform/backend/sdk/PlayFabApi.h"
+#include "ui/framework/DialogManager.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/JovSceneManager.h"
@@ -75,12 +78,15 @@ void PF_IAP::ValidateGooglePlayPurchase(const GooglePurchase& receipt, const std
     request.Signature = receipt.PayloadData.signature;
     platform::backend::PlayFabClientAPI::ValidateGooglePlayPurchase(
         request,
-        [this](const platform::backend::ValidateGooglePlayPurchaseResult& result) {
+        [this, productId = receipt.PayloadData.JsonData.productId](
+            const platform::backend::ValidateGooglePlayPurchaseResult& result) {
             engine::Log::Info("Validation successful!");
-            OnValidated(result.Fulfilments);
+            OnValidated(result.Fulfilments, productId);
             Events::IAP::WaitingProcessClose.Call(false);
         },
-        [this](const platform::backend::PlayFabError& error) { OnValidationFailed(error); });
+        [this, productId = receipt.PayloadData.JsonData.productId](const platform::backend::PlayFabError& error) {
+            OnValidationFailed(error, productId);
+        });
 }
 
 void PF_IAP::ValidateIOSReceipt(const std::string& payload, const std::string& currencyCode, int purchasePrice) {
@@ -95,27 +101,31 @@ void PF_IAP::ValidateIOSReceipt(const std::string& payload, const std::string& c
         [this](const platform::backend::ValidateIOSReceiptResult& result) {
             engine::Log::Info("Validation successful: " + std::to_string(result.Fulfilments.size()) + " fulfillments");
             OnValidated(result.Fulfilments);
+            if (DialogManager::Instance)
+                DialogManager::Instance->OpenDialog("MechanicGirl", "CONGRATULATIONS ON YOUR PURCHASE!",
+                                                    "I'm happy that you liked our shop. Hope to see you again!");
             Events::IAP::WaitingProcessClose.Call(false);
         },
-        [this](const platform::backend::PlayFabError& error) { OnValidationFailed(error); });
+        [this](const platform::backend::PlayFabError& error) { OnValidationFailed(error, ""); });
 }
 
 // A refused receipt grants nothing. The overlay closes and a customisation basket waiting on this purchase
 // ends with a failure, so neither waits for a grant that will not come.
-void PF_IAP::OnValidationFailed(const platform::backend::PlayFabError& error) {
+void PF_IAP::OnValidationFailed(const platform::backend::PlayFabError& error, const std::string& productId) {
     if (error.ErrorCode == platform::backend::PlayFabErrorCode::ReceiptAlreadyUsed)
         engine::Log::Info("**** Receipt Already used ****");
     PF::Frame::RaiseServiceError(error);
     engine::Log::Warning("Validation failed: " + error.Report());
     Events::IAP::WaitingProcessClose.Call(false);
-    if (IAPManager::Instance) IAPManager::Instance->CustomizePurchaseFailed();
+    if (IAPManager::Instance) IAPManager::Instance->CustomizePurchaseFailed(productId, error.ErrorCode);
 }
 
-void PF_IAP::OnValidated(const std::vector<PurchaseReceiptFulfillment>& fulfilments) {
+void PF_IAP::OnValidated(const std::vector<PurchaseReceiptFulfillment>& fulfilments, const std::string& productId) {
     engine::Log::Info("fulfillments " + platform::backend::Json(fulfilments).dump());
     M::InventoryVirtualCurrency total;
     PlayFabManager* pm = Owner(playFabManager);
     PF_Economy* economy = pm ? &pm->pfEconomy : nullptr;
+    const std::vector<std::string>& offers = CatalogueSettings::Current().specialOfferBundleIds;
     for (const PurchaseReceiptFulfillment& fulfilment : fulfilments) {
         const auto& items = fulfilment.Items;
         total = total + GetJovCurrency(items);
@@ -129,15 +139,14 @@ void PF_IAP::OnValidated(const std::vector<PurchaseReceiptFulfillment>& fulfilme
                 Events::UIMenu::ProPackBought.Call();
                 if (SceneIs(JovSceneType::GameScene) && UIManagerGamePlay::Instance)
                     UIManagerGamePlay::Instance->DisableVipBlocks();
-            } else if (std::find(specialOfferBundleIds.begin(), specialOfferBundleIds.end(), item.ItemId) !=
-                       specialOfferBundleIds.end()) {
+            } else if (std::find(offers.begin(), offers.end(), item.ItemId) != offers.end()) {
                 if (SceneIs(JovSceneType::MenuScene) && UIManagerMenu::Instance)
                     UIManagerMenu::Instance->CloseSpecialOffer();
             }
         }
     }
     if (economy) economy->VirtualCurrencyAdded(total);
-    if (IAPManager::Instance) IAPManager::Instance->CustomizePurchaseValidated();
+    if (IAPManager::Instance) IAPManager::Instance->CustomizePurchaseValidated(productId);
     std::vector<PurchaseReceiptFulfillment> announced = fulfilments;
     Events::PlayFab::OnIAPValidateSuccess.Call(announced);
 }

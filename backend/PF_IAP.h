@@ -30,16 +30,15 @@ public:
 
     // Applies a validated grant: every fulfilment's items through the grant steps, then the summed currency
     // of the granted packs in one step.
-    void OnValidated(const std::vector<platform::backend::PurchaseReceiptFulfillment>& fulfilments);
+    // `productId` names the store purchase the grant answers; empty when there is none to confirm.
+    void OnValidated(const std::vector<platform::backend::PurchaseReceiptFulfillment>& fulfilments,
+                     const std::string& productId = "");
     // What the granted cash and diamond packs add to the balances; other items add nothing.
     MAVO3::Server::Domain::Models::InventoryVirtualCurrency GetJovCurrency(
         const std::vector<platform::backend::ItemInstance>& items) const;
 
-    // The special-offer bundles sold from the special-offer screen: their grant closes that screen.
-    std::vector<std::string> specialOfferBundleIds{"zanvo_bundle_so_scania_world", "zanvo_bundle_so_voldo_world"};
-
 private:
-    void OnValidationFailed(const platform::backend::PlayFabError& error);
+    void OnValidationFailed(const platform::backend::PlayFabError& error, const std::string& productId);
 };
 
 }  // namespace Jov

@@ -1,89 +1,110 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "liveops/IAPGooglePlayHelper.h"
+#include "liveops/IAPListener.h"
+#include "platform/backend/sdk/PlayFabError.h"
+#include "platform/store/Decimal.h"
 
 namespace engine {
 class Text;
 }
 
+namespace MAVO3::Server::Domain::Models {
+struct JovCurrency;
+}
+
 namespace Jov {
 
-// The signed purchase data of a Google Play receipt, as the store wrote it.
-struct GooglePurchaseJsonData {
-    std::string orderId;
-    std::string packageName;
-    std::string productId;
-    std::int64_t purchaseTime = 0;
-    int purchaseState = 0;
-    std::string purchaseToken;
+// The store's price of one product, in the player's currency.
+struct LocalPrice {
+    std::string ItemId;
+    std::string IsoCurrencyCode;
+    platform::store::Decimal LocalizedPrice;
 };
 
-// The receipt's payload: the purchase data text exactly as signed (`json`), read into `JsonData`, and the
-// store's signature of that text.
-struct GooglePurchasePayload {
-    GooglePurchaseJsonData JsonData;
-    std::string signature;
-    std::string json;
-};
-
-// A Google Play receipt as the store hands it over with a completed purchase.
-struct GooglePurchase {
-    GooglePurchasePayload PayloadData;
-    std::string Store;
-    std::string TransactionID;
-    std::string Payload;
-};
-
-// The store purchase manager: real-money purchases through the platform store. For now it stands in for the
-// store's initialisation and holds the customisation basket's state that the receipt hand-off reports to;
-// the store configuration and the purchases themselves come with the shop.
+// The store purchase manager: every purchase event priced in real money goes to the platform store, whose
+// receipt the backend client has the backend validate; the backend route handles the other currencies.
 //
-// Until IsInitialized the store cannot sell: a real-money purchase must then fail with the store's own
-// "unavailable" error, so a player whose store never answers still plays everything else.
+// A completed store purchase stays open in the store until the backend has answered for its receipt: a
+// grant, a receipt already used, or a definite refusal confirm it; no answer leaves it for the store to
+// deliver again at the next start. So no purchase the player paid for is lost to a failed hand-off.
 class IAPManager : public engine::Component {
 public:
     static inline engine::Ref<IAPManager> Instance;
 
-    void OnCreated() override { Instance = this; }
+    void OnCreated() override;
+    void OnEnabled() override { AddEvents(); }
+    void OnDisabled() override { RemoveEvents(); }
 
-    // Starts the platform store's initialisation, unless it is done already.
+    // Starts the platform store with the catalogue's real-money products, unless it is started already.
     void Init();
-    // True once the platform store reported success; a store that fails or never answers leaves it false.
+    // True once the platform store reported success.
     bool IsInitialized() const { return _isInitialized; }
+    // True once the store reported that it cannot initialise: the start-up goes on without it.
+    bool IsUnavailable() const { return _isUnavailable; }
+
+    // Starts one store purchase; the answer comes later through the listener.
+    void PurchaseProduct(const std::string& productId);
+    // The store's price, a blank and the ISO currency code ("4.99 EUR"); the empty text for a product the
+    // store has no price for.
+    void SetLocalPrice(const std::string& itemId, engine::Text* text);
+    // The store's price of the product; zero when it has none.
+    platform::store::Decimal GetLocalPrice(const std::string& itemId) const;
+    // Raises the purchase of the catalogue's first pro pack; does nothing without one.
+    void BuyProPack();
+    // Buys the entries of customizeToBuyList one after another.
+    void CustomizePurchaseIAP();
 
     // The customisation basket buys its entries one at a time, each once this is true.
     bool isCustomizePurchaseReady = true;
+    // True while the basket's real-money entries are being started; the cart waits for it to turn false.
+    bool isIAPPurchaseAvailable = false;
     // Purchase item ids of the customisation parts priced in real money, in the order added.
     std::vector<std::string> customizeToBuyList;
     // Set when the backend refused a receipt of the basket; whoever starts the next basket clears it.
     bool customizePurchaseFailed = false;
 
-    // The backend granted the last store purchase: the basket's next purchase may start.
-    void CustomizePurchaseValidated();
-    // The backend refused the last store purchase: the basket ends with a failure instead of waiting for a
-    // grant that never comes, and the parts not yet bought stay unbought.
-    void CustomizePurchaseFailed();
+    // The backend granted the receipt of that product: its purchase is confirmed to the store and the
+    // basket's next purchase may start.
+    void CustomizePurchaseValidated(const std::string& productId);
+    // The backend did not grant the receipt of that product: the basket ends with a failure instead of
+    // waiting for a grant that never comes, and the parts not yet bought stay unbought. A receipt already
+    // used or definitely refused is confirmed to the store; any other failure leaves the purchase open.
+    void CustomizePurchaseFailed(const std::string& productId, platform::backend::PlayFabErrorCode errorCode);
 
-    // Writes the store's local price of the product into the text: the decimal price, a blank and the ISO
-    // currency code; the empty text when the store has no price for it. Until the shop brings the store's
-    // prices no product has one.
-    void SetLocalPrice(const std::string& itemId, engine::Text* text);
-
-    // Stand-in setting until the shop is built: whether the platform store reports success. Tested once per
-    // frame after Init(); while it is off the store does not answer, as a device without a store would.
-    bool standInStoreInitializes = false;
+    engine::Ref<IAPListener> iapListener;
+    platform::store::StoreController* StoreController = nullptr;
+    platform::store::StoreExtensions* StoreExtensionProvider = nullptr;
+    std::vector<LocalPrice> localPriceList;
 
 private:
-    engine::Routine InitializeStore();
+    void AddEvents();
+    void RemoveEvents();
+    void Route(const std::string& purchaseItemId, const MAVO3::Server::Domain::Models::JovCurrency& price);
 
+    void OnInternalInitialized(platform::store::StoreController& controller, platform::store::StoreExtensions& extensions);
+    void OnInternalInitializeFailed(platform::store::InitializationFailureReason reason);
+    void OnInternalProcessPurchase(const platform::store::PurchaseEventArgs& args);
+    void OnInternalPurchaseFailed(const platform::store::Product& product, platform::store::PurchaseFailureReason reason);
+
+    // A purchase that ended without reaching the backend: the overlay closes and the basket goes on.
+    void EndPurchase();
+    void Confirm(const std::string& productId);
+    engine::Routine StartPurchase();
+
+    IAPGooglePlayHelper iapGooglePlayHelper;
+    EventHooks _hooks;
+    EventHooks _listenerHooks;
     bool _isInitialized = false;
     bool _isInitializing = false;
+    bool _isUnavailable = false;
 };
 
 }  // namespace Jov

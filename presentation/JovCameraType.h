@@ -25,4 +25,15 @@ enum class JovCameraType {
     Avatar = 17,
 };
 
+// The member name ("CinematicMenu"); "" for a value outside the list.
+inline const char* JovCameraTypeName(JovCameraType type) {
+    static constexpr const char* kNames[] = {"Free",      "CinematicMenu", "CinematicTutorial", "TPS",
+                                             "Inside",    "Orbit",         "Left",              "Right",
+                                             "Top",       "Cinematic",     "FrontRim",          "BackRim",
+                                             "GuardRoot", "GuardHigh",     "GuardBull",         "YellowLight",
+                                             "BodyKit",   "Avatar"};
+    const auto index = static_cast<unsigned>(type);
+    return index < sizeof(kNames) / sizeof(kNames[0]) ? kNames[index] : "";
+}
+
 }  // namespace Jov

@@ -42,6 +42,8 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"wipers", Verb::Wipers},
     {"showroom-truck", Verb::ShowroomTruck},   {"preview-part", Verb::PreviewPart},
     {"choose", Verb::Choose},                  {"set-slider", Verb::SetSlider},
+    {"store-answer", Verb::StoreAnswer},       {"choose-truck", Verb::ChooseTruck},
+    {"buy-pro-pack", Verb::BuyProPack},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -153,7 +155,7 @@ Script ParseScript(std::string_view text) {
         constexpr Verb kBare[] = {Verb::FreeDrive, Verb::BackToMenu, Verb::ClaimDailyLogin, Verb::Back,
                                   Verb::Gas,       Verb::ReleaseGas, Verb::Brake,           Verb::ReleaseBrake,
                                   Verb::Handbrake, Verb::GearUp,     Verb::GearDown,        Verb::EngineStart,
-                                  Verb::EngineStop, Verb::Repair, Verb::Lights, Verb::Wipers};
+                                  Verb::EngineStop, Verb::Repair, Verb::Lights, Verb::Wipers, Verb::BuyProPack};
         const bool takesArgument = std::find(std::begin(kBare), std::end(kBare), action.verb) == std::end(kBare);
         if (!takesArgument) {
             if (!argument.empty()) return fail(std::string(word) + " takes no argument");
@@ -171,6 +173,8 @@ Script ParseScript(std::string_view text) {
         if ((action.verb == Verb::BuyPart || action.verb == Verb::EquipPart || action.verb == Verb::PreviewPart) &&
             action.words.size() > 2)
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::StoreAnswer && argument != "complete" && argument != "cancel" && argument != "defer")
+            return fail("store-answer needs complete, cancel or defer, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
             return fail("choose needs one toggle name, not \"" + Printable(argument) + "\"");
         // The slider takes a float: a number beyond its range has no value there.

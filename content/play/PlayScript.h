@@ -26,6 +26,13 @@ namespace content::play {
 //   enter-name <text>        type into the shown screen's text field (the rest of the line): a name, or on a
 //                            drive a code word into the phone
 //   choose-character <id>    pick a driver character by its catalogue item id
+//   choose-truck <id>        pick a truck on the profile creation's truck page by its catalogue item id
+//   store-answer <complete|cancel|defer>
+//                            how the platform store's dialogue ends the next purchase: paid, cancelled by the
+//                            player, or left with its payment pending; without one the store completes it.
+//                            The runner prints each store purchase with its outcome, and the backend's answer
+//                            to its receipt
+//   buy-pro-pack             buy the catalogue's pro pack, as the pro pack screen's buy button does
 //   wait-scene <scene>       wait until a top-level scene is loaded (Menu, Game)
 //   wait <seconds>           let the game run for that long (at most a day)
 //   wait-print <text>        wait until a line the runner printed contains the text (the rest of the line);
@@ -94,7 +101,7 @@ struct Action {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
-        SetSlider
+        SetSlider, StoreAnswer, ChooseTruck, BuyProPack
     };
     Verb verb = Verb::Wait;
     std::string argument;

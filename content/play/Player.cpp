@@ -20,6 +20,7 @@
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
+#include "content/play/StoreReadout.h"
 #include "content/play/MailFollowUsReadout.h"
 #include "content/play/MapReadout.h"
 #include "content/play/MiniMapReadout.h"
@@ -57,7 +58,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "liveops/AgeLimitPanel.h"
+#include "engine/Runtime.h"
 #include "liveops/IAPManager.h"
+#include "platform/store/StorePurchasing.h"
+#include "ui/menu/TrucksSelectionPanel.h"
 #include "models/functions/AzureFunctionError.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/MissionData.h"
@@ -186,15 +190,7 @@ private:
         else if (loadedScene == Jov::JovSceneType::MenuScene)
             _lines.push_back("Menu camera: " + MenuCameraName(Jov::CameraManager::Instance->ActiveCameraType()));
     }
-    static std::string MenuCameraName(Jov::JovCameraType type) {
-        static constexpr const char* kNames[] = {"Free",      "CinematicMenu", "CinematicTutorial", "TPS",
-                                                 "Inside",    "Orbit",         "Left",              "Right",
-                                                 "Top",       "Cinematic",     "FrontRim",          "BackRim",
-                                                 "GuardRoot", "GuardHigh",     "GuardBull",         "YellowLight",
-                                                 "BodyKit",   "Avatar"};
-        const auto index = static_cast<std::size_t>(type);
-        return index < std::size(kNames) ? kNames[index] : "";
-    }
+    static std::string MenuCameraName(Jov::JovCameraType type) { return Jov::JovCameraTypeName(type); }
     static std::string CameraModeName(Jov::JovCameraTypeGame mode) {
         switch (mode) {
             case Jov::JovCameraTypeGame::TPS: return "TPS";
@@ -364,6 +360,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* stations = listener->Add<StationReadout>();
     auto* streetEvents = listener->Add<StreetEventReadout>();
     auto* menu = listener->Add<MenuReadout>();
+    auto* store = listener->Add<StoreReadout>();
     auto* mailFollowUs = listener->Add<MailFollowUsReadout>();
     auto* settings = listener->Add<SettingsReadout>();
     auto* pause = listener->Add<PauseReadout>();
@@ -379,6 +376,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  stations,
                  streetEvents,
                  menu,
+                 store,
                  own(std::make_unique<AdCountdownReadout>()),
                  mailFollowUs,
                  own(std::make_unique<MapReadout>()),
@@ -389,6 +387,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<DriverPanelsReadout>()),
                  pause};
     _listenerObject = listener;
+    engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
+        _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
 }
 
 Player::~Player() {
@@ -560,7 +560,8 @@ bool Player::Perform(const Action& action) {
     // A player acts on the screen once it has come in: a switch under way ends first, so the press lands on
     // the screen the switch brings.
     if (action.verb == Verb::Press || action.verb == Verb::EnterName || action.verb == Verb::EnterBirthDate ||
-        action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose || action.verb == Verb::SetSlider) {
+        action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose || action.verb == Verb::SetSlider ||
+        action.verb == Verb::ChooseTruck) {
         if (!StepUntil([] { return !SwitchUnderWay(); }, "the screen switch to end")) return false;
     }
     switch (action.verb) {
@@ -725,6 +726,31 @@ bool Player::Perform(const Action& action) {
             for (const std::string& line : DeveloperCommands::RunActionShowingLog(what)) Print(line);
             return true;
 
+        case Verb::ChooseTruck: {
+            auto* panel = engine::World::FindFirst<Jov::TrucksSelectionPanel>();
+            if (!panel || !SameWord(ShownScreen(), "CreateProfile"))
+                return Fail("line " + std::to_string(action.line) + ": trucks are chosen on the CreateProfile screen");
+            if (!panel->PickTruck(what)) {
+                std::string listed;
+                for (const std::string& id : panel->ShownTrucks()) listed += (listed.empty() ? "" : ", ") + id;
+                return Fail("line " + std::to_string(action.line) + ": no truck tile offers " + what +
+                            "; the truck page lists " + (listed.empty() ? "none" : listed));
+            }
+            return true;
+        }
+        case Verb::StoreAnswer: {
+            namespace store = platform::store;
+            auto& platformStore = engine::Runtime::Current().System<store::StorePurchasing>();
+            platformStore.QueuePurchaseOutcome(what == "cancel" ? store::PurchaseOutcome::Fail(store::PurchaseFailureReason::Cancelled)
+                                               : what == "defer" ? store::PurchaseOutcome::Defer()
+                                                                 : store::PurchaseOutcome::Succeed());
+            return true;
+        }
+        // Until the pro pack screen is built, its buy button's call.
+        case Verb::BuyProPack:
+            if (!Jov::IAPManager::Instance) return Fail("line " + std::to_string(action.line) + ": the game has no store");
+            Jov::IAPManager::Instance->BuyProPack();
+            return true;
         case Verb::ChooseCharacter: {
             auto* panel = engine::World::FindFirst<Jov::CharacterSelectionPanel>();
             if (!panel || !SameWord(ShownScreen(), "CreateProfile"))
@@ -785,8 +811,6 @@ void Player::Observe() {
         for (Readout* readout : _readouts)
             for (const std::string& line : readout->TakeLines()) Print(line);
     }
-
-    if (_options.storeAnswers && Jov::IAPManager::Instance) Jov::IAPManager::Instance->standInStoreInitializes = true;
 
     ObserveOverlays();
     ObserveSpawns();

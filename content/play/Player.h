@@ -38,7 +38,7 @@ public:
         // Frames a single wait may take before the run gives up (at 60 frames a second: two minutes).
         int waitFrameLimit = 60 * 120;
         // The headless device's platform store answers its initialisation, so the start-up does not wait out
-        // the store's time-out.
+        // the store's time-out; off, it never answers, as on a device without a store.
         bool storeAnswers = true;
     };
 

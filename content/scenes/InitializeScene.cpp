@@ -647,6 +647,7 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     game->navigationManager = root->Add<Jov::NavigationManager>();
     game->characterManager = root->Add<Jov::CharacterManager>();
     game->gameplayManager = root->Add<Jov::GameplayManager>();
+    root->Add<Jov::IAPListener>();
     game->iapManager = root->Add<Jov::IAPManager>();
     game->accountManager = root->Add<Jov::AccountManager>();
     game->notificationManager = root->Add<Jov::NotificationManager>();

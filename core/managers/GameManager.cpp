@@ -184,14 +184,17 @@ engine::Routine GameManager::StartupRoutine() {
     _startupStep = 2;
     co_await engine::Wait::Until([this] { return Ready(playFabManager); });
 
-    // A store that never answers (no store on the device, no account) must not keep the player from the
-    // game: after the time-out the start-up goes on without it, and real-money purchases fail with the
-    // store's own error until it does answer.
+    // A store that fails or never answers (no store on the device, no account) must not keep the player
+    // from the game: on its failure, or after the time-out, the start-up goes on without it, and real-money
+    // purchases fail with the store's own error until it does answer.
     _startupStep = 3;
     co_await engine::Wait::Until([this, storeStartedAt] {
-        return Ready(iapManager) || engine::Time::realTime() - storeStartedAt >= storeInitializeTimeout;
+        return Ready(iapManager) || (iapManager && iapManager->IsUnavailable()) ||
+               engine::Time::realTime() - storeStartedAt >= storeInitializeTimeout;
     });
-    if (!Ready(iapManager))
+    if (iapManager && iapManager->IsUnavailable())
+        engine::Log::Warning("IAPManager: the store cannot initialise; starting without real-money purchases");
+    else if (!Ready(iapManager))
         engine::Log::Warning("IAPManager: the store did not initialise within " +
                              std::to_string(static_cast<int>(storeInitializeTimeout)) +
                              " s; starting without real-money purchases");

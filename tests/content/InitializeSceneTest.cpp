@@ -33,6 +33,7 @@
 #include "gameplay/MissionManager.h"
 #include "liveops/AppTrackingManager.h"
 #include "liveops/IAPManager.h"
+#include "platform/store/StorePurchasing.h"
 #include "liveops/MaintenancePanel.h"
 #include "liveops/MediationManager.h"
 #include "liveops/NotificationManager.h"
@@ -81,6 +82,8 @@ class InitializeSceneTest : public testing_support::EngineTest {
 protected:
     InitializeSceneTest() {
         content::RegisterAll();
+        runtime().System<platform::store::StorePurchasing>().SetInitializeOutcome(
+            platform::store::InitializeOutcome::Never());
         // The menu scene is a later piece of content; an empty one stands in so the load can complete.
         if (!engine::Scenes::IsRegistered("MenuScene"))
             engine::Scenes::Register("MenuScene", [](engine::Scene& scene) { scene.CreateRoot("Menu"); });
@@ -138,6 +141,15 @@ protected:
     }
 
     // Brings the routine to the store wait with the backend stand-in reporting ready.
+    // The store held its answer (the fixture's store never answers); it gives it now, as a store started
+    // afresh. Without a receipt key it answers with its failure, which ends the start-up's wait as well.
+    void StoreAnswers() {
+        auto& store = runtime().System<platform::store::StorePurchasing>();
+        store.Restart();
+        store.SetInitializeOutcome(platform::store::InitializeOutcome::Succeed());
+        store.Initialize(*game->iapManager->iapListener, platform::store::StoreConfiguration());
+    }
+
     void RunToStoreWait() {
         game->playFabManager->TestMarkCatalogueLoaded();
         game->playFabManager->TestMarkStartupFinished();
@@ -225,7 +237,7 @@ TEST_F(InitializeSceneTest, WithTheStandInsReadyInTurnTheStartUpReachesTheMenu) 
     const int sink = engine::Log::AddSink([&](const std::string& message, const std::string&, engine::LogType) {
         if (message == "[AccountManager] - Init") readyAtAccountInit = Initialized();
     });
-    game->iapManager->standInStoreInitializes = true;
+    StoreAnswers();
     ASSERT_TRUE(StepUntil([&] { return game->accountManager->IsInitialized(); }));
     engine::Log::RemoveSink(sink);
     EXPECT_EQ(InitializedCount(), 23) << "every Init() runs in the same frame";
@@ -300,7 +312,7 @@ TEST_F(InitializeSceneTest, ReloadingTheStartUpSceneKeepsTheFirstRootAndItsManag
     EXPECT_EQ(engine::World::FindAll<Jov::GameStarter>(true).size(), 1u);
     EXPECT_EQ(engine::World::FindAll<Jov::GameManagerForTruck>(true).size(), 1u);
 
-    game->iapManager->standInStoreInitializes = true;
+    StoreAnswers();
     EXPECT_TRUE(StepUntil([&] { return game->StartupStep() == 5; }));
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelGroup.h"
 #include "liveops/AnalyticController.h"
+#include "support/TrackedEvents.h"
 #include "liveops/MediationManager.h"
 #include "models/content/ContentDailyLogin.h"
 #include "models/content/DailyLogin.h"
@@ -168,6 +169,7 @@ protected:
         badges = root->Add<Jov::RedDotUIManager>();
         badges->utcNow = [] { return Stamp(2026, 3, 10)->ToDateTime() + chr::hours(12); };
         analytics = root->Add<Jov::AnalyticController>();
+        testing_support::TrackingAnalytics();
         root->Add<Jov::MediationManager>();
         ui = root->Add<Jov::UIManager>();
         overlay = root->Add<Jov::UIManagerErrorInfo>();
@@ -342,7 +344,8 @@ TEST_F(MainMenuTest, TheDriveButtonChoosesAndStartsOneFreeDriveAlsoAfterTheScree
     EXPECT_EQ(mainMenu->currentPanel, "gameModes");
     EXPECT_EQ(platform::backend::PlayFabSdk::Current().CallCount("UpdateUserData") - saves, 2)
         << "the game profile as the drive starts, then the general profile";
-    EXPECT_EQ(std::count(analytics->buttonClicks.begin(), analytics->buttonClicks.end(), "drive"), 1);
+    const std::vector<std::string> clicks = testing_support::ButtonClicks();
+    EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "drive"), 1);
 
     // The back key on the drive gives the main menu back.
     PressBack();
@@ -588,12 +591,12 @@ TEST_F(MainMenuTest, TheMainMenusButtonsGiveTheBackKeyToTheScreenTheyOpen) {
         menu->firstLockedPanel.clear();
         menu->performanceBarsParent->SetActive(true);
         Jov::PanelActivator::ActivePanel(menu->MainMenuPanel);
-        analytics->buttonClicks.clear();
+        testing_support::TrackingAnalytics().ClearEvents();
         const int ads = mediation->interstitialRequests;
 
         (mainMenu->*c.button)->onClick.Invoke();
         EXPECT_EQ(menu->lastPanel, c.lastPanel);
-        EXPECT_EQ(analytics->buttonClicks,
+        EXPECT_EQ(testing_support::ButtonClicks(),
                   c.analytics ? std::vector<std::string>{c.analytics} : std::vector<std::string>{});
         EXPECT_EQ(mediation->interstitialRequests - ads, c.interstitial ? 1 : 0);
         EXPECT_EQ(menu->MainMenuPanel->opacity() == 0.f, c.hidesMainMenu);
@@ -627,7 +630,7 @@ TEST_F(MainMenuTest, TheShopAndProfileOpenOverTheMenuAndTheProfilesBackReturnsTo
     menu->OpenProfilePanel();
     EXPECT_EQ(mainMenu->currentPanel, "profile");
     EXPECT_EQ(menu->lastPanel, "profilePanel");
-    EXPECT_EQ(analytics->buttonClicks, (std::vector<std::string>{"topbarShop", "topbarProfile"}));
+    EXPECT_EQ(testing_support::ButtonClicks(), (std::vector<std::string>{"topbarShop", "topbarProfile"}));
 
     menu->mainParent->SetActive(false);
     menu->topBarWithProfile->DisableBar();

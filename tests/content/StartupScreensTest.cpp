@@ -8,6 +8,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "liveops/IAPManager.h"
+#include "platform/store/StorePurchasing.h"
 #include "models/profile/ProfileState.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIManagerInitialize.h"
@@ -47,7 +48,7 @@ TEST_F(StartupScreensTest, WithoutAStoredLoginThePrivacyNoticeFollowsTheSplash) 
 
 TEST_F(StartupScreensTest, ALaterProfileStateIsShownOnceTheStoreAnswers) {
     ASSERT_TRUE(StepUntil([&] { return SplashEnded(); }, 1200));
-    game->iapManager->standInStoreInitializes = true;
+    runtime().System<platform::store::StorePurchasing>().SetInitializeOutcome(platform::store::InitializeOutcome::Succeed());
     game->iapManager->Init();
     Jov::Events::PlayFab::OnInitialized.Call(M::ProfileState::Login);
     // Within the one switch the report asks for: the splash fades out, then the login fades in.

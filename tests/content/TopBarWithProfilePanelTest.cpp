@@ -12,6 +12,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "liveops/AnalyticController.h"
+#include "support/TrackedEvents.h"
 #include "models/content/ExperienceRule.h"
 #include "models/content/LevelRule.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
@@ -43,6 +44,7 @@ protected:
         engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
         analytics = root->Add<Jov::AnalyticController>();
+        testing_support::TrackingAnalytics();
         backend->pfProfile.profileStatistics = std::make_shared<M::ProfileStatistics>();
         backend->pfProfile.profileGeneral = std::make_shared<M::ProfileGeneral>();
         backend->pfInventory.virtualCurrency = std::make_shared<M::InventoryVirtualCurrency>();
@@ -138,7 +140,7 @@ TEST_F(TopBarTest, TheButtonsSendTheirNamesTheFriendsButtonNothingAndTheShopWelc
     ASSERT_TRUE(Tap(bar->mailButton));
     BringIn();
     ASSERT_TRUE(Tap(bar->settingsButton));
-    EXPECT_EQ(analytics->buttonClicks, (std::vector<std::string>{"topbarMail", "topbarProfile"}));
+    EXPECT_EQ(testing_support::ButtonClicks(), (std::vector<std::string>{"topbarMail", "topbarProfile"}));
     BringIn();
     ASSERT_TRUE(Tap(bar->shopButton));
     EXPECT_EQ(engine::Prefs::GetInt(TopBarWithProfilePanel::kShopWelcomeKey, 0), 1);

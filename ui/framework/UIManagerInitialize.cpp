@@ -81,11 +81,12 @@ engine::Routine UIManagerInitialize::FirstScreen(M::ProfileState state) {
         co_await engine::Wait::GameSeconds(kPrivacyDelaySeconds);
     } else {
         // The store's answer is waited for no longer than the root game manager waits for it: a device whose
-        // store never answers must still reach the login and profile-creation screens.
+        // store fails or never answers must still reach the login and profile-creation screens.
         const double startedAt = engine::Time::realTime();
         co_await engine::Wait::Until([startedAt] {
             const double timeout = GameManager::Instance ? GameManager::Instance->storeInitializeTimeout : 0;
-            return (IAPManager::Instance && IAPManager::Instance->IsInitialized()) ||
+            return (IAPManager::Instance &&
+                    (IAPManager::Instance->IsInitialized() || IAPManager::Instance->IsUnavailable())) ||
                    engine::Time::realTime() - startedAt >= timeout;
         });
     }

@@ -44,13 +44,7 @@ void CharacterSelectionPanel::SetCharacters(
 }
 
 bool CharacterSelectionPanel::PickCharacter(const std::string& itemId) {
-    for (const auto& tile : characterSelectionButtonList) {
-        if (!tile || tile->ItemId != itemId || !tile->gameObject().activeSelf()) continue;
-        if (!tile->selectButton || !tile->selectButton->interactable()) return false;
-        tile->selectButton->Fire();
-        return true;
-    }
-    return false;
+    return ItemList::Pick(characterSelectionButtonList, itemId);
 }
 
 void CharacterSelectionPanel::CharacterSelected(const std::string& itemId) {

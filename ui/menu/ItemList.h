@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/resources/BuiltIn.h"
+#include "engine/ui/Button.h"
 
 namespace Jov {
 
@@ -33,6 +35,19 @@ public:
             list.emplace_back(made->Get<Item>());
         }
         return list[j].get();
+    }
+
+    // Taps the select button of the shown row offering that item, as a finger would; false when no shown row
+    // offers it or its button does not take the tap.
+    template <class Item>
+    static bool Pick(const std::vector<engine::Ref<Item>>& list, const std::string& itemId) {
+        for (const auto& item : list) {
+            if (!item || item->ItemId != itemId || !item->gameObject().activeSelf()) continue;
+            if (!item->selectButton || !item->selectButton->interactable()) return false;
+            item->selectButton->Fire();
+            return true;
+        }
+        return false;
     }
 };
 

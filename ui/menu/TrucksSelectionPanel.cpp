@@ -55,6 +55,15 @@ bool TrucksSelectionPanel::Lists(const std::string& itemId) const {
                        [&](const auto& entry) { return entry && ItemIdOf(*entry) == itemId; });
 }
 
+bool TrucksSelectionPanel::PickTruck(const std::string& itemId) { return ItemList::Pick(trucksSelectionButtonList, itemId); }
+
+std::vector<std::string> TrucksSelectionPanel::ShownTrucks() const {
+    std::vector<std::string> ids;
+    for (const auto& tile : trucksSelectionButtonList)
+        if (tile && tile->gameObject().activeSelf()) ids.push_back(tile->ItemId);
+    return ids;
+}
+
 bool TrucksSelectionPanel::ChosenTruckIsRealMoney() const {
     return truckItem && CodeOf(*truckItem) == M::CurrencyCode::RM;
 }

@@ -38,6 +38,10 @@ public:
     // The catalogue item id of a store entry (that of its first item), empty when it has none.
     static std::string ItemIdOf(const EconomyTruckEntry& entry);
     bool Lists(const std::string& itemId) const;
+    // Taps the shown tile of that truck, as a finger would; false when no shown tile offers it.
+    bool PickTruck(const std::string& itemId);
+    // The item ids of the shown tiles, in their order.
+    std::vector<std::string> ShownTrucks() const;
     // True only while the truck chosen last is priced in real money; false before any choice.
     bool ChosenTruckIsRealMoney() const;
 

@@ -10,17 +10,21 @@
 #include "backend/PF_IAP.h"
 #include "backend/PlayFabManager.h"
 #include "backend/support/FunctionFixture.h"
+#include "core/events/EventHooks.h"
 #include "core/events/groups/IAP.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/GameObject.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/Text.h"
+#include "liveops/GooglePurchase.h"
 #include "liveops/IAPManager.h"
 #include "models/economy/EconomyCash.h"
 #include "models/economy/EconomyCashData.h"
 #include "models/economy/EconomyDiamond.h"
 #include "models/economy/EconomyDiamondData.h"
 #include "platform/crypto/Crypto.h"
+#include "ui/framework/DialogManager.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/JovSceneManager.h"
@@ -248,17 +252,42 @@ TEST_F(IAPReceiptTest, AnEmptyGrantStillAnnouncesBalancesAndSuccessAndFreesTheBa
     EXPECT_TRUE(store->isCustomizePurchaseReady);
 }
 
-TEST_F(IAPReceiptTest, TheIosPathGrantsTheSameAndKeepsTheReceiptOutOfTheLog) {
+TEST_F(IAPReceiptTest, TheIosPathGrantsTheSameThanksThePlayerAndKeepsTheReceiptOutOfTheLog) {
+    engine::GameObject* dialogRoot = NewObject("Dialogs");
+    auto* dialogs = dialogRoot->Add<Jov::DialogManager>();
+    engine::GameObject* box = engine::GameObject::Create("Box", dialogRoot);
+    dialogs->dialogPanel = box->Add<engine::PanelGroup>();
+    dialogs->headlineText = engine::GameObject::Create("Headline", box)->Add<engine::Text>();
+    dialogs->contentText = engine::GameObject::Create("Content", box)->Add<engine::Text>();
+    box->SetActive(false);
+    bool openAtClose = false;
+    Jov::EventHooks close;
+    close.AddLinked(dialogRoot, Jov::Events::IAP::WaitingProcessClose, [&] { openAtClose = box->activeSelf(); });
     SignIn("iap-player");
     const auto receipt = Receipt("zanvo_diamond_100", "token-ios", keys.receiptKey);
-    const std::string payload = Json{{"json", receipt.PayloadData.json}, {"signature", receipt.PayloadData.signature}}.dump();
+    const auto payloadOf = [](const Jov::GooglePurchase& r) {
+        return Json{{"json", r.PayloadData.json}, {"signature", r.PayloadData.signature}}.dump();
+    };
 
-    Jov::Events::IAP::ValidateIOSReceipt.Call(payload, "USD", 199);
+    Jov::Events::IAP::ValidateIOSReceipt.Call(payloadOf(receipt), "USD", 199);
     ASSERT_TRUE(StepUntil([&] { return !heard->calls.empty() && heard->calls.back() == "close(false)"; }));
-
     EXPECT_EQ(CachedDiamonds(), 100);
+    EXPECT_TRUE(openAtClose) << "the dialog opens before the overlay closes";
+    EXPECT_EQ(dialogs->headlineText->text(), "CONGRATULATIONS ON YOUR PURCHASE!");
+    EXPECT_TRUE(StepUntil([&] {
+        return dialogs->contentText->text() == "I'm happy that you liked our shop. Hope to see you again!";
+    }));
     EXPECT_FALSE(log().Contains(receipt.PayloadData.signature));
     EXPECT_FALSE(log().Contains("token-ios"));
+
+    // A refused receipt thanks nobody.
+    box->SetActive(false);
+    heard->calls.clear();
+    Jov::Events::IAP::ValidateIOSReceipt.Call(payloadOf(Receipt("zanvo_diamond_100", "token-ios-2", keys.foreignKey)),
+                                              "USD", 199);
+    ASSERT_TRUE(StepUntil([&] { return !heard->calls.empty() && heard->calls.back() == "close(false)"; }));
+    EXPECT_FALSE(box->activeSelf());
+    close.RemoveAll();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "gameplay/NavigationManager.h"
 #include "liveops/AppTrackingManager.h"
 #include "liveops/IAPManager.h"
+#include "platform/store/StorePurchasing.h"
 #include "liveops/MediationManager.h"
 #include "liveops/NotificationManager.h"
 #include "liveops/ReviewManager.h"
@@ -113,6 +114,7 @@ GameManager* BuildRoot(const std::string& name = "GameManager") {
     game->navigationManager = root->Add<Jov::NavigationManager>();
     game->characterManager = root->Add<Jov::CharacterManager>();
     game->gameplayManager = root->Add<Jov::GameplayManager>();
+    root->Add<Jov::IAPListener>();
     game->iapManager = root->Add<Jov::IAPManager>();
     game->accountManager = root->Add<Jov::AccountManager>();
     game->notificationManager = root->Add<Jov::NotificationManager>();
@@ -167,7 +169,7 @@ protected:
     void MakeReady() {
         game->playFabManager->TestMarkCatalogueLoaded();
         game->playFabManager->TestMarkStartupFinished();
-        game->iapManager->standInStoreInitializes = true;
+        runtime().System<platform::store::StorePurchasing>().SetInitializeOutcome(platform::store::InitializeOutcome::Succeed());
         EndSplash();
     }
     int Loads(const char* key) { return engine::Streaming::Test::LoadCount(key); }
@@ -198,6 +200,20 @@ TEST_F(GameManagerTest, ASecondRootDestroysItselfWhileTheFirstRoutineAndWatchdog
     EXPECT_EQ(raised->calls, std::vector<std::string>{"maintenance(true)"});
     MakeReady();
     EXPECT_TRUE(StepUntil([&] { return game->StartupStep() == 5; }));
+}
+
+// Either failure form of the store ends the start-up's wait for it at once, not after the time-out.
+TEST_F(GameManagerTest, AStoreThatCannotInitialiseLetsTheStartUpGoOnAtOnce) {
+    runtime().System<platform::store::StorePurchasing>().SetInitializeOutcome(
+        platform::store::InitializeOutcome::Fail(platform::store::InitializationFailureReason::NoProducts, "none"));
+    game->playFabManager->TestMarkCatalogueLoaded();
+    game->playFabManager->TestMarkStartupFinished();
+    EndSplash();
+    const double startedAt = engine::Time::realTime();
+    ASSERT_TRUE(StepUntil([&] { return game->StartupStep() == 5; }));
+    EXPECT_LT(engine::Time::realTime() - startedAt, 1.0);
+    EXPECT_TRUE(game->iapManager->IsUnavailable());
+    EXPECT_EQ(log().Count("the store cannot initialise", engine::LogType::Warning), 1);
 }
 
 TEST_F(GameManagerTest, WithTheCatalogueNeverLoadedTheWatchdogShowsMaintenanceAfterSixtyRealSeconds) {

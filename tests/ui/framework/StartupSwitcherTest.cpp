@@ -7,6 +7,7 @@
 #include "core/splash/SplashManager.h"
 #include "engine/ui/PanelGroup.h"
 #include "liveops/IAPManager.h"
+#include "platform/store/StorePurchasing.h"
 #include "models/json/ModelEnum.h"
 #include "models/profile/ProfileState.h"
 #include "engine/Time.h"
@@ -27,6 +28,7 @@ protected:
         // Only for the store's time-out, which bounds the wait for the store.
         root->Add<Jov::GameManager>()->storeInitializeTimeout = 60;
         splash = root->Add<Jov::SplashManager>();
+        root->Add<Jov::IAPListener>();
         store = root->Add<Jov::IAPManager>();
         switcher = NewObject("Switcher")->Add<Jov::UIManagerInitialize>();
         switcher->SplashPanel = Screen("Splash");
@@ -44,7 +46,7 @@ protected:
     }
     void SplashReady() { Jov::Events::Splash::SplashAnimationCompleted.Call(); }
     void StoreReady() {
-        store->standInStoreInitializes = true;
+        runtime().System<platform::store::StorePurchasing>().SetInitializeOutcome(platform::store::InitializeOutcome::Succeed());
         store->Init();
     }
     std::string Shown() const {
