@@ -23,7 +23,9 @@ using Handler = engine::Delegate<Args...>;
 // raise is not called if its turn has not come yet. Nothing is caught: a throwing handler ends the raise and
 // the exception reaches the publisher.
 //
-// Subscribe with `event += {this, &Component::OnEvent};` and unsubscribe with the same expression and `-=`.
+// `event += {this, &Component::OnEvent};` adds a handler and the same expression with `-=` removes it. A
+// component subscribes through an EventHooks member (core/events/EventHooks.h) added on enable and emptied on
+// disable, so no handler outlives the component's time on screen.
 template <class... Args>
 class Event final : public IEvent {
     static_assert(sizeof...(Args) <= 3, "an event carries at most three arguments");
