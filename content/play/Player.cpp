@@ -83,6 +83,7 @@
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "ui/gameplay/MapPanel.h"
 #include "ui/menu/CharacterSelectionPanel.h"
+#include "ui/menu/CreateProfileSelectionPanel.h"
 #include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -210,6 +211,12 @@ bool SameWord(std::string_view a, std::string_view b) {
            });
 }
 
+// The name entry, or the choices of character and first truck it leads to.
+bool OnProfileCreation() {
+    const std::string screen = Player::ShownScreen();
+    return SameWord(screen, "CreateProfile") || SameWord(screen, "CreateProfileSelection");
+}
+
 std::string ShortName(std::string name) {
     for (std::string_view suffix : {"Panel", "Animation"})
         if (name.size() > suffix.size() && name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
@@ -287,16 +294,24 @@ bool ScreenFullyShown() {
 bool SwitchUnderWay() {
     // The pause menu's pages and its back strip fade in before a finger can reach them.
     if (Jov::PausePanel::Instance && Jov::PausePanel::Instance->SwitchUnderWay()) return true;
+    if (auto* hub = engine::World::FindFirst<Jov::CreateProfileSelectionPanel>(); hub && hub->SwitchUnderWay()) return true;
     if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->SwitchUnderWay();
     return Jov::UIManagerMenu::Instance && Jov::UIManagerMenu::Instance->SwitchUnderWay();
 }
 
+bool TakesTouches(const engine::GameObject& element);
+
+// Of the buttons of that name (pages of one screen may each have their own), the one on the page shown, else
+// the first.
 engine::Button* ButtonNamed(const engine::GameObject& under, const std::string& what) {
+    engine::Button* first = nullptr;
     for (engine::Button* button : under.FindAllBelow<engine::Button>()) {
         const std::string& name = button->gameObject().name();
-        if (SameWord(name, what) || SameWord(name, what + "Button")) return button;
+        if (!SameWord(name, what) && !SameWord(name, what + "Button")) continue;
+        if (TakesTouches(button->gameObject())) return button;
+        if (!first) first = button;
     }
-    return nullptr;
+    return first;
 }
 
 // Whether a finger on the element's centre would meet the element and not something over it.
@@ -728,8 +743,8 @@ bool Player::Perform(const Action& action) {
 
         case Verb::ChooseTruck: {
             auto* panel = engine::World::FindFirst<Jov::TrucksSelectionPanel>();
-            if (!panel || !SameWord(ShownScreen(), "CreateProfile"))
-                return Fail("line " + std::to_string(action.line) + ": trucks are chosen on the CreateProfile screen");
+            if (!panel || !OnProfileCreation())
+                return Fail("line " + std::to_string(action.line) + ": trucks are chosen on the CreateProfile screens");
             if (!panel->PickTruck(what)) {
                 std::string listed;
                 for (const std::string& id : panel->ShownTrucks()) listed += (listed.empty() ? "" : ", ") + id;
@@ -753,8 +768,8 @@ bool Player::Perform(const Action& action) {
             return true;
         case Verb::ChooseCharacter: {
             auto* panel = engine::World::FindFirst<Jov::CharacterSelectionPanel>();
-            if (!panel || !SameWord(ShownScreen(), "CreateProfile"))
-                return Fail("line " + std::to_string(action.line) + ": characters are chosen on the CreateProfile screen");
+            if (!panel || !OnProfileCreation())
+                return Fail("line " + std::to_string(action.line) + ": characters are chosen on the CreateProfile screens");
             if (!panel->PickCharacter(what))
                 return Fail("line " + std::to_string(action.line) + ": no character tile offers " + what);
             return true;

@@ -89,6 +89,7 @@
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/framework/WaitingPanel.h"
 #include "ui/framework/WaitingRootPanel.h"
+#include "engine/World.h"
 #include "ui/framework/UIManagerInitialize.h"
 #include "ui/framework/DialogManager.h"
 #include "ui/framework/LoadingFadeAnimation.h"
@@ -519,6 +520,7 @@ void BuildCreateProfileScreens(GameObject* canvas) {
     panel->backgroundImage = Background(screen, "BackgroundImage");
     panel->displayNameInputFiled = Control<engine::InputField>(screen, "NameField", 0);
     panel->confirmButton = Control<engine::Button>(screen, "ConfirmButton", 1);
+    panel->selectionButton = Control<engine::Button>(screen, "ChooseTruckButton", 2);
     panel->ownerNameEffectArea = GameObject::Create("OwnerNameEffectArea", screen);
     panel->ownerNameEffectArea->Add<platform::uieffects::UIShiny>()->setEnabled(false);
 
@@ -547,6 +549,11 @@ void BuildCreateProfileScreens(GameObject* canvas) {
     hub->createButtonEffect = GameObject::Create("CreateEffect", &create->gameObject());
     hub->createButtonEffect->Add<platform::uieffects::UIShiny>()->setEnabled(false);
     hub->renderTextureImage = Child<engine::RawImage>(base, "Preview");
+    // Back to the name entry as it was left: showing it afresh would put the default choices back.
+    Control<engine::Button>(base, "BackButton", 4)->onClick.AddPersistentListener([] {
+        if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>())
+            switcher->ShowPanelWithFade(switcher->CreateProfilePanel);
+    });
 
     hub->selectCharacterPanel = BuildCharacterPage(selection)->canvasGroup;
     Jov::TrucksSelectionPanel* trucks = BuildTruckPage(selection);

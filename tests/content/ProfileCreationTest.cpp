@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "ui/menu/CharacterSelectionPanel.h"
 #include "ui/menu/CitySelectionButton.h"
 #include "ui/menu/CountrySelectionButton.h"
+#include "ui/framework/UIManagerInitialize.h"
 #include "ui/menu/CreateProfilePanel.h"
 #include "core/localization/LocalizationConst.h"
 #include "ui/menu/CreateProfileSelectionPanel.h"
@@ -51,6 +53,7 @@ public:
         Jov::Events::UIInitialize::ShowErrorCreateProfileNameReason += {this, &Raised::OnNameReason};
         Jov::Events::UITutorial::CloseTutorialCreateProfileSelectionPanel += {this, &Raised::OnCloseTutorial};
         Jov::Events::UIInitialize::CreateProfile += {this, &Raised::OnCreate};
+        Jov::Events::UIInitialize::ShowCreateProfileSelectionPanel += {this, &Raised::OnHub};
         Jov::Events::UIInitialize::ShowCreateProfileSelectionBasePanel += {this, &Raised::OnBase};
         Jov::Events::UIMenu::InitSceneTruckPurchase += {this, &Raised::OnPurchase};
         Jov::Events::UITutorial::ShowTutorialCreateProfileSelectionPanel += {this, &Raised::OnHubTutorial};
@@ -63,6 +66,7 @@ public:
         Jov::Events::UIInitialize::ShowErrorCreateProfileNameReason -= {this, &Raised::OnNameReason};
         Jov::Events::UITutorial::CloseTutorialCreateProfileSelectionPanel -= {this, &Raised::OnCloseTutorial};
         Jov::Events::UIInitialize::CreateProfile -= {this, &Raised::OnCreate};
+        Jov::Events::UIInitialize::ShowCreateProfileSelectionPanel -= {this, &Raised::OnHub};
         Jov::Events::UIInitialize::ShowCreateProfileSelectionBasePanel -= {this, &Raised::OnBase};
         Jov::Events::UIMenu::InitSceneTruckPurchase -= {this, &Raised::OnPurchase};
         Jov::Events::UITutorial::ShowTutorialCreateProfileSelectionPanel -= {this, &Raised::OnHubTutorial};
@@ -76,6 +80,7 @@ private:
     void OnNameReason(const std::string& key) { log.push_back("name error: " + key); }
     void OnCloseTutorial() { log.push_back("close tutorial"); }
     void OnCreate() { log.push_back("create"); }
+    void OnHub() { log.push_back("hub"); }
     void OnBase() { log.push_back("base"); }
     void OnPurchase(const std::string& id, M::JovCurrency&) {
         log.push_back("purchase");
@@ -186,6 +191,33 @@ TEST_F(ProfileCreationTest, ConfirmingCreatesOnlyWithANameTheBackendWillStore) {
         EXPECT_EQ(raised->log, c.raised) << "'" << c.name << "'";
         EXPECT_EQ(backend->pfAuthentication.DisplayName, c.name) << "every edit is copied";
     }
+}
+
+TEST_F(ProfileCreationTest, TheChoicesOpenForAStorableNameAndTheWayBackKeepsThem) {
+    Jov::Events::UIInitialize::ShowCreateProfilePanel.Call();
+    StepSeconds(1);
+    nameEntry->displayNameInputFiled->setText("A");
+    nameEntry->selectionButton->Fire();
+    EXPECT_EQ(raised->log, std::vector<std::string>{"name error"});
+
+    raised->log.clear();
+    nameEntry->displayNameInputFiled->setText("Alex");
+    nameEntry->selectionButton->Fire();
+    ASSERT_FALSE(raised->log.empty());
+    EXPECT_EQ(raised->log.front(), "hub");
+    EXPECT_EQ(std::count(raised->log.begin(), raised->log.end(), "create"), 0) << "nothing is created before the choices";
+    StepSeconds(1);
+    auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>();
+    EXPECT_EQ(switcher->activeCanvasGroup->gameObject().name(), "CreateProfileSelectionPanel");
+
+    General().CharacterId = "character_female_000";
+    engine::GameObject* back = hub->basePanel->gameObject().ChildNamed("BackButton");
+    ASSERT_NE(back, nullptr);
+    back->Get<engine::Button>()->Fire();
+    StepSeconds(1);
+    EXPECT_EQ(switcher->activeCanvasGroup->gameObject().name(), "CreateProfilePanel");
+    EXPECT_EQ(General().CharacterId, "character_female_000");
+    EXPECT_EQ(nameEntry->displayNameInputFiled->text(), "Alex");
 }
 
 TEST_F(ProfileCreationTest, AConfirmOutsideTheStartupSceneDoesNothing) {

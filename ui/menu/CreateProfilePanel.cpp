@@ -23,7 +23,7 @@
 namespace Jov {
 
 ENGINE_COPYABLE_DEFINE(CreateProfilePanel, JovPanel, backgroundImage, displayNameInputFiled, confirmButton,
-                       ownerNameEffectArea, pfAuthentication, profileGeneral, isAppleAutoOwnerName, playerName);
+                       selectionButton, ownerNameEffectArea, pfAuthentication, profileGeneral, isAppleAutoOwnerName, playerName);
 
 namespace M = MAVO3::Server::Domain::Models;
 
@@ -92,6 +92,7 @@ void CreateProfilePanel::AddListeners() {
     _listening = true;
     displayNameInputFiled->changed.AddListener([this](const std::string& text) { OnNameChanged(text); });
     _controls.Click(confirmButton, {this, &CreateProfilePanel::Confirm});
+    _controls.Click(selectionButton, {this, &CreateProfilePanel::OpenSelection});
 }
 
 // Each showing starts from the defaults; the name the backend already holds is offered for editing.
@@ -127,16 +128,24 @@ void CreateProfilePanel::OnNameChanged(const std::string& text) {
     if (PlayFabManager::Instance) PlayFabManager::Instance->pfAuthentication.DisplayName = text;
 }
 
-void CreateProfilePanel::Confirm() {
+bool CreateProfilePanel::AcceptName() {
     const std::string name = displayNameInputFiled ? displayNameInputFiled->text() : std::string();
     switch (const NameProblem problem = CheckName(name)) {
-        case NameProblem::None: break;
-        case NameProblem::Length: Events::UIInitialize::ShowErrorCreateProfileName.Call(); return;
-        default: Events::UIInitialize::ShowErrorCreateProfileNameReason.Call(RefusalKey(problem)); return;
+        case NameProblem::None: return true;
+        case NameProblem::Length: Events::UIInitialize::ShowErrorCreateProfileName.Call(); return false;
+        default: Events::UIInitialize::ShowErrorCreateProfileNameReason.Call(RefusalKey(problem)); return false;
     }
-    if (!InStartupScene()) return;
+}
+
+void CreateProfilePanel::Confirm() {
+    if (!AcceptName() || !InStartupScene()) return;
     Events::UITutorial::CloseTutorialCreateProfileSelectionPanel.Call();
     Events::UIInitialize::CreateProfile.Call();
+}
+
+void CreateProfilePanel::OpenSelection() {
+    if (!AcceptName() || !InStartupScene()) return;
+    Events::UIInitialize::ShowCreateProfileSelectionPanel.Call();
 }
 
 }  // namespace Jov

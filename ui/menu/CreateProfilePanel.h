@@ -60,6 +60,9 @@ public:
     engine::Ref<engine::Image> backgroundImage;
     engine::Ref<engine::InputField> displayNameInputFiled;
     engine::Ref<engine::Button> confirmButton;
+    // The way to the choices before the creation (the character and a first truck, which may be bought in
+    // the store). The name is checked first, as the confirm checks it.
+    engine::Ref<engine::Button> selectionButton;
     engine::Ref<engine::GameObject> ownerNameEffectArea;
     PF_Authentication* pfAuthentication = nullptr;
     std::shared_ptr<MAVO3::Server::Domain::Models::ProfileGeneral> profileGeneral;
@@ -74,6 +77,9 @@ private:
     void OnAppleLoginAutoCompleteOwnerName(const std::string& firstName, const std::string& familyName);
     void OnNameChanged(const std::string& text);
     void Confirm();
+    void OpenSelection();
+    // Shows the error of a refused name; true when the name may be used.
+    bool AcceptName();
 
     bool _listening = false;
     EventHooks _hooks;

@@ -107,7 +107,11 @@ void CreateProfileSelectionPanel::ShowPreviewOnceReady() {
 }
 
 void CreateProfileSelectionPanel::ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group) {
-    SubPanelFade::Switch(this, group);
+    ++_switchesUnderWay;
+    const engine::Ref<CreateProfileSelectionPanel> self(this);
+    SubPanelFade::Switch(this, group, [self] {
+        if (self) --self->_switchesUnderWay;
+    });
 }
 
 void CreateProfileSelectionPanel::HidePanelWithFade(std::function<void()> onComplete) {

@@ -39,6 +39,8 @@ public:
     void OnFrame() override;
 
     void ShowPanelWithFade(const engine::Ref<engine::PanelGroup>& group);
+    // Whether a sub-panel switch has yet to end: a touch before then lands on the page going out.
+    bool SwitchUnderWay() const { return _switchesUnderWay > 0; }
     void HidePanelWithFade(std::function<void()> onComplete);
     void SetCreateProfileSelectionPanel();
     void SetSelectCharacter(bool state);
@@ -93,6 +95,7 @@ private:
     void ShowPreviewOnceReady();
 
     bool _previewShown = false;
+    int _switchesUnderWay = 0;
     EventHooks _hooks;
     ControlHooks _controls;
 };

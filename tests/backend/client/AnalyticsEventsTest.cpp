@@ -11,11 +11,13 @@
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIInitialize.h"
+#include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "liveops/AnalyticController.h"
 #include "models/profile/ProfileGame.h"
+#include "presentation/CameraManager.h"
 #include "support/EngineTest.h"
 #include "support/TrackedEvents.h"
 
@@ -31,6 +33,7 @@ protected:
         engine::GameObject* root = NewObject("Managers");
         manager = root->Add<Jov::PlayFabManager>();
         analytics = root->Add<Jov::AnalyticController>();
+        cameras = root->Add<Jov::CameraManager>();
         Step();
         testing_support::TrackingAnalytics();
     }
@@ -50,6 +53,7 @@ protected:
 
     Jov::PlayFabManager* manager = nullptr;
     Jov::AnalyticController* analytics = nullptr;
+    Jov::CameraManager* cameras = nullptr;
 };
 
 TEST_F(AnalyticsEventsTest, EachBusEventAndDirectCallSendsItsEventWithTheKeysInOrder) {
@@ -78,6 +82,12 @@ TEST_F(AnalyticsEventsTest, EachBusEventAndDirectCallSendsItsEventWithTheKeysInO
         {"the tutorial skipped", [this] { analytics->TutorialSkipped(); }, {"tutorial_state {state: Skip}"}},
         {"a follow", [] { Jov::Events::UIMenu::SocialMediaFollow.Call(M::SocialMediaType::Discord); },
          {"social_media_follow {type: Discord}"}},
+        {"a driving camera chosen",
+         [this] {
+             cameras->currentCameraPool->jovCameraType = Jov::JovCameraType::Inside;
+             Jov::Events::UIGamePlay::ChangedCamera.Call();
+         },
+         {"camera_changed {type: Inside, scene: None}"}},
         {"a truck bought", [] { Jov::Events::PlayFab::OnPurchasedTruck.Call("truck_volvo_fm_006"); },
          {"purchased_truck {type: truck_volvo_fm_006}"}},
         {"a menu button", [this] { analytics->SendEventButtonClick("luckyWheel"); },
