@@ -15,7 +15,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/resources/AudioClip.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "models/json/ModelJson.h"
@@ -190,6 +192,41 @@ TEST_F(SoundSettingsPageTest, TheOffSwitchSilencesTheLevelAndTheOnSwitchBringsIt
     EXPECT_FLOAT_EQ(page->generalSound->value(), 0.f);
     ASSERT_TRUE(Tap(page->_generalOnToggle));
     EXPECT_FLOAT_EQ(page->generalSound->value(), 0.6f);
+}
+
+// Each row's controls lie where a finger meets them, and each switch acts on its own slider and field.
+TEST_F(SoundSettingsPageTest, EveryRowsSliderAndSwitchesTakeAFingerAndEditTheirOwnLevel) {
+    Record() = M::SoundSettings{0.7f, 0.6f, 0.5f, 0.4f};
+    Open();
+    const struct {
+        const char* name;
+        engine::Slider* slider;
+        engine::Toggle* off;
+        engine::Toggle* on;
+        float M::SoundSettings::*field;
+    } rows[] = {
+        {"general", page->generalSound.get(), page->_generalOffToggle.get(), page->_generalOnToggle.get(),
+         &M::SoundSettings::GeneralSound},
+        {"traffic", page->trafficSound.get(), page->_trafficOffToggle.get(), page->_trafficOnToggle.get(),
+         &M::SoundSettings::TrafficSound},
+        {"radio", page->radioSound.get(), page->_radioOffToggle.get(), page->_radioOnToggle.get(),
+         &M::SoundSettings::RadioSound},
+        {"effects", page->effectsSound.get(), page->_effectsOffToggle.get(), page->_effectsOnToggle.get(),
+         &M::SoundSettings::EffectsSound},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const float level = Record().*row.field;
+        const auto* rect = row.slider->gameObject().Get<engine::RectTransform>();
+        EXPECT_EQ(engine::EventSystem::Current().HitAt(rect->ScreenRect().center()), &row.slider->gameObject());
+        ASSERT_TRUE(Tap(row.off));
+        EXPECT_FLOAT_EQ(row.slider->value(), 0.f);
+        EXPECT_FLOAT_EQ(Record().*row.field, 0.f);
+        ASSERT_TRUE(Tap(row.on));
+        EXPECT_FLOAT_EQ(row.slider->value(), level);
+        EXPECT_FLOAT_EQ(Record().*row.field, level);
+    }
+    EXPECT_EQ(M::ModelJson::Write(Record()), M::ModelJson::Write(M::SoundSettings{0.7f, 0.6f, 0.5f, 0.4f}));
 }
 
 TEST_F(SoundSettingsPageTest, TrafficAndGeneralApplyAtOnceAndTheRadioLevelWaitsForTheNextSong) {
