@@ -54,7 +54,12 @@ public:
 
     static inline engine::Ref<SoundManager> Instance;
 
-    void Init() { _isInitialized = true; }
+    // Runs once the backend client holds the player's settings, so the stored volumes apply from the start
+    // and not only after the sound tab is next moved or saved.
+    void Init() {
+        _isInitialized = true;
+        SoundSettingsSaved();
+    }
     bool IsInitialized() const { return _isInitialized; }
 
     // The pooled one-shot: plays the loaded clip once at `point` and completes with the source once the source

@@ -4,6 +4,9 @@
 
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/UIMenu.h"
+#include "core/helpers/NumberFloatManager.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -12,6 +15,8 @@
 #include "models/json/ModelEnum.h"
 #include "models/settings/ControlSettings.h"
 #include "models/settings/GeneralSettings.h"
+#include "models/settings/SoundSettings.h"
+#include "presentation/SoundManager.h"
 #include "ui/menu/DeleteAccountPopUp.h"
 #include "ui/menu/DisplaySettingsPanel.h"
 #include "ui/menu/SettingsRootPanel.h"
@@ -29,6 +34,8 @@ const Jov::PF_Settings* Settings() {
 
 bool Visible(const engine::Ref<engine::PanelGroup>& group) { return group && group->opacity() > 0; }
 
+std::string Level(float value) { return Jov::NumberFloatManager::FloatText(value); }
+
 }  // namespace
 
 void SettingsReadout::OnEnabled() {
@@ -40,6 +47,7 @@ void SettingsReadout::OnEnabled() {
     _hooks.Add(Menu::UpdateGeneralSettings, {this, &SettingsReadout::OnGeneralSaved});
     _hooks.Add(Menu::UpdateControlSettings, {this, &SettingsReadout::OnControlSaved});
     _hooks.Add(Menu::UpdateDisplaySettings, {this, &SettingsReadout::OnDisplaySaved});
+    _hooks.Add(Menu::UpdateSoundSettings, {this, &SettingsReadout::OnSoundSaved});
 }
 
 void SettingsReadout::OnDisabled() { _hooks.RemoveAll(); }
@@ -67,7 +75,28 @@ void SettingsReadout::OnDisplaySaved() {
                      std::string(M::ModelEnum::Name(Jov::DisplaySettingsPanel::StoredChoice())));
 }
 
+void SettingsReadout::OnSoundSaved() {
+    const Jov::PF_Settings* settings = Settings();
+    if (!settings || !settings->soundSettings) return;
+    const M::SoundSettings& sound = *settings->soundSettings;
+    _lines.push_back("Sound settings saved: General " + Level(sound.GeneralSound) + ", Traffic " +
+                     Level(sound.TrafficSound) + ", Radio " + Level(sound.RadioSound) + ", Effects " +
+                     Level(sound.EffectsSound));
+}
+
+// What the player hears at: the first look only takes note, each change after it is told.
+void SettingsReadout::TakeVolumes() {
+    const Jov::SoundManager* sounds = Jov::SoundManager::Instance.get();
+    const engine::AudioSource* music = sounds ? sounds->musicAudioSource.get() : nullptr;
+    if (!music) return;
+    const std::pair<float, float> volumes{music->volume(), engine::AudioListener::volume()};
+    if (_volumes && *_volumes != volumes)
+        _lines.push_back("Volumes: music " + Level(volumes.first) + ", master " + Level(volumes.second));
+    _volumes = volumes;
+}
+
 std::vector<std::string> SettingsReadout::TakeLines() {
+    TakeVolumes();
     // The countdown as the pop-up shows it, while it is up.
     const auto* question = engine::World::FindFirst<Jov::DeleteAccountPopUp>();
     const bool shown = question && question->gameObject().activeInHierarchy() &&

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/play/Readout.h"
@@ -25,9 +27,11 @@ public:
 
     // "Settings tab: <General|Display|Sound|Control>" each time a tab is shown;
     // "General settings saved: SpeedUnit <unit>, GearShifting <kind>, CameraSensitivity <n>",
-    // "Control settings saved: ControlType <kind>" and "Display settings saved: QualityType <choice>" each time
-    // a tab sends its record to be stored; "Delete account countdown: <n>" as the countdown shows it, "Delete
-    // account: confirm unlocked" once it can be pressed.
+    // "Control settings saved: ControlType <kind>", "Display settings saved: QualityType <choice>" and "Sound
+    // settings saved: General <n>, Traffic <n>, Radio <n>, Effects <n>" each time a tab sends its record to be
+    // stored; "Volumes: music <n>, master <n>" after each change of what the music source and the listener
+    // play at; "Delete account countdown: <n>" as the countdown shows it, "Delete account: confirm unlocked"
+    // once it can be pressed.
     std::vector<std::string> TakeLines() override;
 
     // What a press on the settings screen meets: a pop-up shown over it, else the screen itself; and once the
@@ -42,11 +46,15 @@ private:
     void OnGeneralSaved();
     void OnControlSaved();
     void OnDisplaySaved();
+    void OnSoundSaved();
+    void TakeVolumes();
 
     Jov::EventHooks _hooks;
     std::vector<std::string> _lines;
     std::string _countdown;
     bool _unlocked = false;
+    // The music and master volumes last seen; none before the sound manager is there.
+    std::optional<std::pair<float, float>> _volumes;
 };
 
 }  // namespace content::play

@@ -1,6 +1,7 @@
 #include "content/scenes/MenuSettings.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "content/scenes/MenuWidgets.h"
 #include "core/constants/GameConst.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "presentation/SoundSettingsPanel.h"
 #include "ui/menu/ControlSettingsPanel.h"
 #include "ui/menu/DeleteAccountPopUp.h"
 #include "ui/menu/DisplaySettingsPanel.h"
@@ -137,6 +139,37 @@ void BuildControlTab(GameObject* tab) {
                   {"ArrowsToggle", "ArrowsSelected", panel->arrowsTog, panel->arrowsSelectedImg}});
 }
 
+// One volume row of the sound tab: its slider from 0 to 1 at full level, and its off and on switches beside
+// it, in a group of their own, the on switch on.
+struct VolumeRow {
+    const char* name;
+    engine::Ref<engine::Slider>& slider;
+    engine::Ref<engine::Toggle>& offToggle;
+    engine::Ref<engine::Toggle>& onToggle;
+};
+
+void BuildSoundTab(GameObject* tab) {
+    auto* panel = tab->Add<Jov::SoundSettingsPanel>();
+    const VolumeRow rows[] = {
+        {"General", panel->generalSound, panel->_generalOffToggle, panel->_generalOnToggle},
+        {"Traffic", panel->trafficSound, panel->_trafficOffToggle, panel->_trafficOnToggle},
+        {"Radio", panel->radioSound, panel->_radioOffToggle, panel->_radioOnToggle},
+        {"Effects", panel->effectsSound, panel->_effectsOffToggle, panel->_effectsOnToggle},
+    };
+    float y = 300;
+    for (const VolumeRow& row : rows) {
+        const std::string name = row.name;
+        auto* slider = Element((name + "Slider").c_str(), tab, {-250, y}, {600, 40})->Add<engine::Slider>();
+        slider->SetWithoutNotify(1.f);
+        row.slider = slider;
+        engine::ToggleGroup* pair = Choices(tab, (name + "Switch").c_str());
+        row.offToggle = Toggle((name + "Off").c_str(), tab, {200, y}, pair);
+        row.onToggle = Toggle((name + "On").c_str(), tab, {450, y}, pair);
+        row.onToggle->SetWithoutNotify(true);
+        y -= 150;
+    }
+}
+
 // The question before the deletion, with its countdown and the confirm button's locked and unlocked looks.
 void BuildDeleteAccountPopUp(GameObject* popup) {
     auto* question = popup->Add<Jov::DeleteAccountPopUp>();
@@ -171,8 +204,7 @@ void BuildSettings(Jov::UIManagerMenu& menu, GameObject* canvas) {
     };
     BuildGeneralTab(tab("GeneralSettingsPanel", root->GeneralSettingsPanel));
     BuildDisplayTab(tab("DisplaySettingsPanel", root->DisplaySettingsPanel));
-    // The sound tab's own panel belongs to the sound settings; its group switches like the others.
-    tab("SoundSettingsPanel", root->SoundSettingsPanel);
+    BuildSoundTab(tab("SoundSettingsPanel", root->SoundSettingsPanel));
     BuildControlTab(tab("ControlSettingsPanel", root->ControlSettingsPanel));
 
     engine::ToggleGroup* tabs = Part<engine::ToggleGroup>(screen, "TabGroup");

@@ -16,6 +16,8 @@
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelGroup.h"
@@ -25,12 +27,16 @@
 #include "engine/ui/ToggleGroup.h"
 #include "models/settings/ControlSettings.h"
 #include "models/settings/GeneralSettings.h"
+#include "models/json/ModelJson.h"
+#include "models/settings/SoundSettings.h"
 #include "platform/backend/sdk/PlayFabError.h"
 #include "platform/backend/sdk/PlayFabSdk.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/postfx/Blur.h"
 #include "presentation/CameraManager.h"
 #include "presentation/QualityManager.h"
+#include "presentation/SoundManager.h"
+#include "presentation/SoundSettingsPanel.h"
 #include "ui/framework/ErrorRootPanel.h"
 #include "ui/menu/ControlSettingsPanel.h"
 #include "ui/menu/DeleteAccountPopUp.h"
@@ -90,24 +96,6 @@ private:
     void OnQuestion() { questionOpenedAt = engine::Time::gameTime(); }
 };
 
-// The sound tab's stand-in: it takes the record when its tab is shown and sends it when the screen saves.
-class SoundTabStandIn : public engine::Component {
-public:
-    int fills = 0;
-    void OnEnabled() override {
-        Jov::Events::UIMenu::ShowSoundSettingsPanel += {this, &SoundTabStandIn::Fill};
-        Jov::Events::UIMenu::SaveSettingsPanel += {this, &SoundTabStandIn::Save};
-    }
-    void OnDisabled() override {
-        Jov::Events::UIMenu::ShowSoundSettingsPanel -= {this, &SoundTabStandIn::Fill};
-        Jov::Events::UIMenu::SaveSettingsPanel -= {this, &SoundTabStandIn::Save};
-    }
-
-private:
-    void Fill() { ++fills; }
-    void Save() { Jov::Events::UIMenu::UpdateSoundSettings.Call(); }
-};
-
 class SettingsRoadTest : public app_testing::GameRun {
 protected:
     // The first road, then the menu with the settings' traffic counted.
@@ -121,7 +109,8 @@ protected:
         control = menu->settingsPanel->FindBelow<Jov::ControlSettingsPanel>(true);
         display = menu->settingsPanel->FindBelow<Jov::DisplaySettingsPanel>(true);
         question = menu->settingsPanel->FindBelow<Jov::DeleteAccountPopUp>(true);
-        ASSERT_TRUE(root && general && control && display && question);
+        sound = menu->settingsPanel->FindBelow<Jov::SoundSettingsPanel>(true);
+        ASSERT_TRUE(root && general && control && display && question && sound);
     }
 
     bool Play(const std::string& script) {
@@ -147,6 +136,7 @@ protected:
     Jov::ControlSettingsPanel* control = nullptr;
     Jov::DisplaySettingsPanel* display = nullptr;
     Jov::DeleteAccountPopUp* question = nullptr;
+    Jov::SoundSettingsPanel* sound = nullptr;
 };
 
 TEST_F(SettingsRoadTest, TheTabsEditTheLiveRecordsAndBackStoresThemOnceAndGivesTheMainMenuBack) {
@@ -181,7 +171,7 @@ TEST_F(SettingsRoadTest, TheTabsEditTheLiveRecordsAndBackStoresThemOnceAndGivesT
 
 TEST_F(SettingsRoadTest, EachOpeningAddsItsListenersOnceAndBackFromTheShopReturnsThere) {
     SetUpMenu();
-    auto* sound = root->SoundSettingsPanel->gameObject().Add<SoundTabStandIn>();
+    Records().soundSettings->EffectsSound = 0.4f;
     // The back key closes the screen as its back button does.
     for (int round = 0; round < 3; ++round) ASSERT_TRUE(Play(std::string(kOpenSettings) + "back\nwait 1\n"));
     EXPECT_FALSE(menu->settingsPanel->activeSelf());
@@ -190,7 +180,7 @@ TEST_F(SettingsRoadTest, EachOpeningAddsItsListenersOnceAndBackFromTheShopReturn
     ASSERT_TRUE(Play(std::string(kOpenSettings) + "choose Control\nchoose Sound\n"));
     EXPECT_EQ(Count("click"), 2) << "one click sound per tab switch";
     EXPECT_EQ(Count("control shown"), 1);
-    EXPECT_EQ(sound->fills, 1);
+    EXPECT_FLOAT_EQ(sound->effectsSound->value(), 0.4f) << "the sound tab is filled from the live record";
     Jov::MainMenuPanel::Instance->lastPanel2 = "shop";
     menu->mainParent->SetActive(false);
     ASSERT_TRUE(Play("press Back\nwait 1\n"));
@@ -200,6 +190,46 @@ TEST_F(SettingsRoadTest, EachOpeningAddsItsListenersOnceAndBackFromTheShopReturn
     EXPECT_FALSE(menu->mainParent->activeSelf()) << "the main menu stays under the shop";
     EXPECT_FALSE(menu->settingsPanel->activeSelf());
     EXPECT_TRUE(root->generalButton->on()) << "the screen reopens on the general tab";
+}
+
+TEST_F(SettingsRoadTest, TheSoundTabIsStoredOnBackAndARestartReadsItBackIntoTheVolumesAndThePage) {
+    SetUpMenu();
+    ASSERT_TRUE(Play(std::string(kOpenSettings) +
+                     "choose Sound\nset-slider General 0.6\nset-slider Effects 0.5\nchoose RadioOff\npress Back\nwait 1\n"));
+    EXPECT_EQ(Count("sound"), 1);
+    EXPECT_TRUE(Saw("Sound settings saved: General 0.6, Traffic 1, Radio 0, Effects 0.5")) << seen.str();
+
+    ASSERT_TRUE(StepUntil([] { return PlayFabSdk::Current().PendingCount() == 0; }));
+    Restart();
+    ASSERT_TRUE(Run("")) << seen.str();
+    const M::SoundSettings& stored = *Records().soundSettings;
+    EXPECT_EQ(M::ModelJson::Write(stored), M::ModelJson::Write(M::SoundSettings{0.6f, 1.f, 0.f, 0.5f}));
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.6f) << "the stored levels apply from the start";
+    EXPECT_FLOAT_EQ(Jov::SoundManager::Instance->musicAudioSource->volume(), 0.5f);
+
+    heard = NewObject("SettingsHeard")->Add<SettingsHeard>();
+    sound = Jov::UIManagerMenu::Instance->settingsPanel->FindBelow<Jov::SoundSettingsPanel>(true);
+    ASSERT_TRUE(Play(std::string(kOpenSettings) + "choose Sound\n"));
+    EXPECT_FLOAT_EQ(sound->generalSound->value(), 0.6f);
+    EXPECT_FLOAT_EQ(sound->effectsSound->value(), 0.5f);
+    EXPECT_FLOAT_EQ(sound->radioSound->value(), 0.f);
+    EXPECT_TRUE(sound->_radioOffToggle->on());
+    EXPECT_TRUE(sound->_trafficOnToggle->on());
+}
+
+TEST_F(SettingsRoadTest, AFailedSoundSaveShowsTheErrorAndTheEditedLevelsKeepApplying) {
+    SetUpMenu();
+    ASSERT_TRUE(Play(std::string(kOpenSettings) + "choose Sound\nset-slider General 0.6\nset-slider Effects 0.5\n"));
+    PlayFabSdk::Current().SetServiceUnavailable(true);
+    ASSERT_TRUE(Play("press Back\nwait-screen Error\n"));
+    PlayFabSdk::Current().SetServiceUnavailable(false);
+    EXPECT_FLOAT_EQ(Records().soundSettings->GeneralSound, 0.6f) << "nothing edited is lost";
+    EXPECT_FLOAT_EQ(Records().soundSettings->EffectsSound, 0.5f);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.6f);
+    engine::AudioListener::Test::ClearPlayLog();
+    Jov::Events::UIMenu::ButtonClick.Call();
+    ASSERT_TRUE(StepUntil([] { return !engine::AudioListener::Test::PlayLog().empty(); }));
+    EXPECT_FLOAT_EQ(engine::AudioListener::Test::PlayLog().back().volume, 0.5f) << "a new cue plays at the edited level";
 }
 
 TEST_F(SettingsRoadTest, TheControlAndDisplayMarkersShowTheStoredChoicesFromTheFirstLook) {

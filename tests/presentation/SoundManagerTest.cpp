@@ -311,6 +311,32 @@ TEST_F(SoundManagerTest, TheRadioOnStartsTheFirstSongAndTheNextSongFollowsTheInd
     EXPECT_EQ(loaded, 1) << "each new song gives the last one back";
 }
 
+TEST_F(SoundManagerTest, WithoutAMusicSourceNoSongIsShownAndWithoutSongsTheRadioButtonsDoNothing) {
+    std::vector<std::string> shown;
+    Jov::EventHooks listen;
+    listen.AddLinked(sounds, Ev::UIGamePlay::CurrentRadioSong,
+                     [&](Jov::Nested::SoundManager::RadioSongs& song, AudioSource*) { shown.push_back(song.songs); });
+    sounds->musicAudioSource = {};
+    Ev::UIGamePlay::PlayPauseRadio.Call(true);
+    Ev::UIGamePlay::NextSongRadio.Call();
+    StepSeconds(0.2);
+    EXPECT_TRUE(shown.empty()) << "the driving screen is told of no song that does not play";
+    EXPECT_TRUE(PlayedClips().empty());
+    EXPECT_EQ(Streaming::Test::LiveReferenceCount(SongKey(0)) + Streaming::Test::LiveReferenceCount(SongKey(1)), 0)
+        << "the loaded songs are given back";
+
+    sounds->musicAudioSource = engine::GameObject::Create("Music", &sounds->gameObject())->Add<AudioSource>();
+    sounds->radioSongs.clear();
+    const int index = sounds->_radioIndex;
+    Ev::UIGamePlay::PlayPauseRadio.Call(true);
+    Ev::UIGamePlay::NextSongRadio.Call();
+    StepSeconds(0.2);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(PlayedClips().empty());
+    EXPECT_EQ(sounds->_radioIndex, index);
+    listen.RemoveAll();
+}
+
 TEST_F(SoundManagerTest, AmbienceWaitsForTheSkyWhileInTheTruckAndLeavingTheTruckSilencesTheMusic) {
     auto* environment = NewObject("Environment")->Add<Jov::EnvironmentManagerGame>();
     environment->isNight = true;
