@@ -13,6 +13,7 @@
 #include "core/events/groups/UICommon.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "models/json/ModelEnum.h"
 #include "models/json/ModelJson.h"
 #include "models/profile/AdPlacementData.h"
 #include "models/profile/MissionData.h"
@@ -422,6 +423,13 @@ void PF_Profile::CheckProfileGame() {
 // ---- achievements, ads and the explored map ----
 
 void PF_Profile::AchievementCompleted(M::AchievementType achievementType) {
+    // Until the stored list has been read, the record here is a placeholder: saving it would replace the
+    // player's achievements with this one entry.
+    if (!profileReady || !profileAchievement) {
+        engine::Log::Warning("AchievementCompleted: no achievement profile read, " +
+                             std::string(M::ModelEnum::Name(achievementType)) + " not saved");
+        return;
+    }
     auto entry = std::make_shared<M::ProfileAchievementData>();
     entry->achievementType = achievementType;
     entry->Showed = false;

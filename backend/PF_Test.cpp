@@ -99,29 +99,7 @@ void PF_Test::ExpLevelTest() {
 int PF_Test::GetCurrentLevelMaxExperience(int targetLevel) {
     M::ExperienceRule experienceRule;
     experienceRule.levelRuleList = LevelRuleList(playFabManager);
-    const std::vector<platform::backend::LevelRule> rules = PF_Profile_Helper::LevelRules(experienceRule);
-    // Past the highest level any rule covers no rule will ever match: the walk ends there with what it summed.
-    const std::int64_t top = platform::backend::HighestCoveredLevel(rules);
-    // Which rule prices a level changes only where a rule's range begins or ends, so the walk takes each
-    // stretch between those points at once rather than level by level.
-    std::vector<std::int64_t> bounds{0, top + 1};
-    for (const auto& rule : rules)
-        for (std::int64_t bound : {rule.min + 1, rule.max + 1})
-            if (bound > 0 && bound <= top) bounds.push_back(bound);
-    std::sort(bounds.begin(), bounds.end());
-    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
-    std::int64_t sum = 0;
-    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-        const std::int64_t from = bounds[i], to = bounds[i + 1];  // levels from..to-1
-        const auto rule = std::find_if(rules.begin(), rules.end(), [from](const auto& r) { return r.Covers(from); });
-        if (rule == rules.end()) continue;
-        const std::int64_t last = std::max<std::int64_t>(from, targetLevel);
-        if (last < to) return ClampToInt(sum + (last - from + 1) * rule->cost);
-        // Costs are never negative, so once past the largest answer the sum can only stay there.
-        sum += (to - from) * rule->cost;
-        if (sum >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    }
-    return ClampToInt(sum);
+    return ClampToInt(platform::backend::LevelExperience(PF_Profile_Helper::LevelRules(experienceRule), targetLevel));
 }
 
 void PF_Test::GetProfileMissionDataTest() {

@@ -3,7 +3,8 @@
 # in that order.
 #   cmake -DGAME=<truckgame> -DFIRST=<first-run script> -DSCRIPT=<road script> -DEXPECT=<expectation file>
 #         -DDATA=<folder> -P SecondRunCheck.cmake
-# The expectation file sets `expected`, a list of texts the second run must print one after another.
+# The expectation file sets `expected`, a list of texts the second run must print one after another, and may
+# set `unexpected`, texts the second run must not print at all.
 # -DSECOND_FLAGS=<flags> (a list) gives the second run further options of the game, such as --developer.
 # -DTHIRD=<script> plays a third run on the same folder after the second; it must show the texts the
 # expectation file lists in `expected_after`, in that order.
@@ -42,6 +43,12 @@ endfunction()
 
 include("${EXPECT}")
 expect_in_order("second run" ${expected})
+foreach(line IN LISTS unexpected)
+  string(FIND "${output}" "${line}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the second run showed \"${line}\", which it must not")
+  endif()
+endforeach()
 
 if(DEFINED THIRD)
   run_game("third run" "${THIRD}")

@@ -8,3 +8,5 @@ set(expected
     "> buy-part horn_001\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 23,000,"
     "horn horn_001"
     "> claim-daily-login\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 35,500,")
+# The new player stays below every achievement's threshold after the upgrade, the horn and the daily prize.
+set(unexpected "Achievement reached")

@@ -5,3 +5,5 @@ set(expected
     "Watch to earn: next index 1"
     "> watch-ad watch_earn_1_android\nBalances: cash 35,000, diamonds 25,"
     "Watch to earn: next index 2")
+# The new player stays below every achievement's threshold after the watch-to-earn rewards.
+set(unexpected "Achievement reached")

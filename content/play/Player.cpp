@@ -11,6 +11,7 @@
 #include "content/play/AmountText.h"
 #include "content/play/AdCommands.h"
 #include "content/play/AdCountdownReadout.h"
+#include "content/play/AchievementReadout.h"
 #include "content/play/DeveloperCommands.h"
 #include "content/play/CharacterPageReadout.h"
 #include "content/play/DriveReadout.h"
@@ -24,6 +25,7 @@
 #include "content/play/MailFollowUsReadout.h"
 #include "content/play/MapReadout.h"
 #include "content/play/MiniMapReadout.h"
+#include "content/play/MissionCompleteReadout.h"
 #include "content/play/PauseReadout.h"
 #include "content/play/ProfilePageReadout.h"
 #include "content/play/ScoreReadout.h"
@@ -379,6 +381,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* mailFollowUs = listener->Add<MailFollowUsReadout>();
     auto* settings = listener->Add<SettingsReadout>();
     auto* pause = listener->Add<PauseReadout>();
+    auto* achievements = listener->Add<AchievementReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -400,7 +403,9 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<FreeRoamReadout>()),
                  settings,
                  own(std::make_unique<DriverPanelsReadout>()),
-                 pause};
+                 pause,
+                 achievements,
+                 own(std::make_unique<MissionCompleteReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneScreens.h"
 
 #include "content/scenes/GameSceneControls.h"
+#include "content/scenes/GameSceneMissionComplete.h"
 #include "content/scenes/GameSceneScoresFreeRoam.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/TravelScreens.h"
@@ -60,6 +61,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     BuildTravelDeliveryPanel(&ui.TravelDeliveryPanel->gameObject());
     if (!ui.CareerMissionPanel) ui.CareerMissionPanel = Screen("CareerMissionPanel", canvas);
     if (!ui.MissionCompletePanel) ui.MissionCompletePanel = Screen("MissionCompletePanel", canvas);
+    BuildMissionCompletePanel(&ui.MissionCompletePanel->gameObject());
     if (!ui.MapPanelCanvas) ui.MapPanelCanvas = Screen("MapPanelCanvas", canvas);
     if (!ui.RestPanel) ui.RestPanel = Screen("RestPanel", canvas);
     if (!ui.ToiletPanel) ui.ToiletPanel = Screen("ToiletPanel", canvas);

@@ -1,6 +1,7 @@
 #include "platform/backend/levels/LevelWalk.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform::backend {
 namespace {
@@ -14,6 +15,15 @@ bool CanPass(std::int64_t k, std::int64_t step, std::int64_t cost, std::int64_t 
     const std::int64_t triangle = k * (k + 1) / 2;  // k is at most about 2^31, so this fits
     if (cost > 0 && triangle > (total - fixed) / cost) return false;
     return fixed + triangle * cost <= total;
+}
+
+constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+
+// sum + count * cost for non-negative terms, held at the largest value instead of overflowing.
+std::int64_t AddCosts(std::int64_t sum, std::int64_t count, std::int64_t cost) {
+    if (cost > 0 && count > kLargest / cost) return kLargest;
+    const std::int64_t costs = count * cost;
+    return sum > kLargest - costs ? kLargest : sum + costs;
 }
 
 }  // namespace
@@ -81,6 +91,29 @@ LevelProgress LevelProgressFromExperience(const std::vector<LevelRule>& rules, s
         return {level + passed, total - passed * step - passed * (passed + 1) / 2 * rule.cost, levelCost};
     }
     return {highest, step, step};
+}
+
+std::int64_t LevelExperience(const std::vector<LevelRule>& rules, std::int64_t level) {
+    const std::int64_t top = HighestCoveredLevel(rules);
+    // Which rule prices a level changes only where a rule's range begins or ends, so the sum takes each
+    // stretch between those points at once rather than level by level.
+    std::vector<std::int64_t> bounds{0, top + 1};
+    for (const LevelRule& rule : rules)
+        for (std::int64_t bound : {rule.min + 1, rule.max + 1})
+            if (bound > 0 && bound <= top) bounds.push_back(bound);
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+        const std::int64_t from = bounds[i], to = bounds[i + 1];  // levels from..to-1
+        const auto rule = std::find_if(rules.begin(), rules.end(), [from](const LevelRule& r) { return r.Covers(from); });
+        if (rule == rules.end()) continue;
+        const std::int64_t cost = std::max<std::int64_t>(0, rule->cost);
+        const std::int64_t last = std::max(from, level);
+        if (last < to) return AddCosts(sum, last - from + 1, cost);
+        sum = AddCosts(sum, to - from, cost);
+    }
+    return sum;
 }
 
 }  // namespace platform::backend

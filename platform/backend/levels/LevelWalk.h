@@ -32,4 +32,10 @@ LevelProgress LevelProgressFromExperience(const std::vector<LevelRule>& rules, s
 // The highest level from 0 up that any rule covers; -1 when none does. Walks over the rules end there.
 std::int64_t HighestCoveredLevel(const std::vector<LevelRule>& rules);
 
+// What completes `level`: the costs of the covered levels from 0 up, summed until a level at or above `level`
+// has been added. A level no rule covers is priced as the next covered one; past the highest covered level the
+// sum stops there, so a level beyond the rules costs what the top level costs, and no rules cost 0. A sum
+// beyond the 64-bit range is held at its largest value.
+std::int64_t LevelExperience(const std::vector<LevelRule>& rules, std::int64_t level);
+
 }  // namespace platform::backend

@@ -464,6 +464,15 @@ TEST_F(ProfilePartTest, AWatchToEarnRewardMovesToTheNextPlacementStampedInLocalT
 }
 
 TEST_F(ProfilePartTest, EachCompletedAchievementIsAppendedUnseenAndSaved) {
+    // Before the stored list is read, the record is a placeholder: saving it would overwrite the stored list.
+    profile.AchievementCompleted(M::AchievementType::MrMoneybags);
+    Settle();
+    EXPECT_EQ(Saves(), 0);
+    EXPECT_TRUE(profile.profileAchievement->profileAchievementDataList->empty());
+
+    profile.GetProfileData();
+    Settle();
+    ASSERT_TRUE(profile.profileReady);
     profile.AchievementCompleted(M::AchievementType::TruckDriver);
     profile.AchievementCompleted(M::AchievementType::TruckDriver);
     profile.AchievementCompleted(M::AchievementType::LuckyDriver);
