@@ -27,7 +27,11 @@
 #include "support/EngineTest.h"
 #include "support/Tap.h"
 #include "tutorial/SelectCharacterTutorialButtonScaler.h"
+#include "content/play/TutorialReadout.h"
+#include "tutorial/TutorialCreateUserPanel.h"
 #include "tutorial/TutorialGarageCreatedPanel.h"
+#include "tutorial/TutorialUserCreatedPanel.h"
+#include "tutorial/TutorialWelcomePanel.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialShow.h"
 #include "tutorial/TutorialSelectCharacterPanel.h"
@@ -310,6 +314,57 @@ TEST_F(ProfileCreationTutorialTest, FinishingTheTutorialKeepsTheSelectedTruckWhe
     EXPECT_EQ(general->TutorialState, M::TutorialState::Done);
     EXPECT_EQ(general->SelectedTruckInstanceId, "A1");
     EXPECT_EQ(sdk.CallCount("UpdateUserData"), saves + 1);
+}
+
+// The explanation steps as a player meets them on the canvas as built, each button pressed where it stands.
+TEST_F(ProfileCreationTutorialTest, TheWelcomeChainShowsAndHidesItsStepsAndRecordsEach) {
+    ASSERT_TRUE(create);
+    const Jov::TutorialManager* manager = Jov::TutorialManager::Instance.get();
+    const auto shown = [](const engine::Ref<engine::PanelGroup>& group) {
+        return group->opacity() == 1 && group->interactable() && group->blocksInput();
+    };
+    auto* welcome = create->tutorialWelcomePanel->gameObject().Get<Jov::TutorialWelcomePanel>();
+    auto* createUser = create->tutorialCreateUserPanel->gameObject().Get<Jov::TutorialCreateUserPanel>();
+    auto* userCreated = create->tutorialUserCreatedPanel->gameObject().Get<Jov::TutorialUserCreatedPanel>();
+    ASSERT_TRUE(welcome && createUser && userCreated);
+
+    UT::ShowTutorialWelcomePanel.Call();
+    EXPECT_TRUE(shown(create->tutorialWelcomePanel));
+    EXPECT_EQ(manager->currentTutorialLocalState, Jov::TutorialLocalState::Welcome);
+    Step();
+    ASSERT_TRUE(testing_support::Tap(welcome->letsStartButton));
+    EXPECT_FLOAT_EQ(create->tutorialWelcomePanel->opacity(), 0);
+    EXPECT_TRUE(shown(create->tutorialCreateUserPanel));
+    EXPECT_EQ(manager->currentTutorialLocalState, Jov::TutorialLocalState::CreateUser);
+    Step();
+    ASSERT_TRUE(testing_support::Tap(createUser->closeCreateUserButton));
+    EXPECT_FLOAT_EQ(create->tutorialCreateUserPanel->opacity(), 0);
+
+    UT::ShowTutorialUserCreatedPanel.Call();
+    EXPECT_EQ(manager->currentTutorialLocalState, Jov::TutorialLocalState::UserCreated);
+    Step();
+    ASSERT_TRUE(testing_support::Tap(userCreated->closeUserCreatedButton));
+    EXPECT_FLOAT_EQ(create->tutorialUserCreatedPanel->opacity(), 0);
+    EXPECT_EQ(manager->currentTutorialLocalState, Jov::TutorialLocalState::SelectCity);
+    EXPECT_FLOAT_EQ(create->tutorialSelectCityPanel->opacity(), 0) << "the select-city group stays as it was";
+    UT::ShowGarageTakenPanel.Call();
+    EXPECT_EQ(manager->currentTutorialLocalState, Jov::TutorialLocalState::GarageTaken);
+    EXPECT_FLOAT_EQ(create->tutorialGarageTakenPanel->opacity(), 0);
+}
+
+TEST_F(ProfileCreationTutorialTest, TheRunnerTellsThePulseTheHintAndEachStepShown) {
+    content::play::TutorialReadout readout;
+    EXPECT_TRUE(readout.TakeLines().empty());
+    UT::StartCreateProfileSelectCharacterButtonAnimation.Call();
+    UT::ShowTutorialSelectCharacterConfirmPanel.Call();
+    UT::ShowTutorialWelcomePanel.Call();
+    Step();
+    EXPECT_EQ(readout.TakeLines(), (std::vector<std::string>{"Tutorial hint: SelectCharacter shown",
+                                                             "Tutorial pulse: SelectCharacter", "Tutorial step: Welcome"}));
+    StepSeconds(1);
+    EXPECT_TRUE(readout.TakeLines().empty());
+    UT::CloseAllPanel.Call();
+    EXPECT_EQ(readout.TakeLines(), (std::vector<std::string>{"Tutorial hint: SelectCharacter hidden"}));
 }
 
 }  // namespace
