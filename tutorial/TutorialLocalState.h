@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Jov {
 
 // The tutorial step shown now; each step writes its value when it is shown, and it is never saved.
@@ -35,5 +37,8 @@ enum class TutorialLocalState : int {
     DailyLogin = 28,
     Done = 29,
 };
+
+// The member's name ("GarageCreated"); "None" for a number outside the enumeration.
+std::string_view ToString(TutorialLocalState state);
 
 }  // namespace Jov

@@ -34,6 +34,7 @@
 #include "content/play/SoundReadout.h"
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
+#include "content/play/TutorialReadout.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -405,7 +406,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<DriverPanelsReadout>()),
                  pause,
                  achievements,
-                 own(std::make_unique<MissionCompleteReadout>())};
+                 own(std::make_unique<MissionCompleteReadout>()),
+                 own(std::make_unique<TutorialReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

@@ -14,6 +14,7 @@
 #include "content/scenes/DeveloperTools.h"
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/MenuWidgets.h"
+#include "content/scenes/TutorialScreens.h"
 #include "core/assets/AssetManager.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/gameplay/GameplayManager.h"
@@ -541,6 +542,7 @@ void BuildCreateProfileScreens(GameObject* canvas) {
                  hub->truckImageFilter, hub->truckImage);
     logo.WireTo(hub->selectCompanyLogoButton, hub->selectCompanyLogoUnselected, hub->selectCompanyLogoSelected,
                 hub->companyLogoImageField, hub->companyLogoImageFilter, hub->companyLogoImage);
+    AddTutorialPulses(*character.button, *truck.button, *logo.button);
     auto* create = Control<engine::Button>(base, "CreateButton", 3);
     create->setInteractable(false);
     create->gameObject().Add<Jov::ButtonObjectSelector>();
@@ -725,6 +727,11 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     gridLoading->Add<engine::PanelGroup>()->setOpacity(0);
     gridLoading->SetActive(false);
     game->cameraManager->gridLoadingPanel = gridLoading;
+    // The cover the tutorial's hand-over to the main menu passes under; it takes no touch.
+    GameObject* tutorialFade = GameObject::Create("TutorialFade", root);
+    tutorialFade->Add<engine::PanelGroup>()->setBlocksInput(false);
+    tutorialFade->SetActive(false);
+    game->cameraManager->tutorialFade = tutorialFade;
     if (engine::App::IsDeveloperBuild()) BuildDeveloperTools(*root);
 }
 
@@ -753,6 +760,7 @@ void BuildShowroomStage(engine::Scene& scene) {
 }  // namespace
 
 void RegisterInitializeAssets() {
+    RegisterTutorialAssets();
     for (int f = 0; f < kSplashFrames; ++f)
         engine::BuiltIn::Register<engine::Sprite>(FramePath(f), [f] {
             return std::make_unique<engine::Sprite>("frame_" + std::to_string(f), nullptr, engine::Rect{});
@@ -792,6 +800,7 @@ void BuildInitializeScene(engine::Scene& scene) {
     Jov::LoadingPanel* loadingPanel = BuildOverlays(scene);
     BuildShowroomStage(scene);
     BuildDialogBox(scene);
+    BuildTutorialCanvas(scene);
 
     // Last among the roots: the game manager moves its root into the persistent set while the scene goes
     // live, and roots after it would be passed over.
