@@ -22,6 +22,7 @@ class PanelGroup;
 
 namespace content::play {
 
+class AdReadout;
 class PlayerEvents;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
@@ -69,6 +70,8 @@ private:
     bool Dressed(const Action& action, const std::string& refused, const int& dressed, const std::string& what);
     // The same for any command answered by the backend, printing `printout` once the answers are in.
     bool Answered(const Action& action, const std::string& refused, const std::function<std::vector<std::string>()>& printout);
+    // A rewarded ad asked for as its screen asks, watched to its end, then the backend's answer.
+    bool WatchAd(const Action& action);
     // The dashboard's light, signal and wiper buttons, on a drive.
     bool PressLightButton(const Action& action);
     // The way back to the menu from a drive: the driving screen's pause button, then the pause menu's
@@ -100,6 +103,7 @@ private:
     std::string _failure;
     engine::Ref<engine::GameObject> _listenerObject;
     PlayerEvents* _events = nullptr;
+    AdReadout* _ads = nullptr;
     DriveCommands _drive;
     // Every readout, in the order its lines are printed at each look; the components among them live on the
     // listener object, the others in `_ownedReadouts`.

@@ -36,7 +36,7 @@ const Entry kEntries[] = {
     {"SpecialOffer", kNothing, kNothing, true},
     {"LuckyWheel", kNothing, kNothing, true},
     {"DailyLogin", kNothing, kNothing, true},
-    {"WatchEarn", kNothing, kNothing, true},
+    {"WatchEarn", kNothing, kBackKey},
     {"ProPack", kNothing, kNothing, true},
     // The top bar.
     {"Profile", "ProfileRoot", kBackKey},
