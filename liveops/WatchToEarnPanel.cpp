@@ -149,8 +149,10 @@ std::size_t WatchToEarnPanel::SlotCount() const {
     return static_cast<std::size_t>(highest + 1);
 }
 
+// A countdown switched on shows the time left at once, not the text of its last run.
 void WatchToEarnPanel::SetCountdown(bool active) {
     _isCountdownActive = active;
+    if (active) screen_parts::SetText(countdownText, CountdownText(RemainingTime()));
     SetActive(countPanel, active);
 }
 
@@ -174,7 +176,6 @@ void WatchToEarnPanel::ControlLastClaimDate() {
         return;
     }
     SetCountdown(true);
-    screen_parts::SetText(countdownText, CountdownText(remaining));
     if (LadderIndex() >= kAllCollectedIndex) {
         SetWatchToEarnData();
         DisableAllButtons();

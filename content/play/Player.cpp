@@ -262,6 +262,9 @@ engine::PanelGroup* ShownGroup() {
     if (const Jov::CharacterPanel* page = menu->characterPanel.get();
         page && page->gameObject().activeInHierarchy() && page->canvasGroup)
         return page->canvasGroup.get();
+    // So does the watch-to-earn screen, while it is switched on and not faded out.
+    if (const engine::GameObject* watch = menu->watchToEarnPanel.get(); watch && watch->activeInHierarchy())
+        if (auto* group = watch->Get<engine::PanelGroup>(); group && group->opacity() > 0) return group;
     // An overlay closed again (the mail page, say) leaves the main menu it was shown over.
     const engine::PanelGroup* active = menu->activeCanvasGroup.get();
     if (active && (active->opacity() <= 0 || !active->gameObject().activeInHierarchy()) && menu->MainMenuPanel &&

@@ -8,6 +8,7 @@
 #include "liveops/WatchToEarnCongratulationsPanel.h"
 #include "liveops/WatchToEarnPanel.h"
 #include "ui/framework/JovUIButton.h"
+#include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace content::play {
@@ -44,9 +45,15 @@ std::vector<std::string> WatchToEarnReadout::TakeLines() {
         menu && menu->watchToEarnPanel ? menu->watchToEarnPanel->Get<Jov::WatchToEarnPanel>() : nullptr;
     if (!page || !FullyShown(page->canvasGroup)) {
         _ladder.clear();
+        _balances.clear();
         _countdownTold = false;
         _congratulationsShown = false;
         return lines;
+    }
+    if (const Jov::TopBarWithProfilePanel* bar = Jov::TopBarWithProfilePanel::Instance.get()) {
+        std::string balances = "Top bar balances: cash " + TextOf(bar->cashCountText) + ", diamonds " + TextOf(bar->diamondCountText);
+        if (balances != _balances) lines.push_back(balances);
+        _balances = std::move(balances);
     }
     if (std::string ladder = LadderLine(*page); ladder != _ladder) {
         if (!ladder.empty()) lines.push_back(ladder);
