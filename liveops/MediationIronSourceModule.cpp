@@ -1,10 +1,13 @@
 #include "liveops/MediationIronSourceModule.h"
 
+#include <utility>
+
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/Mediation.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/math/Color.h"
+#include "engine/ui/UIEvent.h"
 #include "models/profile/AdPlacementData.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/settings/SdkSettings.h"
@@ -74,29 +77,30 @@ void MediationIronSourceModule::ShowInterstitial() {
     LoadInterstitial();
 }
 
-// In the order the SDK's callbacks are bound: initialisation, the rewarded unit, the interstitial unit.
-void MediationIronSourceModule::AddEvents() {
-    AdMediation& sdk = Sdk();
-    sdk.onSdkInitializationCompleted.AddListener({this, &MediationIronSourceModule::OnSdkInitializationCompleted});
-    sdk.onRewardedClicked.AddListener({this, &MediationIronSourceModule::OnRewardedVideoAdClicked});
-    sdk.onRewardedDisplayFailed.AddListener({this, &MediationIronSourceModule::OnRewardedVideoAdShowFailed});
-    sdk.onRewardedRewardReceived.AddListener({this, &MediationIronSourceModule::OnRewardedVideoAdRewarded});
-    sdk.onInterstitialClicked.AddListener({this, &MediationIronSourceModule::OnInterstitialAdClickedEvent});
-    sdk.onInterstitialDisplayFailed.AddListener({this, &MediationIronSourceModule::OnInterstitialAdDisplayFailedEvent});
-    sdk.onInterstitialLoadFailed.AddListener({this, &MediationIronSourceModule::OnInterstitialAdLoadFailedEvent});
-    sdk.onInterstitialDisplayed.AddListener({this, &MediationIronSourceModule::OnInterstitialAdDisplayedEvent});
+namespace {
+
+template <class... Args>
+void Wire(engine::UIEvent<Args...>& callback, engine::Delegate<Args...> handler, bool bound) {
+    if (bound)
+        callback.AddListener(std::move(handler));
+    else
+        callback.RemoveListener(handler);
 }
 
-void MediationIronSourceModule::RemoveEvents() {
+}  // namespace
+
+// In the order the SDK's callbacks are bound: initialisation, the rewarded unit, the interstitial unit.
+void MediationIronSourceModule::Bind(bool bound) {
+    using Module = MediationIronSourceModule;
     AdMediation& sdk = Sdk();
-    sdk.onSdkInitializationCompleted.RemoveListener({this, &MediationIronSourceModule::OnSdkInitializationCompleted});
-    sdk.onRewardedClicked.RemoveListener({this, &MediationIronSourceModule::OnRewardedVideoAdClicked});
-    sdk.onRewardedDisplayFailed.RemoveListener({this, &MediationIronSourceModule::OnRewardedVideoAdShowFailed});
-    sdk.onRewardedRewardReceived.RemoveListener({this, &MediationIronSourceModule::OnRewardedVideoAdRewarded});
-    sdk.onInterstitialClicked.RemoveListener({this, &MediationIronSourceModule::OnInterstitialAdClickedEvent});
-    sdk.onInterstitialDisplayFailed.RemoveListener({this, &MediationIronSourceModule::OnInterstitialAdDisplayFailedEvent});
-    sdk.onInterstitialLoadFailed.RemoveListener({this, &MediationIronSourceModule::OnInterstitialAdLoadFailedEvent});
-    sdk.onInterstitialDisplayed.RemoveListener({this, &MediationIronSourceModule::OnInterstitialAdDisplayedEvent});
+    Wire(sdk.onSdkInitializationCompleted, {this, &Module::OnSdkInitializationCompleted}, bound);
+    Wire(sdk.onRewardedClicked, {this, &Module::OnRewardedVideoAdClicked}, bound);
+    Wire(sdk.onRewardedDisplayFailed, {this, &Module::OnRewardedVideoAdShowFailed}, bound);
+    Wire(sdk.onRewardedRewardReceived, {this, &Module::OnRewardedVideoAdRewarded}, bound);
+    Wire(sdk.onInterstitialClicked, {this, &Module::OnInterstitialAdClickedEvent}, bound);
+    Wire(sdk.onInterstitialDisplayFailed, {this, &Module::OnInterstitialAdDisplayFailedEvent}, bound);
+    Wire(sdk.onInterstitialLoadFailed, {this, &Module::OnInterstitialAdLoadFailedEvent}, bound);
+    Wire(sdk.onInterstitialDisplayed, {this, &Module::OnInterstitialAdDisplayedEvent}, bound);
 }
 
 void MediationIronSourceModule::OnSdkInitializationCompleted() {

@@ -31,8 +31,8 @@ namespace Jov {
 //   from the deployment's settings and never logged.
 class MediationIronSourceModule : public engine::Component {
 public:
-    void OnEnabled() override { AddEvents(); }
-    void OnDisabled() override { RemoveEvents(); }
+    void OnEnabled() override { Bind(true); }
+    void OnDisabled() override { Bind(false); }
 
     // Sets the SDK's app key, starts the SDK (it answers later) and creates the banner.
     void Init();
@@ -66,8 +66,8 @@ public:
 
 private:
     static platform::ads::AdMediation& Sdk();
-    void AddEvents();
-    void RemoveEvents();
+    // Binds the SDK's callbacks to the handlers below, or unbinds them.
+    void Bind(bool bound);
 
     void OnSdkInitializationCompleted();
     void OnRewardedVideoAdClicked(const platform::ads::AdInfo&) {}

@@ -34,20 +34,15 @@ void WatchToEarnButton::Set(const M::AdPlacementData& apd) {
     watchButton->onClick.AddListener([index = apd.Index] { Events::UICommon::WatchToEarn.Call(index); });
 }
 
-void WatchToEarnButton::SetButtonTypeDiamond() {
-    if (UIManager::Instance && prizeImage) UIManager::Instance->SetImageSpriteAsync("DM", prizeImage.get());
-    SetActive(backgroundImageDiamond, true);
-    SetActive(watchButtonBackgroundDiamond, true);
-    SetActive(backgroundImageCash, false);
-    SetActive(watchButtonBackgroundCash, false);
-}
+void WatchToEarnButton::SetButtonTypeDiamond() { SetLook(true); }
+void WatchToEarnButton::SetButtonTypeCash() { SetLook(false); }
 
-void WatchToEarnButton::SetButtonTypeCash() {
-    if (UIManager::Instance && prizeImage) UIManager::Instance->SetImageSpriteAsync("CM", prizeImage.get());
-    SetActive(backgroundImageCash, true);
-    SetActive(watchButtonBackgroundCash, true);
-    SetActive(backgroundImageDiamond, false);
-    SetActive(watchButtonBackgroundDiamond, false);
+void WatchToEarnButton::SetLook(bool diamond) {
+    if (UIManager::Instance && prizeImage) UIManager::Instance->SetImageSpriteAsync(diamond ? "DM" : "CM", prizeImage.get());
+    SetActive(backgroundImageDiamond, diamond);
+    SetActive(watchButtonBackgroundDiamond, diamond);
+    SetActive(backgroundImageCash, !diamond);
+    SetActive(watchButtonBackgroundCash, !diamond);
 }
 
 void WatchToEarnButton::SetState(bool interactable, bool watched) {

@@ -43,6 +43,8 @@ public:
     ENGINE_COPYABLE_DECLARED;
 
 private:
+    // The diamond look with its currency's picture and backgrounds, or the cash look.
+    void SetLook(bool diamond);
     // The watch button's state and the parts that go with it.
     void SetState(bool interactable, bool watched);
 };
