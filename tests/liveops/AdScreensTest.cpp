@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/Transform.h"
+#include "engine/Time.h"
+#include "liveops/WatchEarnAnimation.h"
 #include "liveops/WatchToEarnButton.h"
 #include "liveops/WatchToEarnPanel.h"
 #include "models/profile/AdPlacementData.h"
@@ -80,6 +85,38 @@ TEST_F(AdScreensTest, TheDrivesRemoveAdsOfferStartsHiddenAndItsCloseButtonTakesI
     ASSERT_TRUE(close);
     EXPECT_TRUE(testing_support::Tap(close));
     EXPECT_FALSE(ui->removeAdsPanel->activeSelf());
+}
+
+TEST_F(AdScreensTest, TheHintSlidesTheCursorInPulsesThePictureSlidesItOutAndStartsAgainInGameTime) {
+    engine::GameObject* button = NewObject("WatchEarnButton");
+    auto* hint = button->Add<Jov::WatchEarnAnimation>();
+    hint->watchEarnImage = button->Add<engine::Image>();
+    engine::GameObject* cursor = engine::GameObject::Create("Cursor", button);
+    hint->cursorImage = cursor->Add<engine::Image>();
+    hint->restartTime = 1;
+    hint->endValue = 40;
+    hint->duration = 0.5f;
+    hint->scaleValue = 1.5f;
+    hint->scaleDuration = 0.25f;
+    const auto x = [&] { return cursor->transform().localPosition().x; };
+    const auto scale = [&] { return button->transform().localScale().x; };
+    const auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    // Each step within a few frames of its time: the pause and the slide in, the pulse out and back, the slide
+    // out.
+    const auto within = [&](double seconds, const std::function<bool()>& reached) {
+        const double from = engine::Time::gameTime();
+        if (!StepUntil(reached, static_cast<int>(seconds * 60) + 10)) return false;
+        return engine::Time::gameTime() - from >= seconds - 0.05;
+    };
+    EXPECT_TRUE(within(1.5, [&] { return near(x(), 40); }));
+    EXPECT_TRUE(within(0.25, [&] { return near(scale(), 1.5f); }));
+    EXPECT_TRUE(within(0.25, [&] { return near(scale(), 1); }));
+    EXPECT_TRUE(within(0.5, [&] { return near(x(), Jov::WatchEarnAnimation::kCursorRestX); }));
+    engine::Time::setTimeScale(0);
+    StepSeconds(3);
+    EXPECT_TRUE(near(x(), Jov::WatchEarnAnimation::kCursorRestX)) << "paused, the next cycle waits";
+    engine::Time::setTimeScale(1);
+    EXPECT_TRUE(within(1.5, [&] { return near(x(), 40); })) << "the cycle starts again";
 }
 
 }  // namespace ad_screens_test
