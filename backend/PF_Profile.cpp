@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 
-#include "backend/LocalTime.h"
 #include "backend/PF_Azure.h"
 #include "backend/StoredRecord.h"
 #include "backend/PlayFabManager.h"
@@ -450,11 +449,12 @@ void PF_Profile::OnRewardAd(const M::AdPlacementData& adPlacementData) {
     const int placements = owner ? owner->pfAd.WatchToEarnCount() : 0;
     watchToEarn->AvailableIndex = placements > 0 ? ((adPlacementData.Index + 1) % placements + placements) % placements : 0;
     watchToEarn->LastRewardedPlacementName = adPlacementData.PlacementName;
-    // Stamped on the device's local clock; the ad function's answer later replaces the record with the backend's.
+    // Stamped in UTC, as the backend stamps it and as the watch-to-earn countdown reads it: a local stamp would
+    // be off by the device's offset until the ad function's answer brings the backend's record.
     const auto now =
         utcNow ? utcNow() : std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     auto time = std::make_shared<M::JovTimeData>();
-    time->SetDateTime(ToLocalTime(now));
+    time->SetDateTime(now);
     watchToEarn->LastRewardedTime = std::move(time);
     profileAd->profileWatchToEarn = std::move(watchToEarn);
 }

@@ -2,10 +2,13 @@
 
 #include "backend/PlayFabManager.h"
 #include "content/play/GarageCommands.h"
-#include "core/events/groups/Mediation.h"
+#include "core/events/groups/UICommon.h"
+#include "engine/Runtime.h"
+#include "liveops/MediationManager.h"
 #include "models/profile/AdPlacementData.h"
 #include "models/profile/ProfileAd.h"
 #include "models/profile/ProfileWatchToEarn.h"
+#include "platform/ads/AdMediation.h"
 
 namespace content::play {
 
@@ -20,10 +23,27 @@ std::string AdCommands::WatchAd(const std::string& placementName) {
         for (const std::string& name : backend->pfAd.PlacementNames()) held += (held.empty() ? "" : ", ") + name;
         return "no ad placement \"" + placementName + "\"; the ad part holds: " + (held.empty() ? "none" : held);
     }
-    // The ad module marks the record it was handed once the video has granted its reward.
-    placement->AdState = M::AdState::Rewarded;
-    Jov::Events::Mediation::OnRewardedVideoAdRewarded.Call(*placement);
+    switch (placement->AdType) {
+        case M::AdType::WatchToEarn: Jov::Events::UICommon::WatchToEarn.Call(placement->Index); break;
+        case M::AdType::LuckyWheel: Jov::Events::UICommon::LuckyWheelVideo.Call(); break;
+        case M::AdType::ProPack:
+            if (!Jov::MediationManager::Instance) return "there are no ad rules to ask for the pro pack's video";
+            Jov::MediationManager::Instance->ProPackStartVideo();
+            break;
+        default: return "no screen asks for the ad of the placement \"" + placementName + "\"";
+    }
     return "";
+}
+
+void AdCommands::AdAnswer(const std::string& answer) {
+    using platform::ads::AdKind;
+    auto& network = engine::Runtime::Current().System<platform::ads::AdMediation>();
+    const bool fill = answer != "nofill";
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
+        network.SetNoFill(kind, !fill);
+        if (!fill) network.ExpireLoadedAd(kind);
+    }
+    if (answer == "skip") network.SkipNextReward();
 }
 
 std::vector<std::string> AdCommands::Printout() {

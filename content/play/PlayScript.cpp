@@ -43,7 +43,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"showroom-truck", Verb::ShowroomTruck},   {"preview-part", Verb::PreviewPart},
     {"choose", Verb::Choose},                  {"set-slider", Verb::SetSlider},
     {"store-answer", Verb::StoreAnswer},       {"choose-truck", Verb::ChooseTruck},
-    {"buy-pro-pack", Verb::BuyProPack},
+    {"buy-pro-pack", Verb::BuyProPack},        {"ad-answer", Verb::AdAnswer},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -182,6 +182,8 @@ Script ParseScript(std::string_view text) {
             (action.words.size() != 2 || !ParseNumber(action.words[1], action.seconds) ||
              std::fabs(action.seconds) > std::numeric_limits<float>::max()))
             return fail("set-slider needs a slider name and a number, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::AdAnswer && argument != "watch" && argument != "skip" && argument != "nofill")
+            return fail("ad-answer needs watch, skip or nofill, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::WatchAd && action.words.size() != 1)
             return fail("watch-ad needs one placement name, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Radio && argument != "play" && argument != "next")

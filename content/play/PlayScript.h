@@ -15,7 +15,8 @@ namespace content::play {
 //   press <button>           press a button of the shown screen (Agree, Confirm, Guest, Google ...; in the
 //                            game scene the gameplay UI's shown screen: the driving HUD's Camera, Drift,
 //                            Radio, Pause, ESP, Phone, the phone's Send and PhoneClose ..., the pause
-//                            screen's Resume, the full map's Continue)
+//                            screen's Resume, the full map's Continue), or the one button below an object of
+//                            that name (a watch-to-earn slot named after its placement)
 //   choose <toggle>          turn a toggle of the shown screen on by tapping it, once it takes touches (MPH,
 //                            Tilt, High, Control ...: its name, with or without "Toggle" or "Button"); one
 //                            that is on already is left as it is
@@ -33,6 +34,12 @@ namespace content::play {
 //                            The runner prints each store purchase with its outcome, and the backend's answer
 //                            to its receipt
 //   buy-pro-pack             buy the catalogue's pro pack, as the pro pack screen's buy button does
+//   ad-answer <watch|skip|nofill>
+//                            how the ad network answers from now on: without one it fills every request and
+//                            the player watches each rewarded ad to its end; skip closes the next rewarded ad
+//                            before its reward; nofill drops the ads loaded and finds none for any request
+//                            until another answer (a request then only asks for a load, so the one after
+//                            watch shows nothing yet). The runner prints each ad shown
 //   wait-scene <scene>       wait until a top-level scene is loaded (Menu, Game)
 //   wait <seconds>           let the game run for that long (at most a day)
 //   wait-print <text>        wait until a line the runner printed contains the text (the rest of the line);
@@ -84,10 +91,12 @@ namespace content::play {
 //   showroom-truck <item>    show the catalogue truck with that item id in the showroom
 //   preview-part <item> [colour]  preview the store's part on the selected truck (colour RRGGBB)
 //
-// Rewarded ads, until the ad screens and the ad module exist: the video is taken as watched to its reward.
-//   watch-ad <placement>     the ad part's placement of that name rewards, as the ad module reports it;
-//                            waits for the backend's answers, then prints the balances and the
-//                            watch-to-earn state
+// Rewarded ads:
+//   watch-ad <placement>     asks for the rewarded ad of the ad part's placement of that name, as its screen
+//                            does (a watch-to-earn slot, the lucky wheel's or the pro pack's video), through
+//                            the ad rules and the ad network; waits until the ad is over and the backend has
+//                            answered, then prints the balances and the watch-to-earn state, and after them
+//                            the ad shown
 //
 // The debug console, in developer builds (truckgame --developer); each prints the value read back or the
 // action run, or why the console refused, and the script goes on either way:
@@ -101,7 +110,7 @@ struct Action {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
-        SetSlider, StoreAnswer, ChooseTruck, BuyProPack
+        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer
     };
     Verb verb = Verb::Wait;
     std::string argument;

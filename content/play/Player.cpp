@@ -12,6 +12,7 @@
 #include "content/play/AdCommands.h"
 #include "content/play/AdCountdownReadout.h"
 #include "content/play/AchievementReadout.h"
+#include "content/play/AdReadout.h"
 #include "content/play/DeveloperCommands.h"
 #include "content/play/CharacterPageReadout.h"
 #include "content/play/DriveReadout.h"
@@ -35,6 +36,7 @@
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
 #include "content/play/TutorialReadout.h"
+#include "content/play/WatchToEarnReadout.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -63,6 +65,7 @@
 #include "liveops/AgeLimitPanel.h"
 #include "engine/Runtime.h"
 #include "liveops/IAPManager.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/store/StorePurchasing.h"
 #include "ui/menu/TrucksSelectionPanel.h"
 #include "models/functions/AzureFunctionError.h"
@@ -269,6 +272,9 @@ engine::PanelGroup* ShownGroup() {
     if (const Jov::CharacterPanel* page = menu->characterPanel.get();
         page && page->gameObject().activeInHierarchy() && page->canvasGroup)
         return page->canvasGroup.get();
+    // So does the watch-to-earn screen, while it is switched on and not faded out.
+    if (const engine::GameObject* watch = menu->watchToEarnPanel.get(); watch && watch->activeInHierarchy())
+        if (auto* group = watch->Get<engine::PanelGroup>(); group && group->opacity() > 0) return group;
     // An overlay closed again (the mail page, say) leaves the main menu it was shown over.
     const engine::PanelGroup* active = menu->activeCanvasGroup.get();
     if (active && (active->opacity() <= 0 || !active->gameObject().activeInHierarchy()) && menu->MainMenuPanel &&
@@ -315,6 +321,25 @@ engine::Button* ButtonNamed(const engine::GameObject& under, const std::string& 
         if (!first) first = button;
     }
     return first;
+}
+
+// The one button below an active object of that name (a list row named after what it offers); none when
+// there is no such object, or its buttons leave it open which one is meant.
+engine::Button* OnlyButtonBelow(const engine::GameObject& under, const std::string& what) {
+    engine::Button* found = nullptr;
+    for (const auto& child : under.children()) {
+        const engine::GameObject& object = *child;
+        if (!object.activeSelf()) continue;
+        if (object.name() == what) {
+            const auto buttons = object.FindAllBelow<engine::Button>();
+            if (buttons.size() == 1 && !found) found = buttons.front();
+            else return nullptr;
+        } else if (engine::Button* below = OnlyButtonBelow(object, what)) {
+            if (found) return nullptr;
+            found = below;
+        }
+    }
+    return found;
 }
 
 // Whether a finger on the element's centre would meet the element and not something over it.
@@ -383,6 +408,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* settings = listener->Add<SettingsReadout>();
     auto* pause = listener->Add<PauseReadout>();
     auto* achievements = listener->Add<AchievementReadout>();
+    _ads = listener->Add<AdReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -402,6 +428,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<MiniMapReadout>()),
                  own(std::make_unique<ScoreReadout>()),
                  own(std::make_unique<FreeRoamReadout>()),
+                 _ads,
+                 own(std::make_unique<WatchToEarnReadout>()),
                  settings,
                  own(std::make_unique<DriverPanelsReadout>()),
                  pause,
@@ -671,6 +699,7 @@ bool Player::Perform(const Action& action) {
             // A button of another screen is pressed too, where it would be: what lies there takes the press.
             engine::Button* button = ButtonNamed(*screen, what);
             if (!button) button = ButtonNamed(screen->root(), what);
+            if (!button) button = OnlyButtonBelow(*screen, what);
             if (!button) {
                 std::string offered;
                 for (engine::Button* b : screen->FindAllBelow<engine::Button>()) {
@@ -734,8 +763,10 @@ bool Player::Perform(const Action& action) {
             return Garage(action, GarageCommands::ClaimDailyLogin());
         case Verb::FillVip:
             return Garage(action, GarageCommands::FillVip(action.number));
-        case Verb::WatchAd:
-            return Answered(action, AdCommands::WatchAd(what), AdCommands::Printout);
+        case Verb::WatchAd: return WatchAd(action);
+        case Verb::AdAnswer:
+            AdCommands::AdAnswer(what);
+            return true;
 
         // A refusal is what the console shows; the developer goes on from there.
         case Verb::GetOption:
@@ -795,6 +826,21 @@ bool Player::Tap(engine::Button& button, const std::string& where, const std::st
     if (engine::GameObject* hit = press.hit.get())
         return Fail(where + "the press on " + what + " was caught by " + Describe(*hit));
     return Fail(where + "the press on " + what + " reached nothing");
+}
+
+// The ad plays to its end before the backend is waited for: its reward is claimed only as it is granted.
+bool Player::WatchAd(const Action& action) {
+    const auto& network = engine::Runtime::Current().System<platform::ads::AdMediation>();
+    const int shown = network.ShowCount(platform::ads::AdKind::Rewarded);
+    const int ended = _ads->RewardedAdsEnded();
+    const std::string refused = AdCommands::WatchAd(action.argument);
+    if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
+    _ads->Hold(true);
+    const bool played = network.ShowCount(platform::ads::AdKind::Rewarded) == shown ||
+                        StepUntil([&] { return _ads->RewardedAdsEnded() > ended; }, "the rewarded ad to end");
+    const bool answered = played && Answered(action, "", AdCommands::Printout);
+    _ads->Hold(false);
+    return answered;
 }
 
 bool Player::Dressed(const Action& action, const std::string& refused, const int& dressed, const std::string& what) {

@@ -22,12 +22,13 @@ class PanelGroup;
 
 namespace content::play {
 
+class AdReadout;
 class PlayerEvents;
 
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
 // scene switch and world-ready signal, the backend's errors, the error dialogs, the waiting overlay, the scene
-// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock, each auto-save, the interstitial's countdown, the score pop-up, the record banners, the cash counter, the phone and the world's gravity, the achievements reached and the mission-complete screen. The game must be booted (its start-up scene requested); each step call runs one
+// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock, each auto-save, the interstitial's countdown, the ads shown, the watch-to-earn screen, the score pop-up, the record banners, the cash counter, the phone and the world's gravity, the achievements reached and the mission-complete screen. The game must be booted (its start-up scene requested); each step call runs one
 // frame.
 class Player {
 public:
@@ -69,6 +70,8 @@ private:
     bool Dressed(const Action& action, const std::string& refused, const int& dressed, const std::string& what);
     // The same for any command answered by the backend, printing `printout` once the answers are in.
     bool Answered(const Action& action, const std::string& refused, const std::function<std::vector<std::string>()>& printout);
+    // A rewarded ad asked for as its screen asks, watched to its end, then the backend's answer.
+    bool WatchAd(const Action& action);
     // The dashboard's light, signal and wiper buttons, on a drive.
     bool PressLightButton(const Action& action);
     // The way back to the menu from a drive: the driving screen's pause button, then the pause menu's
@@ -100,6 +103,7 @@ private:
     std::string _failure;
     engine::Ref<engine::GameObject> _listenerObject;
     PlayerEvents* _events = nullptr;
+    AdReadout* _ads = nullptr;
     DriveCommands _drive;
     // Every readout, in the order its lines are printed at each look; the components among them live on the
     // listener object, the others in `_ownedReadouts`.

@@ -42,6 +42,22 @@ void BuildReadouts(Jov::UIManagerGamePlay& ui, GameObject* hud) {
     ui.gearTriangle = Placed("GearTriangle", readouts, {300, 0}, {20, 20})->Add<engine::Image>();
 }
 
+// The offer the ad rules bring up now and then after an interstitial: the pro pack ends the ads. It lies above
+// the middle of the road, clear of the driving controls, and its close button takes it down again.
+void BuildRemoveAdsOffer(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
+    GameObject* offer = Placed("RemoveAdsPanel", canvas, {0, 250}, {640, 220});
+    offer->Add<engine::Image>();
+    auto* title = Placed("TitleText", offer, {0, 60}, {600, 50})->Add<engine::Text>();
+    title->setText("Tired of ads?");
+    auto* pitch = Placed("DescriptionText", offer, {0, 10}, {600, 50})->Add<engine::Text>();
+    pitch->setText("The pro pack removes them.");
+    GameObject* close = Placed("CloseRemoveAdsButton", offer, {0, -60}, {240, 80});
+    close->Add<engine::Image>();
+    close->Add<engine::Button>()->onClick.AddPersistentListener({&ui, &Jov::UIManagerGamePlay::CloseRemoveAdsPanel});
+    offer->SetActive(false);
+    ui.removeAdsPanel = offer;
+}
+
 }  // namespace
 
 void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameObject* hud) {
@@ -70,6 +86,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     if (!ui.characterCanvas) ui.characterCanvas = Screen("CharacterCanvas", canvas);
     if (!ui.hitchHikerPanel) ui.hitchHikerPanel = Screen("HitchHikerPanel", canvas);
     if (!ui.stopPanel) ui.stopPanel = Screen("StopPanel", canvas);
+    BuildRemoveAdsOffer(ui, canvas);
     ui.PausePanel = BuildPauseMenu(canvas);
     // The covers lie above every screen.
     ui.FadePanel = Screen("FadePanel", canvas);

@@ -61,6 +61,7 @@
 #include "liveops/AppTrackingManager.h"
 #include "liveops/IAPManager.h"
 #include "liveops/MaintenancePanel.h"
+#include "liveops/MediationIronSourceModule.h"
 #include "liveops/MediationManager.h"
 #include "liveops/NotificationManager.h"
 #include "liveops/PrivacyPolicyPanel.h"
@@ -660,6 +661,7 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     game->iapManager = root->Add<Jov::IAPManager>();
     game->accountManager = root->Add<Jov::AccountManager>();
     game->notificationManager = root->Add<Jov::NotificationManager>();
+    root->Add<Jov::MediationIronSourceModule>();
     game->mediationManager = root->Add<Jov::MediationManager>();
     root->Add<Jov::AnalyticController>();
     game->appTrackingManager = root->Add<Jov::AppTrackingManager>();

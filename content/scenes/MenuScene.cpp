@@ -12,6 +12,7 @@
 #include "content/scenes/MenuProfilePages.h"
 #include "content/scenes/MenuSettings.h"
 #include "content/scenes/MenuTowAndPromotion.h"
+#include "content/scenes/MenuWatchToEarn.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/TravelScreens.h"
 #include "core/scene/MenuManager.h"
@@ -374,6 +375,7 @@ void BuildMenuScene(engine::Scene& scene) {
         BuildCharacterPage(*menu, *mainMenu, canvas, scene);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildMailAndFollowUs(*menu, *mainMenu, canvas, scene);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true)) BuildWatchToEarn(*menu, *mainMenu);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildProfilePages(*menu, *mainMenu, canvas);
     BuildMenuTowAndPromotion(canvas, canvas->FindBelow<Jov::MainMenuPanel>(true));

@@ -105,6 +105,8 @@ public:
 
     // Test controls.
     void SetNoFill(AdKind kind, bool noFill) { slots_[Index(kind)].noFill = noFill; }
+    // The loaded ad of that kind expires: the next show finds none and a load is needed again.
+    void ExpireLoadedAd(AdKind kind) { slots_[Index(kind)].loaded = false; }
     // The next show of that kind fails to display.
     void FailNextShow(AdKind kind) { slots_[Index(kind)].failNextShow = true; }
     // The player closes the next rewarded ad early: no reward.

@@ -65,6 +65,7 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"radio louder", "line 1: radio needs play or next, not \"louder\""},
         {"watch-ad watch_earn_0_android twice", "line 1: watch-ad needs one placement name, not \"watch_earn_0_android twice\""},
         {"store-answer later", "line 1: store-answer needs complete, cancel or defer, not \"later\""},
+        {"ad-answer close", "line 1: ad-answer needs watch, skip or nofill, not \"close\""},
         {"buy-pro-pack now", "line 1: buy-pro-pack takes no argument"},
         {"choose-truck", "line 1: choose-truck needs an argument"},
         {"get-option", "line 1: get-option needs an argument"},

@@ -36,7 +36,8 @@ const Entry kEntries[] = {
     {"SpecialOffer", kNothing, kNothing, true},
     {"LuckyWheel", kNothing, kNothing, true},
     {"DailyLogin", kNothing, kNothing, true},
-    {"WatchEarn", kNothing, kNothing, true},
+    {"WatchEarn", "WatchToEarn", kBackKey},
+    {"WatchEarn", "WatchToEarn", "press Back\n"},
     {"ProPack", kNothing, kNothing, true},
     // The top bar.
     {"Profile", "ProfileRoot", kBackKey},

@@ -21,7 +21,7 @@ using world_testing::WorldTest;
 class JovSceneManagerTest : public WorldTest {};
 
 TEST_F(JovSceneManagerTest, OneSwitchAtATimeCompletingAQuarterSecondOfRealTimeAfterTheLoadWithTheBannerHidden) {
-    mediation->ShowBanner();
+    mediation->Init();  // creates the banner and shows it
     engine::Time::setTimeScale(0);
     loader->LoadSceneAsync(JovSceneType::GameScene).Forget();
     loader->LoadSceneAsync(JovSceneType::GameScene).Forget();

@@ -409,7 +409,7 @@ private:
     std::optional<std::string> previous_;
 };
 
-TEST_F(ProfilePartTest, AWatchToEarnRewardMovesToTheNextPlacementStampedInLocalTimeAndOtherRewardsCloseTheProPack) {
+TEST_F(ProfilePartTest, AWatchToEarnRewardMovesToTheNextPlacementStampedInUtcAndOtherRewardsCloseTheProPack) {
     const TimeZone zone("<+0530>-5:30");
     const auto utc = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{22};
     profile.utcNow = [utc] { return std::chrono::time_point_cast<std::chrono::milliseconds>(utc); };
@@ -452,12 +452,12 @@ TEST_F(ProfilePartTest, AWatchToEarnRewardMovesToTheNextPlacementStampedInLocalT
         ASSERT_TRUE(reward && reward->LastRewardedTime);
         EXPECT_EQ(reward->AvailableIndex, c.availableIndex);
         EXPECT_EQ(reward->LastRewardedPlacementName, "watch_earn_android");
-        // 22:00 UTC is 03:30 of the next day five and a half hours east.
+        // A device five and a half hours east still stamps 22:00 UTC, not 03:30 of its next day.
         const M::JovTimeData& time = *reward->LastRewardedTime;
         EXPECT_EQ(time.Year, 2026);
         EXPECT_EQ(time.Month, 3);
-        EXPECT_EQ(time.Day, 3);
-        EXPECT_FLOAT_EQ(time.Hour, 3.5f);
+        EXPECT_EQ(time.Day, 2);
+        EXPECT_FLOAT_EQ(time.Hour, 22.f);
     }
     Settle();
     EXPECT_EQ(Saves(), 0) << "the ad function's answer brings the stored record";
