@@ -12,6 +12,7 @@
 #include "content/play/AdCommands.h"
 #include "content/play/AdCountdownReadout.h"
 #include "content/play/DeveloperCommands.h"
+#include "content/play/CartReadout.h"
 #include "content/play/CharacterPageReadout.h"
 #include "content/play/DriveReadout.h"
 #include "content/play/DriverPanelsReadout.h"
@@ -364,6 +365,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* mailFollowUs = listener->Add<MailFollowUsReadout>();
     auto* settings = listener->Add<SettingsReadout>();
     auto* pause = listener->Add<PauseReadout>();
+    auto* cart = listener->Add<CartReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -385,7 +387,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<FreeRoamReadout>()),
                  settings,
                  own(std::make_unique<DriverPanelsReadout>()),
-                 pause};
+                 pause,
+                 cart};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
