@@ -11,6 +11,7 @@
 #include "backend/CustomizeRequestMapping.h"
 #include "backend/PlayFabManager.h"
 #include "backend/support/PlayerClientFixture.h"
+#include "content/play/CartReadout.h"
 #include "content/scenes/MenuScene.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/PlayFab.h"
@@ -42,6 +43,7 @@
 #include "ui/garage/CartSlotTable.h"
 #include "ui/garage/MyTrucksCustomizeCartItem.h"
 #include "ui/garage/MyTrucksCustomizeShopListPanel.h"
+#include "ui/garage/PaintColor.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace customize_cart_test {
@@ -220,6 +222,31 @@ TEST_F(CustomizeCartTest, ACataloguePaintAfterAnOwnedOneLeavesOneRowPricedInCash
     EXPECT_EQ(cart->totalPriceDiamondText->text(), "0");
     EXPECT_TRUE(cart->customizeInventoryShop.paintList->empty());
     EXPECT_EQ(heard->calls, (std::vector<std::string>{"preview(equip 1, buy 0)", "preview(equip 0, buy 1)"}));
+    EXPECT_EQ(content::play::CartReadout::CartLines(),
+              (std::vector<std::string>{"Cart: Midnight Black, 1,500", "Cart totals: cash 1500, diamonds 0"}));
+}
+
+// A custom paint keeps the previewed colours as six digits, whatever a picker's channel held; a vinyl keeps the
+// colour it was previewed in.
+TEST_F(CustomizeCartTest, ThePickedColoursAreStoredWithTheCatalogueEntry) {
+    namespace Menu = Jov::Events::UIMenu;
+    Jov::PaintColor picked;
+    picked.FullBodyColor = {1.2f, 0.5f, -0.1f, 0.4f};
+    picked.HoodColor = engine::Color::black();
+    picked.BodySoftness = "1.5";
+    Menu::MyTrucksCustomizePaintNotMetallicAddCart.Call(*cataloguePaint, picked);
+    ASSERT_EQ(cart->customizePurchaseShop.paintList->size(), 1u);
+    const auto& paint = *cart->customizePurchaseShop.paintList->front();
+    EXPECT_EQ(paint.FullBodyColor, "FF8000");
+    EXPECT_EQ(paint.HoodColor, "000000");
+    EXPECT_EQ(paint.RoofColor, "FFFFFF");
+    EXPECT_EQ(paint.BodySoftness, "1.5");
+    EXPECT_FALSE(paint.ColorHexCode.has_value());
+
+    auto vinyl = StorePart<M::EconomyVinyl>("vinyl_stripes_001", "CM", 4000, &M::EconomyVinyl::VinylName, "name_rim");
+    Menu::MyTrucksCustomizeVinylAddCart.Call(*vinyl, std::string("A1B2C3"));
+    ASSERT_EQ(cart->customizePurchaseShop.vinylList->size(), 1u);
+    EXPECT_EQ(cart->customizePurchaseShop.vinylList->front()->ColorHexCode, "A1B2C3");
 }
 
 TEST_F(CustomizeCartTest, TakingBackAPurchaseKeepsAnOwnedPickAndABullBarTakenOffHoldsItsPlaceWithoutARow) {
@@ -292,6 +319,8 @@ TEST_F(CustomizeCartTest, EverySlotTakesItsEventsShowsItsRowAndIsRemovedByItsOwn
 
         RaiseFor(slot.addCart, *store);
         EXPECT_EQ(Rows(), std::vector<std::string>{"Forged Rims 20"});
+        EXPECT_EQ(cart->myTrucksCustomizeCartItemList.front()->PurchaseItemId, "store_part_000")
+            << "a real-money price would be this part's own";
         EXPECT_EQ(cart->totalPriceDiamondText->text(), "20");
         ASSERT_TRUE(Tap(cart->myTrucksCustomizeCartItemList.front()->removeButton));
         EXPECT_EQ(heard->removals.back(), prefix + "RemoveCart");
@@ -317,6 +346,10 @@ TEST_F(CustomizeCartTest, AnEmptyCartConfirmsNothingAndAnAnswerOrABrowseEmptiesI
     EXPECT_TRUE(cart->customizeInventoryShop.IsEmpty());
     EXPECT_TRUE(cart->customizePurchaseShop.IsEmpty());
     EXPECT_TRUE(Rows().empty());
+
+    Menu::MyTrucksCustomizeHornSelected.Call(*ownedHorn);
+    Menu::ShowMyTrucksPanel.Call();
+    EXPECT_TRUE(cart->customizeInventoryShop.IsEmpty()) << "opening the garage starts afresh";
 
     Menu::MyTrucksCustomizeHornSelected.Call(*ownedHorn);
     Menu::MyTrucksCustomizePaintAddCart.Call(*cataloguePaint);
@@ -375,6 +408,7 @@ protected:
         storeObject->Add<Jov::IAPListener>();
         iap = storeObject->Add<Jov::IAPManager>();
         heard = storeObject->Add<CartHeard>();
+        readout = storeObject->Add<content::play::CartReadout>();
         Step();
         iap->Init();
         ASSERT_TRUE(StepUntil([&] { return iap->IsInitialized(); }));
@@ -432,6 +466,7 @@ protected:
     testing_support::ScratchFolder device{"customize-cart-device"};
     Jov::IAPManager* iap = nullptr;
     CartHeard* heard = nullptr;
+    content::play::CartReadout* readout = nullptr;
     MyTrucksCustomizeShopListPanel* cart = nullptr;
 };
 
@@ -471,6 +506,10 @@ TEST_F(CustomizeCartConfirmTest, TheStoreBuysTheRealMoneyRimFirstThenTheBackendB
     ASSERT_FALSE(paintInstance.empty());
     EXPECT_EQ(Truck()->inventoryTruckData->PaintInstanceId, paintInstance) << "the paint is fitted";
     EXPECT_TRUE(cart->customizePurchaseShop.IsEmpty());
+    const std::vector<std::string> lines = readout->TakeLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Balances: cash 0, diamonds 0, truck coins 0");
+    EXPECT_TRUE(lines[1].starts_with("Fitted: paint paint_1a1a1a_solid_000,")) << lines[1];
 }
 
 TEST_F(CustomizeCartConfirmTest, AnEquipAnswerDuringTheStorePurchasesLeavesTheCashPartToBeBoughtOnce) {

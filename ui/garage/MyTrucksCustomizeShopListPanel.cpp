@@ -264,6 +264,8 @@ bool MyTrucksCustomizeShopListPanel::ShowShortBalance() const {
 void MyTrucksCustomizeShopListPanel::ConfirmButtonClick() {
     if (_waiting) return;
     if (customizeInventoryShop.IsEmpty() && customizePurchaseShop.IsEmpty()) return;
+    // The backend sends nothing for no truck: no request is raised, so no waiting overlay opens for nothing.
+    if (SelectedTruck().empty()) return;
     if (ShowShortBalance()) return;
     _answersAwaited = 0;
     if (!customizeInventoryShop.IsEmpty()) {
