@@ -28,6 +28,7 @@
 #include "models/customize/CartSlots.h"
 #include "models/customize/CustomizeBarData.h"
 #include "models/customize/CustomizeBodyKitData.h"
+#include "models/economy/EconomyPaintData.h"
 #include "models/economy/EconomyTruck.h"
 #include "models/inventory/InventoryTruckData.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
@@ -224,6 +225,22 @@ TEST_F(CustomizeCartTest, ACataloguePaintAfterAnOwnedOneLeavesOneRowPricedInCash
     EXPECT_EQ(heard->calls, (std::vector<std::string>{"preview(equip 1, buy 0)", "preview(equip 0, buy 1)"}));
     EXPECT_EQ(content::play::CartReadout::CartLines(),
               (std::vector<std::string>{"Cart: Midnight Black, 1,500", "Cart totals: cash 1500, diamonds 0"}));
+}
+
+// The icon of an owned paint shows the colour the catalogue sells it in, not one picked for the pending entry;
+// white when the catalogue does not sell it.
+TEST_F(CustomizeCartTest, AnOwnedPaintsIconTakesItsCatalogueColour) {
+    auto white = StorePart<M::EconomyPaint>("paint_ffffff_solid_015", "CM", 1000, &M::EconomyPaint::PaintName, "name_white");
+    auto data = std::make_shared<M::EconomyPaintData>();
+    data->ColorHexCode = "C0392B";
+    M::AsEconomyKind<M::EconomyPaint>(white->EconomyItemList->front())->economyPaintData = data;
+    backend->pfEconomy.paintList.push_back(white);
+    Jov::Events::UIMenu::MyTrucksCustomizePaintSelected.Call(*ownedPaint);
+    EXPECT_EQ(cart->myTrucksCustomizeCartItemList.front()->itemImage->color().ToHex(), "C0392B");
+
+    backend->pfEconomy.paintList.pop_back();
+    Jov::Events::UIMenu::MyTrucksCustomizePaintSelected.Call(*ownedPaint);
+    EXPECT_EQ(cart->myTrucksCustomizeCartItemList.front()->itemImage->color(), engine::Color::white());
 }
 
 // A custom paint keeps the previewed colours as six digits, whatever a picker's channel held; a vinyl keeps the
