@@ -550,6 +550,25 @@ TEST_F(CustomizeCartConfirmTest, AnEquipAnswerDuringTheStorePurchasesLeavesTheCa
     EXPECT_TRUE(cart->customizePurchaseShop.IsEmpty());
 }
 
+TEST_F(CustomizeCartConfirmTest, ARefusedPurchaseLeavesTheCartToBeConfirmedAgain) {
+    SetBalances(1500, 0);
+    SetBalance("CM", 100);  // the backend knows better than the cache
+    AddPaint();
+    ASSERT_TRUE(Tap(cart->confirmButton));
+    ASSERT_TRUE(StepUntil([&] { return heard->Heard("buy(1)") && platform::backend::PlayFabSdk::Current().PendingCount() == 0; }));
+    Step(3);
+    EXPECT_FALSE(heard->Heard("answer"));
+    EXPECT_EQ(Entries(cart->customizePurchaseShop), 1) << "the paint is still picked";
+
+    SetBalance("CM", 1500);
+    heard->calls.clear();
+    ASSERT_TRUE(Tap(cart->confirmButton));
+    ASSERT_TRUE(Answered(1));
+    EXPECT_EQ(Owned("Paint", kPaint), 1);
+    EXPECT_EQ(BalanceOf("CM"), 0);
+    EXPECT_TRUE(cart->customizePurchaseShop.IsEmpty());
+}
+
 TEST_F(CustomizeCartConfirmTest, OwnedPartsAloneAreFittedWhateverTheBalances) {
     SetBalances(0, 0);
     SelectOwnedHorn();

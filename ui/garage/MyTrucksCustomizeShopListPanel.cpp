@@ -93,6 +93,10 @@ void MyTrucksCustomizeShopListPanel::OnEnabled() {
     _hooks.Add(Menu::ShowMyTrucksCustomizePanel, {this, &MyTrucksCustomizeShopListPanel::UpdateCustomizeContent});
     _hooks.Add(Events::PlayFab::OnCustomizeInventoryChanged,
                {this, &MyTrucksCustomizeShopListPanel::OnCustomizeInventoryChanged});
+    const auto failed = [this] { OnRequestFailed(); };
+    _hooks.AddLinked(this, Events::PlayFab::OnPlayFabError, failed);
+    _hooks.AddLinked(this, Events::PlayFab::OnPlayFabFunctionError, failed);
+    _hooks.AddLinked(this, Events::PlayFab::OnPlayFabFunctionContextError, failed);
     cart_slots::ForEachSlot([this](const auto& slot) {
         _hooks.AddLinked(this, slot.selected, [this, slot](auto& item, const auto&... extra) { OnSelected(slot, item, extra...); });
         _hooks.AddLinked(this, slot.removed, [this, slot](auto&) {
@@ -294,6 +298,10 @@ void MyTrucksCustomizeShopListPanel::OnCustomizeInventoryChanged() {
     _answersAwaited = 0;
     ClearContent();
 }
+
+// A request of the Confirm failed: the cart keeps what it holds for the player to confirm again, and stops
+// counting on answers, so the success of the other request empties it (what succeeded is not sent twice).
+void MyTrucksCustomizeShopListPanel::OnRequestFailed() { _answersAwaited = 0; }
 
 void MyTrucksCustomizeShopListPanel::ClearContent() {
     customizeInventoryShop.Clear();
