@@ -8,6 +8,7 @@
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/UICommon.h"
 #include "core/events/groups/UIMenu.h"
+#include "models/customize/CartSlots.h"
 #include "models/customize/CustomizeInventoryShop.h"
 #include "models/customize/CustomizeInventoryShopInteriorData.h"
 #include "models/customize/CustomizeInventoryShopLedData.h"
@@ -46,23 +47,6 @@ M::Shared<Owned> OwnedFor(const std::vector<M::Shared<Owned>>& owned, const std:
     return nullptr;
 }
 
-// One cart entry naming `part`: the part itself where the cart lists parts bare, else an entry holding it,
-// with the colour where the slot keeps one.
-template <class Entry, class Part>
-M::Shared<Entry> EntryOf(const M::Shared<Part>& part, const std::string& colour) {
-    if constexpr (std::is_same_v<Entry, Part>) {
-        return part;
-    } else {
-        auto entry = std::make_shared<Entry>();
-        if constexpr (requires { entry->economyItem; }) entry->economyItem = part;
-        else if constexpr (requires { entry->InventoryVinyl; }) entry->InventoryVinyl = part;
-        else entry->inventoryItem = part;
-        if constexpr (requires { entry->ColorHexCode; })
-            if (!colour.empty()) entry->ColorHexCode = colour;
-        return entry;
-    }
-}
-
 // Puts the first part of `sources` (the stores or the owned parts, which name their lists as the carts do)
 // that `find` matches to the item into its slot's cart list, walking the slots in order.
 template <class Sources, class Cart, class Find>
@@ -70,7 +54,7 @@ bool AddFirstMatch(const Sources& sources, Cart& cart, const std::string& itemId
     const auto slot = [&](const auto& from, auto& to) {
         using Entry = typename std::decay_t<decltype(*to)>::value_type::element_type;
         const auto part = find(from, itemId);
-        if (part) to->push_back(EntryOf<Entry>(part, colour));
+        if (part) to->push_back(M::detail::CartEntryOf<Entry>(part, colour.empty() ? M::Text{} : M::Text{colour}));
         return part != nullptr;
     };
     return slot(sources.paintList, cart.paintList) || slot(sources.rimFrontLineList, cart.rimFrontLineList) ||

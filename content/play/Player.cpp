@@ -14,6 +14,7 @@
 #include "content/play/AchievementReadout.h"
 #include "content/play/AdReadout.h"
 #include "content/play/DeveloperCommands.h"
+#include "content/play/CartReadout.h"
 #include "content/play/CharacterPageReadout.h"
 #include "content/play/DriveReadout.h"
 #include "content/play/DriverPanelsReadout.h"
@@ -409,6 +410,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* pause = listener->Add<PauseReadout>();
     auto* achievements = listener->Add<AchievementReadout>();
     _ads = listener->Add<AdReadout>();
+    auto* cart = listener->Add<CartReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -435,7 +437,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  pause,
                  achievements,
                  own(std::make_unique<MissionCompleteReadout>()),
-                 own(std::make_unique<TutorialReadout>())};
+                 own(std::make_unique<TutorialReadout>()),
+                 cart};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

@@ -7,6 +7,7 @@
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/MenuCharacterPage.h"
+#include "content/scenes/MenuCustomizeCart.h"
 #include "content/scenes/MenuEffectScreens.h"
 #include "content/scenes/MenuMailFollowUs.h"
 #include "content/scenes/MenuProfilePages.h"
@@ -393,6 +394,7 @@ void BuildMenuScene(engine::Scene& scene) {
     menu->cameraCenter = &cameraCenter->transform();
     // The garage's rim page: it clears the rims of the truck on show before a new set goes on.
     engine::GameObject::Create("MyTrucksCustomizeRimPanel", canvas)->Add<Jov::MyTrucksCustomizeRimPanel>();
+    BuildCustomizeCart(*menu, canvas);
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
     scene.CreateRoot("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();

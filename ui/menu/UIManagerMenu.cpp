@@ -40,6 +40,7 @@
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
+#include "ui/garage/MyTrucksCustomizeShopListPanel.h"
 #include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/ProfileRootPanel.h"
@@ -439,7 +440,8 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        // the showcase
                        drivebuttonText1, drivebuttonText2, driveButtonTextParent, leftArrow, rightArrow,
                        carLoadingPanel, carLockedParent, driveButton, upgradeButton, customizeButton, avatarButton,
-                       carButtons, carPriceCurrencyImage, carPriceText, myTrucksCustomizePaintPanel, carSelectPanel,
+                       carButtons, carPriceCurrencyImage, carPriceText, myTrucksCustomizePaintPanel,
+                       myTrucksCustomizeShopListPanel, carSelectPanel,
                        drivePanel, drivePanelBackground, freeroamButton, onlineButton, freeroamButtonPivot,
                        onlineButtonPivot, joinRoomPanel, mailPanel, settingsPanel, characterPanel);
 

@@ -38,6 +38,7 @@ namespace Jov {
 
 class CharacterPanel;
 class MyTrucksCustomizePaintPanel;
+class MyTrucksCustomizeShopListPanel;
 class TopBarWithProfilePanel;
 
 // The menu scene's UI root: keeps one menu screen shown and changes it with a fade switch or an overlay,
@@ -223,6 +224,11 @@ public:
     bool boughtCarDelay = false;
     engine::Ref<engine::Material> bodyMaterial, hoodMaterial, roofMaterial;
     engine::Ref<MyTrucksCustomizePaintPanel> myTrucksCustomizePaintPanel;
+    // The customisation cart, which forgets its pending parts when the menu shows another truck.
+    engine::Ref<MyTrucksCustomizeShopListPanel> myTrucksCustomizeShopListPanel;
+    // The cart's own clears, for the menu's callers; nothing without a cart.
+    void ClearShopList();
+    void ClearShopListItems();
     engine::Ref<engine::GameObject> carSelectPanel, drivePanel, drivePanelBackground;
     engine::Ref<engine::Button> freeroamButton, onlineButton;
     engine::Ref<engine::PanelGroup> freeroamButtonPivot, onlineButtonPivot, joinRoomPanel;

@@ -40,6 +40,7 @@
 #include "ui/menu/CompanyStatsView.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
+#include "ui/garage/MyTrucksCustomizeShopListPanel.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
 
@@ -218,8 +219,18 @@ void UIManagerMenu::UpdateShowingCar() {
     showroomTruckBuyItemId = BrowsedItemId();
     SetInteractable(leftArrow, false);
     SetInteractable(rightArrow, false);
+    // Parts picked for the truck shown before are not carried over to this one.
+    ClearShopListItems();
     // The main menu's orbit follows the player's finger every frame, so it needs no start here.
     if (SpawnManager::Instance) SpawnManager::Instance->OnShowMenuTruck();
+}
+
+void UIManagerMenu::ClearShopList() {
+    if (myTrucksCustomizeShopListPanel) myTrucksCustomizeShopListPanel->ClearShopList();
+}
+
+void UIManagerMenu::ClearShopListItems() {
+    if (myTrucksCustomizeShopListPanel) myTrucksCustomizeShopListPanel->ClearShopListItems();
 }
 
 void UIManagerMenu::CarBoughtPanelState() {

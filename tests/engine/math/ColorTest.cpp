@@ -51,6 +51,7 @@ TEST(Color, ToHexClampsScalesAndRoundsHalfToEven) {
         {Color{0.5f, 0.5f, 0.5f, 1}, "808080"},  // 127.5 -> 128
         {Color{down, 0, 0, 1}, "7E0000"},        // 126.5 -> 126
         {Color{-1, 2, 0.25f, 0}, "00FF40"},      // clamped; 63.75 -> 64; alpha ignored
+        {Color{1.2f, 0.5f, -0.1f, 0.3f}, "FF8000"},  // a picker's HDR channel still gives two digits
         {Color{227 / 255.0f, 170 / 255.0f, 61 / 255.0f, 0.5f}, "E3AA3D"},
         {Color::white(), "FFFFFF"},
         {Color::clear(), "000000"},
