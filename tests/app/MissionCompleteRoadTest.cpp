@@ -52,6 +52,9 @@ TEST_F(MissionCompleteRoadTest, TheScreenOfAFinishedJobCountsItsRowsFillsTheBarA
     const int before = Jov::PlayFabManager::Instance->pfProfile.profileStatistics->Experience;
     const int levelCost = Jov::MissionCompletePanel::GetLevelExperience(Jov::MissionCompletePanel::ExpLevelCalculate(before).level);
     panel->totalExperience = levelCost + 10;
+    // The levels as the screen reads them now: the menu the accept button leads to reads the rules afresh.
+    const Jov::MissionCompletePanel::LevelData start = Jov::MissionCompletePanel::ExpLevelCalculate(before);
+    const Jov::MissionCompletePanel::LevelData after = Jov::MissionCompletePanel::ExpLevelCalculate(before + panel->totalExperience);
     ui->ShowPanelWithFade(ui->MissionCompletePanel);
     reveal->StartMissionCompletedAnimation();
     panel->UpdateViolationCount();
@@ -64,14 +67,12 @@ TEST_F(MissionCompleteRoadTest, TheScreenOfAFinishedJobCountsItsRowsFillsTheBarA
     EXPECT_TRUE(Saw("Experience counted: base reward 1,200 XP")) << seen.str();
     EXPECT_TRUE(Saw("Experience counted: delivery 300 XP")) << seen.str();
     EXPECT_TRUE(Saw("Experience counted: sum 1,500 XP")) << seen.str();
-    const Jov::MissionCompletePanel::LevelData start = Jov::MissionCompletePanel::ExpLevelCalculate(before);
-    const Jov::MissionCompletePanel::LevelData after = Jov::MissionCompletePanel::ExpLevelCalculate(before + panel->totalExperience);
     EXPECT_TRUE(Saw("Level up: " + std::to_string(start.level + 1))) << seen.str();
-    EXPECT_TRUE(Saw("Mission complete done: levels gained 1, level " + std::to_string(after.level) + " (next " +
-                    std::to_string(after.level + 1) + "), experience " + std::to_string(after.currentExp) + "/" +
-                    std::to_string(after.maxExp) + ", bar " +
-                    std::to_string(static_cast<int>(std::lround(100.0 * after.currentExp / after.maxExp))) + "%"))
-        << seen.str();
+    const std::string done = "Mission complete done: levels gained 1, level " + std::to_string(after.level) +
+                             " (next " + std::to_string(after.level + 1) + "), experience " +
+                             std::to_string(after.currentExp) + "/" + std::to_string(after.maxExp) + ", bar " +
+                             std::to_string(static_cast<int>(std::lround(100.0 * after.currentExp / after.maxExp))) + "%";
+    EXPECT_TRUE(Saw(done)) << done << "\n" << seen.str();
     EXPECT_TRUE(Saw("Menu scene loaded")) << seen.str();
 }
 
