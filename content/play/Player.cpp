@@ -32,6 +32,7 @@
 #include "content/play/SoundReadout.h"
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
+#include "content/play/WeatherReadout.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -364,6 +365,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* mailFollowUs = listener->Add<MailFollowUsReadout>();
     auto* settings = listener->Add<SettingsReadout>();
     auto* pause = listener->Add<PauseReadout>();
+    auto* weather = listener->Add<WeatherReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -385,7 +387,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<FreeRoamReadout>()),
                  settings,
                  own(std::make_unique<DriverPanelsReadout>()),
-                 pause};
+                 pause,
+                 weather};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

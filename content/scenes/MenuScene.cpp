@@ -13,6 +13,7 @@
 #include "content/scenes/MenuSettings.h"
 #include "content/scenes/MenuTowAndPromotion.h"
 #include "content/scenes/MenuWidgets.h"
+#include "content/scenes/SceneEnvironment.h"
 #include "content/scenes/TravelScreens.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
@@ -30,7 +31,6 @@
 #include "engine/ui/Text.h"
 #include "engine/tween/TweenAnimation.h"
 #include "platform/colorpicker/HSVPicker.h"
-#include "presentation/EnvironmentManagerMenu.h"
 #include "ui/framework/InfoPanel.h"
 #include "ui/framework/QuitGamePopup.h"
 #include "ui/menu/GameTypeSelectionPanel.h"
@@ -393,7 +393,7 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::GameObject::Create("MyTrucksCustomizeRimPanel", canvas)->Add<Jov::MyTrucksCustomizeRimPanel>();
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
-    scene.CreateRoot("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();
+    BuildMenuEnvironment(scene);
     BuildSpawnPoints(scene);
     BuildMenuCamera(*menu, scene);
     BuildMenuTruckSpots(*menu, scene);
