@@ -4,6 +4,7 @@
 
 #include "engine/Ref.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
 #include "engine/resources/Texture.h"
 
 namespace Jov {
@@ -24,6 +25,8 @@ struct Decals {
     // Whether snow or dust covered it when it was last processed.
     bool snow = false;
     bool dust = false;
+    // The shader it had before snow or dust first covered it: a grass decal gets it back when they go.
+    engine::Ref<engine::Shader> ownShader;
 };
 
 }  // namespace Jov

@@ -231,8 +231,10 @@ void EnvironmentManagerGame::DecalController() {
         engine::Material* material = decal.defaultMaterial.get();
         if (!material) continue;
         decal.name = material->name();
+        const bool covered = decal.snow || decal.dust;
         decal.snow = snowRange != 0;
         decal.dust = dustRange != 0;
+        if (!covered && (decal.snow || decal.dust)) decal.ownShader = material->shader();
         if (decal.snow) {
             material->setShader(SnowShader.get());
             material->SetTexture(SnowDecalTexture, decal.snowTexture ? decal.snowTexture.get() : _decalSnowy.get());
@@ -245,6 +247,9 @@ void EnvironmentManagerGame::DecalController() {
             material->setShader(DefaultBumpSpecularShader.get());
         } else if (!decal.grass) {
             material->setShader(DefaultShader.get());
+        } else if (covered && decal.ownShader) {
+            // Left to itself, grass would keep the snow's shader and picture in the sun.
+            material->setShader(decal.ownShader.get());
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/GameSceneEffects.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
@@ -37,14 +38,6 @@ namespace M = MAVO3::Server::Domain::Models;
 constexpr const char* kTemplates = "Environment/";
 
 std::string Path(const std::string& name) { return kTemplates + name; }
-
-// How a weather's preset differs from a clear sky.
-struct SkyLook {
-    float coverage;
-    float fogginess;
-    float dayLight;
-    float nightLight;
-};
 
 struct PresetRow {
     const char* name;
@@ -171,14 +164,7 @@ void BuildEnvironmentWeather(GameObject& root, Env& environment, bool shown) {
         {"SkyFoggyDay", {0.6f, 0.9f, 0.6f, 0.05f}, &Env::skyFoggyDay},
         {"SkyLessFoggyDay", {0.5f, 0.6f, 0.7f, 0.07f}, &Env::skyLessFoggyDay},
     };
-    for (const PresetRow& row : rows) {
-        Sky* sky = GameObject::Create(row.name, presets)->Add<Sky>();
-        sky->Clouds.Coverage = row.look.coverage;
-        sky->Atmosphere.Fogginess = row.look.fogginess;
-        sky->Day.LightIntensity = row.look.dayLight;
-        sky->Night.LightIntensity = row.look.nightLight;
-        environment.*row.field = sky;
-    }
+    for (const PresetRow& row : rows) environment.*row.field = SkyPreset(presets, row.name, row.look, false);
     environment.currentSky = environment.skySunnyDay;
 
     for (const FogRow& row : kFogs) {

@@ -14,6 +14,8 @@
 #include "engine/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/LensFlare.h"
+#include "engine/rendering/Shader.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderSettings.h"
 #include "models/profile/WeatherCondition.h"
@@ -303,6 +305,69 @@ TEST_F(GameEnvironmentTest, ATrailersSnowSprayShowsWhileItMovesAndGoesTwoSeconds
     StepSeconds(0.6);
     EXPECT_FALSE(env.snowParticlesForTrailer->activeSelf());
     EXPECT_FALSE(env.rainParticlesForTrailer->activeSelf());
+}
+
+// Sunny by day: the outside cameras show the sun's glare and the cab camera its own; the top camera hides the
+// fog; by night no glare, the night's reflections and the sky's own glare off.
+TEST_F(GameEnvironmentTest, CamerasChooseTheSunsGlareAndTheTopCameraHidesTheFog) {
+    Jov::EnvironmentManagerGame& env = Build(12);
+    StepSeconds(2.5);
+    env.CheckCurrentWeather(WeatherCondition::Sunny);
+    env.SetEnvironmentMaterials(WeatherCondition::Sunny, 5);
+    struct Case {
+        JovCameraTypeGame camera;
+        bool outsideGlare;
+        bool cabGlare;
+        bool fog;
+    };
+    for (const Case& c : {Case{JovCameraTypeGame::Inside, false, true, true}, Case{JovCameraTypeGame::TPS, true, false, true},
+                          Case{JovCameraTypeGame::Top, true, false, false}, Case{JovCameraTypeGame::Orbit, true, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.camera));
+        SetCamera(c.camera);
+        EXPECT_EQ(env.sunnyLensFlares.instance->activeSelf(), c.outsideGlare);
+        EXPECT_EQ(env.sunnyLensFlaresInside.instance->activeSelf(), c.cabGlare);
+        EXPECT_EQ(env.sunnyFog.instance->activeSelf(), c.fog);
+    }
+    Step();
+    ASSERT_TRUE(env.lf);
+    EXPECT_TRUE(env.lf->enabled());
+    EXPECT_EQ(engine::RenderSettings::Current().customReflection, env.reflectionCubemapDay);
+
+    env.skyMain->Cycle.Hour = 21;
+    env.isNight = true;
+    SetCamera(JovCameraTypeGame::Inside);
+    EXPECT_FALSE(env.sunnyLensFlares.instance->activeSelf());
+    EXPECT_FALSE(env.sunnyLensFlaresInside.instance->activeSelf());
+    Step();
+    EXPECT_FALSE(env.lf->enabled());
+    EXPECT_EQ(engine::RenderSettings::Current().customReflection, env.reflectionCubemapNight);
+}
+
+// Snow covers the decals over the fade and goes again: snow shader and picture while it lies, then each
+// decal's shader by its kind back, and grass the one it had.
+TEST_F(GameEnvironmentTest, SnowCoversTheDecalsAndTheirOwnShadersComeBack) {
+    Jov::EnvironmentManagerGame& env = Build();
+    ASSERT_EQ(env.decalForWeather.size(), 3u);
+    ASSERT_TRUE(env.SnowShader);
+    engine::Material& grass = *env.decalForWeather[2].defaultMaterial;
+    engine::Shader* grassShader = grass.shader();
+    env.fogTime = 2;
+    env.SetEnvironmentMaterials(WeatherCondition::Snowy, 5);
+    StepSeconds(2.1);
+    EXPECT_FLOAT_EQ(env.snowRange, 1);
+    for (const Jov::Decals& decal : env.decalForWeather) {
+        SCOPED_TRACE(decal.name);
+        EXPECT_TRUE(decal.snow);
+        EXPECT_EQ(decal.defaultMaterial->shader(), env.SnowShader.get());
+        EXPECT_EQ(decal.defaultMaterial->GetTexture(Jov::EnvironmentManagerGame::SnowDecalTexture), env._decalSnowy.get());
+    }
+    env.SetEnvironmentMaterials(WeatherCondition::Sunny, 5);
+    StepSeconds(2.1);
+    EXPECT_FLOAT_EQ(env.snowRange, 0);
+    EXPECT_EQ(env.decalForWeather[0].defaultMaterial->shader(), env.DefaultShaderCutOut.get());
+    EXPECT_EQ(env.decalForWeather[1].defaultMaterial->shader(), env.DefaultBumpSpecularShader.get());
+    EXPECT_EQ(grass.shader(), grassShader) << "grass gets its own shader back, not the snow's";
+    EXPECT_NE(grassShader, env.SnowShader.get());
 }
 
 // A flash by day lights both the day and the night, and 0.2 s later both are as they were.
