@@ -220,7 +220,7 @@ void EnvironmentManagerGame::PlaceTruckTrigger() {
 void EnvironmentManagerGame::OnBlink() {
     onceBLink = true;
     PlaceTruckTrigger();
-    StartRoutine(BlinkFalser(kSunEventDelaySeconds));
+    StartRoutine(BlinkFalser(kBlinkSeconds));
 }
 
 engine::Routine EnvironmentManagerGame::BlinkFalser(float seconds) {

@@ -92,6 +92,7 @@ public:
     static constexpr float kTruckSpraySpeed = 5;     // km/h
     static constexpr float kTrailerSpraySpeed = 0.3f;  // m/s
     static constexpr float kTriggerBlinkAhead = 20;
+    static constexpr float kBlinkSeconds = 2;
     static constexpr float kFlashSeconds = 0.2f;
     static constexpr const char* kReflectionDayPath = "ReflectionDay";
     static constexpr const char* kReflectionNightPath = "ReflectionNight";
