@@ -9,6 +9,7 @@
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/Spawn.h"
 #include "core/events/groups/Time.h"
+#include "core/managers/GameManager.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -178,6 +179,20 @@ TEST_F(GameEnvironmentTest, ALoadIsSunnyAtOnceAndTheDrawnWeatherFollowsAfterTheD
         EXPECT_FLOAT_EQ(at.y, eye.position().y + 2);
         EXPECT_GT(engine::Vector3::Dot(at - eye.position(), eye.forward()), 4) << "ahead of the camera";
     }
+}
+
+// A drive starts at the hour the game manager carries from the menu's sky, and the clock runs a 20-minute day.
+TEST_F(GameEnvironmentTest, ALoadSetsTheSkyToTheCarriedHourAndRunsTheClock) {
+    auto* game = NewObject("Root")->Add<Jov::GameManager>();
+    game->setEnabled(false);
+    game->currentHour = 21.25f;
+    Jov::EnvironmentManagerGame& env = Build(12);
+    LoadCompleted();
+    EXPECT_FLOAT_EQ(env.skyMain->Cycle.Hour, 21.25f);
+    ASSERT_TRUE(env.todTimeGame);
+    EXPECT_TRUE(env.todTimeGame->ProgressTime);
+    StepSeconds(60);
+    EXPECT_NEAR(env.skyMain->Cycle.Hour, 21.25f + 1.2f, 0.05f);
 }
 
 // A scene load replaces the running weather routine: after three more loads one change comes, not four. Online
