@@ -137,8 +137,6 @@ public:
     bool SkyClockAtNight() const;
     // The fog density the frame step heads for at an hour of the main sky, by night or day.
     static float FogDensityTarget(float hour, bool night);
-    // Whether the weather routine is running.
-    bool WeatherRoutineRunning() const { return weatherRoutine.IsRunning(); }
 
     // ---- sky ----
     // The main sky; its light is the sun.

@@ -198,20 +198,20 @@ TEST_F(GameEnvironmentTest, ALoadSetsTheSkyToTheCarriedHourAndRunsTheClock) {
 // A scene load replaces the running weather routine: after three more loads one change comes, not four. Online
 // no routine runs, and one that runs ends as the game connects.
 TEST_F(GameEnvironmentTest, ThereIsAtMostOneWeatherRoutineAndNoneOnline) {
-    Jov::EnvironmentManagerGame& env = Build();
+    Build();
     for (int load = 0; load < 4; ++load) LoadCompleted();
-    EXPECT_TRUE(env.WeatherRoutineRunning());
     heard->heard.clear();
     Wait(401);
     EXPECT_EQ(heard->Weathers(), 1) << "one routine's change";
 
+    // Connected with a change under way: it never comes, nor any after the next load.
     auto* network = NewObject("Network")->Add<TorvenNet_::Management::General::NetworkManager>();
     network->IsConnected = true;
-    Step();
-    EXPECT_FALSE(env.WeatherRoutineRunning()) << "going online stops it";
+    heard->heard.clear();
+    Wait(500);
+    EXPECT_EQ(heard->Weathers(), 0) << "going online stops it";
     LoadCompleted();
-    EXPECT_FALSE(env.WeatherRoutineRunning());
-    EXPECT_EQ(env.currentWeatherCondition, WeatherCondition::Sunny);
+    EXPECT_EQ(environment->currentWeatherCondition, WeatherCondition::Sunny);
     heard->heard.clear();
     Wait(1000);
     EXPECT_EQ(heard->Weathers(), 0);
