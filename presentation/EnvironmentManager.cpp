@@ -1,6 +1,9 @@
 #include "presentation/EnvironmentManager.h"
 
+#include "core/events/groups/Time.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "platform/sky/SkyClockHooks.h"
 
 namespace Jov {
 
@@ -28,6 +31,20 @@ constexpr int TableSize() {
 }
 
 }  // namespace
+
+void EnvironmentManager::Init() {
+    _isInitialized = true;
+    // The hooks belong to this run's runtime, so installing them again only puts the same ones back.
+    auto& hooks = platform::sky::SkyClockHooks::Current();
+    hooks.sunrise = [](platform::sky::SkyClock&) {
+        engine::Log::Info("OnSunrise");
+        Events::Time::OnSunrise.Call();
+    };
+    hooks.sunset = [](platform::sky::SkyClock&) {
+        engine::Log::Info("OnSunset");
+        Events::Time::OnSunset.Call();
+    };
+}
 
 WeatherCondition EnvironmentManager::GetRandomWeatherCondition() const {
     int entry = engine::Random::Int(0, TableSize());

@@ -117,6 +117,9 @@ public:
     void GarageSpawnCompleted();
     // Not called by the game: the wipers' first children on in wet weather, off otherwise.
     void SetActivePassiveWiperMasks();
+    // The rain on the windows by the cab's one rule: wet weather, the cab camera, quality above Low. The game
+    // environment asks again when its rain begins.
+    void DecideRainWindows();
 
     ENGINE_COPYABLE_DECLARED;
 
@@ -129,7 +132,6 @@ private:
     // The cab camera's parent: the seat that moves.
     engine::Transform* SeatTransform() const;
     void TakeSkyLight();
-    void DecideRainWindows();
     void SetLamps(bool on);
     void RotateMirror(engine::Camera* mirror, engine::Vector2 v);
 

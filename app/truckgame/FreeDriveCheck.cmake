@@ -113,16 +113,23 @@ if(NOT found)
   message(FATAL_ERROR "the truck did not drive on after the full map's continue button")
 endif()
 
-# The minimap frame: no distance in a free drive, and the engine temperature climbing from cold while the
-# engine runs, up to its running half.
+# The minimap frame: no distance in a free drive, the weather icon of the drive, and the engine temperature
+# climbing from cold while the engine runs, up to its running half.
 string(REGEX MATCHALL "Minimap: [^\n]*" frames "${output}")
 list(LENGTH frames frame_count)
 if(frame_count LESS 2)
   message(FATAL_ERROR "the minimap frame was not shown changing")
 endif()
 list(GET frames 0 first_frame)
-if(NOT first_frame STREQUAL "Minimap: temperature 0.0, weather none, distance hidden")
+if(NOT first_frame MATCHES "^Minimap: temperature 0.0, weather [A-Za-z]+, distance hidden$")
   message(FATAL_ERROR "the minimap frame did not start cold with the distance hidden: ${first_frame}")
+endif()
+# Once the game scene has loaded, the minimap shows the Sunny weather every drive starts in.
+string(FIND "${output}" "\nGame scene loaded\n" loaded_at)
+string(SUBSTRING "${output}" ${loaded_at} -1 after_load)
+string(REGEX MATCH "\nMinimap: [^\n]*" loaded_frame "${after_load}")
+if(NOT loaded_frame MATCHES "weather WeatherSunny,")
+  message(FATAL_ERROR "the minimap did not show the Sunny weather once the game scene had loaded:${loaded_frame}")
 endif()
 foreach(frame IN LISTS frames)
   if(NOT frame MATCHES "distance hidden$")

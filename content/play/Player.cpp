@@ -38,6 +38,7 @@
 #include "content/play/StreetEventReadout.h"
 #include "content/play/TutorialReadout.h"
 #include "content/play/WatchToEarnReadout.h"
+#include "content/play/WeatherReadout.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -411,6 +412,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* achievements = listener->Add<AchievementReadout>();
     _ads = listener->Add<AdReadout>();
     auto* cart = listener->Add<CartReadout>();
+    auto* weather = listener->Add<WeatherReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -438,7 +440,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  achievements,
                  own(std::make_unique<MissionCompleteReadout>()),
                  own(std::make_unique<TutorialReadout>()),
-                 cart};
+                 cart,
+                 weather};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

@@ -17,6 +17,7 @@
 #include "content/scenes/GameSceneStreetEvents.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
+#include "content/scenes/SceneEnvironment.h"
 #include "content/scenes/SceneTriggers.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -33,11 +34,8 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "models/json/ModelEnum.h"
-#include "platform/sky/Sky.h"
-#include "platform/sky/SkyClock.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/EnvironmentObjects.h"
-#include "presentation/SkyDomeController.h"
 #include "ui/framework/ButtonImageSelector.h"
 #include "truck/TouchArea.h"
 #include "ui/gameplay/GamePlayPanel.h"
@@ -57,9 +55,6 @@ namespace {
 
 using engine::GameObject;
 namespace M = MAVO3::Server::Domain::Models;
-
-// A game day on the sky clock, in minutes of game time.
-constexpr float kGameDayMinutes = 20;
 
 // The area triggers along the city's edges, each an entry and its exit, 20 m deep across the road.
 void BuildAreaTriggers(engine::Scene& scene) {
@@ -104,18 +99,8 @@ Jov::EnvironmentManagerGame* BuildEnvironment(engine::Scene& scene) {
     club2Exit->transform().setPosition({-140, 0, 140});
     environment->club2ExitPosition = &club2Exit->transform();
     BuildStreetLights(scene, *root, *environment);
+    BuildEnvironmentWeather(*root, *environment);
     return environment;
-}
-
-// The environment's main sky is the dome's live sky, and its clock runs while the drive goes on: the day starts
-// at the hour the menu showed and lasts 20 minutes of game time. The driving screen's clock reads it.
-void RunSkyClock(Jov::EnvironmentManagerGame& environment, Jov::SkyDomeController& dome) {
-    environment.skyMain = dome.skyMain;
-    if (!dome.skyMain) return;
-    if (Jov::GameManager::Instance) dome.skyMain->Cycle.Hour = Jov::GameManager::Instance->currentHour;
-    auto* clock = dome.skyMain->gameObject().Add<platform::sky::SkyClock>();
-    clock->ProgressTime = true;
-    clock->DayLengthInMinutes = kGameDayMinutes;
 }
 
 // A tunnel under the city: its content shows between the two triggers at its mouths.
@@ -288,11 +273,11 @@ void BuildGameScene(engine::Scene& scene) {
         BuildJoysticks(*ui, *hud);
     }
     BuildGround(scene);
-    Jov::EnvironmentManagerGame* environment = BuildEnvironment(scene);
+    BuildEnvironment(scene);
     BuildAreaTriggers(scene);
     BuildTunnel(scene);
     BuildInteriorDoors(scene);
-    RunSkyClock(*environment, *BuildSkyDome(scene));
+    BuildSkyDome(scene);
     BuildRenderEffects(scene);
     BuildGameSceneWorldPart(scene);
     BuildGameSceneStations(scene);
@@ -306,6 +291,7 @@ void BuildGameScene(engine::Scene& scene) {
 
 void RegisterWorldScenes() {
     RegisterGameSceneEffectAssets();
+    RegisterEnvironmentAssets();
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
     RegisterChaseAndRaceAssets();

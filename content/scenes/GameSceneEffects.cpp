@@ -38,25 +38,6 @@ using engine::GameObject;
 using platform::sky::Sky;
 using SpotType = Jov::SpotLights::SpotType;
 
-// How a weather's preset differs from the live sky's defaults, by day and by night.
-struct SkyLook {
-    float cloudCoverage;
-    float fogginess;
-    float dayLight;
-    float nightLight;
-};
-
-Sky* Preset(GameObject* parent, const std::string& name, const SkyLook& look, bool night) {
-    Sky* sky = GameObject::Create(name, parent)->Add<Sky>();
-    sky->Clouds.Coverage = look.cloudCoverage;
-    sky->Atmosphere.Fogginess = look.fogginess;
-    sky->Day.LightIntensity = look.dayLight;
-    sky->Night.LightIntensity = look.nightLight;
-    // Stars show through a night preset's clouds only.
-    sky->Stars.Brightness = night ? 1 - look.cloudCoverage : 0;
-    return sky;
-}
-
 GameObject* Lamp(GameObject* parent, const std::string& name, SpotType type, engine::Vector3 position, float yaw) {
     GameObject* lamp = GameObject::Create(name, parent);
     lamp->setTag(Jov::SpotLights::kTag);
@@ -87,6 +68,17 @@ GameObject* PooledLight(GameObject* parent, const std::string& name, float spotA
 
 }  // namespace
 
+Sky* SkyPreset(GameObject* parent, const std::string& name, const SkyLook& look, bool night) {
+    Sky* sky = GameObject::Create(name, parent)->Add<Sky>();
+    sky->Clouds.Coverage = look.cloudCoverage;
+    sky->Atmosphere.Fogginess = look.fogginess;
+    sky->Day.LightIntensity = look.dayLight;
+    sky->Night.LightIntensity = look.nightLight;
+    // Stars show through a night preset's clouds only.
+    sky->Stars.Brightness = night ? 1 - look.cloudCoverage : 0;
+    return sky;
+}
+
 Jov::SkyDomeController* BuildSkyDome(engine::Scene& scene) {
     GameObject* root = scene.CreateRoot("SkyDome");
     auto* dome = root->Add<Jov::SkyDomeController>();
@@ -107,8 +99,8 @@ Jov::SkyDomeController* BuildSkyDome(engine::Scene& scene) {
         {"Dust", {0.3f, 0.6f, 0.8f, 0.06f}, &C::skyDustDay, &C::skyDustNight},
     };
     for (const Row& row : rows) {
-        dome->*row.day = Preset(presets, std::string("Sky") + row.weather + "Day", row.look, false);
-        dome->*row.night = Preset(presets, std::string("Sky") + row.weather + "Night", row.look, true);
+        dome->*row.day = SkyPreset(presets, std::string("Sky") + row.weather + "Day", row.look, false);
+        dome->*row.night = SkyPreset(presets, std::string("Sky") + row.weather + "Night", row.look, true);
     }
     dome->currentSky = dome->skySunnyDay;
     dome->mission.WeatherCondition = MAVO3::Server::Domain::Models::WeatherCondition::Sunny;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+
+namespace platform::sky {
+class Sky;
+}
 
 namespace Jov {
 class EnvironmentManagerGame;
@@ -17,6 +23,15 @@ namespace content {
 // effects (a background camera drawing a low-resolution sky picture and publishing the camera's shader values,
 // the rain ripples, a fog volume, a parallax layer over the view).
 Jov::SkyDomeController* BuildSkyDome(engine::Scene& scene);
+// How a weather's sky preset differs from a live sky's defaults, by day and by night.
+struct SkyLook {
+    float cloudCoverage;
+    float fogginess;
+    float dayLight;
+    float nightLight;
+};
+// A preset sky under `parent`; a night preset shows its stars through its clouds.
+platform::sky::Sky* SkyPreset(engine::GameObject* parent, const std::string& name, const SkyLook& look, bool night);
 // The pool goes under the environment's object, the lamps into a root of their own.
 void BuildStreetLights(engine::Scene& scene, engine::GameObject& environmentRoot,
                        Jov::EnvironmentManagerGame& environment);

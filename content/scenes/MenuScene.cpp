@@ -15,6 +15,7 @@
 #include "content/scenes/MenuTowAndPromotion.h"
 #include "content/scenes/MenuWatchToEarn.h"
 #include "content/scenes/MenuWidgets.h"
+#include "content/scenes/SceneEnvironment.h"
 #include "content/scenes/TravelScreens.h"
 #include "core/scene/MenuManager.h"
 #include "engine/GameObject.h"
@@ -32,7 +33,6 @@
 #include "engine/ui/Text.h"
 #include "engine/tween/TweenAnimation.h"
 #include "platform/colorpicker/HSVPicker.h"
-#include "presentation/EnvironmentManagerMenu.h"
 #include "ui/framework/InfoPanel.h"
 #include "ui/framework/QuitGamePopup.h"
 #include "ui/menu/GameTypeSelectionPanel.h"
@@ -397,7 +397,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildCustomizeCart(*menu, canvas);
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
-    scene.CreateRoot("EnvironmentManagerMenu")->Add<Jov::EnvironmentManagerMenu>();
+    BuildMenuEnvironment(scene);
     BuildSpawnPoints(scene);
     BuildMenuCamera(*menu, scene);
     BuildMenuTruckSpots(*menu, scene);

@@ -17,6 +17,7 @@ Material::Material(const Material& copyOf)
     : Object(copyOf.name()),
       shader_(copyOf.shader_),
       textures_(copyOf.textures_),
+      cubemaps_(copyOf.cubemaps_),
       offsets_(copyOf.offsets_),
       scales_(copyOf.scales_),
       colors_(copyOf.colors_),
@@ -34,6 +35,11 @@ bool Material::IsNamed(std::string_view wanted) const {
 Texture* Material::GetTexture(std::string_view property) const {
     const auto it = textures_.find(property);
     return it == textures_.end() ? nullptr : it->second.get();
+}
+
+Cubemap* Material::GetCubemap(std::string_view property) const {
+    const auto it = cubemaps_.find(property);
+    return it == cubemaps_.end() ? nullptr : it->second.get();
 }
 
 Vector2 Material::GetTextureOffset(std::string_view property) const { return Read(offsets_, property, Vector2{0, 0}); }

@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/resources/Cubemap.h"
 #include "engine/resources/Texture.h"
 #include "engine/rendering/Shader.h"
 
@@ -42,6 +43,9 @@ public:
     void SetTexture(std::string_view property, Texture* texture) { textures_[std::string(property)] = texture; }
     // None when unset or when the texture has been unloaded.
     Texture* GetTexture(std::string_view property) const;
+    // A reflection cube map under a property name; none when unset or unloaded.
+    void SetCubemap(std::string_view property, Cubemap* cubemap) { cubemaps_[std::string(property)] = cubemap; }
+    Cubemap* GetCubemap(std::string_view property) const;
     void SetTextureOffset(std::string_view property, Vector2 offset) { offsets_[std::string(property)] = offset; }
     Vector2 GetTextureOffset(std::string_view property) const;
     void SetTextureScale(std::string_view property, Vector2 scale) { scales_[std::string(property)] = scale; }
@@ -79,6 +83,7 @@ private:
 
     Ref<Shader> shader_;
     ByName<Ref<Texture>> textures_;
+    ByName<Ref<Cubemap>> cubemaps_;
     ByName<Vector2> offsets_;
     ByName<Vector2> scales_;
     ByName<Color> colors_;

@@ -439,25 +439,24 @@ TEST_F(MainMenuTest, TheFirstEntryPlaysTheEntryAnimationsAndLiftsTheCoverAndALat
     }
 }
 
-// The world of a drive the player comes back from may still be there: its sky is switched on with the main
-// menu, and the next drive starts at the hour that sky shows.
-TEST_F(MainMenuTest, TheMainMenuSwitchesTheGameSkyOnAndTheDriveStartsAtItsHour) {
-    GameObject* world = NewObject("GameEnvironment");
-    engine::World::KeepAcrossLoads(world);
-    auto* environment = world->Add<Jov::EnvironmentManagerGame>();
-    auto* sky = GameObject::Create("Sky", world)->Add<platform::sky::Sky>();
-    sky->Cycle.Hour = 18.5f;
-    sky->gameObject().SetActive(false);
-    environment->skyMain = environment->todSkyGame = sky;
+// The menu scene's own environment: its sky is switched on with the main menu, and the next drive starts at
+// the hour that sky shows.
+TEST_F(MainMenuTest, TheMainMenuSwitchesTheMenuSkyOnAndTheDriveStartsAtItsHour) {
     auto* game = engine::World::FindNamed("Root")->Add<Jov::GameManager>();
     game->setEnabled(false);  // its own answers to the menu's events are not under test here
 
     StartMenu();
+    Jov::EnvironmentManagerGame* environment = Jov::EnvironmentManagerGame::Instance.get();
+    ASSERT_NE(environment, nullptr);
+    ASSERT_TRUE(environment->todSkyGame);
+    platform::sky::Sky* sky = environment->todSkyGame.get();
+    EXPECT_FALSE(sky->gameObject().activeSelf()) << "dark until the main menu shows";
+    sky->Cycle.Hour = 18.5f;
     EnterMainMenu();
     EXPECT_TRUE(sky->gameObject().activeSelf());
     EXPECT_TRUE(engine::EventSystem::Test::Tap(mainMenu->driveButton->gameObject()).clicked);
     StepSeconds(0.5);
-    EXPECT_FLOAT_EQ(game->currentHour, 18.5f);
+    EXPECT_NEAR(game->currentHour, 18.5f, 0.01f);
 }
 
 // The garage's readiness lets a menu truck that already stands settle on its wheels, held in place and facing

@@ -22,6 +22,8 @@
 #include "models/economy/JovCurrency.h"
 #include "models/world/CityType.h"
 #include "models/settings/SoundSettings.h"
+#include "platform/sky/Sky.h"
+#include "platform/sky/SkyClock.h"
 #include "presentation/CameraManager.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/SoundManager.h"
@@ -338,8 +340,12 @@ TEST_F(SoundManagerTest, WithoutAMusicSourceNoSongIsShownAndWithoutSongsTheRadio
 }
 
 TEST_F(SoundManagerTest, AmbienceWaitsForTheSkyWhileInTheTruckAndLeavingTheTruckSilencesTheMusic) {
+    // The environment reads the night from its sky's clock at the scene load.
     auto* environment = NewObject("Environment")->Add<Jov::EnvironmentManagerGame>();
-    environment->isNight = true;
+    engine::GameObject* skyObject = NewObject("Sky");
+    environment->skyMain = skyObject->Add<platform::sky::Sky>();
+    skyObject->Add<platform::sky::SkyClock>();
+    environment->skyMain->Cycle.Hour = 22;
     Ev::GamePlay::EnteredTruck.Call();
     LoadCompleted(Jov::JovSceneType::GameScene);
     ASSERT_TRUE(sounds->_ambianceAudioSource);

@@ -10,6 +10,7 @@
 #include "engine/resources/BuiltIn.h"
 #include "models/settings/QualityType.h"
 #include "platform/sky/Sky.h"
+#include "platform/sky/SkyClock.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "presentation/FullScreenRender.h"
 #include "presentation/SkyDomeController.h"
@@ -75,6 +76,31 @@ TEST_F(GameSceneLightingTest, TheSkyDomeAndTheRenderEffectsRunThroughoutTheDrive
     EXPECT_GT(lowRes->commandBuffer()->ExecutionCount(), 0);
     EXPECT_GT(engine::Shaders::GetGlobalFloat("_FieldOfView"), 0);
     EXPECT_GT(engine::BuiltIn::Load<engine::CustomRenderTexture>(content::kRainRipplesTexture)->UpdateCount(), 0);
+}
+
+// The dome blends a live sky of its own; the environment's main sky, which the clock runs and the driving
+// screen reads, is blended only by the environment, towards presets of its own.
+TEST_F(GameSceneLightingTest, TheDomeAndTheEnvironmentNeverBlendTheSameSky) {
+    Jov::EnvironmentManagerGame* environment = Jov::EnvironmentManagerGame::Instance.get();
+    ASSERT_NE(environment, nullptr);
+    ASSERT_TRUE(environment->skyMain);
+    const platform::sky::Sky* main = environment->skyMain.get();
+    const std::vector<Jov::SkyDomeController*> domes = engine::World::FindAll<Jov::SkyDomeController>();
+    ASSERT_FALSE(domes.empty());
+    for (const Jov::SkyDomeController* dome : domes) {
+        EXPECT_NE(dome->skyMain.get(), main);
+        for (const auto* preset : {&dome->skySunnyDay, &dome->skyRainDay, &dome->skySnowDay, &dome->skyCloudyDay,
+                                   &dome->skyDustDay})
+            EXPECT_NE(preset->get(), environment->currentSky.get());
+    }
+    EXPECT_EQ(environment->currentWeatherCondition, MAVO3::Server::Domain::Models::WeatherCondition::Sunny);
+    EXPECT_EQ(environment->currentSky, environment->skySunnyDay);
+    ASSERT_TRUE(environment->todTimeGame);
+    EXPECT_TRUE(environment->todTimeGame->ProgressTime);
+    EXPECT_FLOAT_EQ(environment->todTimeGame->DayLengthInMinutes, 20);
+    const float hour = main->Cycle.Hour;
+    StepSeconds(60);
+    EXPECT_NEAR(main->Cycle.Hour - hour, 1.2f, 0.05f) << "a 20-minute day";
 }
 
 }  // namespace
