@@ -17,6 +17,7 @@
 #include "content/play/DriverPanelsReadout.h"
 #include "content/play/EncounterReadout.h"
 #include "content/play/FreeRoamReadout.h"
+#include "content/play/HazardReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
@@ -400,7 +401,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<FreeRoamReadout>()),
                  settings,
                  own(std::make_unique<DriverPanelsReadout>()),
-                 pause};
+                 pause,
+                 own(std::make_unique<HazardReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
