@@ -43,10 +43,7 @@ void Debris::OnFrame() {
 void Debris::OnPhysicsStep() {
     TornadoData* data = TornadoData::current.get();
     if (!debrisRB || !data || !tornadoScript || skeletonPiecesArray.empty()) return;
-    std::vector<Vector3> pieces;
-    pieces.reserve(skeletonPiecesArray.size());
-    for (const auto& piece : skeletonPiecesArray)
-        if (piece) pieces.push_back(piece->position());
+    const std::vector<Vector3> pieces = TornadoMath::PiecePositions(skeletonPiecesArray);
     const Vector3 p = debrisRB->position();
     const int i = TornadoMath::NearestPiece(pieces, p.y);
     if (i < 0) return;

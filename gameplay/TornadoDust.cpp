@@ -9,18 +9,11 @@ namespace Jov {
 
 using engine::Vector3;
 
-std::vector<Vector3> TornadoDust::PiecePositions() const {
-    std::vector<Vector3> positions;
-    positions.reserve(skeletonPiecesArray.size());
-    for (const auto& piece : skeletonPiecesArray) positions.push_back(piece ? piece->position() : Vector3::zero());
-    return positions;
-}
-
 void TornadoDust::OnAfterFrame() {
     auto* system = groundPSObj ? groundPSObj->Get<engine::ParticleSystem>() : nullptr;
     if (!system) return _warning.Warn(gameObject().name() + ": the tornado cloud has no particle system");
     if (skeletonPiecesArray.empty() || tornadoHeight <= 0) return;
-    const std::vector<Vector3> pieces = PiecePositions();
+    const std::vector<Vector3> pieces = TornadoMath::PiecePositions(skeletonPiecesArray);
     if (!_stored || lastSkeletonPiecesPosArray.size() != pieces.size()) {
         lastSkeletonPiecesPosArray = pieces;
         _stored = true;

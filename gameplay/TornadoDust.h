@@ -41,8 +41,6 @@ public:
                     skeletonPiecesArray, lastSkeletonPiecesPosArray, tornadoShape, tornadoTrans, isJunk, lastRotY);
 
 private:
-    std::vector<engine::Vector3> PiecePositions() const;
-
     bool _stored = false;
     std::vector<engine::Particle> _particles;
     OnceWarning _warning;

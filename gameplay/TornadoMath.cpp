@@ -43,6 +43,13 @@ Vector3 TornadoMath::GetParticleVel(float angle, float radius, float rotationSpe
     return Vector3{std::cos(a) - radius * std::sin(a), 0, std::sin(a) + radius * std::cos(a)};
 }
 
+std::vector<Vector3> TornadoMath::PiecePositions(const std::vector<engine::Ref<engine::Transform>>& pieces) {
+    std::vector<Vector3> positions;
+    positions.reserve(pieces.size());
+    for (const auto& piece : pieces) positions.push_back(piece ? piece->position() : Vector3::zero());
+    return positions;
+}
+
 int TornadoMath::NearestPiece(const std::vector<Vector3>& pieces, float height) {
     if (pieces.empty()) return -1;
     int nearest = 0;

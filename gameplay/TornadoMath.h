@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/Ref.h"
+#include "engine/Transform.h"
 #include "engine/math/Vector3.h"
 
 namespace Jov {
@@ -24,6 +26,8 @@ public:
     // The velocity that goes with GetParticlePos, as the clouds were first tuned with; height 0.
     static engine::Vector3 GetParticleVel(float angle, float radius, float rotationSpeed);
 
+    // Where the skeleton's pieces stand now, bottom first (a piece gone stands at the origin).
+    static std::vector<engine::Vector3> PiecePositions(const std::vector<engine::Ref<engine::Transform>>& pieces);
     // The skeleton piece a point at that height turns about: the one nearest in height (the first on ties),
     // one lower when the point lies below it, within 0 .. pieces - 1. None (-1) without pieces.
     static int NearestPiece(const std::vector<engine::Vector3>& pieces, float height);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Time.h"
+#include "gameplay/TornadoMath.h"
 #include "engine/math/Quaternion.h"
 #include "engine/resources/BuiltIn.h"
 
@@ -48,12 +49,7 @@ void TornadoSkeleton::BuildTornado() {
     OnBuilt();
 }
 
-std::vector<Vector3> TornadoSkeleton::PiecePositions() const {
-    std::vector<Vector3> positions;
-    positions.reserve(skeletonPiecesArray.size());
-    for (const auto& piece : skeletonPiecesArray) positions.push_back(piece ? piece->position() : Vector3::zero());
-    return positions;
-}
+std::vector<Vector3> TornadoSkeleton::PiecePositions() const { return TornadoMath::PiecePositions(skeletonPiecesArray); }
 
 void TornadoSkeleton::OnFrame() {
     if (!_built) return;
