@@ -107,7 +107,8 @@ if(clock_count LESS 2)
 endif()
 
 # The full map opened from the minimap holds the truck; after its continue button the truck drives again.
-string(REGEX MATCH "> press Map\nTruck held\n.*> press Continue\nTruck released\n.*> gas\n(Drive: 0 KMH[^\n]*\n|> [^\n]*\n)*Drive: [1-9][0-9]* KMH"
+# Lines of other kinds (a lightning strike, say) may come in between.
+string(REGEX MATCH "> press Map\nTruck held\n.*> press Continue\nTruck released\n.*> gas\n(Drive: 0 KMH[^\n]*\n|[^D][^\n]*\n)*Drive: [1-9][0-9]* KMH"
        found "${output}")
 if(NOT found)
   message(FATAL_ERROR "the truck did not drive on after the full map's continue button")

@@ -20,6 +20,7 @@
 #include "content/play/DriverPanelsReadout.h"
 #include "content/play/EncounterReadout.h"
 #include "content/play/FreeRoamReadout.h"
+#include "content/play/HazardReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
@@ -441,7 +442,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<MissionCompleteReadout>()),
                  own(std::make_unique<TutorialReadout>()),
                  cart,
-                 weather};
+                 weather,
+                 own(std::make_unique<HazardReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

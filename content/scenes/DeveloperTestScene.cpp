@@ -1,5 +1,6 @@
 #include "content/scenes/DeveloperTestScene.h"
 
+#include "content/scenes/DeveloperHazardLab.h"
 #include "core/debug/TestInstantiate.h"
 #include "core/debug/TestMapZoom.h"
 #include "core/debug/TestMinimap.h"
@@ -61,6 +62,7 @@ void BuildDeveloperTestScene(engine::Scene& scene) {
     BuildMapPanel(scene);
     scene.CreateRoot("TestInstantiate")->Add<Jov::TestInstantiate>()->garageTemplate =
         engine::BuiltIn::Load<engine::Template>(kDeveloperGarageTemplate);
+    BuildDeveloperHazardLab(scene);
 }
 
 void RegisterDeveloperTestScene() {

@@ -8,6 +8,7 @@
 #include "content/scenes/GameSceneControls.h"
 #include "content/scenes/GameSceneChaseAndRaceScreens.h"
 #include "content/scenes/GameSceneEffects.h"
+#include "content/scenes/GameSceneHazards.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
 #include "content/scenes/GameSceneScoresFreeRoam.h"
@@ -280,6 +281,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildSkyDome(scene);
     BuildRenderEffects(scene);
     BuildGameSceneWorldPart(scene);
+    BuildHazards(scene);
     BuildGameSceneStations(scene);
     // The city's tower shows its lit detail only to a camera within 500 m.
     GameObject* tower = scene.CreateRoot("CityTower");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/GameSceneHazards.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -137,6 +138,7 @@ void BuildRenderEffects(engine::Scene& scene) {
     GameObject* root = scene.CreateRoot("RenderEffects");
     GameObject* tornado = GameObject::Create("Tornado", root);
     tornado->transform().setPosition({-600, 0, 1200});
+    BuildTornado(*tornado);
 
     // Renders first, under the main camera: the low-resolution sky picture the scene is drawn over.
     GameObject* background = GameObject::Create("SkyBackgroundCamera", root);

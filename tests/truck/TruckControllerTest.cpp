@@ -15,6 +15,7 @@
 #include "platform/vehicle/VehicleTest.h"
 #include "support/TruckFixture.h"
 #include "truck/PartKeeperSimple.h"
+#include "engine/physics/Rigidbody.h"
 #include "presentation/RaycastToGround.h"
 #include "truck/TruckController.h"
 #include "world/JovSceneManager.h"
@@ -101,8 +102,11 @@ TEST_F(TruckControllerTest, ATruckIsSetDownOnTheGroundOnlyInTheMenu) {
         auto* truck = MakeTruck("truck_b");
         truck->gameObject().Add<Jov::TruckController>();
         Step(2);
+        // The settler is there until it finds ground, then the truck is let down and the settler goes.
         const engine::Transform* settler = truck->transform().ChildNamed("RaycastToGround");
-        EXPECT_EQ(settler != nullptr, scene == Jov::JovSceneType::MenuScene);
+        const auto* body = truck->gameObject().Get<engine::Rigidbody>();
+        const bool letDown = body && body->constraints == Jov::RaycastToGround::kReleasedConstraints;
+        EXPECT_EQ(settler != nullptr || letDown, scene == Jov::JovSceneType::MenuScene);
         if (settler) {
             EXPECT_NE(settler->gameObject().Get<Jov::RaycastToGround>(), nullptr);
         }
