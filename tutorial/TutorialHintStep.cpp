@@ -1,5 +1,7 @@
 #include "tutorial/TutorialHintStep.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/TypeName.h"
 #include "engine/tween/TweenAnimation.h"
@@ -23,7 +25,10 @@ void TutorialHintStep::OnShow() {
 
 engine::Routine TutorialHintStep::Reveal() {
     const engine::Ref<engine::PanelGroup> group(Get<engine::PanelGroup>());
-    co_await engine::Wait::Until([group] { return group && group->opacity() >= kRevealOpacity; });
+    // Named, not a temporary of the co_await: g++ 12 destroys such a temporary twice, and with it the
+    // reference its condition holds.
+    engine::WaitSpec revealed = engine::Wait::Until([group] { return group && group->opacity() >= kRevealOpacity; });
+    co_await std::move(revealed);
     if (animation) {
         animation->Rewind();
         animation->Rebuild();

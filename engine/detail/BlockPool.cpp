@@ -37,9 +37,17 @@ void Refill(FreeLists& lists, std::size_t arena, std::size_t c) {
 
 }  // namespace
 
+// Under the address sanitizer every block is the heap's own, so a block used after it was given back is caught
+// rather than read from a recycled slab.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
 void* BlockPool::Allocate(std::size_t size, Arena arena) {
     const std::size_t c = ClassOf(size == 0 ? 1 : size);
-    if (c >= kClasses) return ::operator new(size);
+    if (!kPooled || c >= kClasses) return ::operator new(size);
     FreeLists& lists = Lists();
     const auto a = static_cast<std::size_t>(arena);
     auto& free = lists.free[a][c];
@@ -52,7 +60,7 @@ void* BlockPool::Allocate(std::size_t size, Arena arena) {
 void BlockPool::Free(void* block, std::size_t size, Arena arena) noexcept {
     if (!block) return;
     const std::size_t c = ClassOf(size == 0 ? 1 : size);
-    if (c >= kClasses) {
+    if (!kPooled || c >= kClasses) {
         ::operator delete(block);  // unsized, so compilers without sized deallocation build it too
         return;
     }
