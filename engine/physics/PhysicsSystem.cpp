@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -38,6 +39,11 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
 
 std::size_t MovingHash(std::int64_t key, std::size_t mask) {
     return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool SameBox(const Bounds& a, const Bounds& b) {
@@ -220,10 +226,20 @@ void PhysicsSystem::Refresh(std::int32_t slot) {
     }
     const Bounds local = collider.LocalBounds();
     if (moved || !SameBox(local, entry.local)) {
+        const WorldPose pose = WorldPose::Of(collider.transform());
+        // The extents follow from the rotation, the scale and the local extents alone: a collider that only
+        // moved keeps them, and its centre alone is taken again.
+        if (!entry.fresh && SameBits(pose.rotation, entry.rotation) && SameBits(pose.scale, entry.scale) &&
+            SameBits(local.extents, entry.local.extents)) {
+            entry.world.center = pose.TransformPoint(local.center);
+        } else {
+            entry.world = Collider::WorldBoundsOf(local, pose);
+            entry.rotation = pose.rotation;
+            entry.scale = pose.scale;
+        }
         entry.fresh = false;
         entry.stamp = stamp;
         entry.local = local;
-        entry.world = Collider::WorldBoundsOf(local, WorldPose::Of(collider.transform()));
         entry.sphere = collider.WorldSphere(entry.sphereCentre, entry.sphereRadius);
         if (!entry.body) Grid(slot);
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Contact.h"
 #include "engine/Layers.h"
 #include "engine/physics/Physics.h"
@@ -72,6 +74,8 @@ private:
         std::uint64_t stamp = 0;  // the transform's world stamp the boxes were made at
         Bounds local;
         Bounds world;
+        Quaternion rotation;  // the pose the world box's extents were made at
+        Vector3 scale;
         bool fresh = true;  // boxes never made yet
         bool sphere = false;
         Vector3 sphereCentre;
