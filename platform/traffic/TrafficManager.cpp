@@ -105,9 +105,14 @@ TrafficLightPhase TrafficManager::PhaseOf(const TrafficWaypoint& waypoint) const
 
 std::vector<TrafficVehicle*> TrafficManager::Driving() const {
     std::vector<TrafficVehicle*> driving;
-    for (const auto& vehicle : vehicles)
-        if (vehicle && vehicle->gameObject().activeSelf()) driving.push_back(vehicle.get());
+    GatherDriving(driving);
     return driving;
+}
+
+void TrafficManager::GatherDriving(std::vector<TrafficVehicle*>& into) const {
+    into.clear();
+    for (const auto& vehicle : vehicles)
+        if (vehicle && vehicle->gameObject().activeSelf()) into.push_back(vehicle.get());
 }
 
 void TrafficManager::OnFrame() {
@@ -125,7 +130,7 @@ void TrafficManager::OnFrame() {
 
 void TrafficManager::DriveVehicles() {
     const auto seconds = static_cast<float>(engine::Time::frameDelta());
-    driving_ = Driving();
+    GatherDriving(driving_);
     IndexSegments();
     for (TrafficVehicle* vehicle : driving_)
         if (vehicle->onRoad() && !vehicle->Drive(seconds)) ReturnToPool(*vehicle);
@@ -187,9 +192,10 @@ void TrafficManager::IndexCells() {
 
 void TrafficManager::KeepDensity(engine::Vector3 player, engine::Vector3 forward) {
     const float removeSqr = removeDistance_ * removeDistance_;
-    for (TrafficVehicle* vehicle : Driving())
+    GatherDriving(leaving_);
+    for (TrafficVehicle* vehicle : leaving_)
         if ((vehicle->transform().position() - player).SqrMagnitude() > removeSqr) ReturnToPool(*vehicle);
-    driving_ = Driving();
+    GatherDriving(driving_);
     const std::vector<TrafficVehicle*>& driving = driving_;
     if (static_cast<int>(driving.size()) > density_) {
         // One a frame, the farthest first, so lowering the density thins the traffic out of sight first.

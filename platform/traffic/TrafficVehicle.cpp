@@ -58,6 +58,7 @@ void TrafficVehicle::PlaceAt(int from, std::deque<int> route) {
     const auto& waypoints = manager()->Waypoints();
     from_ = from;
     route_ = std::move(route);
+    turnFrom_ = -1;
     ExtendRoute();
     position_ = waypoints[static_cast<std::size_t>(from)].position;
     onRoad_ = true;
@@ -188,13 +189,20 @@ float TrafficVehicle::GapAhead() const {
     return gap;
 }
 
-int TrafficVehicle::TurnAhead() const {
+int TrafficVehicle::TurnAhead() {
     if (route_.size() < 2) return 0;
+    if (from_ == turnFrom_ && route_[0] == turnCorner_ && route_[1] == turnAfter_) return turn_;
+    turnFrom_ = from_, turnCorner_ = route_[0], turnAfter_ = route_[1];
+    turn_ = TurnAt(from_, route_[0], route_[1]);
+    return turn_;
+}
+
+int TrafficVehicle::TurnAt(int from, int corner, int after) const {
     const auto& waypoints = manager()->Waypoints();
     const auto flat = [](engine::Vector3 v) { return engine::Vector3{v.x, 0, v.z}; };
-    const engine::Vector3 corner = waypoints[static_cast<std::size_t>(route_[0])].position;
-    const engine::Vector3 in = flat(corner - waypoints[static_cast<std::size_t>(from_)].position);
-    const engine::Vector3 out = flat(waypoints[static_cast<std::size_t>(route_[1])].position - corner);
+    const engine::Vector3 at = waypoints[static_cast<std::size_t>(corner)].position;
+    const engine::Vector3 in = flat(at - waypoints[static_cast<std::size_t>(from)].position);
+    const engine::Vector3 out = flat(waypoints[static_cast<std::size_t>(after)].position - at);
     const float angle = engine::Vector3::SignedAngle(in, out, engine::Vector3::up());
     if (std::abs(angle) <= kTurnBlinkAngle) return 0;
     return angle > 0 ? 1 : -1;

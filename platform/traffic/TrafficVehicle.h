@@ -63,7 +63,8 @@ private:
     bool Advance(float distance, int holdAt);
     void ExtendRoute();
     float GapAhead() const;
-    int TurnAhead() const;
+    int TurnAhead();
+    int TurnAt(int from, int corner, int after) const;
     void FaceRoute();
 
     engine::Ref<TrafficManager> manager_;
@@ -72,6 +73,9 @@ private:
     bool standing_ = false;
     int from_ = -1;
     std::deque<int> route_;  // the waypoints ahead; the front one is being driven to
+    // The turn at the route's next corner, with the three waypoints it was taken from: it changes only when the
+    // car passes a waypoint, so it is taken again only then.
+    int turnFrom_ = -1, turnCorner_ = -1, turnAfter_ = -1, turn_ = 0;
     engine::Vector3 position_;  // where the kit left it
     double standUntil_ = -std::numeric_limits<double>::infinity();
 };
