@@ -193,9 +193,17 @@ void TrafficManager::IndexCells() {
 void TrafficManager::KeepDensity(engine::Vector3 player, engine::Vector3 forward) {
     const float removeSqr = removeDistance_ * removeDistance_;
     GatherDriving(leaving_);
+    bool pooled = false;
     for (TrafficVehicle* vehicle : leaving_)
-        if ((vehicle->transform().position() - player).SqrMagnitude() > removeSqr) ReturnToPool(*vehicle);
-    GatherDriving(driving_);
+        if ((vehicle->transform().position() - player).SqrMagnitude() > removeSqr) {
+            ReturnToPool(*vehicle);
+            pooled = true;
+        }
+    // With none taken back nothing changed which cars drive.
+    if (pooled)
+        GatherDriving(driving_);
+    else
+        std::swap(driving_, leaving_);
     const std::vector<TrafficVehicle*>& driving = driving_;
     if (static_cast<int>(driving.size()) > density_) {
         // One a frame, the farthest first, so lowering the density thins the traffic out of sight first.
