@@ -143,11 +143,14 @@ void TrafficManager::IndexSegments() {
     for (const int waypoint : filledSegments_)
         if (waypoint < static_cast<int>(bySegment_.size())) bySegment_[static_cast<std::size_t>(waypoint)].clear();
     filledSegments_.clear();
-    for (TrafficVehicle* vehicle : driving_)
+    for (TrafficVehicle* vehicle : driving_) {
+        vehicle->listedAt_ = -1;
         if (vehicle->from_ >= 0 && vehicle->from_ < static_cast<int>(bySegment_.size())) {
             bySegment_[static_cast<std::size_t>(vehicle->from_)].push_back(vehicle);
             filledSegments_.push_back(vehicle->from_);
+            vehicle->listedAt_ = vehicle->from_;
         }
+    }
     segmentsIndexed_ = true;
 }
 
@@ -159,9 +162,11 @@ void TrafficManager::LeftWaypoint(TrafficVehicle& vehicle, int before) {
                    : nullptr;
     };
     if (auto* cars = slot(before)) std::erase(*cars, &vehicle);
+    vehicle.listedAt_ = -1;
     if (auto* cars = slot(vehicle.from_)) {
         cars->push_back(&vehicle);
         filledSegments_.push_back(vehicle.from_);
+        vehicle.listedAt_ = vehicle.from_;
     }
 }
 
