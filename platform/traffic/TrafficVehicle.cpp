@@ -82,7 +82,16 @@ void TrafficVehicle::FaceRoute() {
     engine::Quaternion rotation = transform().rotation();
     if (!route_.empty()) {
         const engine::Vector3 ahead = waypoints[static_cast<std::size_t>(route_.front())].position - position_;
-        if (ahead.SqrMagnitude() > 1e-6f) rotation = engine::Quaternion::LookRotation(ahead);
+        if (ahead.SqrMagnitude() > 1e-6f) {
+            // A car standing still looks the same way as the frame before: the rotation is not made again.
+            if (!facing_ || ahead.x != facedAhead_.x || ahead.y != facedAhead_.y || ahead.z != facedAhead_.z ||
+                std::signbit(ahead.x) != std::signbit(facedAhead_.x) || std::signbit(ahead.y) != std::signbit(facedAhead_.y) ||
+                std::signbit(ahead.z) != std::signbit(facedAhead_.z)) {
+                facing_ = engine::Quaternion::LookRotation(ahead);
+                facedAhead_ = ahead;
+            }
+            rotation = *facing_;
+        }
     }
     transform().SetPositionAndRotation(position_, rotation);
 }

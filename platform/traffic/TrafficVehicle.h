@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Layers.h"
 #include "engine/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/IContactHandler.h"
 
@@ -78,6 +80,9 @@ private:
     // car passes a waypoint, so it is taken again only then.
     int turnFrom_ = -1, turnCorner_ = -1, turnAfter_ = -1, turn_ = 0;
     engine::Vector3 position_;  // where the kit left it
+    // The rotation facing the way ahead, and the way it was made for.
+    std::optional<engine::Quaternion> facing_;
+    engine::Vector3 facedAhead_;
     double standUntil_ = -std::numeric_limits<double>::infinity();
 };
 
