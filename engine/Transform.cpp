@@ -64,8 +64,36 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
-    setPosition(position);
-    setRotation(rotation);
+    const Transform* p = parent();
+    if (!p) {
+        localPosition_ = position;
+        localRotation_ = rotation.Normalized();
+    } else {
+        // As setPosition and setRotation would, from the parent's pose taken once.
+        Vector3 parentPosition, parentScale;
+        Quaternion parentRotation;
+        p->GetWorldPose(parentPosition, parentRotation, parentScale);
+        const Quaternion inverse = parentRotation.Inverse();
+        localPosition_ = Divide(inverse * (position - parentPosition), parentScale);
+        localRotation_ = (inverse * rotation).Normalized();
+    }
+    MarkChanged();
+}
+
+void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+    const Transform* p = parent();
+    if (!p) {
+        position = localPosition_;
+        rotation = localRotation_;
+        scale = localScale_;
+        return;
+    }
+    Vector3 parentPosition, parentScale;
+    Quaternion parentRotation;
+    p->GetWorldPose(parentPosition, parentRotation, parentScale);
+    position = parentPosition + parentRotation * Vector3::Scale(parentScale, localPosition_);
+    rotation = parentRotation * localRotation_;
+    scale = Vector3::Scale(parentScale, localScale_);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

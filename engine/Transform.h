@@ -52,6 +52,9 @@ public:
     void setEulerAngles(Vector3 euler) { setRotation(Quaternion::Euler(euler)); }
     Vector3 lossyScale() const;
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // The world position, rotation and scale together, from one walk up the parents where each alone walks
+    // them again.
+    void GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const;
 
     Transform* parent() const;
     void SetParent(Transform* parent, bool keepWorldPose = true);

@@ -11,7 +11,9 @@
 namespace engine {
 
 WorldPose WorldPose::Of(const Transform& transform) {
-    return {transform.position(), transform.rotation(), transform.lossyScale()};
+    WorldPose pose;
+    transform.GetWorldPose(pose.position, pose.rotation, pose.scale);
+    return pose;
 }
 
 Rigidbody* Collider::body() const { return Rigidbody::Of(gameObject()); }

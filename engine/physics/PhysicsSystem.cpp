@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -34,6 +35,15 @@ std::int64_t CellKey(int x, int z) {
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
     return a < b ? static_cast<std::uint64_t>(a) << 32 | b : static_cast<std::uint64_t>(b) << 32 | a;
+}
+
+std::size_t MovingHash(std::int64_t key, std::size_t mask) {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool SameBox(const Bounds& a, const Bounds& b) {
@@ -216,10 +226,20 @@ void PhysicsSystem::Refresh(std::int32_t slot) {
     }
     const Bounds local = collider.LocalBounds();
     if (moved || !SameBox(local, entry.local)) {
+        const WorldPose pose = WorldPose::Of(collider.transform());
+        // The extents follow from the rotation, the scale and the local extents alone: a collider that only
+        // moved keeps them, and its centre alone is taken again.
+        if (!entry.fresh && SameBits(pose.rotation, entry.rotation) && SameBits(pose.scale, entry.scale) &&
+            SameBits(local.extents, entry.local.extents)) {
+            entry.world.center = pose.TransformPoint(local.center);
+        } else {
+            entry.world = Collider::WorldBoundsOf(local, pose);
+            entry.rotation = pose.rotation;
+            entry.scale = pose.scale;
+        }
         entry.fresh = false;
         entry.stamp = stamp;
         entry.local = local;
-        entry.world = Collider::WorldBoundsOf(local, WorldPose::Of(collider.transform()));
         entry.sphere = collider.WorldSphere(entry.sphereCentre, entry.sphereRadius);
         if (!entry.body) Grid(slot);
     }
@@ -284,32 +304,37 @@ void PhysicsSystem::FindOverlaps() {
         candidates_.clear();
         const std::uint32_t mark = ++mark_;
         const Bounds& box = entries_[static_cast<std::size_t>(m)].world;
-        const int x0 = CellOf(box.min().x), z0 = CellOf(box.min().z), x1 = CellOf(box.max().x),
-                  z1 = CellOf(box.max().z);
-        if ((static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(z1) - z0 + 1) > kMaxCells) {
-            for (std::int32_t s = 0; s < static_cast<std::int32_t>(entries_.size()); ++s)
-                if (entries_[static_cast<std::size_t>(s)].gridded) candidates_.push_back(s);
-        } else {
-            for (int x = x0; x <= x1; ++x)
-                for (int z = z0; z <= z1; ++z) {
-                    const auto it = cells_.find(CellKey(x, z));
-                    if (it == cells_.end()) continue;
-                    for (std::int32_t s : it->second) {
-                        Entry& candidate = entries_[static_cast<std::size_t>(s)];
-                        if (candidate.mark == mark) continue;
-                        candidate.mark = mark;
-                        candidates_.push_back(s);
+        // With no static collider gridded none can be near.
+        if (!cells_.empty() || !large_.empty()) {
+            const int x0 = CellOf(box.min().x), z0 = CellOf(box.min().z), x1 = CellOf(box.max().x),
+                      z1 = CellOf(box.max().z);
+            if ((static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(z1) - z0 + 1) > kMaxCells) {
+                for (std::int32_t s = 0; s < static_cast<std::int32_t>(entries_.size()); ++s)
+                    if (entries_[static_cast<std::size_t>(s)].gridded) candidates_.push_back(s);
+            } else {
+                for (int x = x0; x <= x1; ++x)
+                    for (int z = z0; z <= z1; ++z) {
+                        const auto it = cells_.find(CellKey(x, z));
+                        if (it == cells_.end()) continue;
+                        for (std::int32_t s : it->second) {
+                            Entry& candidate = entries_[static_cast<std::size_t>(s)];
+                            if (candidate.mark == mark) continue;
+                            candidate.mark = mark;
+                            candidates_.push_back(s);
+                        }
                     }
-                }
-            candidates_.insert(candidates_.end(), large_.begin(), large_.end());
+                candidates_.insert(candidates_.end(), large_.begin(), large_.end());
+            }
         }
         // Found in slot order, so the calls go out in the same order whatever the grid holds.
         std::sort(candidates_.begin(), candidates_.end());
         for (std::int32_t s : candidates_) TestPair(m, s);
         // The moving ones after it that share a cell with it, in the order of moving_ as a test of every later
-        // one would meet them: boxes that share no cell cannot touch.
-        MovingPartners(static_cast<std::int32_t>(i));
-        for (std::int32_t j : partners_) {
+        // one would meet them: boxes that share no cell cannot touch. The boxes are tried first, from the compact
+        // copy, as most partners are near but not touching; the plain way of every pair goes without it.
+        const Bounds& own = movingBoxes_[i];
+        for (const std::int32_t j : MovingPartners(static_cast<std::int32_t>(i))) {
+            if (!everyMovingPair && !own.Intersects(movingBoxes_[static_cast<std::size_t>(j)])) continue;
             const std::int32_t other = moving_[static_cast<std::size_t>(j)];
             if (entries_[static_cast<std::size_t>(m)].body != entries_[static_cast<std::size_t>(other)].body)
                 TestPair(m, other);
@@ -318,55 +343,136 @@ void PhysicsSystem::FindOverlaps() {
 }
 
 void PhysicsSystem::GridMoving() {
-    for (auto& [key, list] : movingCells_) list.clear();
+    const auto count = static_cast<std::int32_t>(moving_.size());
     movingLarge_.clear();
     movingMarks_.assign(moving_.size(), 0);
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(moving_.size()); ++i) {
+    movingRects_.resize(moving_.size());
+    movingBoxes_.resize(moving_.size());
+    std::int32_t nodes = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        MovingRect& rect = movingRects_[static_cast<std::size_t>(i)];
+        rect.firstNode = -1;
+        rect.pushed = false;
         const Bounds& box = entries_[static_cast<std::size_t>(moving_[static_cast<std::size_t>(i)])].world;
+        movingBoxes_[static_cast<std::size_t>(i)] = box;
         const Vector3 lo = box.min(), hi = box.max();
         if (!Finite(lo) || !Finite(hi)) {
             movingLarge_.push_back(i);
             continue;
         }
-        const int x0 = CellOf(lo.x), z0 = CellOf(lo.z), x1 = CellOf(hi.x), z1 = CellOf(hi.z);
-        if ((static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(z1) - z0 + 1) > kMaxCells) {
+        rect.x0 = CellOf(lo.x), rect.z0 = CellOf(lo.z), rect.x1 = CellOf(hi.x), rect.z1 = CellOf(hi.z);
+        const std::int64_t cells =
+            (static_cast<std::int64_t>(rect.x1) - rect.x0 + 1) * (static_cast<std::int64_t>(rect.z1) - rect.z0 + 1);
+        if (cells > kMaxCells) {
             movingLarge_.push_back(i);
             continue;
         }
-        for (int x = x0; x <= x1; ++x)
-            for (int z = z0; z <= z1; ++z) movingCells_[CellKey(x, z)].push_back(i);
+        rect.firstNode = nodes;
+        nodes += static_cast<std::int32_t>(cells);
     }
-    // Cells left empty by bodies that moved on are dropped now and then, so the map follows the bodies.
-    if (movingCells_.size() > 4 * moving_.size() + 64)
-        std::erase_if(movingCells_, [](const auto& cell) { return cell.second.empty(); });
+    // At most half full, so a probe ends soon; it only grows, so a step never pays for making it again.
+    std::size_t capacity = 16;
+    while (capacity < 2 * static_cast<std::size_t>(nodes)) capacity *= 2;
+    if (movingTable_.size() < capacity) {
+        movingTable_.assign(capacity, MovingCell{0, -1, 0});
+        movingStamp_ = 0;
+    }
+    if (++movingStamp_ == 0) {
+        for (MovingCell& cell : movingTable_) cell.stamp = 0;
+        movingStamp_ = 1;
+    }
+    // Each node's cell, the cells counted as they are first met; then the members laid out cell by cell, in
+    // increasing position within each.
+    movingNodeCell_.resize(static_cast<std::size_t>(nodes));
+    movingNodeAt_.resize(static_cast<std::size_t>(nodes));
+    movingStart_.assign(1, 0);
+    const std::size_t mask = movingTable_.size() - 1;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const MovingRect& rect = movingRects_[static_cast<std::size_t>(i)];
+        if (rect.firstNode < 0) continue;
+        std::int32_t node = rect.firstNode;
+        for (int x = rect.x0; x <= rect.x1; ++x)
+            for (int z = rect.z0; z <= rect.z1; ++z, ++node) {
+                const std::int64_t key = CellKey(x, z);
+                std::size_t h = MovingHash(key, mask);
+                while (movingTable_[h].stamp == movingStamp_ && movingTable_[h].key != key) h = (h + 1) & mask;
+                MovingCell& cell = movingTable_[h];
+                if (cell.stamp != movingStamp_) {
+                    cell = {key, static_cast<std::int32_t>(movingStart_.size()) - 1, movingStamp_};
+                    movingStart_.push_back(0);
+                }
+                movingNodeCell_[static_cast<std::size_t>(node)] = cell.id;
+                ++movingStart_[static_cast<std::size_t>(cell.id) + 1];
+            }
+    }
+    for (std::size_t c = 1; c < movingStart_.size(); ++c) movingStart_[c] += movingStart_[c - 1];
+    movingMembers_.resize(static_cast<std::size_t>(nodes));
+    movingFill_.assign(movingStart_.begin(), movingStart_.end() - 1);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const MovingRect& rect = movingRects_[static_cast<std::size_t>(i)];
+        if (rect.firstNode < 0) continue;
+        const std::int64_t cells =
+            (static_cast<std::int64_t>(rect.x1) - rect.x0 + 1) * (static_cast<std::int64_t>(rect.z1) - rect.z0 + 1);
+        for (std::int32_t node = rect.firstNode; node < rect.firstNode + cells; ++node) {
+            const std::int32_t at = movingFill_[static_cast<std::size_t>(movingNodeCell_[static_cast<std::size_t>(node)])]++;
+            movingMembers_[static_cast<std::size_t>(at)] = i;
+            movingNodeAt_[static_cast<std::size_t>(node)] = at;
+        }
+    }
 }
 
-void PhysicsSystem::MovingPartners(std::int32_t i) {
+std::span<const std::int32_t> PhysicsSystem::MovingCellMembers(std::int64_t key) const {
+    const std::size_t mask = movingTable_.size() - 1;
+    for (std::size_t h = MovingHash(key, mask);; h = (h + 1) & mask) {
+        const MovingCell& cell = movingTable_[h];
+        if (cell.stamp != movingStamp_) return {};
+        if (cell.key == key)
+            return {movingMembers_.data() + movingStart_[static_cast<std::size_t>(cell.id)],
+                    movingMembers_.data() + movingStart_[static_cast<std::size_t>(cell.id) + 1]};
+    }
+}
+
+std::span<const std::int32_t> PhysicsSystem::MovingPartners(std::int32_t i) {
     partners_.clear();
     const auto count = static_cast<std::int32_t>(moving_.size());
-    const Bounds& box = entries_[static_cast<std::size_t>(moving_[static_cast<std::size_t>(i)])].world;
-    const Vector3 lo = box.min(), hi = box.max();
-    const bool everywhere =
-        everyMovingPair || std::find(movingLarge_.begin(), movingLarge_.end(), i) != movingLarge_.end();
-    if (everywhere) {
+    const MovingRect& rect = movingRects_[static_cast<std::size_t>(i)];
+    if (everyMovingPair || rect.firstNode < 0) {
         for (std::int32_t j = i + 1; j < count; ++j) partners_.push_back(j);
-        return;
+        return partners_;
     }
+    // The later members of one of its cells: those after its own place there.
+    const auto after = [this](std::int32_t node) -> std::span<const std::int32_t> {
+        const std::int32_t at = movingNodeAt_[static_cast<std::size_t>(node)];
+        const std::int32_t end = movingStart_[static_cast<std::size_t>(movingNodeCell_[static_cast<std::size_t>(node)]) + 1];
+        return {movingMembers_.data() + at + 1, movingMembers_.data() + end};
+    };
+    int x0 = rect.x0, z0 = rect.z0, x1 = rect.x1, z1 = rect.z1;
+    if (rect.pushed) {
+        const Bounds& box = movingBoxes_[static_cast<std::size_t>(i)];
+        const Vector3 lo = box.min(), hi = box.max();
+        x0 = CellOf(lo.x), z0 = CellOf(lo.z), x1 = CellOf(hi.x), z1 = CellOf(hi.z);
+    }
+    const bool asGridded = x0 == rect.x0 && z0 == rect.z0 && x1 == rect.x1 && z1 == rect.z1;
+    // The usual case: one cell, whose later members follow it in order, each once.
+    if (asGridded && x0 == x1 && z0 == z1 && movingLarge_.empty()) return after(rect.firstNode);
     const std::uint32_t mark = static_cast<std::uint32_t>(i) + 1;
     const auto take = [&](std::int32_t j) {
         if (j <= i || movingMarks_[static_cast<std::size_t>(j)] == mark) return;
         movingMarks_[static_cast<std::size_t>(j)] = mark;
         partners_.push_back(j);
     };
-    const int x0 = CellOf(lo.x), z0 = CellOf(lo.z), x1 = CellOf(hi.x), z1 = CellOf(hi.z);
-    for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) {
-            const auto it = movingCells_.find(CellKey(x, z));
-            if (it == movingCells_.end()) continue;
-            for (std::int32_t j : it->second) take(j);
-        }
+    if (asGridded) {
+        const std::int64_t cells = (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(z1) - z0 + 1);
+        for (std::int32_t node = rect.firstNode; node < rect.firstNode + cells; ++node)
+            for (const std::int32_t j : after(node)) take(j);
+    } else {
+        for (int x = x0; x <= x1; ++x)
+            for (int z = z0; z <= z1; ++z)
+                for (const std::int32_t j : MovingCellMembers(CellKey(x, z))) take(j);
+    }
     for (std::int32_t j : movingLarge_) take(j);
     std::sort(partners_.begin(), partners_.end());
+    return partners_;
 }
 
 void PhysicsSystem::TestPair(std::int32_t slotA, std::int32_t slotB) {
@@ -415,11 +521,15 @@ void PhysicsSystem::Separate(Rigidbody& body, Vector3 delta, Vector3 normal) {
     // No bounce and no friction: only the motion into the collider stops.
     const float into = Vector3::Dot(body.velocity_, normal);
     if (into < 0) body.velocity_ -= normal * into;
-    for (std::int32_t slot : moving_) {
-        Entry& entry = entries_[static_cast<std::size_t>(slot)];
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        Entry& entry = entries_[static_cast<std::size_t>(moving_[i])];
         if (entry.body != &body) continue;
         entry.world.center += delta;
         entry.sphereCentre += delta;
+        if (i < movingBoxes_.size()) {
+            movingBoxes_[i] = entry.world;
+            movingRects_[i].pushed = true;
+        }
     }
 }
 

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Contact.h"
 #include "engine/Layers.h"
 #include "engine/physics/Physics.h"
@@ -71,6 +74,8 @@ private:
         std::uint64_t stamp = 0;  // the transform's world stamp the boxes were made at
         Bounds local;
         Bounds world;
+        Quaternion rotation;  // the pose the world box's extents were made at
+        Vector3 scale;
         bool fresh = true;  // boxes never made yet
         bool sphere = false;
         Vector3 sphereCentre;
@@ -110,7 +115,7 @@ private:
     void FindOverlaps();
     void GridMoving();
     // The positions in moving_ after `i` whose boxes may touch its box, in increasing order.
-    void MovingPartners(std::int32_t i);
+    std::span<const std::int32_t> MovingPartners(std::int32_t i);
     void TestPair(std::int32_t a, std::int32_t b);
     void Separate(Rigidbody& body, Vector3 delta, Vector3 normal);
     void ReportChanges();
@@ -135,8 +140,31 @@ private:
     std::vector<std::int32_t> moving_;
     std::vector<std::int32_t> candidates_;
     // The moving colliders of this step by cell (positions in moving_), those too large or not finite for the
-    // grid, and the partners of one of them: rebuilt every step, since they all may move.
-    std::unordered_map<std::int64_t, std::vector<std::int32_t>> movingCells_;
+    // grid, and the partners of one of them: rebuilt every step, since they all may move. Each cell's members
+    // lie together in increasing position, so the later members of a cell a collider is in follow its own place
+    // there; the cells are found through an open-addressed table stamped with the step that filled it, so
+    // neither building nor emptying it allocates or walks more than this step's cells.
+    struct MovingCell {
+        std::int64_t key;
+        std::int32_t id;  // into movingStart_
+        std::uint32_t stamp;
+    };
+    struct MovingRect {
+        int x0, z0, x1, z1;
+        std::int32_t firstNode;  // its cells run from here over the rect, x outer; -1: in movingLarge_
+        bool pushed;             // out of a static solid since the grid was made, so perhaps in other cells
+    };
+    // The members of a cell of this step's table, or none.
+    std::span<const std::int32_t> MovingCellMembers(std::int64_t key) const;
+    std::vector<MovingRect> movingRects_;
+    std::vector<Bounds> movingBoxes_;           // the world boxes of moving_, at hand for the pair loop
+    std::vector<std::int32_t> movingNodeCell_;  // a node's cell
+    std::vector<std::int32_t> movingNodeAt_;    // where in movingMembers_ a node's collider is
+    std::vector<std::int32_t> movingStart_;     // cell c's members: movingMembers_[start[c] .. start[c + 1])
+    std::vector<std::int32_t> movingMembers_;
+    std::vector<std::int32_t> movingFill_;  // where each cell's next member goes while they are laid out
+    std::vector<MovingCell> movingTable_;
+    std::uint32_t movingStamp_ = 0;
     std::vector<std::int32_t> movingLarge_;
     std::vector<std::uint32_t> movingMarks_;
     std::vector<std::int32_t> partners_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -75,6 +76,7 @@ const NavMeshGraph& NavMeshSystem::Graph() {
         for (const auto& surface : surfaces_)
             if (surface) pieces.push_back(&surface->data());
         graph_.Build(pieces, areaCosts_);
+        ++graphBuilds_;
         dirty_ = false;
     }
     return graph_;
@@ -84,13 +86,27 @@ void NavMeshSystem::BeginQuery() {
     const NavMeshGraph& graph = Graph();
     finder_.Begin(graph.NodeCount());
     const auto& positions = graph.positions();
+    if (carvingsGraph_ != graphBuilds_) {
+        carvings_.clear();
+        carvingsGraph_ = graphBuilds_;
+    }
+    std::size_t count = 0;
     for (const auto& obstacle : obstacles_) {
         if (!obstacle) continue;
         const NavMeshObstacle::WorldBox box = obstacle->Box();
-        graph.grid().ForEachNear(box.min.x, box.max.x, box.min.z, box.max.z, [&](std::int32_t node) {
-            if (box.Contains(positions[static_cast<std::size_t>(node)])) finder_.Carve(node);
-        });
+        if (count == carvings_.size()) carvings_.push_back({box, {}, false});
+        Carving& carving = carvings_[count++];
+        if (!carving.found || std::memcmp(&carving.box, &box, sizeof box) != 0) {
+            carving.box = box;
+            carving.found = true;
+            carving.nodes.clear();
+            graph.grid().ForEachNear(box.min.x, box.max.x, box.min.z, box.max.z, [&](std::int32_t node) {
+                if (box.Contains(positions[static_cast<std::size_t>(node)])) carving.nodes.push_back(node);
+            });
+        }
+        for (const std::int32_t node : carving.nodes) finder_.Carve(node);
     }
+    carvings_.resize(count);
 }
 
 void NavMeshSystem::AddLinks() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshGraph.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavMeshPath.h"
 #include "platform/navigation/NavMeshPathFinder.h"
 
@@ -73,7 +75,18 @@ private:
     PathFinder testFinder_;
     bool dirty_ = true;
     NavMeshGraph graph_;
+    std::uint64_t graphBuilds_ = 0;
     NavMeshPathFinder finder_;
+    // The nodes each obstacle's box carved at the last query, in the order found: a box that has not moved
+    // carves the same nodes of the same graph, found again without reading the grid and the node positions,
+    // which lie all over memory.
+    struct Carving {
+        NavMeshObstacle::WorldBox box;
+        std::vector<std::int32_t> nodes;
+        bool found;
+    };
+    std::vector<Carving> carvings_;
+    std::uint64_t carvingsGraph_ = 0;  // the graph build they were found in
 };
 
 }  // namespace platform::navigation

@@ -105,9 +105,14 @@ TrafficLightPhase TrafficManager::PhaseOf(const TrafficWaypoint& waypoint) const
 
 std::vector<TrafficVehicle*> TrafficManager::Driving() const {
     std::vector<TrafficVehicle*> driving;
-    for (const auto& vehicle : vehicles)
-        if (vehicle && vehicle->gameObject().activeSelf()) driving.push_back(vehicle.get());
+    GatherDriving(driving);
     return driving;
+}
+
+void TrafficManager::GatherDriving(std::vector<TrafficVehicle*>& into) const {
+    into.clear();
+    for (const auto& vehicle : vehicles)
+        if (vehicle && vehicle->gameObject().activeSelf()) into.push_back(vehicle.get());
 }
 
 void TrafficManager::OnFrame() {
@@ -125,7 +130,7 @@ void TrafficManager::OnFrame() {
 
 void TrafficManager::DriveVehicles() {
     const auto seconds = static_cast<float>(engine::Time::frameDelta());
-    driving_ = Driving();
+    GatherDriving(driving_);
     IndexSegments();
     for (TrafficVehicle* vehicle : driving_)
         if (vehicle->onRoad() && !vehicle->Drive(seconds)) ReturnToPool(*vehicle);
@@ -138,11 +143,14 @@ void TrafficManager::IndexSegments() {
     for (const int waypoint : filledSegments_)
         if (waypoint < static_cast<int>(bySegment_.size())) bySegment_[static_cast<std::size_t>(waypoint)].clear();
     filledSegments_.clear();
-    for (TrafficVehicle* vehicle : driving_)
+    for (TrafficVehicle* vehicle : driving_) {
+        vehicle->listedAt_ = -1;
         if (vehicle->from_ >= 0 && vehicle->from_ < static_cast<int>(bySegment_.size())) {
             bySegment_[static_cast<std::size_t>(vehicle->from_)].push_back(vehicle);
             filledSegments_.push_back(vehicle->from_);
+            vehicle->listedAt_ = vehicle->from_;
         }
+    }
     segmentsIndexed_ = true;
 }
 
@@ -154,9 +162,11 @@ void TrafficManager::LeftWaypoint(TrafficVehicle& vehicle, int before) {
                    : nullptr;
     };
     if (auto* cars = slot(before)) std::erase(*cars, &vehicle);
+    vehicle.listedAt_ = -1;
     if (auto* cars = slot(vehicle.from_)) {
         cars->push_back(&vehicle);
         filledSegments_.push_back(vehicle.from_);
+        vehicle.listedAt_ = vehicle.from_;
     }
 }
 
@@ -187,9 +197,18 @@ void TrafficManager::IndexCells() {
 
 void TrafficManager::KeepDensity(engine::Vector3 player, engine::Vector3 forward) {
     const float removeSqr = removeDistance_ * removeDistance_;
-    for (TrafficVehicle* vehicle : Driving())
-        if ((vehicle->transform().position() - player).SqrMagnitude() > removeSqr) ReturnToPool(*vehicle);
-    driving_ = Driving();
+    GatherDriving(leaving_);
+    bool pooled = false;
+    for (TrafficVehicle* vehicle : leaving_)
+        if ((vehicle->transform().position() - player).SqrMagnitude() > removeSqr) {
+            ReturnToPool(*vehicle);
+            pooled = true;
+        }
+    // With none taken back nothing changed which cars drive.
+    if (pooled)
+        GatherDriving(driving_);
+    else
+        std::swap(driving_, leaving_);
     const std::vector<TrafficVehicle*>& driving = driving_;
     if (static_cast<int>(driving.size()) > density_) {
         // One a frame, the farthest first, so lowering the density thins the traffic out of sight first.

@@ -105,6 +105,8 @@ private:
     void ReturnToPool(TrafficVehicle& vehicle);
     void UpdateGrid();
     std::vector<TrafficVehicle*> Driving() const;
+    // The same into a list kept between frames, so a frame allocates nothing for it.
+    void GatherDriving(std::vector<TrafficVehicle*>& into) const;
     // The cars of DrivingNow() by the waypoint they left, kept while they drive, so that a car finds the one
     // ahead among those on its own and its next segments instead of among all.
     void IndexSegments();
@@ -123,6 +125,7 @@ private:
     TrafficGrid grid_;
     TrafficSignals signals_;
     std::vector<TrafficVehicle*> driving_;
+    std::vector<TrafficVehicle*> leaving_;  // the cars the density check reads while it pools far ones
     // Both indices hold only while DriveVehicles (the segments) or FindSpawnWaypoint (the cells) runs.
     std::vector<std::vector<TrafficVehicle*>> bySegment_;
     std::vector<int> filledSegments_;

@@ -58,6 +58,7 @@ void TrafficVehicle::PlaceAt(int from, std::deque<int> route) {
     const auto& waypoints = manager()->Waypoints();
     from_ = from;
     route_ = std::move(route);
+    turnFrom_ = -1;
     ExtendRoute();
     position_ = waypoints[static_cast<std::size_t>(from)].position;
     onRoad_ = true;
@@ -81,7 +82,16 @@ void TrafficVehicle::FaceRoute() {
     engine::Quaternion rotation = transform().rotation();
     if (!route_.empty()) {
         const engine::Vector3 ahead = waypoints[static_cast<std::size_t>(route_.front())].position - position_;
-        if (ahead.SqrMagnitude() > 1e-6f) rotation = engine::Quaternion::LookRotation(ahead);
+        if (ahead.SqrMagnitude() > 1e-6f) {
+            // A car standing still looks the same way as the frame before: the rotation is not made again.
+            if (!facing_ || ahead.x != facedAhead_.x || ahead.y != facedAhead_.y || ahead.z != facedAhead_.z ||
+                std::signbit(ahead.x) != std::signbit(facedAhead_.x) || std::signbit(ahead.y) != std::signbit(facedAhead_.y) ||
+                std::signbit(ahead.z) != std::signbit(facedAhead_.z)) {
+                facing_ = engine::Quaternion::LookRotation(ahead);
+                facedAhead_ = ahead;
+            }
+            rotation = *facing_;
+        }
     }
     transform().SetPositionAndRotation(position_, rotation);
 }
@@ -150,6 +160,13 @@ float TrafficVehicle::GapAhead() const {
     if (owner.referenceGap_) return owner.referenceGap_(*this);
     const auto& waypoints = owner.Waypoints();
     if (route_.empty()) return std::numeric_limits<float>::infinity();
+    // Most cars have no other on their segment or those ahead: nothing to measure then. Alone on the list it
+    // is on, a car is that list's one member.
+    const auto others = [&](int waypoint) {
+        const auto* cars = owner.OnSegmentFrom(waypoint);
+        return cars && !cars->empty() && (cars->size() > 1 || waypoint != listedAt_);
+    };
+    if (!others(from_) && std::none_of(route_.begin(), route_.end(), others)) return std::numeric_limits<float>::infinity();
     const float toTarget = engine::Vector3::Distance(position_, waypoints[static_cast<std::size_t>(route_.front())].position);
     float gap = std::numeric_limits<float>::infinity();
     // Only a car that left this car's waypoint or one of those on its route can be ahead of it. The gap is the
@@ -188,13 +205,20 @@ float TrafficVehicle::GapAhead() const {
     return gap;
 }
 
-int TrafficVehicle::TurnAhead() const {
+int TrafficVehicle::TurnAhead() {
     if (route_.size() < 2) return 0;
+    if (from_ == turnFrom_ && route_[0] == turnCorner_ && route_[1] == turnAfter_) return turn_;
+    turnFrom_ = from_, turnCorner_ = route_[0], turnAfter_ = route_[1];
+    turn_ = TurnAt(from_, route_[0], route_[1]);
+    return turn_;
+}
+
+int TrafficVehicle::TurnAt(int from, int corner, int after) const {
     const auto& waypoints = manager()->Waypoints();
     const auto flat = [](engine::Vector3 v) { return engine::Vector3{v.x, 0, v.z}; };
-    const engine::Vector3 corner = waypoints[static_cast<std::size_t>(route_[0])].position;
-    const engine::Vector3 in = flat(corner - waypoints[static_cast<std::size_t>(from_)].position);
-    const engine::Vector3 out = flat(waypoints[static_cast<std::size_t>(route_[1])].position - corner);
+    const engine::Vector3 at = waypoints[static_cast<std::size_t>(corner)].position;
+    const engine::Vector3 in = flat(at - waypoints[static_cast<std::size_t>(from)].position);
+    const engine::Vector3 out = flat(waypoints[static_cast<std::size_t>(after)].position - at);
     const float angle = engine::Vector3::SignedAngle(in, out, engine::Vector3::up());
     if (std::abs(angle) <= kTurnBlinkAngle) return 0;
     return angle > 0 ? 1 : -1;

@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/CopyFields.h"
 #include "engine/Component.h"
 #include "engine/Layers.h"
 #include "engine/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/IContactHandler.h"
 
@@ -63,7 +65,8 @@ private:
     bool Advance(float distance, int holdAt);
     void ExtendRoute();
     float GapAhead() const;
-    int TurnAhead() const;
+    int TurnAhead();
+    int TurnAt(int from, int corner, int after) const;
     void FaceRoute();
 
     engine::Ref<TrafficManager> manager_;
@@ -71,8 +74,15 @@ private:
     bool onRoad_ = false;
     bool standing_ = false;
     int from_ = -1;
+    int listedAt_ = -1;  // the segment list of its manager it is in while the cars are listed by segment
     std::deque<int> route_;  // the waypoints ahead; the front one is being driven to
+    // The turn at the route's next corner, with the three waypoints it was taken from: it changes only when the
+    // car passes a waypoint, so it is taken again only then.
+    int turnFrom_ = -1, turnCorner_ = -1, turnAfter_ = -1, turn_ = 0;
     engine::Vector3 position_;  // where the kit left it
+    // The rotation facing the way ahead, and the way it was made for.
+    std::optional<engine::Quaternion> facing_;
+    engine::Vector3 facedAhead_;
     double standUntil_ = -std::numeric_limits<double>::infinity();
 };
 

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/resources/BuiltIn.h"
 #include "support/PhysicsFixture.h"
 
@@ -257,6 +260,93 @@ TEST_F(TriggerContactTest, AColliderPutUnderABodyAndTakenOutAgainFollowsWhichBod
     wall->gameObject().SetParent(nullptr, true);
     Steps(2);
     EXPECT_TRUE(Physics::Test::Overlaps().empty());
+}
+
+// Bodies falling on a floor of statics and into each other, found once through the grid of moving bodies and
+// once by testing every moving collider against every later one: the two must report the same.
+class MovingGridTest : public PhysicsFixture {
+protected:
+    // What a run showed after every step: each solid pair in the order found with where and how fast they met,
+    // each overlap with its kind, and where every body stood.
+    struct Run {
+        std::vector<std::tuple<int, std::string, std::string, float, float, float, float, float, float, float>> touches;
+        std::vector<std::tuple<int, std::string, std::string, bool>> overlaps;
+        std::vector<Vector3> positions;
+    };
+
+    Run Drop(bool everyPair) {
+        engine::PhysicsSystem::Current().everyMovingPair = everyPair;
+        std::mt19937 random(81);
+        const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        // The floor: tiles of a few cells, one slab too large for the grid, and triggers standing on them.
+        for (int x = 0; x < 6; ++x)
+            for (int z = 0; z < 6; ++z) Box("tile", {x * 20.0f, -1, z * 20.0f}, {20, 2, 20});
+        Box("slab", {50, -4, 50}, {600, 2, 600});
+        for (int i = 0; i < 10; ++i) Box("gate", {uniform(0, 100), 2, uniform(0, 100)}, {3, 4, 3})->trigger = true;
+        std::vector<engine::Rigidbody*> bodies;
+        for (int i = 0; i < 160; ++i) {
+            const std::string name = "b" + std::to_string(i);
+            const Vector3 at{uniform(0, 100), uniform(1, 30), uniform(0, 100)};
+            // Most are small and sit in one cell; some span several, and every tenth has a second collider.
+            engine::Collider* collider =
+                i % 3 == 0 ? static_cast<engine::Collider*>(Ball(name, at, uniform(0.3f, 2)))
+                           : Box(name, at, {uniform(0.5f, i % 7 == 0 ? 30.0f : 3.0f), uniform(0.5f, 3), uniform(0.5f, 3)});
+            if (i % 10 == 0) Box(name + "-roof", at + Vector3{0, 1, 0}, {1, 0.5f, 1}, &collider->gameObject());
+            engine::Rigidbody* body = Body(collider);
+            body->kinematic = i % 11 == 0;
+            body->setVelocity({uniform(-8, 8), uniform(-2, 2), uniform(-8, 8)});
+            bodies.push_back(body);
+        }
+        // Fast bodies driven into walls just past the edges of the grid's columns: one that went in deep enough is
+        // pushed back into the column before, where it had not been. Each comes to rest against a kinematic body
+        // found later, which it meets only in that column.
+        for (const float x : {32.0f, 64.0f}) Box("wall", {x + 2.7f, 5, 50}, {4, 10, 100});
+        std::vector<Vector3> rests;
+        for (int i = 0; i < 20; ++i) {
+            const Vector3 at{(i % 2 ? 52.0f : 20.0f) + uniform(0, 8), uniform(3, 8), uniform(5, 95)};
+            engine::Rigidbody* body = Body(Box("fast" + std::to_string(i), at, {1, 1, 1}));
+            body->useGravity = false;
+            body->setVelocity({uniform(30, 45), 0, 0});
+            bodies.push_back(body);
+            rests.push_back({i % 2 ? 63.3f : 31.3f, at.y, at.z});
+        }
+        for (std::size_t i = 0; i < rests.size(); ++i)
+            Body(Box("catch" + std::to_string(i), rests[i], {1, 1, 1}))->kinematic = true;
+        // One moving box too large for the grid: it meets every body.
+        Body(Box("sweep", {50, 10, 50}, {500, 1, 2}))->useGravity = false;
+
+        Run run;
+        for (int step = 0; step < 150; ++step) {
+            Steps(1);
+            for (const auto& touch : engine::Physics::Test::Contacts())
+                run.touches.emplace_back(step, touch.a->gameObject().name(), touch.b->gameObject().name(),
+                                         touch.point.point.x, touch.point.point.y, touch.point.point.z,
+                                         touch.point.normal.y, touch.relativeVelocity.x, touch.relativeVelocity.y,
+                                         touch.relativeVelocity.z);
+            for (const auto& overlap : engine::Physics::Test::Overlaps())
+                run.overlaps.emplace_back(step, overlap.a->gameObject().name(), overlap.b->gameObject().name(),
+                                          overlap.trigger);
+            for (const engine::Rigidbody* body : bodies) run.positions.push_back(body->position());
+        }
+        return run;
+    }
+};
+
+TEST_F(MovingGridTest, BodiesFallingOnStaticsAndEachOtherMeetAsWhenEveryPairIsTested) {
+    const Run gridded = Drop(false);
+    RestartRuntime();
+    const Run everyPair = Drop(true);
+
+    EXPECT_EQ(gridded.touches, everyPair.touches);
+    EXPECT_EQ(gridded.overlaps, everyPair.overlaps);
+    ASSERT_EQ(gridded.positions.size(), everyPair.positions.size());
+    for (std::size_t i = 0; i < gridded.positions.size(); ++i) {
+        const Vector3 a = gridded.positions[i], b = everyPair.positions[i];
+        ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << "body " << i % 180 << " after step " << i / 180;
+    }
+    // The scene does what it is for: bodies meet each other, land on the floor and pass through the gates.
+    EXPECT_GT(gridded.touches.size(), 1000u);
+    EXPECT_FALSE(gridded.overlaps.empty());
 }
 
 }  // namespace

@@ -142,6 +142,12 @@ TEST_F(NavMeshTest, ObstaclesCarveTheNodesInsideTheirBoxWhereverTheyStand) {
     EXPECT_EQ(NavMesh::Test::CarvedNodes(), (std::vector<int>{2, 3, 4}));
     block->transform().setPosition({70, 0, 0});
     EXPECT_EQ(NavMesh::Test::CarvedNodes(), (std::vector<int>{6, 7}));
+    // Standing still over a graph built again, one node longer at the front: it carves the new graph's nodes.
+    NavMeshData longer = RoadGraph();
+    longer.nodes.insert(longer.nodes.begin(), {{-50, 0, 0}, kRoad});
+    for (auto& edge : longer.edges) ++edge.a, ++edge.b;
+    ASSERT_TRUE(NavMesh::Test::BuildGraph(longer));
+    EXPECT_EQ(NavMesh::Test::CarvedNodes(), (std::vector<int>{7, 8}));
     block->gameObject().SetActive(false);
     EXPECT_EQ(NavMesh::Test::CarvedNodes(), std::vector<int>{});
 }
