@@ -89,10 +89,12 @@ private:
 // A data folder whose player has played the first road, made once for the process and removed at its end.
 class PlayerFolder {
 public:
-    PlayerFolder() : path_(std::filesystem::temp_directory_path() / ("truck-game-bench-" + std::to_string(::getpid()))) {
+    PlayerFolder()
+        : path_(std::filesystem::temp_directory_path() / ("truck-game-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path_);
         Game game(path_);
-        const auto script = content::play::LoadScript(std::filesystem::path(TRUCK_SOURCE_DIR) / "content/play/first-run.txt");
+        const auto script =
+            content::play::LoadScript(std::filesystem::path(TRUCK_SOURCE_DIR) / "content/play/first-run.txt");
         if (!game.Play(script, [&game] { return game.Step(); })) failure_ = "the first road: " + game.failure;
     }
     ~PlayerFolder() {

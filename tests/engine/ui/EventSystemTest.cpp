@@ -399,7 +399,11 @@ TEST_F(EventSystemTest, MovedElementsAreUpdatedInPlaceAndHitAsAFreshCollectionWo
     const std::vector<Case> cases = {
         {"the parent moved under the element over it, its child with it",
          [&] { parent->Get<RectTransform>()->setAnchorOffset({200, 0}); }, true,
-         {{{-300, 0}, "nothing"}, {{-200, 0}, "nothing"}, {{100, 0}, "Parent"}, {{280, 0}, "Child"}, {{320, 0}, "Over"}}},
+         {{{-300, 0}, "nothing"},
+          {{-200, 0}, "nothing"},
+          {{100, 0}, "Parent"},
+          {{280, 0}, "Child"},
+          {{320, 0}, "Over"}}},
         {"the child moved out of the parent",
          [&] { child->Get<RectTransform>()->setAnchorOffset({0, -250}); }, true,
          {{{200, -250}, "Child"}, {{280, 0}, "Parent"}, {{320, 0}, "Over"}}},
@@ -408,7 +412,12 @@ TEST_F(EventSystemTest, MovedElementsAreUpdatedInPlaceAndHitAsAFreshCollectionWo
              over->Get<RectTransform>()->setSize({40, 40});
              parent->Get<RectTransform>()->setPivot({0, 0.5f});
          },
-         true, {{{330, 0}, "Parent"}, {{400, 0}, "Over"}, {{450, 0}, "Parent"}, {{350, -250}, "Child"}, {{200, -250}, "nothing"}}},
+         true,
+         {{{330, 0}, "Parent"},
+          {{400, 0}, "Over"},
+          {{450, 0}, "Parent"},
+          {{350, -250}, "Child"},
+          {{200, -250}, "nothing"}}},
         {"the content scrolled: its row half into the viewport, and clipped by it",
          [&] { content->Get<RectTransform>()->setAnchorOffset({100, 0}); }, true,
          {{{-175, 350}, "Row"}, {{-225, 350}, "nothing"}, {{0, 350}, "View"}}},
