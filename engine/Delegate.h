@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -38,6 +39,10 @@ struct MemberClass<R (C::*)(P...) const> {
 // - a free function: equal to itself;
 // - a closure: equal only to copies of the delegate it was made into.
 // A delegate bound to an engine object whose object has been destroyed reads as empty and is never called.
+//
+// A call is one indirect call to what is bound: the method from the receiver and method pointer held here, or
+// the closure, held in place when it is small (each copy of the delegate holds a copy of it). Events raise
+// their handlers on the game's hot paths, so no call goes through a second layer of type erasure.
 template <class... Args>
 class Delegate {
 public:
@@ -46,7 +51,7 @@ public:
 
     Delegate(void (*function)(Args...)) {
         if (!function) return;
-        call_ = function;
+        invoke_ = &CallFunction;
         SetMethodKey(function);
         text_ = &detail::FunctionText();
     }
@@ -57,7 +62,7 @@ public:
         if (!receiver || !method) return;
         using Owner = typename detail::MemberClass<M>::type;
         Owner* self = receiver;
-        call_ = [self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); };
+        invoke_ = &CallMethod<Owner, M>;
         receiver_ = static_cast<const void*>(self);
         SetMethodKey(method);
         if constexpr (std::is_base_of_v<Object, C>) {
@@ -72,7 +77,14 @@ public:
     template <class F>
         requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
                  !std::is_function_v<std::remove_reference_t<F>> && std::is_invocable_v<F&, Args...>)
-    Delegate(F&& callable) : call_(std::forward<F>(callable)), closureId_(detail::NextClosureId()) {
+    Delegate(F&& callable) : closureId_(detail::NextClosureId()) {
+        using Closure = std::decay_t<F>;
+        if constexpr (kHeldInPlace<Closure>)
+            new (place_) Closure(std::forward<F>(callable));
+        else
+            closure_ = new Closure(std::forward<F>(callable));
+        kind_ = &kKindOf<Closure>;
+        invoke_ = &CallClosure<Closure>;
         text_ = &detail::ClosureText();
     }
 
@@ -84,13 +96,38 @@ public:
         return d;
     }
 
-    void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
+    Delegate(const Delegate& other) : life_(other.life_) {
+        CopyFields(other);
+        if (kind_) kind_->copy(*this, other);
+    }
+    Delegate(Delegate&& other) noexcept : life_(std::move(other.life_)) {
+        CopyFields(other);
+        TakeClosure(other);
+    }
+    Delegate& operator=(const Delegate& other) {
+        if (this != &other) *this = Delegate(other);
+        return *this;
+    }
+    Delegate& operator=(Delegate&& other) noexcept {
+        if (this == &other) return *this;
+        DropClosure();
+        CopyFields(other);
+        life_ = std::move(other.life_);
+        TakeClosure(other);
+        return *this;
+    }
+    ~Delegate() { DropClosure(); }
 
-    bool IsEmpty() const { return !call_ || (life_ && !life_->alive); }
+    void operator()(Args... args) const {
+        if (!invoke_) throw std::bad_function_call();
+        invoke_(*this, std::forward<Args>(args)...);
+    }
+
+    bool IsEmpty() const { return !invoke_ || (life_ && !life_->alive); }
     explicit operator bool() const { return !IsEmpty(); }
 
     bool operator==(const Delegate& other) const {
-        if (!call_ || !other.call_) return !call_ && !other.call_;
+        if (!invoke_ || !other.invoke_) return !invoke_ && !other.invoke_;
         if (closureId_ != 0 || other.closureId_ != 0) return closureId_ == other.closureId_;
         // The life token tells two engine objects apart that had the same address one after the other.
         return receiver_ == other.receiver_ && life_ == other.life_ && methodType_ == other.methodType_ &&
@@ -108,6 +145,89 @@ public:
     Delegate Rebound(Object* receiver) const { return rebind_ && receiver ? rebind_(*this, receiver) : Delegate(); }
 
 private:
+    static constexpr std::size_t kPlaceSize = 2 * sizeof(void*);
+    // Held in the delegate itself when it fits and moves without throwing, as a small lambda does.
+    template <class F>
+    static constexpr bool kHeldInPlace =
+        sizeof(F) <= kPlaceSize && alignof(F) <= alignof(void*) && std::is_nothrow_move_constructible_v<F>;
+
+    // How the closure of one type is copied, moved and destroyed.
+    struct Kind {
+        void (*copy)(Delegate& to, const Delegate& from);
+        void (*move)(Delegate& to, Delegate& from) noexcept;
+        void (*destroy)(Delegate& held) noexcept;
+    };
+    template <class F>
+    static F& ClosureOf(const Delegate& held) {
+        if constexpr (kHeldInPlace<F>)
+            return *std::launder(reinterpret_cast<F*>(const_cast<unsigned char*>(held.place_)));
+        else
+            return *static_cast<F*>(held.closure_);
+    }
+    template <class F>
+    static constexpr Kind kKindOf{
+        [](Delegate& to, const Delegate& from) {
+            if constexpr (kHeldInPlace<F>)
+                new (to.place_) F(ClosureOf<F>(from));
+            else
+                to.closure_ = new F(ClosureOf<F>(from));
+        },
+        [](Delegate& to, Delegate& from) noexcept {
+            if constexpr (kHeldInPlace<F>) {
+                new (to.place_) F(std::move(ClosureOf<F>(from)));
+                ClosureOf<F>(from).~F();
+            } else {
+                to.closure_ = std::exchange(from.closure_, nullptr);
+            }
+        },
+        [](Delegate& held) noexcept {
+            if constexpr (kHeldInPlace<F>)
+                ClosureOf<F>(held).~F();
+            else
+                delete &ClosureOf<F>(held);
+        },
+    };
+
+    template <class Owner, class M>
+    static void CallMethod(const Delegate& bound, Args... args) {
+        M method;
+        std::memcpy(&method, bound.method_.data(), sizeof(M));
+        (static_cast<Owner*>(const_cast<void*>(bound.receiver_))->*method)(std::forward<Args>(args)...);
+    }
+    static void CallFunction(const Delegate& bound, Args... args) {
+        void (*function)(Args...);
+        std::memcpy(&function, bound.method_.data(), sizeof(function));
+        function(std::forward<Args>(args)...);
+    }
+    template <class F>
+    static void CallClosure(const Delegate& bound, Args... args) {
+        ClosureOf<F>(bound)(std::forward<Args>(args)...);
+    }
+
+    // Everything but the closure and the life token.
+    void CopyFields(const Delegate& other) {
+        invoke_ = other.invoke_;
+        kind_ = other.kind_;
+        receiver_ = other.receiver_;
+        method_ = other.method_;
+        methodSize_ = other.methodSize_;
+        methodType_ = other.methodType_;
+        closureId_ = other.closureId_;
+        text_ = other.text_;
+        receiverObject_ = other.receiverObject_;
+        rebind_ = other.rebind_;
+    }
+    // After CopyFields: moves the closure over and leaves `other` empty.
+    void TakeClosure(Delegate& other) noexcept {
+        if (kind_) kind_->move(*this, other);
+        other.invoke_ = nullptr;
+        other.kind_ = nullptr;
+    }
+    void DropClosure() noexcept {
+        if (kind_) kind_->destroy(*this);
+        kind_ = nullptr;
+    }
+
     template <class C, class M>
     static Delegate BindTo(const Delegate& bound, Object* receiver) {
         C* typed = dynamic_cast<C*>(receiver);
@@ -125,7 +245,11 @@ private:
         methodType_ = &typeid(P);
     }
 
-    std::function<void(Args...)> call_;
+    // What a call runs; none: the delegate is empty.
+    void (*invoke_)(const Delegate&, Args...) = nullptr;
+    alignas(void*) unsigned char place_[kPlaceSize]{};
+    void* closure_ = nullptr;
+    const Kind* kind_ = nullptr;
     const void* receiver_ = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> method_{};
     std::size_t methodSize_ = 0;

@@ -1,6 +1,6 @@
 // The UI event system's per-frame pass against a plain loop over the same screen rectangles:
 //   BM_EventSystemPass2kTargetsOneTouch / BM_PlainLoopOf2kScreenRects
-//   BM_EventSystemPass2kTargetsOneLayoutChange / BM_PlainLoopOf2kScreenRects (the frame that collects them again)
+//   BM_EventSystemPass2kTargetsOneLayoutChange / BM_PlainLoopOf2kScreenRects (the frame that brings them up to date)
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -96,7 +96,8 @@ void BM_EventSystemPass2kTargetsOneTouch(benchmark::State& state) {
 }
 BENCHMARK(BM_EventSystemPass2kTargetsOneTouch);
 
-// The same pass on a frame in which one element moved, so the targets are collected again.
+// The same pass on a frame in which one element moved, so the targets are brought up to date: the moved
+// element's rectangle in place, the others as they were.
 void BM_EventSystemPass2kTargetsOneLayoutChange(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     engine::Runtime runtime;
@@ -112,7 +113,7 @@ void BM_EventSystemPass2kTargetsOneLayoutChange(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     if (engine::EventSystem::Test::TargetRebuilds() - before != static_cast<long long>(state.iterations()))
-        state.SkipWithError("every frame should collect the targets again");
+        state.SkipWithError("every frame should bring the targets up to date");
     if (engine::EventSystem::IsPointerOverUi(0)) state.SkipWithError("the touch should lie on no target");
 }
 BENCHMARK(BM_EventSystemPass2kTargetsOneLayoutChange);

@@ -50,86 +50,145 @@ public:
     // Appends the handler, also when an equal one is already there (it then runs once per entry).
     Event& operator+=(Handler handler) {
         DoubleSubscriptionCheck(handler);
-        subscribers_.push_back(std::make_unique<Handler>(std::move(handler)));
+        if (raising_ == 0) {
+            entries_.push_back(Entry{std::move(handler)});
+            return *this;
+        }
+        // A raise is walking the list, which must not move: the handler waits beside it until the outermost
+        // raise is over, and a raise begun meanwhile (from inside a handler) runs it too.
+        addedDuringRaise_.push_back(std::make_unique<Handler>(std::move(handler)));
+        changedDuringRaise_ = true;
         return *this;
     }
 
     std::size_t HandlerCountOf(const engine::Object* receiver) const override {
-        return static_cast<std::size_t>(std::count_if(subscribers_.begin(), subscribers_.end(), [receiver](const auto& entry) {
-            // A handler of a destroyed object is no listener, even when a new object now has its address.
-            return entry && !entry->IsEmpty() && entry->ReceiverObject() == receiver;
-        }));
+        // A handler of a destroyed object is no listener, even when a new object now has its address.
+        const auto bound = [receiver](const Handler& h) { return !h.IsEmpty() && h.ReceiverObject() == receiver; };
+        std::size_t count = 0;
+        for (const Entry& entry : entries_) count += !entry.removed && bound(entry.handler) ? 1 : 0;
+        for (const auto& added : addedDuringRaise_) count += added && bound(*added) ? 1 : 0;
+        return count;
     }
 
     // Removes the oldest equal entry; does nothing when there is none.
     Event& operator-=(const Handler& handler) {
-        const auto found = std::find_if(subscribers_.begin(), subscribers_.end(),
-                                        [&handler](const auto& entry) { return entry && *entry == handler; });
-        if (found == subscribers_.end()) return *this;
-        if (raising_ == 0) {
-            subscribers_.erase(found);
+        const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                        [&handler](const Entry& entry) { return !entry.removed && entry.handler == handler; });
+        if (found != entries_.end()) {
+            if (raising_ == 0) {
+                entries_.erase(found);
+                return *this;
+            }
+            // A raise is walking the list: its positions must not move, so the entry is only marked and the list
+            // closed up when the outermost raise is over. The removed handler may be the one running (or one
+            // further out in a nested raise), so it stays where it is until then.
+            found->removed = true;
+            changedDuringRaise_ = true;
             return *this;
         }
-        // A raise is walking the list: its positions must not move, so the entry is emptied and the list closed
-        // up when the outermost raise is over. The removed handler may be the one running (or one further out
-        // in a nested raise), so it is kept alive until then too.
-        removedDuringRaise_.push_back(std::move(*found));
+        const auto added = std::find_if(addedDuringRaise_.begin(), addedDuringRaise_.end(),
+                                        [&handler](const auto& entry) { return entry && *entry == handler; });
+        if (added == addedDuringRaise_.end()) return *this;
+        removedDuringRaise_.push_back(std::move(*added));
         return *this;
     }
 
 private:
+    struct Entry {
+        Handler handler;
+        bool removed = false;  // during a raise; dropped when it ends
+    };
+
     template <bool kLogCalls>
     [[gnu::always_inline]] void Raise(Args... args) {
-        RaiseScope scope(*this);
-        // While any raise is under way entries only ever get appended or emptied, never moved to another
-        // position, so the positions below the size taken here are the list as it stood. The list's storage
-        // may move when handlers add others, so each entry is read from the list afresh.
-        std::size_t position = subscribers_.size();
-        while (position > 0) {
-            const Handler* handler = subscribers_[--position].get();
-            // No entry: removed during this raise. Empty: bound to nothing, or its object is destroyed.
-            if (!handler || handler->IsEmpty()) continue;
-            (*handler)(args...);
-            if constexpr (kLogCalls) WriteEventCall(handler->Describe());
+        if (raising_ != 0) [[unlikely]] {
+            RaiseNested<kLogCalls>(args...);
+            return;
         }
+        // The outermost raise: nothing was added or removed since the last one ended.
+        raising_ = 1;
+        try {
+            Walk<kLogCalls>(args...);
+        } catch (...) {
+            EndRaise(0);
+            throw;
+        }
+        EndRaise(0);
+    }
+
+    // A raise from inside a handler of this event. Handlers added during the outer raise are the newest, so they
+    // run first.
+    template <bool kLogCalls>
+    [[gnu::noinline]] void RaiseNested(Args... args) {
+        const int outer = raising_;
+        raising_ = outer + 1;
+        try {
+            std::size_t position = addedDuringRaise_.size();
+            // Their list may grow meanwhile, so each is read from it afresh; they are held by pointer, so a
+            // running one stays where it is.
+            while (position > 0) {
+                const Handler* handler = addedDuringRaise_[--position].get();
+                if (!handler || handler->IsEmpty()) continue;
+                (*handler)(args...);
+                if constexpr (kLogCalls) WriteEventCall(handler->Describe());
+            }
+            Walk<kLogCalls>(args...);
+        } catch (...) {
+            EndRaise(outer);
+            throw;
+        }
+        EndRaise(outer);
+    }
+
+    // No raise moves the list or changes its length, so the entries are the list as it stood when the walk
+    // began, and they stay where they are while their handlers run.
+    template <bool kLogCalls>
+    [[gnu::always_inline]] void Walk(Args... args) {
+        const Entry* const first = entries_.data();
+        const Entry* entry = first + entries_.size();
+        while (entry != first) {
+            --entry;
+            // Removed during this raise; or bound to nothing, or its object is destroyed.
+            if (entry->removed || entry->handler.IsEmpty()) continue;
+            entry->handler(args...);
+            if constexpr (kLogCalls) WriteEventCall(entry->handler.Describe());
+        }
+    }
+
+    // The depth to go back to is kept rather than counted down, which keeps back-to-back raises from waiting
+    // on each other. Once the outermost raise is over the list takes in what changed during it.
+    [[gnu::always_inline]] void EndRaise(int outer) {
+        raising_ = outer;
+        if (outer == 0 && changedDuringRaise_) [[unlikely]]
+            SettleChanges();
     }
 
     [[gnu::noinline]] void CallLogged(Args... args) { Raise<true>(args...); }
 
-    // Counts the raises under way, so that removal knows when to leave a gap. The depth to go back to is kept
-    // rather than counted down, which keeps back-to-back raises from waiting on each other.
-    class RaiseScope {
-    public:
-        explicit RaiseScope(Event& event) : event_(event), outer_(event.raising_) { event_.raising_ = outer_ + 1; }
-        ~RaiseScope() {
-            event_.raising_ = outer_;
-            if (outer_ == 0 && !event_.removedDuringRaise_.empty()) [[unlikely]]
-                event_.CloseGaps();
-        }
-        RaiseScope(const RaiseScope&) = delete;
-        RaiseScope& operator=(const RaiseScope&) = delete;
-
-    private:
-        Event& event_;
-        const int outer_;
-    };
-
-    // Drops the entries removed during the raises that just ended.
-    [[gnu::noinline]] void CloseGaps() {
-        std::erase(subscribers_, nullptr);
+    // Drops the entries removed during the raises that just ended and appends those added, oldest first.
+    [[gnu::noinline]] void SettleChanges() {
+        changedDuringRaise_ = false;
+        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+        for (auto& added : addedDuringRaise_)
+            if (added) entries_.push_back(Entry{std::move(*added)});
+        addedDuringRaise_.clear();
         removedDuringRaise_.clear();
     }
 
     void DoubleSubscriptionCheck(const Handler& handler) const {
-        if (std::any_of(subscribers_.begin(), subscribers_.end(),
+        if (std::any_of(entries_.begin(), entries_.end(),
+                        [&handler](const Entry& entry) { return !entry.removed && entry.handler == handler; }) ||
+            std::any_of(addedDuringRaise_.begin(), addedDuringRaise_.end(),
                         [&handler](const auto& entry) { return entry && *entry == handler; }))
             ThrowSubscribeException();
     }
 
-    // Entries are held by pointer so that a running handler stays where it is while the list grows.
-    std::vector<std::unique_ptr<Handler>> subscribers_;
+    // Held in place: raising walks them with no indirection, and no raise moves them.
+    std::vector<Entry> entries_;
+    std::vector<std::unique_ptr<Handler>> addedDuringRaise_;
     std::vector<std::unique_ptr<Handler>> removedDuringRaise_;
     int raising_ = 0;
+    bool changedDuringRaise_ = false;
 };
 
 }  // namespace Jov

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <memory>
 
 #include "engine/App.h"
@@ -72,13 +73,15 @@ bool EnabledCanvasAbove(const GameObject& object) {
 }
 
 // A scroll view with a viewport shows its content only inside the viewport: a point outside it reaches none of
-// the content's elements, as a finger cannot press what the viewport hides.
-Rect ClippedByViewports(const GameObject& object, Rect rect) {
+// the content's elements, as a finger cannot press what the viewport hides. Each viewport that clips is noted.
+template <class Note>
+Rect ClippedByViewports(const GameObject& object, Rect rect, Note note) {
     for (const GameObject* o = object.parent(); o; o = o->parent())
         for (const ScrollView* scroll : o->GetAll<ScrollView>()) {
             const RectTransform* viewport = scroll->viewport();
             const RectTransform* content = scroll->content();
             if (!scroll->enabled() || !viewport || !content || !AtOrUnder(&object, content->gameObject())) continue;
+            note(viewport->gameObject());
             const Rect view = viewport->ScreenRect();
             const float xMin = std::max(rect.xMin(), view.xMin());
             const float yMin = std::max(rect.yMin(), view.yMin());
@@ -91,7 +94,9 @@ Rect ClippedByViewports(const GameObject& object, Rect rect) {
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
-    hookId_ = runtime_.AddStageHook(FrameStage::Input, [this] { Dispatch(); });
+    hookId_ = runtime_.AddStageHook(FrameStage::Input, [this] {
+        if (!dispatchSkipped_) Dispatch();
+    });
 }
 
 EventSystem::~EventSystem() { runtime_.RemoveStageHook(hookId_); }
@@ -105,17 +110,28 @@ bool EventSystem::IsPointerOverUi(int pointerId) {
 }
 
 void EventSystem::RefreshTargets() {
-    if (layoutStamp_ == UiLayoutStamp::Value() && hierarchyStamp_ == GameObject::HierarchyStamp() &&
-        screenWidth_ == App::ScreenWidth() && screenHeight_ == App::ScreenHeight())
-        return;
-    layoutStamp_ = UiLayoutStamp::Value();
+    const std::uint64_t layout = UiLayoutStamp::Value();
+    const bool sameTree = hierarchyStamp_ == GameObject::HierarchyStamp() && screenWidth_ == App::ScreenWidth() &&
+                          screenHeight_ == App::ScreenHeight();
+    if (layoutStamp_ == layout && sameTree) return;
+    // Only rects moved since the targets were collected: which elements are hit and in which order stays, and
+    // only the rectangles under the moved rects change.
+    const bool onlyMoved = sameTree && layoutStamp_ != 0 && UiLayoutStamp::Whole() <= layoutStamp_;
+    ++targetRebuilds_;
+    if (!onlyMoved || !MoveInPlace()) CollectAll();
+    layoutStamp_ = layout;
     hierarchyStamp_ = GameObject::HierarchyStamp();
     screenWidth_ = App::ScreenWidth();
     screenHeight_ = App::ScreenHeight();
-    ++targetRebuilds_;
+}
 
+void EventSystem::CollectAll() {
+    ++fullTargetRebuilds_;
     rects_.clear();
     targets_.clear();
+    clippingViewports_.clear();
+    targetIndex_.clear();
+    targetIndexMade_ = false;
     std::vector<std::int64_t> keys;
     for (Canvas* canvas : World::FindAll<Canvas>()) {
         // A canvas inside another is walked with the tree it sits in.
@@ -138,6 +154,27 @@ void EventSystem::RefreshTargets() {
     targets_ = std::move(targets);
 }
 
+bool EventSystem::MoveInPlace() {
+    const auto& moves = UiLayoutStamp::Moves();
+    // The moves since the last update are the newest ones.
+    auto since = moves.end();
+    while (since != moves.begin() && std::prev(since)->stamp > layoutStamp_) --since;
+    for (auto move = since; move != moves.end(); ++move) {
+        const RectTransform* rect = move->rect.get();
+        if (!rect) return false;
+        for (const auto& viewport : clippingViewports_)
+            if (!viewport || AtOrUnder(viewport.get(), rect->gameObject())) return false;
+    }
+    if (!targetIndexMade_) {
+        targetIndex_.reserve(targets_.size());
+        for (std::size_t i = 0; i < targets_.size(); ++i)
+            if (const GameObject* object = targets_[i].object.get()) targetIndex_.emplace(object, i);
+        targetIndexMade_ = true;
+    }
+    for (auto move = since; move != moves.end(); ++move) MoveTargets(move->rect->gameObject(), nullptr, true);
+    return true;
+}
+
 namespace {
 
 constexpr unsigned kRect = 1, kCanvas = 2, kGroup = 4, kInputTarget = 8;
@@ -155,52 +192,77 @@ unsigned EventSystem::RoleOf(const Component& component) {
     return role;
 }
 
-void EventSystem::CollectTargets(GameObject& object, const Canvas* canvas, bool blocksAbove, const RectLayout* above,
-                                 bool first, std::vector<std::int64_t>& keys) {
-    if (!object.activeInHierarchy()) return;
+EventSystem::Element EventSystem::ElementOf(const GameObject& object) {
     // One pass over the components, taking what GameObject::Get and GetAll would: the first rect transform and
     // canvas, the last enabled canvas, every enabled group and whether any picture is on.
-    const RectTransform* rect = nullptr;
-    const Canvas* ownCanvas = nullptr;
-    // As PanelGroup::BlocksInputAt: the groups here must all block, and so must those above unless one of these
-    // ignores its parents.
-    bool blocksHere = true;
-    bool ignoreParents = false;
-    bool target = false;
+    Element element;
     for (const auto& owned : object.components()) {
         const Component* component = owned.get();
         if (component->IsDestroyed()) continue;
         const unsigned role = RoleOf(*component);
         if (role & kRect) {
-            if (!rect) rect = static_cast<const RectTransform*>(component);
+            if (!element.rect) element.rect = static_cast<const RectTransform*>(component);
         } else if (role & kCanvas) {
             const auto* nested = static_cast<const Canvas*>(component);
-            if (!ownCanvas) ownCanvas = nested;
-            if (nested->enabled()) canvas = nested;
+            if (!element.ownCanvas) element.ownCanvas = nested;
+            if (nested->enabled()) element.enabledCanvas = nested;
         } else if (role & kGroup) {
+            // As PanelGroup::BlocksInputAt: the groups here must all block, and so must those above unless one of
+            // these ignores its parents.
             const auto* group = static_cast<const PanelGroup*>(component);
             if (!group->enabled()) continue;
-            blocksHere = blocksHere && group->blocksInput();
-            ignoreParents = ignoreParents || group->ignoreParents();
+            element.blocks = element.blocks && group->blocksInput();
+            element.ignoreParents = element.ignoreParents || group->ignoreParents();
         } else if (role & kInputTarget) {
             const auto* picture = dynamic_cast<const InputTarget*>(component);
-            target = target || (picture->enabled() && picture->raycastTarget());
+            element.target = element.target || (picture->enabled() && picture->raycastTarget());
         }
     }
-    RectLayout layout;
-    if (rect) {
-        if (first) layout = rect->Layout();
-        else layout = RectLayout::Of(*rect, above, above || !ownCanvas || !ownCanvas->enabled() ? nullptr : ownCanvas);
-    }
-    const bool blocks = blocksHere && (ignoreParents || blocksAbove);
-    if (blocks && rect && rect->enabled() && target) {
-        rects_.push_back(ClippedByViewports(object, layout.Screen()));
+    return element;
+}
+
+RectLayout EventSystem::LayoutOf(const Element& element, const RectLayout* above, bool first) {
+    if (!element.rect) return {};
+    if (first) return element.rect->Layout();
+    const Canvas* own = element.ownCanvas;
+    return RectLayout::Of(*element.rect, above, above || !own || !own->enabled() ? nullptr : own);
+}
+
+Rect EventSystem::TargetRect(const GameObject& object, Rect rect) {
+    return ClippedByViewports(object, rect, [this](const GameObject& viewport) {
+        for (const auto& noted : clippingViewports_)
+            if (noted.get() == &viewport) return;
+        clippingViewports_.emplace_back(const_cast<GameObject*>(&viewport));
+    });
+}
+
+void EventSystem::CollectTargets(GameObject& object, const Canvas* canvas, bool blocksAbove, const RectLayout* above,
+                                 bool first, std::vector<std::int64_t>& keys) {
+    if (!object.activeInHierarchy()) return;
+    const Element element = ElementOf(object);
+    if (element.enabledCanvas) canvas = element.enabledCanvas;
+    const RectLayout layout = LayoutOf(element, above, first);
+    const bool blocks = element.blocks && (element.ignoreParents || blocksAbove);
+    if (blocks && element.rect && element.rect->enabled() && element.target) {
+        rects_.push_back(TargetRect(object, layout.Screen()));
         Camera* camera = canvas->renderMode() == Canvas::RenderMode::Camera ? canvas->worldCamera() : nullptr;
         targets_.push_back(Target{Ref<GameObject>(&object), Ref<Camera>(camera)});
         keys.push_back((static_cast<std::int64_t>(canvas->sortOrder()) << 32) + static_cast<std::int64_t>(keys.size()));
     }
     for (const auto& child : object.children())
-        CollectTargets(*child, canvas, blocks, rect ? &layout : nullptr, false, keys);
+        CollectTargets(*child, canvas, blocks, element.rect ? &layout : nullptr, false, keys);
+}
+
+// The same walk as CollectTargets' below a moved rect, laying out as it does; only the rectangles change.
+void EventSystem::MoveTargets(GameObject& object, const RectLayout* above, bool first) {
+    if (!object.activeInHierarchy()) return;
+    const Element element = ElementOf(object);
+    const RectLayout layout = LayoutOf(element, above, first);
+    if (element.rect)
+        if (const auto found = targetIndex_.find(&object);
+            found != targetIndex_.end() && targets_[found->second].object.get() == &object)
+            rects_[found->second] = ClippedByViewports(object, layout.Screen(), [](const GameObject&) {});
+    for (const auto& child : object.children()) MoveTargets(*child, element.rect ? &layout : nullptr, false);
 }
 
 int EventSystem::HitIndex(Vector2 point) const {
@@ -410,5 +472,9 @@ void EventSystem::Test::Drag(Vector2 from, Vector2 to, int frames) {
 }
 
 long long EventSystem::Test::TargetRebuilds() { return Current().targetRebuilds_; }
+
+long long EventSystem::Test::FullTargetRebuilds() { return Current().fullTargetRebuilds_; }
+
+void EventSystem::Test::SkipDispatch(bool skip) { Current().dispatchSkipped_ = skip; }
 
 }  // namespace engine

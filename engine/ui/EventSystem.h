@@ -20,6 +20,7 @@ struct RectLayout;
 class GameObject;
 class Runtime;
 struct PointerData;
+class RectTransform;
 
 // Hands the fingers and the primary pointer to the UI, at the start of the frame's per-frame stage (before any
 // component's per-frame call, so a component reads this frame's answers).
@@ -79,9 +80,14 @@ public:
         // A finger put down at `from` on the next frame's dispatch, moved in even steps over `frames` more frames
         // (at least one) and lifted at `to` on the last.
         static void Drag(Vector2 from, Vector2 to, int frames);
-        // How many times the current event system has collected its targets afresh: a frame in which no layout,
+        // How many times the current event system has brought its targets up to date: a frame in which no layout,
         // object tree or screen size changed must not add to it.
         static long long TargetRebuilds();
+        // How many of those collected every target afresh; the others moved the rectangles of moved elements in
+        // place.
+        static long long FullTargetRebuilds();
+        // For benchmarks that time a frame without the UI: while skipped, the frames run no dispatch at all.
+        static void SkipDispatch(bool skip);
     };
 
 private:
@@ -111,11 +117,31 @@ private:
     };
     enum class Phase { Down, Held, Up, Cancel };
 
+    // What an object's components are to hit testing.
+    struct Element {
+        const RectTransform* rect = nullptr;  // the first
+        const Canvas* ownCanvas = nullptr;    // the first
+        const Canvas* enabledCanvas = nullptr;  // the last enabled one
+        bool blocks = true;                   // its enabled groups all block input
+        bool ignoreParents = false;           // one of them ignores the groups above
+        bool target = false;                  // an input target is on
+    };
+
     void RefreshTargets();
+    void CollectAll();
+    // Brings the rectangles at and under the rects moved since the targets were last brought up to date to where
+    // they now are; false when that cannot be done in place (a moved rect is gone, or a viewport that clips
+    // targets is among the moved).
+    bool MoveInPlace();
+    Element ElementOf(const GameObject& object);
     // `above` is the parent's layout (none: the parent has no rect transform); the walk's first object, whose
     // parent is not walked, is laid out on its own.
+    static RectLayout LayoutOf(const Element& element, const RectLayout* above, bool first);
     void CollectTargets(GameObject& object, const Canvas* canvas, bool blocksAbove, const RectLayout* above, bool first,
                         std::vector<std::int64_t>& keys);
+    void MoveTargets(GameObject& object, const RectLayout* above, bool first);
+    // The screen rectangle of a target, clipped by the viewports above it; the viewports that clip are noted.
+    Rect TargetRect(const GameObject& object, Rect rect);
     // What a component is to hit testing (rect, canvas, group or picture), by its type: learnt once per type, so
     // the walk casts each type once rather than each component four times.
     unsigned RoleOf(const Component& component);
@@ -129,6 +155,7 @@ private:
 
     Runtime& runtime_;
     int hookId_ = 0;
+    bool dispatchSkipped_ = false;
 
     // The hittable targets, topmost first: their screen rectangles apart, so the per-frame scan reads only them.
     std::vector<Rect> rects_;
@@ -139,6 +166,12 @@ private:
     int screenWidth_ = -1;
     int screenHeight_ = -1;
     long long targetRebuilds_ = 0;
+    long long fullTargetRebuilds_ = 0;
+    // The objects of the viewports that clip some target: moving one changes targets outside its own tree.
+    std::vector<Ref<GameObject>> clippingViewports_;
+    // Where each target's object is in the lists; made when first needed after a collection.
+    std::unordered_map<const GameObject*, std::size_t> targetIndex_;
+    bool targetIndexMade_ = false;
 
     // Owned one by one: a handler may tap from inside a dispatch, adding a pointer while another is in use.
     std::vector<std::unique_ptr<Pointer>> pointers_;

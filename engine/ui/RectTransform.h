@@ -73,11 +73,12 @@ public:
 
 private:
     // A write of the value already held changes nothing, so it leaves the event system's targets alone: callers
-    // that place an element every frame cost nothing while it stands still. Exact, unlike Vector2's ==.
-    static void Write(Vector2& field, Vector2 value) {
+    // that place an element every frame cost nothing while it stands still. Exact, unlike Vector2's ==. A real
+    // change moves this element and those under it, and nothing else.
+    void Write(Vector2& field, Vector2 value) {
         if (field.x == value.x && field.y == value.y) return;
         field = value;
-        UiLayoutStamp::Touch();
+        UiLayoutStamp::Moved(*this);
     }
     RectTransform* ParentRect() const;
     // The canvas that sizes this element: one on its own object when nothing above lays it out.

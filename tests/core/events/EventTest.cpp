@@ -215,6 +215,20 @@ TEST_F(EventTest, ARaiseCallsEachEntryAtMostOnceInTheOrderTheListStoodIn) {
          },
          {"x", "a"},
          {"n", "x", "a"}},
+        {"adds one and raises again from inside: the inner raise runs it first, the outer one not",
+         [&](Jov::Event<int>& e) {
+             e += ha;
+             e += Jov::Handler<int>([&, added = false](int depth) mutable {
+                 if (!added) {
+                     added = true;
+                     e += Record("n");
+                     e.Call(depth + 1);
+                 }
+                 trace.push_back("r" + std::to_string(depth));
+             });
+         },
+         {"n", "r2", "a", "r1", "a"},
+         {"n", "r1", "a"}},
         {"is in the list twice and removes its older entry",
          [&](Jov::Event<int>& e) {
              twice = Jov::Handler<int>([&e, &twice, this](int) {

@@ -1,6 +1,9 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiLayoutStamp.h"
 #include "support/EngineTest.h"
 #include "support/UiElement.h"
 
@@ -354,6 +358,87 @@ TEST_F(EventSystemTest, AfterAnElementMovesTheNextFrameHitsItWhereItNowIs) {
     Step();
     EXPECT_EQ(EventSystem::Current().HitAt(kCentre), nullptr);
     EXPECT_EQ(EventSystem::Current().HitAt(kCentre + Vector2{400, 0}), &button->gameObject());
+}
+
+// A frame in which only rects moved updates the moved elements' rectangles in place, and hits exactly as collecting
+// every target again would: where an element now is and no longer where it was, a child moved with its parent,
+// overlapping targets in their order, and content clipped by its scroll view's viewport.
+TEST_F(EventSystemTest, MovedElementsAreUpdatedInPlaceAndHitAsAFreshCollectionWould) {
+    GameObject* canvas = NewCanvas("canvas");
+    GameObject* parent = Element(canvas, "Parent", {-300, 0}, {300, 300});
+    GameObject* child = Element(parent, "Child", {100, 0}, {80, 80});
+    GameObject* over = Element(canvas, "Over", {400, 0}, {200, 200});  // later in the tree: on top where they meet
+    GameObject* view = Element(canvas, "View", {0, 350}, {400, 200});
+    auto* scroll = view->Add<engine::ScrollView>();
+    scroll->setViewport(view->Get<RectTransform>());
+    GameObject* content = Element(view, "Content", {}, {1200, 200}, false);
+    scroll->setContent(content->Get<RectTransform>());
+    Element(content, "Row", {-300, 0}, {100, 100});
+    Step();
+
+    // Every 40 pixels over the screen, what a tap there hits.
+    const auto hits = [] {
+        std::vector<std::string> seen;
+        for (float x = 20; x < 1920; x += 40)
+            for (float y = 20; y < 1080; y += 40) {
+                const GameObject* hit = EventSystem::Current().HitAt({x, y});
+                seen.push_back(hit ? hit->name() : "");
+            }
+        return seen;
+    };
+    const auto at = [](Vector2 offset) {
+        const GameObject* hit = EventSystem::Current().HitAt(kCentre + offset);
+        return hit ? hit->name() : std::string("nothing");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        bool inPlace;
+        std::vector<std::pair<Vector2, std::string>> expect;  // offsets from the centre and what they hit
+    };
+    const std::vector<Case> cases = {
+        {"the parent moved under the element over it, its child with it",
+         [&] { parent->Get<RectTransform>()->setAnchorOffset({200, 0}); }, true,
+         {{{-300, 0}, "nothing"},
+          {{-200, 0}, "nothing"},
+          {{100, 0}, "Parent"},
+          {{280, 0}, "Child"},
+          {{320, 0}, "Over"}}},
+        {"the child moved out of the parent",
+         [&] { child->Get<RectTransform>()->setAnchorOffset({0, -250}); }, true,
+         {{{200, -250}, "Child"}, {{280, 0}, "Parent"}, {{320, 0}, "Over"}}},
+        {"a size and a pivot changed in one frame on two elements",
+         [&] {
+             over->Get<RectTransform>()->setSize({40, 40});
+             parent->Get<RectTransform>()->setPivot({0, 0.5f});
+         },
+         true,
+         {{{330, 0}, "Parent"},
+          {{400, 0}, "Over"},
+          {{450, 0}, "Parent"},
+          {{350, -250}, "Child"},
+          {{200, -250}, "nothing"}}},
+        {"the content scrolled: its row half into the viewport, and clipped by it",
+         [&] { content->Get<RectTransform>()->setAnchorOffset({100, 0}); }, true,
+         {{{-175, 350}, "Row"}, {{-225, 350}, "nothing"}, {{0, 350}, "View"}}},
+        {"the viewport moved: taken whole, as it clips elements outside its own tree",
+         [&] { view->Get<RectTransform>()->setAnchorOffset({0, 300}); }, false,
+         {{{-175, 300}, "Row"}, {{-225, 300}, "nothing"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long rebuilds = EventSystem::Test::TargetRebuilds();
+        const long long full = EventSystem::Test::FullTargetRebuilds();
+        c.move();
+        Step();
+        EXPECT_EQ(EventSystem::Test::TargetRebuilds() - rebuilds, 1);
+        EXPECT_EQ(EventSystem::Test::FullTargetRebuilds() - full, c.inPlace ? 0 : 1);
+        for (const auto& [offset, name] : c.expect) EXPECT_EQ(at(offset), name) << offset.x << ", " << offset.y;
+        const std::vector<std::string> updated = hits();
+        engine::UiLayoutStamp::Touch();
+        EXPECT_EQ(hits(), updated) << "as a fresh collection hits";
+        EXPECT_EQ(EventSystem::Test::FullTargetRebuilds() - full, c.inPlace ? 1 : 2);
+    }
 }
 
 }  // namespace
