@@ -14,6 +14,7 @@
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/GameSceneMiniMap.h"
 #include "content/scenes/GameSceneStations.h"
+#include "content/scenes/GameSceneTrafficLaw.h"
 #include "content/scenes/GameSceneStreetEvents.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
@@ -269,6 +270,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildDriverPanels(canvas, drivingScreen ? drivingScreen->Get<engine::PanelGroup>() : nullptr);
     UseDriverPanels(*ui, *canvas);
     BuildGamePlayScreens(*ui, canvas, drivingScreen);
+    BuildRoroScreen(*ui);
     BuildStreetEventScreens(*ui, canvas);
     BuildWeaponHud(*ui);
     BuildSprintRaceScreens(*ui, canvas);
@@ -296,6 +298,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildRenderEffects(scene);
     BuildGameSceneWorldPart(scene);
     BuildGameSceneStations(scene);
+    BuildGameSceneTrafficLaw(scene);
     // The city's tower shows its lit detail only to a camera within 500 m.
     GameObject* tower = scene.CreateRoot("CityTower");
     tower->transform().setPosition({0, 0, 450});
@@ -308,6 +311,7 @@ void RegisterWorldScenes() {
     RegisterGameSceneEffectAssets();
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
+    RegisterTrafficLawAssets();
     RegisterChaseAndRaceAssets();
     RegisterMapAssets();
     RegisterMiniMapAssets();
