@@ -37,7 +37,10 @@ const char* TrafficLight::ColorName(TrafficLightColor color) {
 
 void TrafficLight::OnEnabled() {
     _hooks.Add(Events::GamePlay::RedLightViolationTr, {this, &TrafficLight::RedLightViolationTr});
-    if (trainLight) _hooks.Add(Events::GamePlay::trafficLightColor, {this, &TrafficLight::TrainLightSystem});
+    // Only a crossing's light follows the shared colour; the flag is read at each change.
+    _hooks.AddLinked(this, Events::GamePlay::trafficLightColor, [this](TrafficLightColor color) {
+        if (trainLight) TrainLightSystem(color);
+    });
 }
 
 void TrafficLight::OnDisabled() { _hooks.RemoveAll(); }

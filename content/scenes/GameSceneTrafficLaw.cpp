@@ -150,6 +150,9 @@ void BuildGameSceneTrafficLaw(engine::Scene& scene) {
 void BuildRoroScreen(Jov::UIManagerGamePlay& ui) {
     if (!ui.RoroPanel) return;
     GameObject* screen = &ui.RoroPanel->gameObject();
+    // Wired while switched off, as the editor would have: the screen's parts bind their buttons when enabled.
+    const bool wasActive = screen->activeSelf();
+    screen->SetActive(false);
     auto* panel = screen->Add<Jov::RoroPanel>();
     panel->canvasGroup = ui.RoroPanel;
     panel->selectPortPanel = SubPanel("SelectPortPanel", screen);
@@ -170,6 +173,7 @@ void BuildRoroScreen(Jov::UIManagerGamePlay& ui) {
     panel->progressBar = bar->Add<engine::Image>();
     panel->progressBar->setFill(0);
     panel->backButton = ScreenButton("RoroBackButton", picker, {0, -250});
+    screen->SetActive(wasActive);
 }
 
 void RegisterTrafficLawAssets() {
