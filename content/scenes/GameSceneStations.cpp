@@ -20,6 +20,7 @@
 #include "engine/resources/Texture.h"
 #include "gameplay/PoliceDepartmentInManager.h"
 #include "gameplay/PoliceDepartmentManager.h"
+#include "gameplay/PoliceDepartmentTriggerArea.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "truck/BubbleForWash.h"
 #include "truck/CargoLoadBarrier.h"
@@ -119,6 +120,8 @@ void BuildBarriers(GameObject* root) {
     board->SetActive(false);
     station->canvas = board;
     policeOffice->SetActive(false);
+    // The station's yard in front of its door answers nothing itself.
+    Trigger(barriers, "PoliceStationYard", {-80, 0, 280}, {16, 8, 12})->Add<Jov::PoliceDepartmentTriggerArea>();
     struct Row {
         const char* name;
         DoorType type;

@@ -19,6 +19,7 @@
 #include "gameplay/RoroButton.h"
 #include "gameplay/RoroPanel.h"
 #include "gameplay/RoroShip.h"
+#include "gameplay/TrafficData.h"
 #include "gameplay/TrafficLight.h"
 #include "gameplay/TrainManager.h"
 #include "models/world/CityType.h"
@@ -116,6 +117,7 @@ void BuildAiPaths(engine::Scene& scene) {
     auto* manager = root->Add<Jov::AIManagerOLD>();
     GameObject* parents = At("AIPaths", root, {0, 0, 0});
     manager->_pathParents = &parents->transform();
+    parents->Add<Jov::TrafficData>();
     for (const auto& [name, x] : {std::pair{"AIPathWest", -300.f}, std::pair{"AIPathEast", 300.f}}) {
         auto* path = At(name, parents, {x, 0, 0})->Add<platform::camerarig::Path>();
         path->waypoints = {{0, 0, 0}, {0, 0, 200}, {0, 0, 400}};

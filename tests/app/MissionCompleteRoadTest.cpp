@@ -52,6 +52,8 @@ TEST_F(MissionCompleteRoadTest, TheScreenOfAFinishedJobCountsItsRowsFillsTheBarA
     const int before = Jov::PlayFabManager::Instance->pfProfile.profileStatistics->Experience;
     const int levelCost = Jov::MissionCompletePanel::GetLevelExperience(Jov::MissionCompletePanel::ExpLevelCalculate(before).level);
     panel->totalExperience = levelCost + 10;
+    // The panel goes with the game scene, before the checks below.
+    const int totalExperience = panel->totalExperience;
     ui->ShowPanelWithFade(ui->MissionCompletePanel);
     reveal->StartMissionCompletedAnimation();
     panel->UpdateViolationCount();
@@ -65,7 +67,7 @@ TEST_F(MissionCompleteRoadTest, TheScreenOfAFinishedJobCountsItsRowsFillsTheBarA
     EXPECT_TRUE(Saw("Experience counted: delivery 300 XP")) << seen.str();
     EXPECT_TRUE(Saw("Experience counted: sum 1,500 XP")) << seen.str();
     const Jov::MissionCompletePanel::LevelData start = Jov::MissionCompletePanel::ExpLevelCalculate(before);
-    const Jov::MissionCompletePanel::LevelData after = Jov::MissionCompletePanel::ExpLevelCalculate(before + panel->totalExperience);
+    const Jov::MissionCompletePanel::LevelData after = Jov::MissionCompletePanel::ExpLevelCalculate(before + totalExperience);
     EXPECT_TRUE(Saw("Level up: " + std::to_string(start.level + 1))) << seen.str();
     EXPECT_TRUE(Saw("Mission complete done: levels gained 1, level " + std::to_string(after.level) + " (next " +
                     std::to_string(after.level + 1) + "), experience " + std::to_string(after.currentExp) + "/" +

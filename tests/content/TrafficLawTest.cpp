@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "content/play/TrafficLawCommands.h"
 #include "content/scenes/GameSceneTrafficLaw.h"
+#include "engine/App.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/support/GamePlayFamilyFixture.h"
 #include "core/events/EventHooks.h"
@@ -583,6 +585,29 @@ TEST_F(TrafficLawTest, TheStationShowsItsDoorAndTheBoardAndShutsTheDoorWhenTheTr
     EXPECT_FALSE(inManager->canvas->activeSelf());
     EXPECT_EQ(log->Count("door close"), 1);
     EXPECT_FALSE(inside->activeSelf()) << "the station shuts the trigger's door";
+}
+
+// ---- the developer build's reports ----
+
+TEST_F(TrafficLawTest, TheScriptsReportsAreADeveloperBuildsAndNameWhatIsMissing) {
+    using content::play::TrafficLawCommands;
+    Jov::TrafficLight* light = RoadLight("RoadLight");
+    SpeedTrap();
+    engine::App::SetDeveloperBuild(false);
+    for (const std::string& refused : {TrafficLawCommands::RedLight("RoadLight"), TrafficLawCommands::SpeedTrap("SpeedTrapCar"),
+                                       TrafficLawCommands::FerryBoard("Calais")})
+        EXPECT_NE(refused.find("developer build"), std::string::npos) << refused;
+    EXPECT_TRUE(log->lines.empty());
+
+    engine::App::SetDeveloperBuild(true);
+    EXPECT_EQ(TrafficLawCommands::RedLight("RoadLight"), "");
+    truck->speed = 6;
+    EXPECT_EQ(TrafficLawCommands::SpeedTrap("SpeedTrapCar"), "");
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"photo", "red light", "speeding"}));
+    EXPECT_EQ(light->renderTextureTmp(), log->photos.at(0).get());
+    EXPECT_NE(TrafficLawCommands::RedLight("SpeedTrapCar").find("no traffic light"), std::string::npos);
+    EXPECT_NE(TrafficLawCommands::FerryBoard("Atlantis").find("no port"), std::string::npos);
+    engine::App::SetDeveloperBuild(false);
 }
 
 }  // namespace traffic_law_test
