@@ -71,8 +71,9 @@ Jov::TrafficLight* CrossingLight(const std::string& name, GameObject* parent, Ve
     return light;
 }
 
-// The crossing's trigger spans the side road; its track runs along x, the train starting on the road's side.
-void BuildLevelCrossing(engine::Scene& scene) {
+// A root of the scene being built: the crossing's trigger spans the way a right turn at the start takes; its
+// track runs across it.
+void BuildLevelCrossing() {
     GameObject* crossing = Trigger(nullptr, "LevelCrossing", {kCrossingX, 0, kCrossingZ}, {10, 10, 10});
     auto* manager = crossing->Add<Jov::TrainManager>();
     GameObject* track = At("Track", crossing, {0, 0, 0});
@@ -86,7 +87,6 @@ void BuildLevelCrossing(engine::Scene& scene) {
     }
     manager->trafficLight.push_back(CrossingLight("CrossingLightLeft", crossing, {-8, 0, -4}));
     manager->trafficLight.push_back(CrossingLight("CrossingLightRight", crossing, {8, 0, 4}));
-    (void)scene;
 }
 
 void BuildPort(GameObject* ports, const char* name, CityType city, int index, Vector3 at) {
@@ -144,7 +144,7 @@ engine::PanelGroup* SubPanel(const char* name, GameObject* parent) {
 
 void BuildGameSceneTrafficLaw(engine::Scene& scene) {
     BuildSpeedTrap(scene);
-    BuildLevelCrossing(scene);
+    BuildLevelCrossing();
     BuildPorts(scene);
     BuildAiPaths(scene);
 }

@@ -256,6 +256,14 @@ TEST_F(TrafficLawTest, ASpeedTrapCutShortLetsTheTruckGoAtOnceAndAPauseHoldsItsSt
     StepSeconds(4);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"speeding"})) << "the cut catch takes no photo later";
     EXPECT_FALSE(TruckHeld());
+
+    Jov::PoliceCarViolation* another = SpeedTrap();
+    truck->speed = 6;
+    GP::CheckPoliceCarViolation.Call(&another->transform());
+    ASSERT_TRUE(TruckHeld());
+    engine::World::Destroy(&another->gameObject());
+    Step();
+    EXPECT_FALSE(TruckHeld()) << "nor is it left held when its car goes";
 }
 
 // ---- the chase ----
