@@ -44,6 +44,8 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"choose", Verb::Choose},                  {"set-slider", Verb::SetSlider},
     {"store-answer", Verb::StoreAnswer},       {"choose-truck", Verb::ChooseTruck},
     {"buy-pro-pack", Verb::BuyProPack},        {"ad-answer", Verb::AdAnswer},
+    {"red-light", Verb::RedLight},             {"speed-trap", Verb::SpeedTrap},
+    {"ferry-board", Verb::FerryBoard},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -196,6 +198,9 @@ Script ParseScript(std::string_view text) {
         LightsReadout::SignalButton side{};
         if (action.verb == Verb::Signal && !LightsReadout::ParseSignalButton(argument, side))
             return fail("signal needs left, right or hazard, not \"" + Printable(argument) + "\"");
+        if ((action.verb == Verb::RedLight || action.verb == Verb::SpeedTrap || action.verb == Verb::FerryBoard) &&
+            action.words.size() != 1)
+            return fail(std::string(word) + " needs one object or port name, not \"" + Printable(argument) + "\"");
         if ((action.verb == Verb::GetOption || action.verb == Verb::RunAction) && action.words.size() != 1)
             return fail(std::string(word) + " needs one name, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::SetOption) {

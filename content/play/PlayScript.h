@@ -104,13 +104,20 @@ namespace content::play {
 //   set-option <name> <value>  write it (on/off for a switch, a number for a number), then read it back
 //   run-action <name>        run a console action by name
 //
+// The traffic law's reports, in developer builds only (elsewhere the script stops with an error); the runner
+// prints each violation ("Violation: red light", "Violation: speeding"), the crossing's colours ("Crossing:
+// Red") and the ferry screen's progress ("Ferry loading: 50%"):
+//   red-light <light>        a truck reported at the red trigger of the traffic light object of that name
+//   speed-trap <car>         a truck reported passing the speed-trap car object of that name
+//   ferry-board <city>       the truck reported boarding the ferry of that port (Calais, Dover ...)
+//
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
-        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer
+        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard
     };
     Verb verb = Verb::Wait;
     std::string argument;

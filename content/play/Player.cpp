@@ -40,6 +40,8 @@
 #include "content/play/TutorialReadout.h"
 #include "content/play/WatchToEarnReadout.h"
 #include "content/play/WeatherReadout.h"
+#include "content/play/TrafficLawCommands.h"
+#include "content/play/TrafficLawReadout.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -251,8 +253,8 @@ engine::PanelGroup* GamePlayShownGroup() {
     if (!ui) return nullptr;
     if (ui->PausePanel && ui->PausePanel->gameObject().activeInHierarchy() && ui->PausePanel->opacity() > 0)
         return ui->PausePanel.get();
-    // A speed camera's capture and a chase's result lie over the drive until their continue buttons.
-    for (const auto* over : {&ui->speedCapturedParent, &ui->policeCaughtParent, &ui->policeEscapedParent})
+    // A speed camera's capture, a chase's result and a ticket lie over the drive until their buttons.
+    for (const auto* over : {&ui->speedCapturedParent, &ui->policeCaughtParent, &ui->policeEscapedParent, &ui->ViolationPanel})
         if (*over && (*over)->gameObject().activeInHierarchy() && (*over)->opacity() > 0) return over->get();
     if (ui->activeCanvasGroup) return ui->activeCanvasGroup.get();
     return ui->GamePlayPanel.get();
@@ -414,6 +416,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _ads = listener->Add<AdReadout>();
     auto* cart = listener->Add<CartReadout>();
     auto* weather = listener->Add<WeatherReadout>();
+    auto* trafficLaw = listener->Add<TrafficLawReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -443,7 +446,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<TutorialReadout>()),
                  cart,
                  weather,
-                 own(std::make_unique<HazardReadout>())};
+                 own(std::make_unique<HazardReadout>()),
+                 trafficLaw};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
@@ -786,6 +790,16 @@ bool Player::Perform(const Action& action) {
         case Verb::RunAction:
             for (const std::string& line : DeveloperCommands::RunActionShowingLog(what)) Print(line);
             return true;
+
+        case Verb::RedLight:
+        case Verb::SpeedTrap:
+        case Verb::FerryBoard: {
+            const std::string refused = action.verb == Verb::RedLight    ? TrafficLawCommands::RedLight(what)
+                                        : action.verb == Verb::SpeedTrap ? TrafficLawCommands::SpeedTrap(what)
+                                                                         : TrafficLawCommands::FerryBoard(what);
+            if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
+            return true;
+        }
 
         case Verb::ChooseTruck: {
             auto* panel = engine::World::FindFirst<Jov::TrucksSelectionPanel>();

@@ -15,6 +15,7 @@
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/GameSceneMiniMap.h"
 #include "content/scenes/GameSceneStations.h"
+#include "content/scenes/GameSceneTrafficLaw.h"
 #include "content/scenes/GameSceneStreetEvents.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneWorldPart.h"
@@ -255,6 +256,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildDriverPanels(canvas, drivingScreen ? drivingScreen->Get<engine::PanelGroup>() : nullptr);
     UseDriverPanels(*ui, *canvas);
     BuildGamePlayScreens(*ui, canvas, drivingScreen);
+    BuildRoroScreen(*ui);
     BuildStreetEventScreens(*ui, canvas);
     BuildWeaponHud(*ui);
     BuildSprintRaceScreens(*ui, canvas);
@@ -283,6 +285,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildGameSceneWorldPart(scene);
     BuildHazards(scene);
     BuildGameSceneStations(scene);
+    BuildGameSceneTrafficLaw(scene);
     // The city's tower shows its lit detail only to a camera within 500 m.
     GameObject* tower = scene.CreateRoot("CityTower");
     tower->transform().setPosition({0, 0, 450});
@@ -296,6 +299,7 @@ void RegisterWorldScenes() {
     RegisterEnvironmentAssets();
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
+    RegisterTrafficLawAssets();
     RegisterChaseAndRaceAssets();
     RegisterMapAssets();
     RegisterMiniMapAssets();

@@ -17,6 +17,8 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gameplay/CheckPointKeeper.h"
+#include "gameplay/PoliceChaseAI.h"
+#include "gameplay/PoliceFollowTarget.h"
 #include "gameplay/RacingAI.h"
 #include "gameplay/RacingCheckPoint.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
@@ -184,15 +186,28 @@ void BuildPoliceChaseScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, Gam
 }
 
 void RegisterChaseAndRaceAssets() {
-    // The chasers' driving comes with the world's police; until then they stand where they are placed.
-    for (const char* chaser : {"Misc/PoliceChaseAI", "Misc/PoliceChaseAI_Fast", "Misc/PoliceChaseAI_SUV"})
-        engine::BuiltIn::RegisterTemplate(chaser, [chaser] {
-            GameObject* car = Named(chaser);
-            car->Add<engine::Rigidbody>()->kinematic = true;
+    // The chasers drive under forces after the point that runs ahead of the truck; the fast one pushes harder.
+    struct Chaser {
+        const char* path;
+        float policeSpeed;
+        float maxSpeed;
+    };
+    for (const Chaser chaser : {Chaser{"Misc/PoliceChaseAI", 30, 90}, Chaser{"Misc/PoliceChaseAI_Fast", 40, 130},
+                                Chaser{"Misc/PoliceChaseAI_SUV", 35, 110}})
+        engine::BuiltIn::RegisterTemplate(chaser.path, [chaser] {
+            GameObject* car = Named(chaser.path);
+            car->Add<engine::Rigidbody>()->mass = 1500;
             car->Add<engine::BoxCollider>()->size = {2.5f, 2, 5};
+            auto* driving = car->Add<Jov::PoliceChaseAI>();
+            driving->policeSpeed = chaser.policeSpeed;
+            driving->maxSpeed = chaser.maxSpeed;
             return car;
         });
-    engine::BuiltIn::RegisterTemplate("Misc/FollowTargetPolice", [] { return Named("FollowTargetPolice"); });
+    engine::BuiltIn::RegisterTemplate("Misc/FollowTargetPolice", [] {
+        GameObject* target = Named("FollowTargetPolice");
+        target->Add<Jov::PoliceFollowTarget>();
+        return target;
+    });
     engine::BuiltIn::RegisterTemplate("Misc/PoliceSUVSpawner", [] { return Named("PoliceSUVSpawner"); });
     engine::BuiltIn::RegisterTemplate("Misc/HitCitizenAudioSource", [] {
         GameObject* source = Named("HitCitizenAudioSource");

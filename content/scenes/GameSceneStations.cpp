@@ -18,6 +18,9 @@
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "gameplay/PoliceDepartmentInManager.h"
+#include "gameplay/PoliceDepartmentManager.h"
+#include "gameplay/PoliceDepartmentTriggerArea.h"
 #include "presentation/EnvironmentManagerGame.h"
 #include "truck/BubbleForWash.h"
 #include "truck/CargoLoadBarrier.h"
@@ -109,6 +112,16 @@ void BuildBarriers(GameObject* root) {
     GameObject* barriers = Child("Barriers", root);
     GameObject* policeOffice = Child("PoliceStationDoor", barriers);
     policeOffice->transform().setPosition({-80, 0, 300});
+    // The station's door stays shut until its barrier opens it; the trigger inside it shows the station's board
+    // and shuts the door again once the truck has left.
+    GameObject* inside = Trigger(policeOffice, "PoliceStationInside", {-80, 0, 300}, {16, 8, 16});
+    auto* station = inside->Add<Jov::PoliceDepartmentInManager>();
+    GameObject* board = Child("PoliceInfoBoard", inside, {0, 4, 0});
+    board->SetActive(false);
+    station->canvas = board;
+    policeOffice->SetActive(false);
+    // The station's yard in front of its door answers nothing itself.
+    Trigger(barriers, "PoliceStationYard", {-80, 0, 280}, {16, 8, 12})->Add<Jov::PoliceDepartmentTriggerArea>();
     struct Row {
         const char* name;
         DoorType type;
@@ -138,6 +151,7 @@ void BuildGameSceneStations(engine::Scene& scene) {
     GameObject* root = scene.CreateRoot("Stations");
     root->Add<Jov::GarageDoorController>();
     root->Add<Jov::CargoLoadBarrierController>();
+    root->Add<Jov::PoliceDepartmentManager>();
     BuildTruckWash(root);
     BuildGarage(*Child("CompanyGarageLevel1", root), Level::Level1, kLevelOneGarageZ, 0);
     BuildBarriers(root);

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shaders.h"
 #include "engine/resources/BuiltIn.h"
@@ -109,6 +110,32 @@ void BuildDetailAreas(GameObject* part) {
     }
 }
 
+// The road's light: its lamps, a phase object per colour (the red one is the red-light trigger, which carries no
+// collider: what reports a truck there is the red-light request, not the truck's hub) and the camera that takes
+// the photo, off until it does.
+void BuildRoadTrafficLight(Jov::TrafficLight& light) {
+    GameObject* object = &light.gameObject();
+    light.Lights = GameObject::Create("TrafficLightLamps", object);
+    light.redLight = GameObject::Create("RedLamp", light.Lights.get());
+    light.yellowLight = GameObject::Create("YellowLamp", light.Lights.get());
+    light.greenLight = GameObject::Create("GreenLamp", light.Lights.get());
+    GameObject* red = GameObject::Create("RedPhase", object);
+    red->transform().setLocalPosition({0, 0, -4});
+    light.redTransform = &red->transform();
+    GameObject* yellow = GameObject::Create("YellowPhase", object);
+    yellow->SetActive(false);
+    light.yellowTransform = &yellow->transform();
+    GameObject* green = GameObject::Create("GreenPhase", object);
+    green->SetActive(false);
+    light.greenTransform = &green->transform();
+    GameObject* camera = GameObject::Create("RedLightCamera", object);
+    camera->transform().setLocalPosition({6, 5, 10});
+    auto* lens = camera->Add<engine::Camera>();
+    lens->setEnabled(false);
+    camera->SetActive(false);
+    light.renderCamera = lens;
+}
+
 // One trigger of each kind the truck's hub answers, across the road one after the other.
 void BuildRoadTriggers(GameObject* part) {
     GameObject* road = GameObject::Create("RoadTriggers", part);
@@ -173,7 +200,7 @@ void BuildRoadTriggers(GameObject* part) {
         GameObject::Create("RoadSignBroken", broken);
     GameObject* trafficLight = next("TrafficLight", "");
     trafficLight->Add<Jov::DestructibleProp>()->objectToInstantiate = GameObject::Create("TrafficLightBroken", broken);
-    trafficLight->Add<Jov::TrafficLight>()->Lights = GameObject::Create("TrafficLightLamps", trafficLight);
+    BuildRoadTrafficLight(*trafficLight->Add<Jov::TrafficLight>());
 
     GameObject* farLight = next("FarLight", "lightFar");
     auto* spot = farLight->Add<Jov::SpotLights>();

@@ -52,7 +52,7 @@ TEST_F(MissionCompleteRoadTest, TheScreenOfAFinishedJobCountsItsRowsFillsTheBarA
     const int before = Jov::PlayFabManager::Instance->pfProfile.profileStatistics->Experience;
     const int levelCost = Jov::MissionCompletePanel::GetLevelExperience(Jov::MissionCompletePanel::ExpLevelCalculate(before).level);
     panel->totalExperience = levelCost + 10;
-    // The levels as the screen reads them now: the menu the accept button leads to reads the rules afresh.
+    // The levels as the screen reads them now, before the panel goes with the game scene.
     const Jov::MissionCompletePanel::LevelData start = Jov::MissionCompletePanel::ExpLevelCalculate(before);
     const Jov::MissionCompletePanel::LevelData after = Jov::MissionCompletePanel::ExpLevelCalculate(before + panel->totalExperience);
     ui->ShowPanelWithFade(ui->MissionCompletePanel);
