@@ -14,6 +14,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "liveops/AgeLimitPanel.h"
 #include "liveops/ConsentPreferences.h"
+#include "liveops/MaintenancePanel.h"
 #include "liveops/PrivacyPolicyPanel.h"
 #include "platform/ads/AdMediation.h"
 #include "support/EngineTest.h"
@@ -168,6 +169,21 @@ TEST_F(AgeGateTest, TheOptionsRunFromTheClocksYearDownTo1900) {
     // Shown again, the list is made afresh, not doubled.
     Jov::Events::UIInitialize::ShowAgeLimitPanel.Call();
     EXPECT_EQ(panel->yearList.size(), years.size());
+}
+
+// The same start-up scene: hiding a maintenance screen that is not shown changes nothing a finger meets.
+using MaintenanceScreenTest = AgeGateTest;
+
+TEST_F(MaintenanceScreenTest, HidingItWhenHiddenLeavesItHiddenAndNotBlocking) {
+    auto* screen = engine::World::FindFirst<Jov::MaintenancePanel>();
+    ASSERT_NE(screen, nullptr);
+    const engine::PanelGroup& group = *screen->gameObject().Get<engine::PanelGroup>();
+    Jov::Events::UIInitialize::ShowMaintenancePanel.Call(false);
+    Step();
+    EXPECT_EQ(group.opacity(), 0.f);
+    EXPECT_FALSE(group.interactable());
+    EXPECT_FALSE(group.blocksInput());
+    EXPECT_FALSE(Tap(screen->okButton));
 }
 
 }  // namespace age_gate_test
