@@ -6,6 +6,7 @@
 #include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/Runtime.h"
+#include "liveops/ConsentPreferences.h"
 #include "models/content/SocialMediaType.h"
 #include "models/profile/ProfileGame.h"
 #include "models/profile/TutorialState.h"
@@ -31,7 +32,9 @@ std::string ProfileMissionType() {
 
 }  // namespace
 
+// Nothing leaves the device while the player's consent is withdrawn.
 void AnalyticController::Track(const std::string& name, platform::analytics::EventProperties properties) {
+    if (!ConsentPreferences::HasUserConsent()) return;
     auto& analytics = engine::Runtime::Current().System<platform::analytics::Analytics>();
     if (properties.empty())
         analytics.Track(name);

@@ -10,7 +10,7 @@
 namespace Jov {
 
 // The game's product-analytics events, sent to the hosted analytics service: six on bus events, the rest
-// called by the screens through Instance.
+// called by the screens through Instance. None is sent while the player's consent is withdrawn.
 class AnalyticController : public engine::Component {
 public:
     static inline engine::Ref<AnalyticController> Instance;

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/UIEvent.h"
 #include "models/profile/AdPlacementData.h"
+#include "liveops/ConsentPreferences.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/settings/SdkSettings.h"
 
@@ -33,6 +34,8 @@ AdMediation& MediationIronSourceModule::Sdk() { return engine::Runtime::Current(
 void MediationIronSourceModule::Init() {
     AdMediation& sdk = Sdk();
     sdk.SetAppKey(Settings().adAppKey);
+    // The player's kept privacy choices go to the SDK before it starts serving ads.
+    ConsentPreferences::RestoreToSdk();
     sdk.Init();
     LoadBanner();
 }

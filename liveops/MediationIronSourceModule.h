@@ -27,8 +27,9 @@ namespace Jov {
 //   failure and reward of a rewarded ad, asks the SDK at once for the next ad of that unit.
 // - A reward reaches the game only as Mediation.OnRewardedVideoAdRewarded with the placement the player
 //   asked for; the backend client claims it. A reward with no placement asked for is dropped with a warning.
-// - Nothing about the placement, the player or consent goes to the SDK; the app key and the unit ids are read
-//   from the deployment's settings and never logged.
+// - Nothing about the placement or the player goes to the SDK but the kept consent and age-gate choices
+//   (ConsentPreferences), handed over before the SDK starts; the app key and the unit ids are read from the
+//   deployment's settings and never logged.
 class MediationIronSourceModule : public engine::Component {
 public:
     void OnEnabled() override { Bind(true); }

@@ -1,6 +1,6 @@
 # The game's first road end to end: truckgame on a fresh data folder, first with the new player's script,
 # then again with no script. Both runs must reach the menu's main menu; the second signs in by itself and shows neither
-# the privacy notice nor the login or profile-creation screens. Both run at fast pace, so the check plays the
+# the privacy notice, the age question nor the login or profile-creation screens. Both run at fast pace, so the check plays the
 # same frames every time and takes only as long as the machine needs.
 #   cmake -DGAME=<truckgame> -DSCRIPT=<script> -DDATA=<folder> [-DEXPECT=<line;line...>] -P RoadCheck.cmake
 # EXPECT names further lines the first run must print.
@@ -31,7 +31,7 @@ foreach(line "Screen: PrivacyPolicy" "Screen: Login" "Screen: CreateProfile" "Pr
 endforeach()
 
 run_game("second run")
-foreach(line "Screen: PrivacyPolicy" "Screen: Login" "Screen: CreateProfile")
+foreach(line "Screen: PrivacyPolicy" "Screen: AgeLimit" "Age gate:" "Screen: Login" "Screen: CreateProfile")
   string(FIND "${output}" "${line}\n" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the second run showed \"${line}\": it should have signed in by itself")

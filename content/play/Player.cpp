@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "backend/PlayFabManager.h"
+#include "content/Content.h"
 #include "content/play/AmountText.h"
 #include "content/play/AdCommands.h"
 #include "content/play/AdCountdownReadout.h"
@@ -16,6 +17,7 @@
 #include "content/play/DeveloperCommands.h"
 #include "content/play/CartReadout.h"
 #include "content/play/CharacterPageReadout.h"
+#include "content/play/ConsentReadout.h"
 #include "content/play/DriveReadout.h"
 #include "content/play/DriverPanelsReadout.h"
 #include "content/play/EncounterReadout.h"
@@ -69,6 +71,8 @@
 #include "engine/ui/Toggle.h"
 #include "liveops/AgeLimitPanel.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Scenes.h"
 #include "liveops/IAPManager.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/store/StorePurchasing.h"
@@ -142,12 +146,15 @@ public:
         _hooks.Add(Jov::Events::UIGamePlay::ChangedCamera, {this, &PlayerEvents::OnChangedCamera});
         _hooks.Add(Jov::Events::Spawn::ShowroomTruckSpawned, {this, &PlayerEvents::OnShowroomTruck});
         _hooks.Add(Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned, {this, &PlayerEvents::OnPreview});
+        _hooks.Add(Jov::Events::UIMenu::OnAppQuit, {this, &PlayerEvents::OnStartupReloadAsked});
     }
     void OnDisabled() override { _hooks.RemoveAll(); }
 
     // The showroom trucks and garage previews dressed so far.
     int showroomTrucks = 0;
     int previews = 0;
+    // The start-up scene has been asked to load again (the consent screen's quit), and has not yet.
+    bool startupReloadAsked = false;
 
 private:
     Jov::EventHooks _hooks;
@@ -162,6 +169,12 @@ private:
                         error.Message.value_or(""));
     }
     void OnProfileCreated() { _lines.push_back("Profile created"); }
+    // The menu goes with the reload, which comes without the loader's events.
+    void OnStartupReloadAsked() {
+        startupReloadAsked = true;
+        loadedScene = Jov::JovSceneType::None;
+        mainMenuReached = false;
+    }
     void OnShowroomTruck(Jov::TruckPool&) { ++showroomTrucks; }
     void OnPreview(Jov::TruckPool&) { ++previews; }
     void OnMaintenance(bool show) {
@@ -417,6 +430,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* cart = listener->Add<CartReadout>();
     auto* weather = listener->Add<WeatherReadout>();
     auto* trafficLaw = listener->Add<TrafficLawReadout>();
+    auto* consent = listener->Add<ConsentReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -447,7 +461,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  cart,
                  weather,
                  own(std::make_unique<HazardReadout>()),
-                 trafficLaw};
+                 trafficLaw,
+                 consent};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
@@ -897,6 +912,14 @@ bool Player::Printed(std::string_view text) const {
 }
 
 void Player::Observe() {
+    // The start-up scene loaded again over the menu (the consent screen's quit) comes without the loader's
+    // events.
+    const engine::Scene* active = engine::Scenes::Active();
+    const bool onStartup = active && active->name() == kStartupScene;
+    if (onStartup && !_onStartupScene && _listenerObject && std::exchange(_events->startupReloadAsked, false))
+        Print("Start-up scene loaded");
+    _onStartupScene = onStartup;
+
     if (_listenerObject) {
         for (Readout* readout : _readouts)
             for (const std::string& line : readout->TakeLines()) Print(line);

@@ -113,6 +113,8 @@ private:
     int _actionLine = 0;
     // Set while the run waits after its last action: a quit then ends the run as played to its end.
     bool _quitEndsRun = false;
+    // Whether the start-up scene was the active scene at the last look.
+    bool _onStartupScene = false;
 
     std::vector<std::string> _printed;
     // What was printed last, so that only changes are told.

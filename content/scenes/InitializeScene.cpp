@@ -46,6 +46,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
@@ -59,6 +60,7 @@
 #include "liveops/AgeLimitPanel.h"
 #include "liveops/AnalyticController.h"
 #include "liveops/AppTrackingManager.h"
+#include "liveops/ForceUpdatePanel.h"
 #include "liveops/IAPManager.h"
 #include "liveops/MaintenancePanel.h"
 #include "liveops/MediationIronSourceModule.h"
@@ -393,7 +395,19 @@ void BuildAgeLimitScreen(GameObject* canvas) {
     HiddenGroup(screen);
     auto* panel = screen->Add<Jov::AgeLimitPanel>();
     panel->errorText = GameObject::Create("ErrorText", screen);
+    panel->errorText->Add<engine::Text>()->setText("Please choose the day, month and year of your birth.");
     panel->errorText->SetActive(false);
+    // Day, month and year side by side above the confirm button, each showing its choice in its caption.
+    const auto dropdown = [screen](const char* name, float x) {
+        engine::Dropdown* field = Control<engine::Dropdown>(screen, name, 0);
+        field->gameObject().Get<engine::RectTransform>()->setSize({300, 100});
+        field->gameObject().Get<engine::RectTransform>()->setAnchorOffset({x, 300});
+        field->setCaptionText(Child<engine::Text>(&field->gameObject(), "Caption"));
+        return field;
+    };
+    panel->dayDropdown = dropdown("DayDropdown", -400);
+    panel->monthDropdown = dropdown("MonthDropdown", 0);
+    panel->yearDropdown = dropdown("YearDropdown", 400);
     panel->confirmButton = Control<engine::Button>(screen, "ConfirmButton", 2);
 }
 
@@ -619,10 +633,11 @@ void BuildFirstGarageScreen(GameObject* canvas) {
 // fade after the profile is confirmed.
 void BuildScreenSwitcher(GameObject* canvas) {
     GameObject* update = Screen("ForceUpdatePanel", canvas);
-    HiddenGroup(update);
-    Control<engine::Button>(update, "UpdateButton", 0)->onClick.AddPersistentListener([] {
-        Jov::Events::UIInitialize::UpdateAppVersion.Call();
-    });
+    auto* updatePanel = update->Add<Jov::ForceUpdatePanel>();
+    updatePanel->canvasGroup = HiddenGroup(update);
+    updatePanel->updateButton = Control<engine::Button>(update, "UpdateButton", 0);
+    updatePanel->laterButton = Control<engine::Button>(update, "LaterButton", 1);
+    updatePanel->laterButton->gameObject().SetActive(false);
     GameObject* fade = Screen("FadePanel", canvas);
     HiddenGroup(fade);
 

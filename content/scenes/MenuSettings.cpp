@@ -14,6 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "liveops/GDPRChangeSettingsPanel.h"
+#include "liveops/GDPRPopUp.h"
+#include "liveops/LegalPopUp.h"
 #include "presentation/SoundSettingsPanel.h"
 #include "ui/menu/ControlSettingsPanel.h"
 #include "ui/menu/DeleteAccountPopUp.h"
@@ -190,6 +193,41 @@ void BuildRestoreSuccessPopup(GameObject* popup) {
     notice->confirmButton = Button("RestoreConfirmButton", popup, {0, -180});
 }
 
+// The legal notice's three entries, one under another, and its close button in the frame's corner.
+void BuildLegalPopUp(GameObject* popup) {
+    auto* legal = popup->Add<Jov::LegalPopUp>();
+    Element("LegalFrame", popup, {0, 0}, {1000, 700});
+    legal->gDPRButton = Button("GdprButton", popup, {0, 180}, {500, 100});
+    legal->privacyPolicyButton = Button("PrivacyPolicyButton", popup, {0, 30}, {500, 100});
+    legal->termsOfUseButton = Button("TermsOfUseButton", popup, {0, -120}, {500, 100});
+    legal->closeButton = Button("CloseButton", popup, {450, 300}, {90, 90});
+    legal->privacyPolicyLink = Jov::GameConst::JOV_PRIVACY_POLICY_LINK;
+}
+
+void BuildGdprPopUp(GameObject* popup) {
+    auto* notice = popup->Add<Jov::GDPRPopUp>();
+    Element("GdprFrame", popup, {0, 0}, {1000, 700});
+    notice->gdprText = Part<engine::Text>(popup, "GdprText");
+    notice->changeSettingsButton = Button("ChangeSettingsButton", popup, {0, -230}, {400, 100});
+    notice->closeButton = Button("CloseButton", popup, {450, 300}, {90, 90});
+}
+
+// The consent switch with its two looks, and below it either continue (consent given, as it starts) or quit.
+void BuildGdprChangeSettingsPanel(GameObject* popup) {
+    auto* consent = popup->Add<Jov::GDPRChangeSettingsPanel>();
+    Element("ChangeSettingsFrame", popup, {0, 0}, {1000, 700});
+    consent->gdprTitleText = Part<engine::Text>(popup, "GdprTitleText");
+    consent->gdprText = Part<engine::Text>(popup, "GdprText");
+    consent->agreeButton = Button("AgreeButton", popup, {0, -60}, {300, 100});
+    GameObject* agree = &consent->agreeButton->gameObject();
+    consent->agreeImage = &Part<engine::Image>(agree, "AgreeImage")->gameObject();
+    consent->disagreeImage = &Part<engine::Image>(agree, "DisagreeImage")->gameObject();
+    consent->disagreeImage->SetActive(false);
+    consent->continueButton = Button("ContinueButton", popup, {220, -250});
+    consent->quitGameButton = Button("QuitGameButton", popup, {-220, -250});
+    consent->quitGameButton->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void BuildSettings(Jov::UIManagerMenu& menu, GameObject* canvas) {
@@ -221,9 +259,9 @@ void BuildSettings(Jov::UIManagerMenu& menu, GameObject* canvas) {
     root->BasePopUpPanel = background->Get<engine::PanelGroup>();
     const auto& popup = tab;
     // The legal and consent pop-ups' contents are the live-operations screens'; they answer the same events.
-    popup("GDPRPanel", root->GDPRPanel);
-    popup("GDPRChangeSettingsPanel", root->GDPRChangeSettingsPanel);
-    popup("LegalPanel", root->LegalPanel);
+    BuildGdprPopUp(popup("GDPRPanel", root->GDPRPanel));
+    BuildGdprChangeSettingsPanel(popup("GDPRChangeSettingsPanel", root->GDPRChangeSettingsPanel));
+    BuildLegalPopUp(popup("LegalPanel", root->LegalPanel));
     BuildDeleteAccountPopUp(popup("DeleteAccountPanel", root->DeleteAccountPanel));
     BuildRestoreSuccessPopup(popup("RestoreSuccessPanel", root->restoreSuccessPopup));
 

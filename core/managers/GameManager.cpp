@@ -6,6 +6,7 @@
 #include "backend/AccountManager.h"
 #include "backend/PlayFabManager.h"
 #include "core/assets/AssetManager.h"
+#include "core/events/groups/Account.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UICommon.h"
@@ -38,6 +39,8 @@
 #include "liveops/ReviewManager.h"
 #include "models/profile/MissionType.h"
 #include "platform/credentials/CredentialStore.h"
+#include "platform/push/PushNotifications.h"
+#include "platform/settings/SdkSettings.h"
 #include "platform/postfx/Blur.h"
 #include "presentation/CameraManager.h"
 #include "presentation/EnvironmentManager.h"
@@ -107,6 +110,11 @@ void GameManager::AddEvents() {
     _hooks.Add(Events::UIGamePlay::MissionCompletedAccept, {this, &GameManager::OnMissionCompletedAccept});
     _hooks.Add(Events::PlayFab::OnDeleteAccount, {this, &GameManager::OnDeleteAccount});
     _hooks.Add(Events::UIMenu::OnAppQuit, {this, &GameManager::OnMenuAppQuit});
+    // A sign-in that fails goes on to the menu too: the session of the first sign-in still holds, and the
+    // error dialog tells the player.
+    _hooks.Add(Events::PlayFab::OnLoggedIn, {this, &GameManager::OnRestartSignInAnswered});
+    _hooks.AddLinked(this, Events::PlayFab::OnPlayFabError, [this] { OnRestartSignInAnswered(); });
+    _hooks.AddLinked(this, Events::Account::GoogleLoginFailed, [this] { OnRestartSignInAnswered(); });
 }
 
 void GameManager::RemoveEvents() {
@@ -213,7 +221,9 @@ engine::Routine GameManager::StartupRoutine() {
         },
         true);
     LoadScene(JovSceneType::MenuScene);
-    // The push service's initialisation with the push app id goes here once the game has a push service.
+    // The deployment's push app id, which is never logged.
+    engine::Runtime& runtime = engine::Runtime::Current();
+    runtime.System<platform::push::PushNotifications>().Initialize(runtime.System<platform::SdkSettings>().pushAppId);
 }
 
 // All in one frame, in this order: later managers read what earlier ones set up.
@@ -346,8 +356,29 @@ void GameManager::OnDeleteAccount() {
     engine::App::Quit();
 }
 
+// The start-up routine runs once per process, so a reload after it has ended would leave the player on a
+// splash that never ends: the game signs in again with the stored login kind and goes on to the menu, as a
+// new start with that kind does. A reload before the routine has ended is carried on by the routine.
 void GameManager::OnMenuAppQuit() {
     if (JovSceneManager::Instance) JovSceneManager::Instance->LoadSceneInitialize();
+    if (_startupStep >= 5 && !_restarting) StartRoutine(RestartRoutine());
+}
+
+engine::Routine GameManager::RestartRoutine() {
+    _restarting = true;
+    // The start-up scene is built at the end of this frame and its screens start in the next.
+    co_await engine::Wait::Frames(2);
+    if (playFabManager && engine::Prefs::Has(PF_Authentication::kAutoLoginTypeKey)) {
+        _restartSignInAnswered = false;
+        playFabManager->pfAuthentication.AutoLogin();
+        co_await engine::Wait::Until([this] { return _restartSignInAnswered; });
+    }
+    _restarting = false;
+    LoadScene(JovSceneType::MenuScene);
+}
+
+void GameManager::OnRestartSignInAnswered() {
+    if (_restarting) _restartSignInAnswered = true;
 }
 
 }  // namespace Jov

@@ -239,6 +239,9 @@ private:
     engine::Routine StartupRoutine();
     engine::Routine MaintenanceWatchdog();
     engine::Routine RateUsAfterSkip();
+    // The sign-in and the menu load after a reload of the start-up scene (see OnMenuAppQuit).
+    engine::Routine RestartRoutine();
+    void OnRestartSignInAnswered();
     engine::Routine ShowOnlinePaintCo(std::shared_ptr<TruckPool> tp,
                                       std::shared_ptr<const MAVO3::Server::Domain::Models::MultiplayerTruck> mt);
     void ReportMissingReferences() const;
@@ -256,10 +259,13 @@ private:
     void OnBackMenuScene();
     void OnMissionCompletedAccept(MAVO3::Server::Domain::Models::MissionType type);
     void OnDeleteAccount();
-    // The menu's quit: back to the start-up scene. (Not the engine's quit call, which shares the event's name.)
+    // The menu's quit: back to the start-up scene, then, once the start-up has ended, the stored sign-in again
+    // and the menu. (Not the engine's quit call, which shares the event's name.)
     void OnMenuAppQuit();
 
     int _startupStep = -1;
+    bool _restarting = false;
+    bool _restartSignInAnswered = false;
 
     EventHooks _hooks;
 };

@@ -21,6 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "liveops/MediationManager.h"
+#include "liveops/ReviewManager.h"
+#include "platform/review/ReviewService.h"
 #include "models/inventory/InventoryProPack.h"
 #include "models/inventory/InventoryTruck.h"
 #include "models/settings/DisplaySettings.h"
@@ -138,6 +140,24 @@ TEST_F(UIManagerGamePlayTest, TheStartShowsOnlyTheDrivingScreenSpawnsTheTruckGiv
     StartGameScene();
     StepSeconds(3);
     EXPECT_EQ(std::count(told.begin(), told.end(), "review"), 1);
+}
+
+// The automatic request reaches the store: one review flow on the first drive of an installation, none later.
+TEST_F(UIManagerGamePlayTest, TheFirstGameSceneOfAnInstallationStartsOneStoreReview) {
+    auto& store = runtime().System<platform::review::ReviewService>();
+    NewObject("ReviewManager")->Add<Jov::ReviewManager>()->Init();
+    engine::Prefs::Remove(Ui::kRateUsKey);
+    StartGameScene();
+    StepSeconds(1.9);
+    EXPECT_EQ(store.PromptsShown(), 0);
+    StepSeconds(0.3);
+    EXPECT_EQ(store.PromptsShown(), 1);
+    EXPECT_EQ(engine::Prefs::GetInt(Ui::kRateUsKey), 1);
+    engine::World::Destroy(&ui->gameObject());
+    Step();
+    StartGameScene();
+    StepSeconds(3);
+    EXPECT_EQ(store.PromptsShown(), 1);
 }
 
 TEST_F(UIManagerGamePlayTest, TheClockRoundsToTheNearestMinuteWithHalvesToEvenAndCarriesIntoTheNextHour) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -32,6 +33,10 @@ void ControlHooks::Changed(const engine::Ref<engine::Toggle>& toggle, engine::De
 
 void ControlHooks::Changed(const engine::Ref<engine::Slider>& slider, engine::Delegate<float> listener) {
     if (slider) _removers.push_back(Hook(slider, &engine::Slider::changed, std::move(listener)));
+}
+
+void ControlHooks::Changed(const engine::Ref<engine::Dropdown>& dropdown, engine::Delegate<int> listener) {
+    if (dropdown) _removers.push_back(Hook(dropdown, &engine::Dropdown::changed, std::move(listener)));
 }
 
 void ControlHooks::RemoveAll() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class Dropdown;
 class Slider;
 class Toggle;
 }  // namespace engine
@@ -22,6 +23,7 @@ public:
     void Click(const engine::Ref<engine::Button>& button, engine::Delegate<> listener);
     void Changed(const engine::Ref<engine::Toggle>& toggle, engine::Delegate<bool> listener);
     void Changed(const engine::Ref<engine::Slider>& slider, engine::Delegate<float> listener);
+    void Changed(const engine::Ref<engine::Dropdown>& dropdown, engine::Delegate<int> listener);
 
     // Removes every listener added since the last call.
     void RemoveAll();
