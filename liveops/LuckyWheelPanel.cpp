@@ -311,6 +311,7 @@ void LuckyWheelPanel::CloseButtonClick() {
     Events::UICommon::CloseLuckyPanel.Call();
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
     if (!menu) return;
+    menu->lastPanel = MainMenuPanel::kMainMenu;
     SetActive(menu->mainParent, true);
     SetActive(menu->topBar, true);
     SetActive(menu->luckyWheelPanel, false);
