@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/scenes/MenuPictures.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -38,7 +39,9 @@ namespace {
 using engine::GameObject;
 using menu_widgets::HiddenScreen;
 using menu_widgets::PageButton;
+using menu_widgets::Decoration;
 using menu_widgets::Placed;
+using menu_widgets::TextAt;
 
 constexpr int kSlices = 8;
 constexpr float kWheelRadius = 330;
@@ -60,26 +63,8 @@ constexpr const char* kSpriteKeys[] = {"CM",
                                        "zanvo_bundle_so_scania_world",
                                        "zanvo_bundle_so_scania_world_name"};
 
-void RegisterSprites() {
-    for (const char* key : kSpriteKeys) {
-        if (engine::AssetCatalogue::Find(key)) continue;
-        engine::AssetCatalogue::Register<engine::Sprite>(
-            key, [key] { return std::make_unique<engine::Sprite>(key, nullptr, engine::Rect{}); });
-    }
-}
 
-// A picture that is only looked at: a finger passes through it to what lies under.
-engine::Image* Decoration(const char* name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
-    engine::Image* image = Placed(name, parent, at, size)->Add<engine::Image>();
-    image->setRaycastTarget(false);
-    return image;
-}
 
-engine::Text* TextAt(const char* name, GameObject* parent, engine::Vector2 at, const std::string& text = "") {
-    auto* label = Placed(name, parent, at, {300, 50})->Add<engine::Text>();
-    label->setText(text);
-    return label;
-}
 
 // A full-screen picture under the rest of a screen, so that a press meets the screen and not what lies below.
 void Cover(GameObject* screen) { Placed("Background", screen, {}, {1920, 1080})->Add<engine::Image>(); }
@@ -255,7 +240,7 @@ void BuildButtonLights(Jov::MainMenuPanel& mainMenu) {
 }  // namespace
 
 void BuildLuckyWheelAndOffer(Jov::UIManagerMenu& menu, Jov::MainMenuPanel& mainMenu, GameObject* canvas) {
-    RegisterSprites();
+    menu_widgets::RegisterSprites(kSpriteKeys);
     if (!engine::BuiltIn::Load<engine::Template>(Jov::UIManagerMenu::kSpecialOfferTemplate))
         engine::BuiltIn::RegisterTemplate(Jov::UIManagerMenu::kSpecialOfferTemplate, &BuildSpecialOfferParent);
     BuildLuckyWheel(menu, mainMenu, canvas);

@@ -47,7 +47,7 @@
 #include "models/values/JovTimeData.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/backend/sdk/PlayFabSdk.h"
-#include "platform/settings/SdkSettings.h"
+#include "liveops/support/AdUnits.h"
 #include "support/Tap.h"
 #include "ui/framework/JovUIButton.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -99,11 +99,7 @@ protected:
 
     void SetUp() override {
         PlayerClientFixture::SetUp();
-        auto& settings = runtime().System<platform::SdkSettings>();
-        settings.adAppKey = "test-app-key";
-        settings.rewardedAdUnitId = "rewarded";
-        settings.interstitialAdUnitId = "interstitial";
-        settings.bannerAdUnitId = "banner";
+        liveops_testing::UseTestAdUnits();
         manager->pfProfile.utcNow = [this] { return Now(); };
         auto rule = std::make_shared<M::ContentAdRule>();
         rule->LuckyWheelRuleData = std::make_shared<M::LuckyWheelRuleData>();
