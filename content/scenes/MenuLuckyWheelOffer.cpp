@@ -105,6 +105,8 @@ void BuildWheel(Jov::LuckyWheelPanel& page, GameObject* screen) {
     auto* turner = wheel->Add<Jov::LuckyWheelManager>();
     turner->Circle = &wheel->transform();
     turner->Curve = engine::Curve{{0, 0, 0, 2.5f}, {1, 1, 0, 0}};
+    // The sound manager plays the spin clip for an ad spin and nothing for a paid one; the wheel's own source
+    // is left without a clip, so no spin is heard twice.
     turner->spinAudioSource = wheel->Add<engine::AudioSource>();
     page.luckyWheelManager = turner;
 }

@@ -231,6 +231,12 @@ TEST_F(LuckyWheelTest, ATicketSpinTurnsToTheGrantedPrizeAndUsesOneUseOnceAndWith
     EXPECT_FALSE(page->spinNowIAPBuyButton->gameObject().activeSelf());
     EXPECT_FALSE(page->spinNowVideoButton->gameObject().activeSelf());
     EXPECT_EQ(page->remainingSpinText->text(), "2");
+    // A ticket whose uses are not known yet shows the pack's size.
+    auto& uses = manager->pfInventory.luckySpinList.front()->InventoryLuckySpinData->RemainingUsage;
+    uses = 0;
+    Jov::Events::UICommon::ShowLuckyPanel.Call();
+    EXPECT_EQ(page->remainingSpinText->text(), LuckyWheelPanel::kUnknownSpinCountText);
+    uses = 2;
     const int spins = SpinCount();
 
     ASSERT_TRUE(Tap(page->spinNowIAPFreeButton));
@@ -239,7 +245,10 @@ TEST_F(LuckyWheelTest, ATicketSpinTurnsToTheGrantedPrizeAndUsesOneUseOnceAndWith
     ASSERT_EQ(turns->ticketTurns.size(), 1u);
     EXPECT_EQ(Ran("LuckyWheelGrantFunction"), 1);
     EXPECT_EQ(page->remainingSpinText->text(), "1") << "the usage answer";
-    EXPECT_EQ(ItemsOfClass("LuckyWheelSpin").size(), 1u);
+    const auto held = ItemsOfClass("LuckyWheelSpin");
+    ASSERT_EQ(held.size(), 1u);
+    ASSERT_TRUE(held[0].CustomData && held[0].CustomData->Find("RemainingCount"));
+    EXPECT_EQ(*held[0].CustomData->Find("RemainingCount"), "1") << "one use, spent once";
     EXPECT_EQ(SpinCount(), spins + 1);
     StepSeconds(12.5);
     EXPECT_FALSE(Locked());
