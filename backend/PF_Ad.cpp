@@ -161,7 +161,10 @@ void PF_Ad::ApplyReward(M::AdPlacementData placement, const RewardAdActivityResu
         OnInventoryChanged(items);
         Events::PlayFab::OnRewardAdInventoryChanged.Call();
     }
-    if (PlayFabManager* pm = Owner()) pm->pfProfile.OnRewardAd(placement);
+    if (PlayFabManager* pm = Owner()) {
+        if (placement.AdType == M::AdType::LuckyWheel) pm->pfAchievement.LuckyWheelSpun();
+        pm->pfProfile.OnRewardAd(placement);
+    }
     Events::PlayFab::OnRewardAd.Call(placement);
     Refresh(placement);
     engine::Log::Info("RewardAdActivity: " + Json(result).dump());

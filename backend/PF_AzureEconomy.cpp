@@ -99,6 +99,7 @@ void GrantLuckyItemData::Run() {
         [](const M::GrantLuckyItemDataResponse& response) {
             if (response.LuckyItemDataTruckResponse) ApplyGrantedTruck(*response.LuckyItemDataTruckResponse);
             ApplyBalances(response);
+            if (PlayFabManager* owner = Manager()) owner->pfAchievement.LuckyWheelSpun();
             std::string grantItemId = TextOf(response.grantItemId);
             Events::UICommon::OnFreeSpin.Call(grantItemId);
             // The use goes to the first owned ticket; with none left there is nothing to use, and no call.

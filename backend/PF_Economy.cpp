@@ -499,12 +499,14 @@ void PF_Economy::RefreshBundleTime(const M::ProfileBundle& profileBundle) {
             if (record && record->BundleId == bundleId) return record.get();
         return nullptr;
     };
+    // A record's available time is the end of the player's own window: the offer goes once now has reached it.
+    // Past its last consume date it is gone for every player.
     const auto expired = [&](const std::shared_ptr<M::EconomyBundle<M::IEconomyItem>>& offer) {
         if (!offer) return true;
         const DateTime lastConsume = dateOf(offer->EconomyBundleData ? offer->EconomyBundleData->LastConsumeDate : nullptr);
-        if (const M::ProfileBundleData* record = recordOf(offer->PurchaseItemId))
-            return lastConsume >= dateOf(record->AvailableTime);
-        return lastConsume < now;
+        if (lastConsume < now) return true;
+        if (const M::ProfileBundleData* record = recordOf(offer->PurchaseItemId)) return now >= dateOf(record->AvailableTime);
+        return false;
     };
     std::erase_if(specialOfferList, expired);
 }

@@ -20,6 +20,7 @@
 #include "models/profile/ProfileAchievement.h"
 #include "models/profile/ProfileAchievementData.h"
 #include "models/profile/ProfileAd.h"
+#include "models/profile/ProfileLuckyWheel.h"
 #include "models/profile/ProfileBundle.h"
 #include "models/profile/ProfileDailyLogin.h"
 #include "models/profile/ProfileExploredMap.h"
@@ -438,6 +439,17 @@ void PF_Profile::AchievementCompleted(M::AchievementType achievementType) {
 }
 
 void PF_Profile::OnRewardAd(const M::AdPlacementData& adPlacementData) {
+    // Stamped in UTC, as the backend stamps it and as the countdowns read it: a local stamp would be off by the
+    // device's offset until the ad function's answer brings the backend's record.
+    const auto now =
+        utcNow ? utcNow() : std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    if (adPlacementData.AdType == M::AdType::LuckyWheel && profileAd) {
+        // The wheel's ad countdown starts from this reward, not from the backend's record read before it.
+        auto wheel = std::make_shared<M::ProfileLuckyWheel>();
+        wheel->LastRewardedTime = std::make_shared<M::JovTimeData>();
+        wheel->LastRewardedTime->SetDateTime(now);
+        profileAd->profileLuckyWheel = std::move(wheel);
+    }
     if (adPlacementData.AdType != M::AdType::WatchToEarn) {
         Events::UICommon::CloseProPackPanel.Call();
         return;
@@ -449,10 +461,6 @@ void PF_Profile::OnRewardAd(const M::AdPlacementData& adPlacementData) {
     const int placements = owner ? owner->pfAd.WatchToEarnCount() : 0;
     watchToEarn->AvailableIndex = placements > 0 ? ((adPlacementData.Index + 1) % placements + placements) % placements : 0;
     watchToEarn->LastRewardedPlacementName = adPlacementData.PlacementName;
-    // Stamped in UTC, as the backend stamps it and as the watch-to-earn countdown reads it: a local stamp would
-    // be off by the device's offset until the ad function's answer brings the backend's record.
-    const auto now =
-        utcNow ? utcNow() : std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     auto time = std::make_shared<M::JovTimeData>();
     time->SetDateTime(now);
     watchToEarn->LastRewardedTime = std::move(time);

@@ -25,6 +25,7 @@
 #include "content/play/HazardReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
+#include "content/play/LuckyWheelReadout.h"
 #include "content/play/MenuReadout.h"
 #include "content/play/StoreReadout.h"
 #include "content/play/MailFollowUsReadout.h"
@@ -293,6 +294,10 @@ engine::PanelGroup* ShownGroup() {
     // So does the watch-to-earn screen, while it is switched on and not faded out.
     if (const engine::GameObject* watch = menu->watchToEarnPanel.get(); watch && watch->activeInHierarchy())
         if (auto* group = watch->Get<engine::PanelGroup>(); group && group->opacity() > 0) return group;
+    // The special offer covers the whole menu while it is switched on and not faded out.
+    if (const engine::PanelGroup* offer = menu->SpecialOfferPanel.get();
+        offer && offer->gameObject().activeInHierarchy() && offer->opacity() > 0)
+        return menu->SpecialOfferPanel.get();
     // An overlay closed again (the mail page, say) leaves the main menu it was shown over.
     const engine::PanelGroup* active = menu->activeCanvasGroup.get();
     if (active && (active->opacity() <= 0 || !active->gameObject().activeInHierarchy()) && menu->MainMenuPanel &&
@@ -452,6 +457,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<FreeRoamReadout>()),
                  _ads,
                  own(std::make_unique<WatchToEarnReadout>()),
+                 own(std::make_unique<LuckyWheelReadout>()),
+                 own(std::make_unique<SpecialOfferReadout>()),
                  settings,
                  own(std::make_unique<DriverPanelsReadout>()),
                  pause,

@@ -9,6 +9,7 @@
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuCustomizeCart.h"
 #include "content/scenes/MenuEffectScreens.h"
+#include "content/scenes/MenuLuckyWheelOffer.h"
 #include "content/scenes/MenuMailFollowUs.h"
 #include "content/scenes/MenuProfilePages.h"
 #include "content/scenes/MenuSettings.h"
@@ -377,6 +378,8 @@ void BuildMenuScene(engine::Scene& scene) {
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildMailAndFollowUs(*menu, *mainMenu, canvas, scene);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true)) BuildWatchToEarn(*menu, *mainMenu);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
+        BuildLuckyWheelAndOffer(*menu, *mainMenu, canvas);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildProfilePages(*menu, *mainMenu, canvas);
     BuildMenuTowAndPromotion(canvas, canvas->FindBelow<Jov::MainMenuPanel>(true));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/MenuPictures.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -27,7 +28,9 @@ namespace {
 
 using engine::GameObject;
 using menu_widgets::HiddenScreen;
+using menu_widgets::Decoration;
 using menu_widgets::Placed;
+using menu_widgets::TextAt;
 
 // The ladder's slots, as many as the backend's watch-to-earn placements.
 constexpr int kSlots = 4;
@@ -37,30 +40,12 @@ constexpr float kSlotSpacing = 300;
 constexpr const char* kSpriteKeys[] = {"CM", "DM", "reward_cash_5000", "reward_diamond_5", "reward_cash_15000",
                                        "reward_diamond_15"};
 
-void RegisterSprites() {
-    for (const char* key : kSpriteKeys) {
-        if (engine::AssetCatalogue::Find(key)) continue;
-        engine::AssetCatalogue::Register<engine::Sprite>(
-            key, [key] { return std::make_unique<engine::Sprite>(key, nullptr, engine::Rect{}); });
-    }
-}
 
 engine::Image* ImageAt(const char* name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
     return Placed(name, parent, at, size)->Add<engine::Image>();
 }
 
-// A picture that is only looked at: a finger passes through it to what lies under.
-engine::Image* Decoration(const char* name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
-    engine::Image* image = ImageAt(name, parent, at, size);
-    image->setRaycastTarget(false);
-    return image;
-}
 
-engine::Text* TextAt(const char* name, GameObject* parent, engine::Vector2 at, const std::string& text = "") {
-    auto* label = Placed(name, parent, at, {300, 50})->Add<engine::Text>();
-    label->setText(text);
-    return label;
-}
 
 // The slot template: its reward in the cash and the diamond look, and its watch button below.
 Jov::WatchToEarnButton* BuildSlotTemplate(GameObject* parent) {
@@ -133,7 +118,7 @@ void BuildHint(Jov::MainMenuPanel& mainMenu) {
 }  // namespace
 
 void BuildWatchToEarn(Jov::UIManagerMenu& menu, Jov::MainMenuPanel& mainMenu) {
-    RegisterSprites();
+    menu_widgets::RegisterSprites(kSpriteKeys);
     GameObject* screen = HiddenScreen("WatchToEarnPanel", &mainMenu.gameObject());
     // The screen covers the main menu: a press meets it, not the menu's buttons under it.
     ImageAt("Background", screen, {}, {1920, 1080});

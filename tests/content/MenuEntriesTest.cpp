@@ -33,8 +33,11 @@ const Entry kEntries[] = {
     // The garage cell comes back under the loading cover, which then lifts.
     {"BackToGarage", kNothing, "wait 2\n"},
     {"FollowUs", kNothing, kBackKey},
-    {"SpecialOffer", kNothing, kNothing, true},
-    {"LuckyWheel", kNothing, kNothing, true},
+    // Leaving the offer asks first; the question's close leaves.
+    {"SpecialOffer", "SpecialOffer", "back\nwait 1\npress Close\n"},
+    {"SpecialOffer", "SpecialOffer", "press Back\nwait 1\npress Close\n"},
+    {"LuckyWheel", "LuckyWheel", kBackKey},
+    {"LuckyWheel", "LuckyWheel", "press Back\n"},
     {"DailyLogin", kNothing, kNothing, true},
     {"WatchEarn", "WatchToEarn", kBackKey},
     {"WatchEarn", "WatchToEarn", "press Back\n"},

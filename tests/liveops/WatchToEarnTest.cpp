@@ -33,7 +33,7 @@
 #include "models/profile/ProfileWatchToEarn.h"
 #include "models/values/JovTimeData.h"
 #include "platform/ads/AdMediation.h"
-#include "platform/settings/SdkSettings.h"
+#include "liveops/support/AdUnits.h"
 #include "support/Tap.h"
 #include "ui/framework/JovUIButton.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -64,11 +64,7 @@ class WatchToEarnTest : public backend_testing::PlayerClientFixture {
 protected:
     void SetUp() override {
         PlayerClientFixture::SetUp();
-        auto& settings = runtime().System<platform::SdkSettings>();
-        settings.adAppKey = "test-app-key";
-        settings.rewardedAdUnitId = "rewarded";
-        settings.interstitialAdUnitId = "interstitial";
-        settings.bannerAdUnitId = "banner";
+        liveops_testing::UseTestAdUnits();
         const auto now = [this] { return WatchToEarnPanel::DateTime(std::chrono::milliseconds(clock.now)); };
         manager->pfProfile.utcNow = now;
         auto rule = std::make_shared<M::ContentAdRule>();

@@ -320,6 +320,8 @@ void UIManagerMenu::OpenSpecialOffer() {
         if (specialOfferObject) engine::World::Destroy(specialOfferObject.get());
         specialOfferObject = engine::BuiltIn::Instantiate(source);
     }
+    // The offer's own panel fills itself on the bus, which keeps this folder from including it.
+    Events::UICommon::ShowSpecialOfferPanel.Call();
     if (mainParent) mainParent->SetActive(false);
     EnableMainCameras(false);
 }

@@ -340,15 +340,17 @@ TEST(EconomyMapping, OfferExpiry) {
         std::vector<std::string> kept;
     };
     const std::vector<Case> cases{
-        {"a record whose window equals the last date removes the offer",
-         {{"a", Date(2031, 1, 1)}}, {{"a", Date(2031, 1, 1)}}, {}},
-        {"a record whose window runs past the last date keeps it", {{"a", Date(2031, 1, 1)}}, {{"a", Date(2031, 2, 1)}}, {"a"}},
+        // A record's available time is the end of the player's window.
+        {"a window still open keeps the offer", {{"a", Date(2099, 12, 31)}}, {{"a", Date(2030, 6, 18, 12)}}, {"a"}},
+        {"a window that ends now removes it", {{"a", Date(2099, 12, 31)}}, {{"a", Date(2030, 6, 15, 12)}}, {}},
+        {"a window that ended removes it", {{"a", Date(2099, 12, 31)}}, {{"a", Date(2030, 6, 15, 11)}}, {}},
+        {"an open window does not outlive the last date", {{"a", Date(2030, 6, 15, 11)}}, {{"a", Date(2031, 1, 1)}}, {}},
         {"no record: a last date equal to now stays", {{"a", Date(2030, 6, 15, 12)}}, {}, {"a"}},
         {"no record: a last date before now goes", {{"a", Date(2030, 6, 15, 11)}}, {}, {}},
         {"three expired out of five leave the two others in order",
          {{"o1", Date(2029, 1, 1)}, {"o2", Date(2031, 1, 1)}, {"o3", Date(2031, 1, 1)}, {"o4", Date(2029, 1, 1)},
           {"o5", Date(2031, 1, 1)}},
-         {{"o3", Date(2031, 1, 1)}},
+         {{"o3", Date(2030, 1, 1)}},
          {"o2", "o5"}},
     };
     for (const Case& c : cases) {
