@@ -35,6 +35,7 @@
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
 #include "content/play/TutorialReadout.h"
+#include "content/play/WorldMarkerReadout.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -383,6 +384,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* settings = listener->Add<SettingsReadout>();
     auto* pause = listener->Add<PauseReadout>();
     auto* achievements = listener->Add<AchievementReadout>();
+    auto* worldMarkers = listener->Add<WorldMarkerReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -407,7 +409,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  pause,
                  achievements,
                  own(std::make_unique<MissionCompleteReadout>()),
-                 own(std::make_unique<TutorialReadout>())};
+                 own(std::make_unique<TutorialReadout>()),
+                 worldMarkers};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

@@ -2,6 +2,7 @@
 
 #include "content/PhysicsLayers.h"
 #include "content/scenes/GameSceneStations.h"
+#include "content/scenes/GameSceneWorldProps.h"
 #include "content/scenes/SceneTriggers.h"
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/resources/BuiltIn.h"
 #include "gameplay/DestructibleProp.h"
 #include "gameplay/DiamondKeeper.h"
+#include "gameplay/EventIconSpawner.h"
 #include "gameplay/EventProperties.h"
 #include "gameplay/HitchhikerPanel.h"
 #include "gameplay/InteractiveTrigger.h"
@@ -126,6 +128,7 @@ void BuildRoadTriggers(GameObject* part) {
 
     GameObject* camera = next("SpeedCamera", Jov::SpeedCameraKeeper::kTag);
     camera->Add<Jov::SpeedCameraKeeper>()->requiredSpeed = 30;
+    camera->Add<Jov::EventIconSpawner>()->iconNameToSpawn = Jov::EventIconSpawner::kSpeedCameraIcon;
     auto* cameraEvent = camera->Add<Jov::EventProperties>();
     cameraEvent->eventType = "SpeedCamera";
     cameraEvent->eventNo = "0";
@@ -140,7 +143,9 @@ void BuildRoadTriggers(GameObject* part) {
     };
     // The sprint race's starter stands beside the road: its card stops a drive that crosses it.
     GameObject* sprintStart = inStarter(next("SprintRaceStart", "event"), "SprintRaceStarter");
-    sprintStart->transform().setPosition(sprintStart->transform().position() + engine::Vector3{kBesideTheRoad, 0, 0});
+    sprintStart->transform().setPosition(sprintStart->transform().position() + engine::Vector3{kSprintLaneX, 0, 0});
+    // The grid faces back down the road, along the race's own lane.
+    sprintStart->transform().setRotation(engine::Quaternion::Euler(0, 180, 0));
     auto* event = sprintStart->Add<Jov::EventProperties>();
     event->eventType = Jov::EventProperties::kSprintRace;
     event->eventNo = "0";
@@ -151,10 +156,12 @@ void BuildRoadTriggers(GameObject* part) {
     auto* noGravity = next("NoGravityZone", Jov::InteractiveTrigger::kTag)->Add<Jov::InteractiveTrigger>();
     noGravity->voidEnterName = "EnterNoGravityZone";
     noGravity->voidExitName = "ExitNoGravityZone";
-    auto* gate = next("PropertyGate", Jov::PropertyGate::kTag)->Add<Jov::PropertyGate>();
-    // The seed's cabin, at the house store's price.
+    GameObject* gateTrigger = next("PropertyGate", Jov::PropertyGate::kTag);
+    auto* gate = gateTrigger->Add<Jov::PropertyGate>();
+    // The seed's cabin; the house store's price replaces the scene's when the gate starts.
     gate->propertyId = "house_cabin_000";
     gate->propertyPrice = 150000;
+    gate->gateTransform = &GameObject::Create("GateDoor", gateTrigger)->transform();
     // A finish line belongs to a sprint course; this one stands beside the road, where no free drive crosses it
     // and ends a race that is not being run.
     GameObject* finishLine = next("RaceFinish", Jov::RacingCheckPoint::kTag);
@@ -164,6 +171,7 @@ void BuildRoadTriggers(GameObject* part) {
     auto* ramp = inStarter(next("JumpXRamp", "jumpx"), "JumpXStarter")->Add<Jov::EventProperties>();
     ramp->eventType = "JumpX";
     ramp->requiredMeter = 20;
+    ramp->gameObject().Add<Jov::EventIconSpawner>()->iconNameToSpawn = Jov::EventIconSpawner::kJumpXIcon;
     next("Pedestrian", Jov::DestructibleProp::kCitizenTag)->Add<Jov::DestructibleProp>();
 
     // The broken copies' originals wait switched off under one holder; each copy made comes out live.
@@ -216,10 +224,12 @@ void BuildGameSceneWorldPart(engine::Scene& scene) {
     BuildNightLook(part, *areas);
     BuildDetailAreas(part);
     BuildRoadTriggers(part);
+    BuildGameSceneWorldProps(*part);
     scene.CreateRoot("HitchhikerPanel")->Add<Jov::HitchhikerPanel>();
 }
 
 void RegisterWorldPartAssets() {
+    RegisterWorldPropAssets();
     engine::Shaders::Register(Jov::GridPartSpawnPoints::kBuildingShader);
     engine::BuiltIn::Register<engine::Material>(kCityBuildingsMaterial, [] {
         auto material = std::make_unique<engine::Material>(engine::Shaders::Find(Jov::GridPartSpawnPoints::kBuildingShader));

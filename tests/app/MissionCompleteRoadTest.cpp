@@ -56,6 +56,8 @@ TEST_F(MissionCompleteRoadTest, TheScreenOfAFinishedJobCountsItsRowsFillsTheBarA
     reveal->StartMissionCompletedAnimation();
     panel->UpdateViolationCount();
 
+    // The screen goes with the game scene on the way back: what the checks need of it is read now.
+    const int totalExperience = panel->totalExperience;
     const auto back = content::play::ParseScript("wait-print Mission complete done\npress Accept\nwait-scene Menu\n");
     ASSERT_TRUE(back.Ok()) << back.error;
     ASSERT_TRUE(player->Play(back.actions)) << player->failure() << "\n" << seen.str();
@@ -65,7 +67,7 @@ TEST_F(MissionCompleteRoadTest, TheScreenOfAFinishedJobCountsItsRowsFillsTheBarA
     EXPECT_TRUE(Saw("Experience counted: delivery 300 XP")) << seen.str();
     EXPECT_TRUE(Saw("Experience counted: sum 1,500 XP")) << seen.str();
     const Jov::MissionCompletePanel::LevelData start = Jov::MissionCompletePanel::ExpLevelCalculate(before);
-    const Jov::MissionCompletePanel::LevelData after = Jov::MissionCompletePanel::ExpLevelCalculate(before + panel->totalExperience);
+    const Jov::MissionCompletePanel::LevelData after = Jov::MissionCompletePanel::ExpLevelCalculate(before + totalExperience);
     EXPECT_TRUE(Saw("Level up: " + std::to_string(start.level + 1))) << seen.str();
     EXPECT_TRUE(Saw("Mission complete done: levels gained 1, level " + std::to_string(after.level) + " (next " +
                     std::to_string(after.level + 1) + "), experience " + std::to_string(after.currentExp) + "/" +
