@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
