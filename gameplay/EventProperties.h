@@ -15,7 +15,8 @@ namespace Jov {
 //
 // When it first starts it takes its cash reward from the title content's event-level list, under its kind's
 // name ("DriftX" for "DriftExtreme"), "No", its number, "_" and its level; with no such row the scene value
-// stays. The reward is the client's own figure, as the backend takes it.
+// stays. The reward is the client's own figure, as the backend takes it. `online` only marks the event for the
+// scene editor's drawing (a sphere of radius 2); the game does not read it.
 class EventProperties : public engine::Component {
 public:
     static constexpr const char* kSprintRace = "SprintRace";

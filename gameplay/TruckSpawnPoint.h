@@ -11,7 +11,7 @@ namespace Jov {
 
 // Where a trailer stands in the world: when it first starts it places the trailer of entry `m_trails` of the
 // trailer table the truck's game manager holds, at its own position and rotation. Its colour is the scene
-// editor's, for drawing the trailer's box.
+// editor's, for drawing the trailer's box (2 × 1.6 × 9, 2.3 units behind it); nothing is drawn while the game runs.
 class TruckSpawnPoint : public engine::Component {
 public:
     enum class Trails { trails1 = 0, trails2 = 1 };

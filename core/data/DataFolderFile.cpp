@@ -23,7 +23,7 @@ bool ReplaceDataFolderFile(const std::string& writer, const std::string& fileNam
         out.flush();
         if (!out) {
             engine::Log::Error(writer + ": cannot write " + temporary.string());
-            std::filesystem::remove(temporary, error);
+            if (std::filesystem::is_regular_file(temporary, error)) std::filesystem::remove(temporary, error);
             return false;
         }
     }
