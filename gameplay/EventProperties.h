@@ -5,8 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "gameplay/StreetEventSettings.h"
 
 namespace Jov {
 
@@ -17,21 +16,12 @@ namespace Jov {
 // name ("DriftX" for "DriftExtreme"), "No", its number, "_" and its level; with no such row the scene value
 // stays. The reward is the client's own figure, as the backend takes it. `online` only marks the event for the
 // scene editor's drawing (a sphere of radius 2); the game does not read it.
-class EventProperties : public engine::Component {
+class EventProperties : public engine::Component, public StreetEventSettings {
 public:
     static constexpr const char* kSprintRace = "SprintRace";
 
     int EventLevel = 0;
-    std::string eventType;
-    std::string eventNo;
-    std::string eventName;
-    int cashReward = 0;
-    float time = 0;
-    int requiredPointsToComplete = 0;
-    float requiredMeter = 0;
-    int lap = 0;
-    bool freeMode = false, driftCheckpointMode = false, online = false, once = false;
-    engine::Ref<engine::GameObject> cursorForMap, cursorForMiniMap;
+    bool once = false;
     int eventInheritNo = 0;
     std::vector<std::string> racerNames;
     std::vector<std::string> racerCars;

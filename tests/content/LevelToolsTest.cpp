@@ -12,27 +12,21 @@
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "engine/World.h"
-#include "engine/resources/AssetCatalogue.h"
 #include "gameplay/LevelGenerator.h"
 #include "gameplay/MakeCubeGenerator.h"
-#include "platform/store/StorePurchasing.h"
 #include "support/EngineTest.h"
 #include "support/Files.h"
 #include "truck/TrailerData.h"
 
 namespace {
 
-// The start-up scene as content builds it, in a player build and in a developer build, over a data folder.
+// The first frames of the start-up scene as content builds it, in a player build and in a developer build, over a
+// data folder.
 class LevelToolsTest : public testing_support::EngineTest {
 protected:
     LevelToolsTest() {
         UseDataFolder(folder.path());
         content::RegisterAll();
-        runtime().System<platform::store::StorePurchasing>().SetInitializeOutcome(
-            platform::store::InitializeOutcome::Never());
-        if (!engine::Scenes::IsRegistered("MenuScene"))
-            engine::Scenes::Register("MenuScene", [](engine::Scene& scene) { scene.CreateRoot("Menu"); });
-        if (!engine::AssetCatalogue::Find("MenuScene")) engine::AssetCatalogue::RegisterScene("MenuScene", "MenuScene");
     }
 
     void Boot(bool developer) {
