@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
+#include "engine/rendering/Renderer.h"
 #include "gameplay/RacingCheckPoint.h"
 #include "truck/VehicleController.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
@@ -44,6 +45,10 @@ engine::Vector3 RacingAI::RightingTorque(engine::Quaternion rotation) {
 
 void RacingAI::OnStarted() {
     rb = gameObject().Get<engine::Rigidbody>();
+    // Without a material of its own the car dims its brake-light mesh's: the renderer's own copy, so one car's
+    // braking never lights another's.
+    if (!brakeLightMaterial && brakeLightMesh)
+        if (auto* lights = brakeLightMesh->Get<engine::Renderer>()) brakeLightMaterial = lights->OwnMaterial();
     BindToTruck();
     FollowCheckpoint(0);
     checkPointSpeed = 1;

@@ -25,7 +25,8 @@ namespace Jov {
 // the race started it stands with its brake lights on. Every physics step it is held on its wheels by a
 // righting torque and four downward pushes, and its climb is capped; while it races it steers towards its
 // checkpoint by torque and pushes forward, softly in the first 2 s. An arrival at the finish counts only after
-// more than 10 checkpoints; before that the finish is one more checkpoint.
+// more than 10 checkpoints; before that the finish is one more checkpoint. Brake lights: "_Intensity" 2 and the
+// light mesh shown while it stands or slows for a checkpoint, else 0.5 and hidden.
 class RacingAI : public engine::Component, public engine::ITriggerHandler {
 public:
     static constexpr float kMaxClimbSpeed = 2;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/GameSceneChaseAndRaceScreens.h"
 #include "core/managers/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Material.h"
+#include "engine/resources/BuiltIn.h"
 #include "gameplay/RacingAI.h"
 #include "gameplay/RacingCheckPoint.h"
 #include "support/EngineTest.h"
@@ -221,6 +223,29 @@ TEST_F(RacingAITest, OneStepsForcesAndTorquesFollowItsPoseAndTarget) {
         }
         EXPECT_FLOAT_EQ(racer->rb->velocity().y, 2) << "the climb is capped";
     }
+}
+
+// The city road's opponents as content makes them: each on its own body, with its own brake-light material.
+TEST_F(RacingAITest, TheRoadsOpponentsBrakeOnTheirOwnMaterials) {
+    content::RegisterChaseAndRaceAssets();
+    MakeTruck();
+    GameObject* red = engine::BuiltIn::Instantiate(engine::BuiltIn::Load("Misc/RacingCars/Level0/racer_red"));
+    GameObject* blue = engine::BuiltIn::Instantiate(engine::BuiltIn::Load("Misc/RacingCars/Level0/racer_blue"));
+    ASSERT_TRUE(red && blue);
+    StepSeconds(0.1);
+    auto* redAi = red->Get<Ai>();
+    auto* blueAi = blue->Get<Ai>();
+    ASSERT_TRUE(redAi->rb && redAi->brakeLightMaterial && blueAi->brakeLightMaterial);
+    EXPECT_NE(redAi->brakeLightMaterial.get(), blueAi->brakeLightMaterial.get());
+    EXPECT_GT(redAi->carSpeed, blueAi->carSpeed) << "each its own pace";
+    EXPECT_FLOAT_EQ(redAi->brakeLightMaterial->GetFloat(Ai::kBrakeIntensityProperty), Ai::kBrakeIntensity);
+    ui->raceStarted = true;
+    blueAi->raceFinished = true;
+    blueAi->checkPointSpeed = 0;
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(redAi->brakeLightMaterial->GetFloat(Ai::kBrakeIntensityProperty), Ai::kDriveIntensity);
+    EXPECT_FALSE(redAi->brakeLightMesh->activeSelf());
+    EXPECT_FLOAT_EQ(blueAi->brakeLightMaterial->GetFloat(Ai::kBrakeIntensityProperty), Ai::kBrakeIntensity);
 }
 
 }  // namespace

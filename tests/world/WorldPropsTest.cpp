@@ -4,12 +4,14 @@
 
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/GameSceneWorldProps.h"
+#include "core/events/groups/GamePlay.h"
 #include "core/scene/GameManagerForTruck.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/ui/Text.h"
@@ -25,6 +27,7 @@
 #include "gameplay/TruckSpawnPoint.h"
 #include "presentation/CameraManager.h"
 #include "support/EngineTest.h"
+#include "truck/CarCollision.h"
 #include "truck/TrailerData.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/WorldFixture.h"
@@ -192,7 +195,20 @@ TEST_F(GameSceneMarkersTest, TheRoadsIconsReadTheirEventsAndACollectedDiamondSta
     }
     ASSERT_EQ(engine::World::FindAll<Jov::DiamondKeeper>().size(), 1u);
 
-    engine::Prefs::SetInt(std::string(Jov::DiamondKeeper::kPreferencePrefix) + "1", 1);
+    // The truck's hub collects it and stores it under the keeper's id.
+    engine::Physics::Test::SetIntegration(false);
+    engine::GameObject* truck = &gameplay->currentTruck->RCC->gameObject();
+    truck->Add<engine::BoxCollider>()->size = {3, 3, 8};
+    truck->Add<Jov::CarCollision>();
+    Jov::Events::GamePlay::EnteredTruck.Call();
+    const engine::GameObject* pickup = engine::World::FindNamed("DiamondPickup");
+    ASSERT_TRUE(pickup);
+    truck->transform().setPosition(pickup->transform().position());
+    StepSeconds(0.05);
+    EXPECT_EQ(engine::Prefs::GetInt("diamond1"), 1);
+    truck->transform().setPosition({-500, 0, -200});
+    StepSeconds(0.05);
+
     LoadTopLevel(Jov::JovSceneType::MenuScene);
     LoadTopLevel(Jov::JovSceneType::GameScene);
     Step(2);
