@@ -20,6 +20,7 @@
 #include "support/EngineTest.h"
 #include "truck/VehicleController.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
+#include "world/MapOpenKeeper.h"
 
 namespace {
 
@@ -246,6 +247,26 @@ TEST_F(RacingAITest, TheRoadsOpponentsBrakeOnTheirOwnMaterials) {
     EXPECT_FLOAT_EQ(redAi->brakeLightMaterial->GetFloat(Ai::kBrakeIntensityProperty), Ai::kDriveIntensity);
     EXPECT_FALSE(redAi->brakeLightMesh->activeSelf());
     EXPECT_FLOAT_EQ(blueAi->brakeLightMaterial->GetFloat(Ai::kBrakeIntensityProperty), Ai::kBrakeIntensity);
+}
+
+TEST_F(RacingAITest, LeavingAnAreaTriggerHidesTheMapLoadingCover) {
+    MakeTruck();
+    Ai* racer = MakeRacer("Kit");
+    ui->mapLoadingParent = NewObject("MapLoading");
+    GameObject* area = NewObject("EnablePortTrigger");
+    area->setTag(Jov::MapOpenKeeper::kTag);
+    area->transform().setPosition({0, 0, 3000});
+    auto* box = area->Add<engine::BoxCollider>();
+    box->trigger = true;
+    box->size = {20, 10, 20};
+    area->Add<Jov::MapOpenKeeper>()->functionType = "EnablePort";
+    Step();
+    racer->transform().setPosition({0, 0, 3000});
+    StepSeconds(0.05);
+    EXPECT_TRUE(ui->mapLoadingParent->activeSelf()) << "entering opens the area and hides nothing";
+    racer->transform().setPosition({-500, 0, 0});
+    StepSeconds(0.05);
+    EXPECT_FALSE(ui->mapLoadingParent->activeSelf());
 }
 
 }  // namespace
