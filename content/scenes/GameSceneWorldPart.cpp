@@ -161,9 +161,13 @@ void BuildRoadTriggers(GameObject* part) {
     // The seed's cabin; the house store's price replaces the scene's when the gate starts.
     gate->propertyId = "house_cabin_000";
     gate->propertyPrice = 150000;
-    gate->gateTransform = &GameObject::Create("GateDoor", gateTrigger)->transform();
-    // A finish line belongs to a sprint course; this one stands beside the road, where no free drive crosses it
-    // and ends a race that is not being run.
+    // The door hangs in a frame beside its trigger: it stays in view, slid 10 m along the frame, once an owned
+    // house switches the trigger off.
+    GameObject* frame = GameObject::Create("GateFrame", road);
+    frame->transform().setPosition(gateTrigger->transform().position());
+    gate->gateTransform = &GameObject::Create("GateDoor", frame)->transform();
+    // A finish line belongs to a sprint course; met outside a running race it counts for nothing. This one stands
+    // beside the road, off the race's own lane.
     GameObject* finishLine = next("RaceFinish", Jov::RacingCheckPoint::kTag);
     finishLine->transform().setPosition(finishLine->transform().position() + engine::Vector3{kBesideTheRoad, 0, 0});
     finishLine->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
