@@ -5,14 +5,13 @@
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
-#include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/math/Vector3.h"
 
 namespace Jov {
 
-// The gate of a buyable house (its trigger is tagged "propertyBuy"). The catalogue price and the owned-house
-// check come with the world's gameplay; for now it holds what the truck's hub reads.
+// The gate of a buyable house (its trigger is tagged "propertyBuy"). When it first starts it takes the house's
+// price from the house store, and a gate whose house the player owns opens at once. The truck's hub offers the
+// house through it; the gameplay UI opens it after a purchase.
 class PropertyGate : public engine::Component {
 public:
     static constexpr const char* kTag = "propertyBuy";
@@ -22,12 +21,10 @@ public:
     engine::Ref<engine::Transform> gateTransform;
     bool IsBought = false;
 
+    void OnStarted() override;
+
     // Bought: the gate swings aside and its trigger no longer offers the house.
-    void ActiveProperty() {
-        IsBought = true;
-        if (gateTransform) gateTransform->setLocalPosition(engine::Vector3{10, 0, 0});
-        gameObject().SetActive(false);
-    }
+    void ActiveProperty();
 
     ENGINE_COPYABLE(engine::Component, propertyId, propertyPrice, gateTransform, IsBought);
 };

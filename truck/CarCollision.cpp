@@ -55,6 +55,11 @@ namespace {
 
 using MAVO3::Server::Domain::Models::QualityType;
 
+// From the countdown's "GO!" of a sprint race until it is left.
+bool SprintRaceRunning(const UIManagerGamePlay& ui) {
+    return ui.raceStarted && ui.eventProperties && ui.eventProperties->eventType == EventProperties::kSprintRace;
+}
+
 bool WheelDown(const engine::Ref<platform::vehicle::VehicleWheel>& wheel) {
     return wheel && wheel->wheelCollider && wheel->wheelCollider->isGrounded();
 }
@@ -251,7 +256,8 @@ bool CarCollision::EnterStreetEvent(engine::Collider& trigger) {
             true);
     }
     if (tag == "checkpoint" && ui) ui->MoveCheckpointCollider();
-    if (tag == RacingCheckPoint::kTag && ui) {
+    // Racing checkpoints count only while a sprint race runs: a finish line met on a free drive ends nothing.
+    if (tag == RacingCheckPoint::kTag && ui && SprintRaceRunning(*ui)) {
         ui->racingCheckpointNo += 1;
         const auto* checkpoint = object.Get<RacingCheckPoint>();
         if (checkpoint && checkpoint->finishCheckpoint) EnterRacingCheckpoint();
@@ -261,7 +267,10 @@ bool CarCollision::EnterStreetEvent(engine::Collider& trigger) {
 
 // The manager keeps the player's arrival: later passes through a finish only count checkpoints, so the reward
 // is not granted again.
-void CarCollision::EnterRacingCheckpoint() { UIManagerGamePlay::Instance->PlayerArrivedAtFinish(); }
+void CarCollision::EnterRacingCheckpoint() {
+    UIManagerGamePlay* ui = UIManagerGamePlay::Instance.get();
+    if (ui && SprintRaceRunning(*ui)) ui->PlayerArrivedAtFinish();
+}
 
 void CarCollision::BreakProp(engine::Collider& trigger) {
     engine::GameObject& object = trigger.gameObject();

@@ -3,7 +3,7 @@
 set(expected
     "Game scene loaded"
     "Street event: TimeTrial"
-    "Event card: TIME TRIAL, reward 4,000"
+    "Event card: TIME TRIAL, reward 1,500"
     "Countdown: 3"
     "Countdown: 2"
     "Countdown: 1"

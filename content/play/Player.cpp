@@ -45,6 +45,7 @@
 #include "content/play/WeatherReadout.h"
 #include "content/play/TrafficLawCommands.h"
 #include "content/play/TrafficLawReadout.h"
+#include "content/play/WorldMarkerReadout.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/PlayFab.h"
@@ -436,6 +437,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* weather = listener->Add<WeatherReadout>();
     auto* trafficLaw = listener->Add<TrafficLawReadout>();
     auto* consent = listener->Add<ConsentReadout>();
+    auto* worldMarkers = listener->Add<WorldMarkerReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -469,7 +471,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  weather,
                  own(std::make_unique<HazardReadout>()),
                  trafficLaw,
-                 consent};
+                 consent,
+                 worldMarkers};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

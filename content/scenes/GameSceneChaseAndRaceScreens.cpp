@@ -3,12 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/AudioClip.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/Shaders.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,6 +35,10 @@ using engine::GameObject;
 using menu_widgets::PageButton;
 
 constexpr int kStandingRows = 5;
+constexpr const char* kBrakeLightShader = "Jov/BrakeLight";
+constexpr const char* kBrakeLightMaterial = "Materials/RacerBrakeLight";
+constexpr int kSprintCheckpoints = 12;
+constexpr float kSprintCheckpointSpacing = 30;
 
 // A full-screen group, shown at full opacity when its object is switched on; off at first.
 engine::PanelGroup* Overlay(const char* name, GameObject* parent) {
@@ -226,24 +234,53 @@ void RegisterChaseAndRaceAssets() {
         icon->Add<engine::Text>();
         return icon;
     });
-    // The city road's race: its opponents and its course of racing checkpoints up the road to the finish.
-    for (const char* car : {"racer_red", "racer_blue", "racer_green", "racer_black"})
-        engine::BuiltIn::RegisterTemplate(std::string("Misc/RacingCars/Level0/") + car, [car] {
-            GameObject* racer = Named(car);
-            racer->Add<Jov::RacingAI>();
-            return racer;
+    // The city road's race: its opponents, each on a rigid body with brake lights and a pace of its own, and its
+    // course of racing checkpoints from the starter beside the road straight back down the road's right side,
+    // clear of the road's own triggers.
+    engine::Shaders::Register(kBrakeLightShader);
+    engine::BuiltIn::Register<engine::Material>(kBrakeLightMaterial, [] {
+        auto material = std::make_unique<engine::Material>(engine::Shaders::Find(kBrakeLightShader));
+        material->setName("RacerBrakeLight");
+        return material;
+    });
+    struct Racer {
+        const char* car;
+        float carSpeed;
+    };
+    for (const Racer racer : {Racer{"racer_red", 74}, Racer{"racer_blue", 72}, Racer{"racer_green", 70},
+                              Racer{"racer_black", 68}})
+        engine::BuiltIn::RegisterTemplate(std::string("Misc/RacingCars/Level0/") + racer.car, [racer] {
+            GameObject* car = Named(racer.car);
+            auto* body = car->Add<engine::Rigidbody>();
+            body->mass = 1000;
+            body->drag = 0.35f;
+            body->angularDrag = 5;
+            // Only the yaw turns: the stand-in has no wheels to tip the car over.
+            body->constraints = engine::kFreezeRotationX | engine::kFreezeRotationZ;
+            auto* box = car->Add<engine::BoxCollider>();
+            box->center = {0, 0.8f, 0};
+            box->size = {2, 1.6f, 4.5f};
+            GameObject* lights = GameObject::Create("BrakeLights", car);
+            lights->transform().setLocalPosition({0, 0.9f, -2.3f});
+            lights->Add<engine::MeshRenderer>()->SetSharedMaterial(
+                engine::BuiltIn::Load<engine::Material>(kBrakeLightMaterial).get());
+            auto* ai = car->Add<Jov::RacingAI>();
+            ai->carSpeed = racer.carSpeed;
+            ai->brakeLightMesh = lights;
+            return car;
         });
     engine::BuiltIn::RegisterTemplate("Events/0/SprintRaces/0_SprintRace", [] {
         GameObject* course = Named("0_SprintRace");
         auto* keeper = course->Add<Jov::CheckPointKeeper>();
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < kSprintCheckpoints; ++i) {
             GameObject* checkpoint = GameObject::Create("RacingCheckpoint" + std::to_string(i), course);
             checkpoint->setTag(Jov::RacingCheckPoint::kTag);
-            checkpoint->transform().setPosition({0, 0, 120.f + 40.f * static_cast<float>(i)});
+            checkpoint->transform().setPosition(
+                {kSprintLaneX, 0, kSprintFirstCheckpointZ - kSprintCheckpointSpacing * static_cast<float>(i)});
             auto* box = checkpoint->Add<engine::BoxCollider>();
             box->trigger = true;
-            box->size = {20, 10, 4};
-            checkpoint->Add<Jov::RacingCheckPoint>()->finishCheckpoint = i == 11;
+            box->size = {24, 10, 4};
+            checkpoint->Add<Jov::RacingCheckPoint>()->finishCheckpoint = i == kSprintCheckpoints - 1;
             keeper->checkpoints.push_back(checkpoint);
         }
         return course;

@@ -2,6 +2,7 @@
 
 #include "content/PhysicsLayers.h"
 #include "content/scenes/GameSceneStations.h"
+#include "content/scenes/GameSceneWorldProps.h"
 #include "content/scenes/SceneTriggers.h"
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/resources/BuiltIn.h"
 #include "gameplay/DestructibleProp.h"
 #include "gameplay/DiamondKeeper.h"
+#include "gameplay/EventIconSpawner.h"
 #include "gameplay/EventProperties.h"
 #include "gameplay/HitchhikerPanel.h"
 #include "gameplay/InteractiveTrigger.h"
@@ -153,6 +155,7 @@ void BuildRoadTriggers(GameObject* part) {
 
     GameObject* camera = next("SpeedCamera", Jov::SpeedCameraKeeper::kTag);
     camera->Add<Jov::SpeedCameraKeeper>()->requiredSpeed = 30;
+    camera->Add<Jov::EventIconSpawner>()->iconNameToSpawn = Jov::EventIconSpawner::kSpeedCameraIcon;
     auto* cameraEvent = camera->Add<Jov::EventProperties>();
     cameraEvent->eventType = "SpeedCamera";
     cameraEvent->eventNo = "0";
@@ -167,7 +170,9 @@ void BuildRoadTriggers(GameObject* part) {
     };
     // The sprint race's starter stands beside the road: its card stops a drive that crosses it.
     GameObject* sprintStart = inStarter(next("SprintRaceStart", "event"), "SprintRaceStarter");
-    sprintStart->transform().setPosition(sprintStart->transform().position() + engine::Vector3{kBesideTheRoad, 0, 0});
+    sprintStart->transform().setPosition(sprintStart->transform().position() + engine::Vector3{kSprintLaneX, 0, 0});
+    // The grid faces back down the road, along the race's own lane.
+    sprintStart->transform().setRotation(engine::Quaternion::Euler(0, 180, 0));
     auto* event = sprintStart->Add<Jov::EventProperties>();
     event->eventType = Jov::EventProperties::kSprintRace;
     event->eventNo = "0";
@@ -178,12 +183,18 @@ void BuildRoadTriggers(GameObject* part) {
     auto* noGravity = next("NoGravityZone", Jov::InteractiveTrigger::kTag)->Add<Jov::InteractiveTrigger>();
     noGravity->voidEnterName = "EnterNoGravityZone";
     noGravity->voidExitName = "ExitNoGravityZone";
-    auto* gate = next("PropertyGate", Jov::PropertyGate::kTag)->Add<Jov::PropertyGate>();
-    // The seed's cabin, at the house store's price.
+    GameObject* gateTrigger = next("PropertyGate", Jov::PropertyGate::kTag);
+    auto* gate = gateTrigger->Add<Jov::PropertyGate>();
+    // The seed's cabin; the house store's price replaces the scene's when the gate starts.
     gate->propertyId = "house_cabin_000";
     gate->propertyPrice = 150000;
-    // A finish line belongs to a sprint course; this one stands beside the road, where no free drive crosses it
-    // and ends a race that is not being run.
+    // The door hangs in a frame beside its trigger: it stays in view, slid 10 m along the frame, once an owned
+    // house switches the trigger off.
+    GameObject* frame = GameObject::Create("GateFrame", road);
+    frame->transform().setPosition(gateTrigger->transform().position());
+    gate->gateTransform = &GameObject::Create("GateDoor", frame)->transform();
+    // A finish line belongs to a sprint course; met outside a running race it counts for nothing. This one stands
+    // beside the road, off the race's own lane.
     GameObject* finishLine = next("RaceFinish", Jov::RacingCheckPoint::kTag);
     finishLine->transform().setPosition(finishLine->transform().position() + engine::Vector3{kBesideTheRoad, 0, 0});
     finishLine->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
@@ -191,6 +202,7 @@ void BuildRoadTriggers(GameObject* part) {
     auto* ramp = inStarter(next("JumpXRamp", "jumpx"), "JumpXStarter")->Add<Jov::EventProperties>();
     ramp->eventType = "JumpX";
     ramp->requiredMeter = 20;
+    ramp->gameObject().Add<Jov::EventIconSpawner>()->iconNameToSpawn = Jov::EventIconSpawner::kJumpXIcon;
     next("Pedestrian", Jov::DestructibleProp::kCitizenTag)->Add<Jov::DestructibleProp>();
 
     // The broken copies' originals wait switched off under one holder; each copy made comes out live.
@@ -243,10 +255,12 @@ void BuildGameSceneWorldPart(engine::Scene& scene) {
     BuildNightLook(part, *areas);
     BuildDetailAreas(part);
     BuildRoadTriggers(part);
+    BuildGameSceneWorldProps(*part);
     scene.CreateRoot("HitchhikerPanel")->Add<Jov::HitchhikerPanel>();
 }
 
 void RegisterWorldPartAssets() {
+    RegisterWorldPropAssets();
     engine::Shaders::Register(Jov::GridPartSpawnPoints::kBuildingShader);
     engine::BuiltIn::Register<engine::Material>(kCityBuildingsMaterial, [] {
         auto material = std::make_unique<engine::Material>(engine::Shaders::Find(Jov::GridPartSpawnPoints::kBuildingShader));

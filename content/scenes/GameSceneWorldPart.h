@@ -23,6 +23,11 @@ inline constexpr float kFirstRoadTriggerZ = 10;
 inline constexpr float kRoadTriggerSpacing = 20;
 // How far from the first road's middle a trigger stands that no drive along the road may cross.
 inline constexpr float kBesideTheRoad = 60;
+// The sprint race off the first road: its starter beside the road, facing back down it (-z), and its course
+// straight back along that lane, which no other drive takes.
+inline constexpr float kSprintLaneX = kBesideTheRoad;
+inline constexpr float kSprintStarterZ = kFirstRoadTriggerZ + 3 * kRoadTriggerSpacing;
+inline constexpr float kSprintFirstCheckpointZ = kSprintStarterZ - 30;
 // The square right of the road where a police chase can start.
 inline constexpr engine::Vector3 kChaseSquare{115, 0, 129};
 

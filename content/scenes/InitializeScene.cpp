@@ -22,6 +22,7 @@
 #include "core/managers/GameManager.h"
 #include "core/managers/PrefManager.h"
 #include "core/scene/GameManagerForTruck.h"
+#include "content/scenes/GameSceneWorldProps.h"
 #include "core/scene/GameStarter.h"
 #include "core/splash/CheckInternetPanel.h"
 #include "core/splash/ConnectionManager.h"
@@ -756,7 +757,8 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
 // the trailers.
 void BuildPersistentHolders(engine::Scene& scene) {
     scene.CreateRoot("GameStarter")->Add<Jov::GameStarter>();
-    scene.CreateRoot("GameManagerForTruck")->Add<Jov::GameManagerForTruck>();
+    scene.CreateRoot("GameManagerForTruck")->Add<Jov::GameManagerForTruck>()->m_trailerData =
+        engine::BuiltIn::Load<Jov::TrailerData>(kTrailerTable);
 }
 
 // The stage where a new player's first truck and character are shown: a floor under the two spots the

@@ -117,6 +117,13 @@ protected:
         return trigger;
     }
     void Physics() { StepSeconds(0.05); }
+    // A sprint race past its countdown's "GO!".
+    void RunSprintRace() {
+        auto* race = NewObject("SprintRaceStarter")->Add<Jov::EventProperties>();
+        race->eventType = Jov::EventProperties::kSprintRace;
+        ui->eventProperties = race;
+        ui->raceStarted = true;
+    }
     void Leave(GameObject* trigger) {
         trigger->transform().setPosition({0, 0, 5000});
         Physics();
@@ -225,6 +232,7 @@ TEST_F(CarCollisionTest, ABoughtPropertyGateEndsTheEntryAndAnUnboughtOneIsOffere
 }
 
 TEST_F(CarCollisionTest, OnlyThePassThatPutsThePlayerOnTheFinishListEndsTheRace) {
+    RunSprintRace();
     GameObject* finish = Trigger("racingCheckpoint");
     finish->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
     Leave(finish);
@@ -232,7 +240,8 @@ TEST_F(CarCollisionTest, OnlyThePassThatPutsThePlayerOnTheFinishListEndsTheRace)
     EXPECT_TRUE(ui->finishedParent->activeSelf());
     ui->finishedParent->SetActive(false);
     Pass(finish);
-    EXPECT_EQ(ui->racingCheckpointNo, 2);
+    // The player's finish ended the race it ran: the second pass is outside one and counts nothing.
+    EXPECT_EQ(ui->racingCheckpointNo, 1);
     EXPECT_EQ(ui->finishList.size(), 1u);
     EXPECT_FALSE(ui->finishedParent->activeSelf()) << "driving through the finish again grants nothing";
     EXPECT_FALSE(ui->failedEventParent->activeSelf());
@@ -249,6 +258,7 @@ TEST_F(CarCollisionTest, APlayerFinishingBeyondTheBoardsRowsKeepsTheHighlightOnT
     ui->finishedRaceGreenBackground = NewObject("Highlight");
     ui->finishList = {"Racer A", "Racer B"};
     ui->finishListTimes = {61, 62};
+    RunSprintRace();
     GameObject* finish = Trigger("racingCheckpoint");
     finish->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
     Physics();
@@ -256,6 +266,34 @@ TEST_F(CarCollisionTest, APlayerFinishingBeyondTheBoardsRowsKeepsTheHighlightOnT
     EXPECT_TRUE(ui->failedEventParent->activeSelf());
     EXPECT_FALSE(ui->finishedParent->activeSelf());
     EXPECT_EQ(ui->finishedRaceGreenBackground->transform().position(), rows[1]->transform().position());
+}
+
+// A finish line met on a free drive, during another street event, or after the race was left ends nothing and
+// counts nothing; with no gameplay UI at all the pass is passed over.
+TEST_F(CarCollisionTest, AFinishPassOutsideARunningSprintRaceChangesNothing) {
+    GameObject* finish = Trigger("racingCheckpoint");
+    finish->Add<Jov::RacingCheckPoint>()->finishCheckpoint = true;
+    Leave(finish);
+    auto* trial = NewObject("TimeTrialStarter")->Add<Jov::EventProperties>();
+    trial->eventType = "TimeTrial";
+    struct Case {
+        const char* when;
+        Jov::EventProperties* event;
+        bool raceStarted;
+    };
+    for (const Case c : {Case{"free drive", nullptr, false}, Case{"time trial", trial, true}}) {
+        SCOPED_TRACE(c.when);
+        ui->eventProperties = c.event;
+        ui->raceStarted = c.raceStarted;
+        Pass(finish);
+        EXPECT_EQ(ui->racingCheckpointNo, 0);
+        EXPECT_TRUE(ui->finishList.empty());
+        EXPECT_FALSE(ui->raceFinished);
+        EXPECT_FALSE(ui->finishedParent->activeSelf() || ui->failedEventParent->activeSelf());
+    }
+    engine::World::DestroyNow(&ui->gameObject());
+    ASSERT_FALSE(Jov::UIManagerGamePlay::Instance);
+    Pass(finish);
 }
 
 TEST_F(CarCollisionTest, InteractiveTriggersRunOnlyRegisteredOperationsOfTheManager) {

@@ -1,12 +1,10 @@
 #include "ui/gameplay/LevelTitleDataCreate.h"
 
 #include <array>
-#include <fstream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/App.h"
+#include "core/data/DataFolderFile.h"
 #include "engine/Log.h"
 
 namespace Jov {
@@ -78,28 +76,10 @@ void LevelTitleDataCreate::GenerateAndSaveCurrentLevelJSON() {
     Save(kCurrentLevelDataFile, list.dump(2));
 }
 
-// Logged, then written beside the target and renamed over it, so a reader never sees half a file. Without a
-// data folder the game keeps nothing on disk, so the text stays in the log alone (the path would otherwise be
-// relative to whatever folder the game was started from).
+// Logged, then written whole into the data folder (or, without one, kept in the log alone).
 void LevelTitleDataCreate::Save(const std::string& fileName, const std::string& text) {
     engine::Log::Info(text);
-    if (engine::App::DataFolder().empty()) {
-        engine::Log::Info("LevelTitleDataCreate: no data folder, " + fileName + " is not written");
-        return;
-    }
-    const std::filesystem::path target = engine::App::DataFolder() / fileName;
-    const std::filesystem::path temporary = engine::App::DataFolder() / (fileName + ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            engine::Log::Error("LevelTitleDataCreate: cannot write " + temporary.string());
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) engine::Log::Error("LevelTitleDataCreate: cannot replace " + target.string() + ": " + error.message());
+    ReplaceDataFolderFile("LevelTitleDataCreate", fileName, text);
 }
 
 }  // namespace Jov
