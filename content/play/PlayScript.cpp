@@ -44,6 +44,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"choose", Verb::Choose},                  {"set-slider", Verb::SetSlider},
     {"store-answer", Verb::StoreAnswer},       {"choose-truck", Verb::ChooseTruck},
     {"buy-pro-pack", Verb::BuyProPack},        {"ad-answer", Verb::AdAnswer},
+    {"tap-item", Verb::TapItem},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -175,6 +176,8 @@ Script ParseScript(std::string_view text) {
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::StoreAnswer && argument != "complete" && argument != "cancel" && argument != "defer")
             return fail("store-answer needs complete, cancel or defer, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::TapItem && action.words.size() != 1)
+            return fail("tap-item needs one catalogue item id, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
             return fail("choose needs one toggle name, not \"" + Printable(argument) + "\"");
         // The slider takes a float: a number beyond its range has no value there.

@@ -17,6 +17,8 @@ namespace content::play {
 //                            Radio, Pause, ESP, Phone, the phone's Send and PhoneClose ..., the pause
 //                            screen's Resume, the full map's Continue), or the one button below an object of
 //                            that name (a watch-to-earn slot named after its placement)
+//   tap-item <item>          tap the button of the shown garage list that offers the catalogue item (a body
+//                            kit, a bull bar, or the list's none entry by its item id), where it lies
 //   choose <toggle>          turn a toggle of the shown screen on by tapping it, once it takes touches (MPH,
 //                            Tilt, High, Control ...: its name, with or without "Toggle" or "Button"); one
 //                            that is on already is left as it is
@@ -110,7 +112,7 @@ struct Action {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
-        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer
+        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, TapItem
     };
     Verb verb = Verb::Wait;
     std::string argument;

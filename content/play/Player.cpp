@@ -21,6 +21,7 @@
 #include "content/play/EncounterReadout.h"
 #include "content/play/FreeRoamReadout.h"
 #include "content/play/GarageCommands.h"
+#include "content/play/HubReadout.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
 #include "content/play/StoreReadout.h"
@@ -276,6 +277,8 @@ engine::PanelGroup* ShownGroup() {
     // So does the watch-to-earn screen, while it is switched on and not faded out.
     if (const engine::GameObject* watch = menu->watchToEarnPanel.get(); watch && watch->activeInHierarchy())
         if (auto* group = watch->Get<engine::PanelGroup>(); group && group->opacity() > 0) return group;
+    // So does the customisation hub while it is on show.
+    if (engine::PanelGroup* hub = HubReadout::ShownGroup()) return hub;
     // An overlay closed again (the mail page, say) leaves the main menu it was shown over.
     const engine::PanelGroup* active = menu->activeCanvasGroup.get();
     if (active && (active->opacity() <= 0 || !active->gameObject().activeInHierarchy()) && menu->MainMenuPanel &&
@@ -306,6 +309,8 @@ bool SwitchUnderWay() {
     if (Jov::PausePanel::Instance && Jov::PausePanel::Instance->SwitchUnderWay()) return true;
     if (auto* hub = engine::World::FindFirst<Jov::CreateProfileSelectionPanel>(); hub && hub->SwitchUnderWay()) return true;
     if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->SwitchUnderWay();
+    // So do the customisation hub's views.
+    if (HubReadout::Fading()) return true;
     return Jov::UIManagerMenu::Instance && Jov::UIManagerMenu::Instance->SwitchUnderWay();
 }
 
@@ -438,6 +443,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  achievements,
                  own(std::make_unique<MissionCompleteReadout>()),
                  own(std::make_unique<TutorialReadout>()),
+                 own(std::make_unique<HubReadout>()),
                  cart};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
@@ -614,7 +620,7 @@ bool Player::Perform(const Action& action) {
     // the screen the switch brings.
     if (action.verb == Verb::Press || action.verb == Verb::EnterName || action.verb == Verb::EnterBirthDate ||
         action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose || action.verb == Verb::SetSlider ||
-        action.verb == Verb::ChooseTruck) {
+        action.verb == Verb::ChooseTruck || action.verb == Verb::TapItem) {
         if (!StepUntil([] { return !SwitchUnderWay(); }, "the screen switch to end")) return false;
     }
     switch (action.verb) {
@@ -712,6 +718,16 @@ bool Player::Perform(const Action& action) {
                 return Fail(where + "the screen " + ShortName(screen->name()) + " has no button " + what +
                             (offered.empty() ? "" : " (it has " + offered + ")"));
             }
+            return Tap(*button, where, what);
+        }
+
+        case Verb::TapItem: {
+            const std::string where = "line " + std::to_string(action.line) + ": ";
+            std::string shown;
+            engine::Button* button = HubReadout::ItemButton(what, shown);
+            if (!button)
+                return Fail(where + "no garage list shown offers " + what + "; the list shows " +
+                            (shown.empty() ? std::string("nothing") : shown));
             return Tap(*button, where, what);
         }
 

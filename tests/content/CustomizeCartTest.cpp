@@ -40,6 +40,8 @@
 #include "support/EngineTest.h"
 #include "support/Files.h"
 #include "support/Tap.h"
+#include "engine/ui/PanelGroup.h"
+#include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManager.h"
 #include "ui/garage/CartSlotTable.h"
 #include "ui/garage/MyTrucksCustomizeCartItem.h"
@@ -120,6 +122,12 @@ std::shared_ptr<M::EconomyItem<Kind>> StorePart(const std::string& itemId, const
     return entry;
 }
 
+// The hub's screen and its cart on show, as a category shows them.
+void ShowCart(Jov::UIManagerMenu& menu) {
+    Jov::PanelActivator::ActivePanel(menu.MyTrucksCustomizePanel);
+    Jov::PanelActivator::ActivePanel(engine::Ref<engine::PanelGroup>(menu.myTrucksCustomizeShopListPanel->canvasGroup));
+}
+
 // Raises a slot event with its record and what else the slot's event carries: a colour text or the bar data.
 template <class Event, class Record>
 void RaiseFor(Event& event, Record& record) {
@@ -176,7 +184,7 @@ protected:
         Step();
         menu = Jov::UIManagerMenu::Instance.get();
         cart = menu->myTrucksCustomizeShopListPanel.get();
-        cart->gameObject().parent()->SetActive(true);
+        ShowCart(*Jov::UIManagerMenu::Instance);
         Step();
         EXPECT_TRUE(StepUntil([&] { return texts->localizationSettings; }));
         heard->calls.clear();
@@ -433,7 +441,7 @@ protected:
         LoadScene(content::kMenuScene, content::BuildMenuScene);
         Step();
         cart = Jov::UIManagerMenu::Instance->myTrucksCustomizeShopListPanel.get();
-        cart->gameObject().parent()->SetActive(true);
+        ShowCart(*Jov::UIManagerMenu::Instance);
         Step();
         heard->calls.clear();
     }
