@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/garage/CustomizeSelectionButton.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
+#include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace content::play {
@@ -106,6 +107,13 @@ std::vector<std::string> HubReadout::TakeLines() {
     const std::string view = ViewName();
     if (view != _view && !view.empty()) lines.push_back("Customize: " + view);
     _view = view;
+    // The top bar's balances over the hub, as they change.
+    const Jov::TopBarWithProfilePanel* bar = Jov::TopBarWithProfilePanel::Instance.get();
+    const std::string balances = !view.empty() && bar ? "Balances shown: cash " + TextOf(bar->cashCountText) +
+                                                             ", diamonds " + TextOf(bar->diamondCountText)
+                                                      : "";
+    if (balances != _balances && !balances.empty()) lines.push_back(balances);
+    _balances = balances;
     std::vector<std::string> items = ItemLines();
     if (items != _items) lines.insert(lines.end(), items.begin(), items.end());
     _items = std::move(items);

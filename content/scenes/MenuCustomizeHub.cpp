@@ -62,6 +62,7 @@ Button* BuildSelectionButton(GameObject* content) {
     button->equippedImage = ImageAt("EquippedImage", object, {}, {180, 170});
     button->equippedTickImage = ImageAt("EquippedTickImage", object, {70, 65}, {30, 30});
     button->noneText = TextAt("NoneText", object, {0, 10}, {150, 60});
+    button->noneText->setText("None");
     button->barCountPassiveText = TextAt("CountPassiveText", object, {-70, 65}, {30, 30});
     button->barCountActiveText = TextAt("CountActiveText", object, {-70, 65}, {30, 30});
     button->barCountEquippedText = TextAt("CountEquippedText", object, {-70, 65}, {30, 30});

@@ -110,6 +110,12 @@ std::shared_ptr<Owned> OwnedPart(const std::string& itemId, const std::string& i
     return std::make_shared<Owned>(itemId, instanceId, nameKey, M::Map<M::Text>{});
 }
 
+M::OrderedMap<std::uint32_t> Prices(const char* code, std::uint32_t amount) {
+    M::OrderedMap<std::uint32_t> prices;
+    prices.Set(code, amount);
+    return prices;
+}
+
 template <class Kind>
 std::shared_ptr<M::EconomyItem<Kind>> StorePart(const std::string& itemId, const char* code, std::uint32_t amount,
                                                 M::Text Kind::*nameField, const std::string& nameKey) {
@@ -151,8 +157,11 @@ class CustomizeCartTest : public testing_support::EngineTest {
 protected:
     CustomizeCartTest() {
         engine::Localization::RegisterLocale("en", "en");
-        engine::Localization::RegisterTable(kNames, "en", R"({"name_paint": "Midnight Black", "name_white": "White",
-                                                              "name_horn": "Air Horn", "name_rim": "Forged Rims"})");
+        // A part's name is the text of its item id, whatever display name the backend gives it.
+        engine::Localization::RegisterTable(kNames, "en", R"({"paint_1a1a1a_solid_000": "Midnight Black",
+                                                              "paint_ffffff_solid_015": "White", "horn_001": "Air Horn",
+                                                              "horn_002": "Air Horn", "owned_part_000": "Air Horn",
+                                                              "store_part_000": "Forged Rims"})");
         engine::GameObject* root = NewObject("Root");
         engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
@@ -331,9 +340,9 @@ TEST_F(CustomizeCartTest, EverySlotTakesItsEventsShowsItsRowAndIsRemovedByItsOwn
         EXPECT_EQ(slot.selected.name(), prefix + "Selected");
         EXPECT_EQ(slot.addCart.name(), prefix + "AddCart");
 
-        auto owned = OwnedPart<Owned>("owned_part_000", "owned-1", "");
-        (*owned).*slot.ownedName = "name_horn";
-        auto store = StorePart<Kind>("store_part_000", "DM", 20, slot.catalogueName, "name_rim");
+        auto owned = OwnedPart<Owned>("owned_part_000", "owned-1", "Backend Name");
+        auto store = std::make_shared<M::EconomyItem<Kind>>("store_part_000", Prices("DM", 20));
+        store->AddEconomyItem(std::make_shared<Kind>("store_part_000"));
         RaiseFor(slot.selected, *owned);
         EXPECT_EQ((cart->customizeInventoryShop.*slot.equipList)->size(), 1u);
         EXPECT_EQ(Rows(), std::vector<std::string>{"Air Horn"});

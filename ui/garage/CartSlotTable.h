@@ -1,7 +1,7 @@
 #pragma once
 
 // The garage's slot table (models/customize/CartSlots.h) with what the screens add to each slot: its events,
-// the carts' lists, the backend client's caches of its owned parts and store entries, and the name-key fields.
+// the carts' lists, and the backend client's caches of its owned parts and store entries.
 // Heavy (every record of every slot): for the sources of the cart and its rows only.
 
 #include "backend/PF_Economy.h"
@@ -73,8 +73,6 @@ struct Slot {
     BuyList Models::CustomizePurchaseShop::*buyList;
     PF_Inventory::List<Owned> PF_Inventory::*ownedCache;
     PF_Economy::List<StoreEntry> PF_Economy::*storeCache;
-    Models::Text Owned::*ownedName;
-    Models::Text Kind::*catalogueName;
     Selected& selected;
     Event<Owned&>& removed;
     AddCart& addCart;
@@ -85,11 +83,9 @@ template <class Owned, class Kind, class EquipList, class BuyList, class Selecte
 Slot<Owned, Kind, EquipList, BuyList, Selected, AddCart> MakeSlot(
     int index, const char* word, const char* iconKey, EquipList Models::CustomizeInventoryShop::*equipList,
     BuyList Models::CustomizePurchaseShop::*buyList, PF_Inventory::List<Owned> PF_Inventory::*ownedCache,
-    PF_Economy::List<Models::EconomyItem<Kind>> PF_Economy::*storeCache, Models::Text Owned::*ownedName,
-    Models::Text Kind::*catalogueName, Selected& selected, Event<Owned&>& removed, AddCart& addCart,
-    Event<Models::EconomyItem<Kind>&>& removeCart) {
-    return {index,     word,          iconKey,  equipList, buyList, ownedCache, storeCache,
-            ownedName, catalogueName, selected, removed,   addCart, removeCart};
+    PF_Economy::List<Models::EconomyItem<Kind>> PF_Economy::*storeCache, Selected& selected,
+    Event<Owned&>& removed, AddCart& addCart, Event<Models::EconomyItem<Kind>&>& removeCart) {
+    return {index, word, iconKey, equipList, buyList, ownedCache, storeCache, selected, removed, addCart, removeCart};
 }
 
 // Visits the fifteen slots in slot order.
@@ -99,7 +95,6 @@ void ForEachSlot(Visit&& visit) {
 #define JOV_CART_SLOT(word, kind, list, icon)                                                                 \
     visit(MakeSlot(index++, #word, icon, &Models::CustomizeInventoryShop::list,                              \
                    &Models::CustomizePurchaseShop::list, &PF_Inventory::list, &PF_Economy::list,             \
-                   &Models::Inventory##kind::kind##Name, &Models::Economy##kind::kind##Name,                 \
                    Events::UIMenu::MyTrucksCustomize##word##Selected, Events::UIMenu::MyTrucksCustomize##word##Removed, \
                    Events::UIMenu::MyTrucksCustomize##word##AddCart,                                         \
                    Events::UIMenu::MyTrucksCustomize##word##RemoveCart));
