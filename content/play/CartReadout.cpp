@@ -1,5 +1,6 @@
 #include "content/play/CartReadout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/play/GarageCommands.h"
@@ -67,6 +68,9 @@ std::vector<std::string> CartReadout::CartLines() {
 
 std::vector<std::string> CartReadout::TakeLines() {
     std::vector<std::string> shown = CartLines();
+    // A row's name comes from the string table a frame or two after the row: the rows are told once named.
+    const bool naming = std::any_of(shown.begin(), shown.end(), [](const std::string& line) { return line.starts_with("Cart: ,"); });
+    if (naming) shown = _shown;
     if (!shown.empty() && shown != _shown) _lines.insert(_lines.end(), shown.begin(), shown.end());
     _shown = std::move(shown);
     if (_lines.empty()) return {};

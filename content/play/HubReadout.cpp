@@ -104,14 +104,21 @@ std::vector<std::string> HubReadout::ItemLines() {
 
 std::vector<std::string> HubReadout::TakeLines() {
     std::vector<std::string> lines;
+    if (!ShownGroup()) {
+        _view.clear();
+        _balances.clear();
+        _items.clear();
+        return lines;
+    }
+    // Between two views (one hidden, the next fading in) nothing is told.
     const std::string view = ViewName();
-    if (view != _view && !view.empty()) lines.push_back("Customize: " + view);
+    if (view.empty()) return lines;
+    if (view != _view) lines.push_back("Customize: " + view);
     _view = view;
     // The top bar's balances over the hub, as they change.
     const Jov::TopBarWithProfilePanel* bar = Jov::TopBarWithProfilePanel::Instance.get();
-    const std::string balances = !view.empty() && bar ? "Balances shown: cash " + TextOf(bar->cashCountText) +
-                                                             ", diamonds " + TextOf(bar->diamondCountText)
-                                                      : "";
+    const std::string balances =
+        bar ? "Balances shown: cash " + TextOf(bar->cashCountText) + ", diamonds " + TextOf(bar->diamondCountText) : "";
     if (balances != _balances && !balances.empty()) lines.push_back(balances);
     _balances = balances;
     std::vector<std::string> items = ItemLines();

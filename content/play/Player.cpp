@@ -22,6 +22,8 @@
 #include "content/play/FreeRoamReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/HubReadout.h"
+#include "ui/garage/MyTrucksCustomizePanel.h"
+#include "ui/garage/MyTrucksCustomizeShopListPanel.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
 #include "content/play/StoreReadout.h"
@@ -598,6 +600,82 @@ bool Player::LeaveForMenu(const Action& action) {
     return Tap(*mainMenu, where, "MainMenu");
 }
 
+bool Player::ThroughHub(const Action& action) {
+    using Verb = Action::Verb;
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    const std::string& itemId = action.words.at(0);
+    const std::string colour = action.words.size() > 1 ? action.words[1] : "";
+    if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + "the garage is in the menu");
+    if (!StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                   "the main menu"))
+        return false;
+    Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
+    if (!mainMenu || !mainMenu->customizeButton) return Fail(where + "the main menu has no customise button");
+    // The covers the menu's start left over it lift a moment after the main menu has come in.
+    const engine::Ref<engine::Button> customize = mainMenu->customizeButton;
+    if (!StepUntil([&customize] { return customize && Uncovered(customize->gameObject()); },
+                   "the customise button to be uncovered"))
+        return false;
+    if (!Tap(*customize, where, "Customize")) return false;
+    if (!StepUntil([] { return SameWord(ShownScreen(), "MyTrucksCustomize") && ScreenFullyShown() && !SwitchUnderWay(); },
+                   "the customisation hub"))
+        return false;
+    GarageCommands::HubPick pick;
+    if (const std::string why = GarageCommands::HubPickFor(itemId, colour, action.verb == Verb::EquipPart, pick); !why.empty())
+        return Fail(where + why);
+    engine::GameObject* hub = ShownScreenObject();
+    engine::Button* category = hub ? ButtonNamed(*hub, pick.categoryButton) : nullptr;
+    if (!category) return Fail(where + "the hub has no " + pick.categoryButton);
+    if (!Tap(*category, where, pick.categoryButton)) return false;
+    if (!Frame() || !StepUntil([] { return !SwitchUnderWay(); }, "the category to come in")) return false;
+    if (HubReadout::ViewName() == "base view")
+        return Fail(where + "the hub's " + pick.categoryButton + " opens nothing without a pro pack");
+    const int dressed = _events->previews;
+    std::string shown;
+    if (engine::Button* item = HubReadout::ItemButton(itemId, shown)) {
+        if (!Tap(*item, where, itemId)) return false;
+    } else {
+        // The category's own list is still to come: the slot event its button will raise.
+        pick.raise();
+    }
+    // The cart's rows take their names from the string table a few frames on, as a player would see them.
+    const auto unnamedRow = [] {
+        const std::vector<std::string> lines = CartReadout::CartLines();
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Cart: ,"); });
+    };
+    for (int frame = 0; frame < 30 && unnamedRow(); ++frame)
+        if (!Frame()) return false;
+    if (action.verb == Verb::PreviewPart) {
+        if (!StepUntil([&] { return _events->previews > dressed; }, "the garage preview")) return false;
+    } else {
+        const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
+        const engine::Ref<Jov::MyTrucksCustomizeShopListPanel> cart(menu ? menu->myTrucksCustomizeShopListPanel.get() : nullptr);
+        if (!cart || !cart->confirmButton) return Fail(where + "the hub has no cart to confirm");
+        if (!StepUntil([&] { return cart && TakesTouches(cart->confirmButton->gameObject()); }, "the cart's confirm button"))
+            return false;
+        if (!Tap(*cart->confirmButton, where, "Confirm")) return false;
+        // Done once the cart has emptied with the backend's answers, or an error is shown.
+        if (!StepUntil([&] {
+                return (!cart || (cart->customizeInventoryShop.IsEmpty() && cart->customizePurchaseShop.IsEmpty()) ||
+                        ShownDialogObject()) &&
+                       platform::backend::PlayFabSdk::Current().PendingCount() == 0;
+            },
+                       "the cart's confirmed change"))
+            return false;
+        if (ShownDialogObject()) return true;
+    }
+    // Back to the main menu, a step at a time, by the hub's one back button.
+    for (int step = 0; step < 3 && HubReadout::ShownGroup(); ++step) {
+        if (!StepUntil([] { return !SwitchUnderWay(); }, "the hub's view to come in")) return false;
+        Jov::MyTrucksCustomizePanel* panel = HubReadout::ShownGroup()->gameObject().Get<Jov::MyTrucksCustomizePanel>();
+        if (!panel || !panel->backButton) return Fail(where + "the hub has no back button");
+        if (!Tap(*panel->backButton, where, "Back")) return false;
+        if (!Frame()) return false;
+    }
+    return StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                     "the main menu");
+}
+
 bool Player::SetSlider(const Action& action) {
     const std::string where = "line " + std::to_string(action.line) + ": ";
     const std::string& name = action.words.at(0);
@@ -769,15 +847,10 @@ bool Player::Perform(const Action& action) {
         case Verb::SetStance:
             return Garage(action, GarageCommands::SetStance(action.words.at(0), action.words.at(1)));
         case Verb::BuyPart:
-            return Garage(action, GarageCommands::BuyPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""));
         case Verb::EquipPart:
-            return Garage(action, GarageCommands::EquipPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""));
+        case Verb::PreviewPart: return ThroughHub(action);
         case Verb::ShowroomTruck:
             return Dressed(action, GarageCommands::ShowroomTruck(what), _events->showroomTrucks, "the showroom truck");
-        case Verb::PreviewPart:
-            return Dressed(action,
-                           GarageCommands::PreviewPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""),
-                           _events->previews, "the garage preview");
         case Verb::ClaimDailyLogin:
             return Garage(action, GarageCommands::ClaimDailyLogin());
         case Verb::FillVip:
