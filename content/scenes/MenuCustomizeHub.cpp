@@ -85,6 +85,10 @@ Button* BuildSelectionButton(GameObject* content) {
     button->noneText->gameObject().SetActive(false);
     button->ownedBackground->gameObject().SetActive(false);
     button->equippedBackground->gameObject().SetActive(false);
+    // The button's own picture takes the press: a selected part's picture grows past the button's edges, over
+    // its neighbours', and must not catch their presses.
+    for (engine::Image* part : object->FindAllBelow<engine::Image>(true))
+        if (&part->gameObject() != object) part->setRaycastTarget(false);
     // The template stays switched off in the list, which takes no place for it.
     object->SetActive(false);
     return button;
