@@ -28,10 +28,15 @@
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/ProfileGeneral.h"
 #include "presentation/CameraManager.h"
+#include "core/events/groups/Spawn.h"
+#include "truck/TruckProperties.h"
+#include "truck/VehicleController.h"
+#include "world/TruckPool.h"
 #include "support/EngineTest.h"
 #include "support/Tap.h"
 #include "ui/framework/UIManager.h"
 #include "ui/garage/BarCanvas3D.h"
+#include "ui/garage/CustomizeSelectionButton.h"
 #include "ui/garage/MyTrucksCustomizeBarPanel.h"
 #include "ui/garage/MyTrucksCustomizeBodyKitPanel.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
@@ -359,6 +364,97 @@ TEST_F(CustomizeHubTest, TheBackKeyTakesOneStepAPressWhileTheHubHoldsItAndLeavin
     EXPECT_EQ(menu->lastPanel, "mainMenu");
     EXPECT_TRUE(menu->firstLockedPanel.empty());
     EXPECT_TRUE(menu->performanceBarsParent->activeSelf());
+}
+
+// The picker stands on the preview truck's chassis with its bull button above the bull-bar mount, and goes home
+// when the hub returns to its base view.
+TEST_F(CustomizeHubTest, TheBarPickerStandsAtThePreviewTrucksMountWhileTheCategoryIsOpen) {
+    OwnProPack();
+    engine::GameObject* body = NewObject("PreviewTruck");
+    auto* controller = body->Add<Jov::VehicleController>();
+    engine::GameObject* chassis = engine::GameObject::Create("Chassis", body);
+    controller->chassis = chassis;
+    auto* properties = body->Add<Jov::TruckProperties>();
+    engine::GameObject* mount = engine::GameObject::Create("BarBullPoint", chassis);
+    mount->transform().setPosition({1, 2, 3});
+    properties->barBullPoint = &mount->transform();
+    Jov::TruckPool pool("truck_a", controller, properties);
+    Jov::BarCanvas3D& picker = *Bars().barCanvas3D;
+    engine::Transform* home = picker.gameObject().transform().parent();
+
+    Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned.Call(pool);
+    EXPECT_EQ(picker.gameObject().transform().parent(), home) << "not placed while the category is closed";
+    ASSERT_TRUE(Tap(hub->barButton));
+    Step(30);
+    EXPECT_TRUE(picker.IsActive());
+    EXPECT_EQ(picker.gameObject().transform().parent(), &chassis->transform());
+    const engine::Vector3 at = picker.barBullButton->gameObject().transform().position();
+    EXPECT_NEAR(at.x, 1, 1e-4);
+    EXPECT_NEAR(at.y, 2.25, 1e-4);
+    EXPECT_NEAR(at.z, 3.2, 1e-4);
+
+    ASSERT_TRUE(Tap(hub->backButton));
+    Step(30);
+    EXPECT_FALSE(picker.IsActive());
+    EXPECT_EQ(picker.gameObject().transform().parent(), home);
+}
+
+class SelectionButtonLookTest : public testing_support::EngineTest {};
+
+// The looks of a list button, one row per case: from every part shown, the parts a selection change hides.
+TEST_F(SelectionButtonLookTest, EachLookShowsItsFrameAndPlate) {
+    using B = Jov::CustomizeSelectionButton;
+    using Part = engine::Ref<engine::Image> B::*;
+    const std::pair<const char*, Part> parts[] = {
+        {"passive", &B::passiveImage},
+        {"active", &B::activeImage},
+        {"equipped", &B::equippedImage},
+        {"tick", &B::equippedTickImage},
+        {"fitted plate active", &B::equippedBackgroundActiveImage},
+        {"fitted plate passive", &B::equippedBackgroundPassiveImage},
+        {"owned plate active", &B::ownedBackgroundActiveImage},
+        {"owned plate passive", &B::ownedBackgroundPassiveImage},
+        {"price plate active", &B::priceBackgroundActiveImage},
+        {"price plate passive", &B::priceBackgroundPassiveImage},
+    };
+    struct Case {
+        bool inventory, equipped, none, state;
+        std::vector<std::string> hidden;
+    };
+    const Case cases[] = {
+        {true, true, false, true, {"equipped", "tick", "fitted plate passive"}},
+        {true, true, false, false, {"active", "fitted plate active"}},
+        {true, false, false, true, {"passive", "owned plate passive"}},
+        {true, false, false, false, {"active", "owned plate active"}},
+        {false, false, false, true, {"passive", "price plate passive"}},
+        {false, false, false, false, {"active", "price plate active"}},
+        {false, false, true, false, {"active"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inventory ? "owned" : "for sale") + (c.equipped ? ", fitted" : "") +
+                     (c.none ? ", none" : "") + (c.state ? ", selected" : ", unselected"));
+        engine::GameObject* object = NewObject("Button");
+        auto* button = object->Add<B>();
+        for (const auto& [name, part] : parts) (*button).*part = engine::GameObject::Create(name, object)->Add<engine::Image>();
+        engine::GameObject* picture = engine::GameObject::Create("Picture", object);
+        auto* frame = picture->Add<engine::RectTransform>();
+        button->barImage = picture->Add<engine::Image>();
+        engine::GameObject* plate = engine::GameObject::Create("PricePlate", object);
+        button->priceBackground = plate->Add<engine::RectTransform>();
+        button->isEquipped = c.equipped;
+        button->isNull = c.none;
+        if (c.none) plate->SetActive(false);
+        if (c.inventory) button->ChangeStatusInventory(c.state);
+        else button->ChangeStatusEconomy(c.state);
+        std::vector<std::string> hidden;
+        for (const auto& [name, part] : parts)
+            if (!((*button).*part)->gameObject().activeSelf()) hidden.emplace_back(name);
+        EXPECT_EQ(hidden, c.hidden);
+        EXPECT_EQ(plate->activeSelf(), !c.none) << "the none entry shows no price plate";
+        const auto& size = c.state ? (c.inventory ? B::kSelectedOwned : B::kSelectedForSale) : B::kUnselected;
+        EXPECT_EQ(frame->size(), (engine::Vector2{size.width, size.height}));
+        EXPECT_EQ(frame->anchorOffset(), (engine::Vector2{size.x, size.y}));
+    }
 }
 
 TEST(ItemIdNumberTest, TheLastPieceOfTheIdIsTheNumberLessOne) {
