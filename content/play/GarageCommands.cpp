@@ -4,8 +4,6 @@
 #include <type_traits>
 
 #include "backend/CustomizeRequestMapping.h"
-#include "models/customize/CustomizeBarData.h"
-#include "models/customize/CustomizeBodyKitData.h"
 #include "ui/garage/CartSlotTable.h"
 #include "content/play/AmountText.h"
 #include "backend/PlayFabManager.h"
@@ -43,23 +41,6 @@ constexpr const char* kCategoryButtons[] = {
     "AccessoryButton", "AccessoryButton", "AccessoryButton", "BarButton",     "BodyKitButton",
     "WindowTintButton", "VinylButton",  "HornButton",      "LedButton",       "InteriorButton",
 };
-
-// Raises a slot event with its record and what else the slot's event carries, as the category's button would:
-// the colour text, or the bar or body-kit data.
-template <class Event, class Record>
-void RaiseSlotEvent(Event& event, Record& record, const std::string& colour) {
-    if constexpr (requires { event.Call(record); }) {
-        event.Call(record);
-    } else if constexpr (requires { event.Call(record, colour); }) {
-        event.Call(record, colour);
-    } else if constexpr (requires(M::CustomizeBarData& bar) { event.Call(record, bar); }) {
-        M::CustomizeBarData bar;
-        event.Call(record, bar);
-    } else {
-        M::CustomizeBodyKitData kit;
-        event.Call(record, kit);
-    }
-}
 
 // The catalogue item of an owned part, for the printout; the instance id when no list holds it.
 template <class Owned>
@@ -108,11 +89,11 @@ std::string GarageCommands::HubPickFor(const std::string& itemId, const std::str
         if (owned) {
             const auto part = OwnedFor(backend->pfInventory.*slot.ownedCache, itemId);
             if (!part) return;
-            pick.raise = [&event = slot.selected, part, colour] { RaiseSlotEvent(event, *part, colour); };
+            pick.raise = [&event = slot.selected, part, colour] { Jov::cart_slots::Raise(event, *part, colour); };
         } else {
             const auto part = StoreEntryFor(backend->pfEconomy.*slot.storeCache, itemId);
             if (!part) return;
-            pick.raise = [&event = slot.addCart, part, colour] { RaiseSlotEvent(event, *part, colour); };
+            pick.raise = [&event = slot.addCart, part, colour] { Jov::cart_slots::Raise(event, *part, colour); };
         }
         found = true;
         pick.categoryButton = kCategoryButtons[slot.index];

@@ -137,17 +137,7 @@ void ShowCart(Jov::UIManagerMenu& menu) {
 // Raises a slot event with its record and what else the slot's event carries: a colour text or the bar data.
 template <class Event, class Record>
 void RaiseFor(Event& event, Record& record) {
-    if constexpr (requires { event.Call(record); }) {
-        event.Call(record);
-    } else if constexpr (requires { event.Call(record, std::string()); }) {
-        event.Call(record, std::string("112233"));
-    } else if constexpr (requires(M::CustomizeBarData& bar) { event.Call(record, bar); }) {
-        M::CustomizeBarData bar;
-        event.Call(record, bar);
-    } else {
-        M::CustomizeBodyKitData kit;
-        event.Call(record, kit);
-    }
+    Jov::cart_slots::Raise(event, record, "112233");
 }
 
 // The menu scene with the cart switched on (as the hub will), over a backend client whose caches hold what a

@@ -8,6 +8,8 @@
 #include "backend/PF_Inventory.h"
 #include "core/events/groups/UIMenu.h"
 #include "models/customize/CartSlots.h"
+#include "models/customize/CustomizeBarData.h"
+#include "models/customize/CustomizeBodyKitData.h"
 #include "models/customize/CustomizeInventoryShop.h"
 #include "models/customize/CustomizeInventoryShopInteriorData.h"
 #include "models/customize/CustomizeInventoryShopLedData.h"
@@ -110,6 +112,23 @@ void ForSlotOf(Visit&& visit) {
         if constexpr (std::is_same_v<Record, typename S::OwnedRecord> || std::is_same_v<Record, typename S::StoreEntry>)
             visit(slot);
     });
+}
+
+// Raises a slot event with its record and what else the slot's event carries, as a category's button does: the
+// colour text, or empty bar or body-kit data.
+template <class Event, class Record>
+void Raise(Event& event, Record& record, const std::string& colour) {
+    if constexpr (requires { event.Call(record); }) {
+        event.Call(record);
+    } else if constexpr (requires { event.Call(record, colour); }) {
+        event.Call(record, colour);
+    } else if constexpr (requires(Models::CustomizeBarData& bar) { event.Call(record, bar); }) {
+        Models::CustomizeBarData bar;
+        event.Call(record, bar);
+    } else {
+        Models::CustomizeBodyKitData kit;
+        event.Call(record, kit);
+    }
 }
 
 }  // namespace Jov::cart_slots

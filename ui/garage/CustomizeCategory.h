@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/events/EventHooks.h"
@@ -11,6 +12,10 @@
 
 namespace engine {
 class Transform;
+}
+
+namespace MAVO3::Server::Domain::Models {
+struct InventoryTruckData;
 }
 
 namespace Jov {
@@ -32,6 +37,21 @@ namespace Jov {
 //
 // Unexpected content never leaves a list half-built: an item id whose last "_" piece is not a number shows no
 // number, and a store entry without a price shows none and cannot be picked.
+
+// The operations of a category's traits, declared in its traits and defined in its source.
+#define JOV_CUSTOMIZE_CATEGORY_OPERATIONS                                                          \
+    static auto OwnedCache();                                                                      \
+    static auto StoreCache();                                                                      \
+    static std::string TruckOf(const Owned& owned);                                                \
+    static bool Fits(const Kind& kind, const std::string& truckItemId);                            \
+    static std::string FittedOn(const MAVO3::Server::Domain::Models::InventoryTruckData& truck);   \
+    static std::shared_ptr<Owned> NoneEntry(const std::string& truckItemId);                       \
+    static auto& Show();                                                                           \
+    static auto& Build();                                                                          \
+    static auto& Highlight();                                                                      \
+    static auto& Selected();                                                                       \
+    static auto& Removed();                                                                        \
+    static auto& AddCart()
 
 // A list button of one category: what it offers, and its clicks.
 template <class Traits>

@@ -7,10 +7,6 @@
 #include "models/inventory/InventoryBarBull.h"
 #include "ui/garage/CustomizeCategory.h"
 
-namespace MAVO3::Server::Domain::Models {
-struct InventoryTruckData;
-}
-
 namespace Jov {
 
 class MyTrucksCustomizeBarSelectionButton;
@@ -26,18 +22,7 @@ struct BarBullCategory {
     static constexpr int kNoneNumber = 0;
     static constexpr const char* kPicture = nullptr;
 
-    static auto OwnedCache();
-    static auto StoreCache();
-    static std::string TruckOf(const Owned& owned);
-    static bool Fits(const Kind& kind, const std::string& truckItemId);
-    static std::string FittedOn(const MAVO3::Server::Domain::Models::InventoryTruckData& truck);
-    static std::shared_ptr<Owned> NoneEntry(const std::string& truckItemId);
-    static auto& Show();
-    static auto& Build();
-    static auto& Highlight();
-    static auto& Selected();
-    static auto& Removed();
-    static auto& AddCart();
+    JOV_CUSTOMIZE_CATEGORY_OPERATIONS;
 };
 
 // A bull bar of the list, fitted, owned or for sale, or the none entry that takes the bar off.

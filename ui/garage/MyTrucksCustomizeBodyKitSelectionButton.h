@@ -7,10 +7,6 @@
 #include "models/inventory/InventoryBodyKit.h"
 #include "ui/garage/CustomizeCategory.h"
 
-namespace MAVO3::Server::Domain::Models {
-struct InventoryTruckData;
-}
-
 namespace Jov {
 
 class MyTrucksCustomizeBodyKitSelectionButton;
@@ -25,19 +21,9 @@ struct BodyKitCategory {
     static constexpr int kNoneNumber = 1;
     static constexpr const char* kPicture = "bodyKitIcon";
 
-    static auto OwnedCache();
-    static auto StoreCache();
-    static std::string TruckOf(const Owned& owned);
-    static bool Fits(const Kind& kind, const std::string& truckItemId);
-    static std::string FittedOn(const MAVO3::Server::Domain::Models::InventoryTruckData& truck);
-    // The truck's own body, in the model variant the spawner uses: "<truck item id>_mid_0" (or "_low_0").
-    static std::shared_ptr<Owned> NoneEntry(const std::string& truckItemId);
-    static auto& Show();
-    static auto& Build();
-    static auto& Highlight();
-    static auto& Selected();
-    static auto& Removed();
-    static auto& AddCart();
+    // NoneEntry: the truck's own body, in the model variant the spawner uses: "<truck item id>_mid_0" (or
+    // "_low_0").
+    JOV_CUSTOMIZE_CATEGORY_OPERATIONS;
 };
 
 // A body kit of the list, fitted, owned or for sale, or the none entry that takes the kit off.

@@ -1,5 +1,7 @@
 #include "ui/garage/MyTrucksCustomizePanel.h"
 
+#include <optional>
+
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIMenu.h"
@@ -191,6 +193,12 @@ void Hub::BackToBaseView() {
     Menu::ShowMyTrucksCustomizeShopPanel.Call(false);
 }
 
+void Hub::BackToBaseViewWith(bool outsideTouch, std::optional<bool> cabTouch) {
+    BackToBaseView();
+    screen_parts::SetActive(touchArea, outsideTouch);
+    if (cabTouch) screen_parts::SetActive(interiorTouchArea, *cabTouch);
+}
+
 void Hub::SetTouchAreas(bool outside, bool cab) {
     screen_parts::SetActive(touchArea, outside);
     screen_parts::SetActive(interiorTouchArea, cab);
@@ -219,15 +227,21 @@ void Hub::CategoryClick(Category category) {
     const CategoryRow& row = *found;
     if (row.proPack && !OwnsProPack()) return;
     const engine::Ref<engine::PanelGroup>& panel = this->*row.panel;
+    // The steps most categories share: their group shown, the outside touch area on, the show event, the cart
+    // (not for the stance), the camera, and rule A as the way back.
+    const auto open = [&](auto& showEvent, bool cart) {
+        ShowPanel(panel);
+        screen_parts::SetActive(touchArea, true);
+        showEvent.Call();
+        if (cart) ShowCart(true);
+        Camera(row.camera);
+        SetBackAction(BackToBaseView);
+    };
     switch (category) {
         case Category::Paint:
-            ShowPanel(panel);
+            // Before the show event, so the paint page's preselected button stays the bridges' target.
             ResetColorPickerPanels();
-            SetTouchAreas(true, false);
-            Menu::ShowMyTrucksCustomizePaintPanel.Call();
-            ShowCart(true);
-            Camera(row.camera);
-            SetBackAction(BackToBaseView);
+            open(Menu::ShowMyTrucksCustomizePaintPanel, true);
             break;
         case Category::Rim:
             SetRimPanelObject(true);
@@ -241,8 +255,7 @@ void Hub::CategoryClick(Category category) {
             ShowColorPicker();
             ResetColorPickerPanels();
             SetBackAction([this] {
-                BackToBaseView();
-                screen_parts::SetActive(touchArea, true);
+                BackToBaseViewWith(true);
                 SetRimPanelObject(false);
             });
             break;
@@ -255,10 +268,7 @@ void Hub::CategoryClick(Category category) {
             ShowCart(true);
             Camera(row.camera);
             // The accessory kinds' own item list comes with the accessory page; until then back goes to the base.
-            SetBackAction([this] {
-                BackToBaseView();
-                SetTouchAreas(true, false);
-            });
+            SetBackAction([this] { BackToBaseViewWith(true, false); });
             break;
         case Category::Bar:
             HideAllPanels();
@@ -266,47 +276,24 @@ void Hub::CategoryClick(Category category) {
             ShowCart(false);
             Menu::ShowMyTrucksCustomizeBarPanel.Call();
             Camera(row.camera);
-            SetBackAction([this] {
-                BackToBaseView();
-                screen_parts::SetActive(touchArea, true);
-            });
+            SetBackAction([this] { BackToBaseViewWith(true); });
             break;
         case Category::BodyKit:
             HideAllPanels();
             ShowCart(false);
             Menu::ShowMyTrucksCustomizeBodyKitPanel.Call();
             Camera(row.camera);
-            SetBackAction([this] {
-                BackToBaseView();
-                screen_parts::SetActive(touchArea, true);
-            });
+            SetBackAction([this] { BackToBaseViewWith(true); });
             break;
         case Category::WindowTint:
-            ShowPanel(panel);
-            screen_parts::SetActive(touchArea, true);
-            Menu::ShowMyTrucksCustomizeWindowTintPanel.Call();
-            ShowCart(true);
-            Camera(row.camera);
+            open(Menu::ShowMyTrucksCustomizeWindowTintPanel, true);
             ResetColorPickerPanels();
-            SetBackAction(BackToBaseView);
             break;
-        case Category::Horn:
-            ShowPanel(panel);
-            screen_parts::SetActive(touchArea, true);
-            Menu::ShowMyTrucksCustomizeHornPanel.Call();
-            ShowCart(true);
-            Camera(row.camera);
-            SetBackAction(BackToBaseView);
-            break;
+        case Category::Horn: open(Menu::ShowMyTrucksCustomizeHornPanel, true); break;
         case Category::Led:
             SetPaintMode(static_cast<int>(PaintMode::Led));
-            ShowPanel(panel);
-            screen_parts::SetActive(touchArea, true);
-            Menu::ShowMyTrucksCustomizeLedPanel.Call();
-            ShowCart(true);
-            Camera(row.camera);
+            open(Menu::ShowMyTrucksCustomizeLedPanel, true);
             ResetColorPickerPanels();
-            SetBackAction(BackToBaseView);
             if (UIManagerMenu* menu = UIManagerMenu::Instance.get(); menu && menu->colorPickerParent) {
                 menu->colorPickerParent->SetActive(true);
                 PanelActivator::ActivePanel(engine::Ref<engine::PanelGroup>(screen_parts::GroupOf(menu->colorPickerParent)));
@@ -322,36 +309,19 @@ void Hub::CategoryClick(Category category) {
             Camera(row.camera);
             ShowColorPicker();
             ResetColorPickerPanels();
-            SetBackAction([this] {
-                BackToBaseView();
-                SetTouchAreas(true, false);
-            });
+            SetBackAction([this] { BackToBaseViewWith(true, false); });
             break;
         case Category::Vinyl:
             SetPaintMode(static_cast<int>(PaintMode::Vinyl));
-            ShowPanel(panel);
-            screen_parts::SetActive(touchArea, true);
-            Menu::ShowMyTrucksCustomizeVinylPanel.Call();
-            ShowCart(true);
-            Camera(row.camera);
-            SetBackAction(BackToBaseView);
+            open(Menu::ShowMyTrucksCustomizeVinylPanel, true);
             break;
-        case Category::TuningStance:
-            ShowPanel(panel);
-            screen_parts::SetActive(touchArea, true);
-            Menu::ShowMyTrucksCustomizeTuningStancePanel.Call();
-            Camera(row.camera);
-            SetBackAction(BackToBaseView);
-            break;
+        case Category::TuningStance: open(Menu::ShowMyTrucksCustomizeTuningStancePanel, false); break;
     }
 }
 
 void Hub::OnBarPanelShown() {
     screen_parts::SetActive(touchArea, false);
-    SetBackAction([this] {
-        BackToBaseView();
-        screen_parts::SetActive(touchArea, true);
-    });
+    SetBackAction([this] { BackToBaseViewWith(true); });
 }
 
 void Hub::OnBarMountPicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -106,6 +107,8 @@ public:
 private:
     // Rule A of the categories: back to the base view, the cart hidden.
     static void BackToBaseView();
+    // Rule A, then the outside touch area and, where told, the cab's switched.
+    void BackToBaseViewWith(bool outsideTouch, std::optional<bool> cabTouch = std::nullopt);
     void LeaveHub();
     void SetBackAction(std::function<void()> action) { _backAction = std::move(action); }
     void SetTouchAreas(bool outside, bool cab);
