@@ -1,12 +1,19 @@
-# The garage calls: the engine at level 1 after its upgrade, the bought horn fitted with cash lowered by both
-# prices, then the day's daily-login cash added. The shipped seed: the starter truck with CM 30,000; the first
-# engine level costs CM 5,000, horn_001 CM 2,000, and day 1 of the daily login pays CM 12,500.
-# Each call is covered by the waiting overlay until its answer.
+# The garage calls: the pro pack bought from the store adds its cash and diamonds; the horn, whose category asks
+# for the pack, is bought through the hub's cart with cash and fitted; then the engine at level 1 after its
+# upgrade, and the day's daily-login cash added. The shipped seed: the starter truck with CM 30,000 and 20
+# diamonds; the pack grants CM 50,000 and 100 diamonds; horn_001 costs CM 2,000, the first engine level CM 5,000,
+# and day 1 of the daily login pays CM 12,500. Each call is covered by the waiting overlay until its answer.
 set(expected
-    "> upgrade engine\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 25,000,"
-    "Truck truck_daf_xf_018: engine 1,"
-    "> buy-part horn_001\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 23,000,"
+    "> buy-pro-pack\nWaiting overlay shown (full)"
+    "Receipt validated: zanvo_pro_pack"
+    "> buy-part horn_001\nCustomize: base view\nBalances shown: cash 80,000, diamonds 120"
+    "Customize: horn"
+    "Cart: Air Horn, 2,000\nCart totals: cash 2000, diamonds 0\nWaiting overlay shown (full)\n"
+    "Balances: cash 78,000, diamonds 120, truck coins 0\nFitted: "
     "horn horn_001"
-    "> claim-daily-login\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 35,500,")
+    "Screen: MainMenu"
+    "> upgrade engine\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 73,000,"
+    "Truck truck_daf_xf_018: engine 1,"
+    "> claim-daily-login\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 85,500,")
 # The new player stays below every achievement's threshold after the upgrade, the horn and the daily prize.
 set(unexpected "Achievement reached")

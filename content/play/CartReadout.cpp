@@ -1,5 +1,6 @@
 #include "content/play/CartReadout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/play/GarageCommands.h"
@@ -7,11 +8,24 @@
 #include "core/events/groups/PlayFab.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/GameObject.h"
+#include "engine/ui/PanelGroup.h"
 #include "ui/garage/MyTrucksCustomizeCartItem.h"
 #include "ui/garage/MyTrucksCustomizeShopListPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace content::play {
+
+namespace {
+
+// On the screen: active, and neither it nor a group above it faded out.
+bool OnShow(const engine::GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const engine::GameObject* at = &object; at; at = at->parent())
+        if (const auto* group = at->Get<engine::PanelGroup>(); group && group->opacity() <= 0) return false;
+    return true;
+}
+
+}  // namespace
 
 void CartReadout::OnEnabled() {
     // The script runner's own garage commands raise these requests too, with the cart off screen; they print
@@ -39,7 +53,7 @@ std::vector<std::string> CartReadout::CartLines() {
     std::vector<std::string> lines;
     const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
     const Jov::MyTrucksCustomizeShopListPanel* cart = menu ? menu->myTrucksCustomizeShopListPanel.get() : nullptr;
-    if (!cart || !cart->gameObject().activeInHierarchy()) return lines;
+    if (!cart || !OnShow(cart->gameObject())) return lines;
     for (const auto& row : cart->myTrucksCustomizeCartItemList) {
         if (!row || !row->gameObject().activeSelf()) continue;
         std::string line = "Cart: " + TextOf(row->nameText);
@@ -54,6 +68,9 @@ std::vector<std::string> CartReadout::CartLines() {
 
 std::vector<std::string> CartReadout::TakeLines() {
     std::vector<std::string> shown = CartLines();
+    // A row's name comes from the string table a frame or two after the row: the rows are told once named.
+    const bool naming = std::any_of(shown.begin(), shown.end(), [](const std::string& line) { return line.starts_with("Cart: ,"); });
+    if (naming) shown = _shown;
     if (!shown.empty() && shown != _shown) _lines.insert(_lines.end(), shown.begin(), shown.end());
     _shown = std::move(shown);
     if (_lines.empty()) return {};

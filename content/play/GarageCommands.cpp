@@ -4,23 +4,11 @@
 #include <type_traits>
 
 #include "backend/CustomizeRequestMapping.h"
+#include "ui/garage/CartSlotTable.h"
 #include "content/play/AmountText.h"
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/UICommon.h"
 #include "core/events/groups/UIMenu.h"
-#include "models/customize/CartSlots.h"
-#include "models/customize/CustomizeInventoryShop.h"
-#include "models/customize/CustomizeInventoryShopInteriorData.h"
-#include "models/customize/CustomizeInventoryShopLedData.h"
-#include "models/customize/CustomizeInventoryShopPaintData.h"
-#include "models/customize/CustomizeInventoryShopWindowTintData.h"
-#include "models/customize/CustomizeInventoryVinylData.h"
-#include "models/customize/CustomizePurchaseShop.h"
-#include "models/customize/CustomizePurchaseShopInteriorData.h"
-#include "models/customize/CustomizePurchaseShopLedData.h"
-#include "models/customize/CustomizePurchaseShopPaintData.h"
-#include "models/customize/CustomizePurchaseShopVinylData.h"
-#include "models/customize/CustomizePurchaseShopWindowTintData.h"
 #include "models/inventory/InventoryTruckData.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/ProfileGeneral.h"
@@ -47,39 +35,12 @@ M::Shared<Owned> OwnedFor(const std::vector<M::Shared<Owned>>& owned, const std:
     return nullptr;
 }
 
-// Puts the first part of `sources` (the stores or the owned parts, which name their lists as the carts do)
-// that `find` matches to the item into its slot's cart list, walking the slots in order.
-template <class Sources, class Cart, class Find>
-bool AddFirstMatch(const Sources& sources, Cart& cart, const std::string& itemId, const std::string& colour, Find find) {
-    const auto slot = [&](const auto& from, auto& to) {
-        using Entry = typename std::decay_t<decltype(*to)>::value_type::element_type;
-        const auto part = find(from, itemId);
-        if (part) to->push_back(M::detail::CartEntryOf<Entry>(part, colour.empty() ? M::Text{} : M::Text{colour}));
-        return part != nullptr;
-    };
-    return slot(sources.paintList, cart.paintList) || slot(sources.rimFrontLineList, cart.rimFrontLineList) ||
-           slot(sources.accessoryConsoleList, cart.accessoryConsoleList) ||
-           slot(sources.accessoryWindowList, cart.accessoryWindowList) ||
-           slot(sources.accessoryLeftWindowList, cart.accessoryLeftWindowList) ||
-           slot(sources.accessoryWindshieldList, cart.accessoryWindshieldList) ||
-           slot(sources.accessoryFanList, cart.accessoryFanList) || slot(sources.accessoryEmojiList, cart.accessoryEmojiList) ||
-           slot(sources.barBullList, cart.barBullList) || slot(sources.bodyKitList, cart.bodyKitList) ||
-           slot(sources.windowTintList, cart.windowTintList) || slot(sources.vinylList, cart.vinylList) ||
-           slot(sources.hornList, cart.hornList) || slot(sources.ledList, cart.ledList) ||
-           slot(sources.interiorList, cart.interiorList);
-}
-
-// A cart of the one part of the backend client's `sources` that `find` matches, raised with `raise`.
-template <class Cart, class Sources, class Find, class Raise>
-std::string RaiseCart(Sources Jov::PlayFabManager::*sources, const std::string& itemId, const std::string& colour,
-                      const char* missing, Find find, Raise raise) {
-    Jov::PlayFabManager* backend = Backend();
-    if (!backend) return "the backend client is not running";
-    Cart cart;
-    if (!AddFirstMatch(backend->*sources, cart, itemId, colour, find)) return missing + itemId;
-    raise(cart);
-    return "";
-}
+// The hub's category button of each slot, in slot order.
+constexpr const char* kCategoryButtons[] = {
+    "PaintButton",     "RimButton",     "AccessoryButton", "AccessoryButton", "AccessoryButton",
+    "AccessoryButton", "AccessoryButton", "AccessoryButton", "BarButton",     "BodyKitButton",
+    "WindowTintButton", "VinylButton",  "HornButton",      "LedButton",       "InteriorButton",
+};
 
 // The catalogue item of an owned part, for the printout; the instance id when no list holds it.
 template <class Owned>
@@ -111,20 +72,6 @@ std::string GarageCommands::SetStance(const std::string& height, const std::stri
     return "";
 }
 
-std::string GarageCommands::BuyPart(const std::string& itemId, const std::string& colour) {
-    return RaiseCart<M::CustomizePurchaseShop>(
-        &Jov::PlayFabManager::pfEconomy, itemId, colour, "no store sells the part ",
-        [](const auto& list, const std::string& id) { return StoreEntryFor(list, id); },
-        [](M::CustomizePurchaseShop& cart) { Jov::Events::UIMenu::BuyAndUseCustomizePurchaseShop.Call(cart); });
-}
-
-std::string GarageCommands::EquipPart(const std::string& itemId, const std::string& colour) {
-    return RaiseCart<M::CustomizeInventoryShop>(
-        &Jov::PlayFabManager::pfInventory, itemId, colour, "no owned part ",
-        [](const auto& list, const std::string& id) { return OwnedFor(list, id); },
-        [](M::CustomizeInventoryShop& cart) { Jov::Events::UIMenu::UseCustomizeInventoryShop.Call(cart); });
-}
-
 std::string GarageCommands::ShowroomTruck(const std::string& itemId) {
     Jov::PlayFabManager* backend = Backend();
     if (!backend) return "the backend client is not running";
@@ -133,18 +80,26 @@ std::string GarageCommands::ShowroomTruck(const std::string& itemId) {
     return "";
 }
 
-std::string GarageCommands::PreviewPart(const std::string& itemId, const std::string& colour) {
+std::string GarageCommands::HubPickFor(const std::string& itemId, const std::string& colour, bool owned, HubPick& pick) {
     Jov::PlayFabManager* backend = Backend();
-    const auto& general = backend ? backend->pfProfile.profileGeneral : nullptr;
-    const std::string selected = general ? general->SelectedTruckInstanceId.value_or("") : "";
-    if (selected.empty()) return "no truck is selected to preview on";
-    return RaiseCart<M::CustomizePurchaseShop>(
-        &Jov::PlayFabManager::pfEconomy, itemId, colour, "no store sells the part ",
-        [](const auto& list, const std::string& id) { return StoreEntryFor(list, id); },
-        [&selected](M::CustomizePurchaseShop& cart) {
-            M::CustomizeInventoryShop nothingEquipped;
-            Jov::Events::UIMenu::ShowMyTrucksCustomizeTruck.Call(selected, nothingEquipped, cart);
-        });
+    if (!backend) return "the backend client is not running";
+    bool found = false;
+    Jov::cart_slots::ForEachSlot([&](const auto& slot) {
+        if (found) return;
+        if (owned) {
+            const auto part = OwnedFor(backend->pfInventory.*slot.ownedCache, itemId);
+            if (!part) return;
+            pick.raise = [&event = slot.selected, part, colour] { Jov::cart_slots::Raise(event, *part, colour); };
+        } else {
+            const auto part = StoreEntryFor(backend->pfEconomy.*slot.storeCache, itemId);
+            if (!part) return;
+            pick.raise = [&event = slot.addCart, part, colour] { Jov::cart_slots::Raise(event, *part, colour); };
+        }
+        found = true;
+        pick.categoryButton = kCategoryButtons[slot.index];
+    });
+    if (!found) return (owned ? "no owned part " : "no store sells the part ") + itemId;
+    return "";
 }
 
 std::string GarageCommands::ClaimDailyLogin() {

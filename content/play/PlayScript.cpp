@@ -46,6 +46,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"buy-pro-pack", Verb::BuyProPack},        {"ad-answer", Verb::AdAnswer},
     {"red-light", Verb::RedLight},             {"speed-trap", Verb::SpeedTrap},
     {"ferry-board", Verb::FerryBoard},
+    {"tap-item", Verb::TapItem},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -177,6 +178,8 @@ Script ParseScript(std::string_view text) {
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::StoreAnswer && argument != "complete" && argument != "cancel" && argument != "defer")
             return fail("store-answer needs complete, cancel or defer, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::TapItem && action.words.size() != 1)
+            return fail("tap-item needs one catalogue item id, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
             return fail("choose needs one toggle name, not \"" + Printable(argument) + "\"");
         // The slider takes a float: a number beyond its range has no value there.

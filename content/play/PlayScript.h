@@ -17,6 +17,8 @@ namespace content::play {
 //                            Radio, Pause, ESP, Phone, the phone's Send and PhoneClose ..., the pause
 //                            screen's Resume, the full map's Continue), or the one button below an object of
 //                            that name (a watch-to-earn slot named after its placement)
+//   tap-item <item>          tap the button of the shown garage list that offers the catalogue item (a body
+//                            kit, a bull bar, or the list's none entry by its item id), where it lies
 //   choose <toggle>          turn a toggle of the shown screen on by tapping it, once it takes touches (MPH,
 //                            Tilt, High, Control ...: its name, with or without "Toggle" or "Button"); one
 //                            that is on already is left as it is
@@ -77,19 +79,25 @@ namespace content::play {
 //   signal <side>            a signal button: left, right, or hazard
 //   wipers                   the wiper button: start or stop them
 //
+// The customisation hub from the main menu, as a player goes through it: the main menu's customise button, the
+// part's category button, its list button (for a category whose list is still to come, the slot event that
+// button will raise), the cart's Confirm once the backend has answered, and the hub's back button back to the
+// main menu, so the commands chain. A category that asks for a pro pack asks for it here too. The runner prints
+// the hub's view, its list, the cart and the balances:
+//   buy-part <item> [colour] buy and fit the store's part with that catalogue item id (colour RRGGBB)
+//   equip-part <item> [colour]  fit the first owned part of that catalogue item
+//
 // Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
 // the backend's answer, then prints the balances and the selected truck's levels and fitted parts:
 //   upgrade <kind>           one level of engine, turbo, tire, gearbox, suspension or fueltank
 //   set-stance <h> <camber>  the tuning stance, two decimals as the garage writes them
-//   buy-part <item> [colour] buy and fit the store's part with that catalogue item id (colour RRGGBB)
-//   equip-part <item> [colour]  fit the first owned part of that catalogue item
 //   claim-daily-login        claim the day's daily-login prize (no argument)
 //   fill-vip <segments>      fill the VIP bar up to that many segments
 //
-// The showroom and the garage's preview, as those screens ask for them; each waits until the truck is
-// dressed, then prints its parts:
-//   showroom-truck <item>    show the catalogue truck with that item id in the showroom
-//   preview-part <item> [colour]  preview the store's part on the selected truck (colour RRGGBB)
+// The showroom and the garage's preview; each waits until the truck is dressed, then prints its parts:
+//   showroom-truck <item>    show the catalogue truck with that item id in the showroom, as it asks for it
+//   preview-part <item> [colour]  preview the store's part on the selected truck through the hub, as buy-part
+//                            does, without Confirm; the cart keeps it
 //
 // Rewarded ads:
 //   watch-ad <placement>     asks for the rewarded ad of the ad part's placement of that name, as its screen
@@ -117,7 +125,7 @@ struct Action {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
-        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard
+        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem
     };
     Verb verb = Verb::Wait;
     std::string argument;

@@ -24,6 +24,9 @@
 #include "content/play/FreeRoamReadout.h"
 #include "content/play/HazardReadout.h"
 #include "content/play/GarageCommands.h"
+#include "content/play/HubReadout.h"
+#include "ui/garage/MyTrucksCustomizePanel.h"
+#include "ui/garage/MyTrucksCustomizeShopListPanel.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/LuckyWheelReadout.h"
 #include "content/play/MenuReadout.h"
@@ -299,6 +302,8 @@ engine::PanelGroup* ShownGroup() {
     if (const engine::PanelGroup* offer = menu->SpecialOfferPanel.get();
         offer && offer->gameObject().activeInHierarchy() && offer->opacity() > 0)
         return menu->SpecialOfferPanel.get();
+    // So does the customisation hub while it is on show.
+    if (engine::PanelGroup* hub = HubReadout::ShownGroup()) return hub;
     // An overlay closed again (the mail page, say) leaves the main menu it was shown over.
     const engine::PanelGroup* active = menu->activeCanvasGroup.get();
     if (active && (active->opacity() <= 0 || !active->gameObject().activeInHierarchy()) && menu->MainMenuPanel &&
@@ -329,6 +334,8 @@ bool SwitchUnderWay() {
     if (Jov::PausePanel::Instance && Jov::PausePanel::Instance->SwitchUnderWay()) return true;
     if (auto* hub = engine::World::FindFirst<Jov::CreateProfileSelectionPanel>(); hub && hub->SwitchUnderWay()) return true;
     if (auto* switcher = engine::World::FindFirst<Jov::UIManagerInitialize>()) return switcher->SwitchUnderWay();
+    // So do the customisation hub's views.
+    if (HubReadout::Fading()) return true;
     return Jov::UIManagerMenu::Instance && Jov::UIManagerMenu::Instance->SwitchUnderWay();
 }
 
@@ -467,12 +474,14 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  achievements,
                  own(std::make_unique<MissionCompleteReadout>()),
                  own(std::make_unique<TutorialReadout>()),
+                 own(std::make_unique<HubReadout>()),
                  cart,
                  weather,
                  own(std::make_unique<HazardReadout>()),
                  trafficLaw,
                  consent,
                  worldMarkers};
+
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
@@ -626,6 +635,82 @@ bool Player::LeaveForMenu(const Action& action) {
     return Tap(*mainMenu, where, "MainMenu");
 }
 
+bool Player::ThroughHub(const Action& action) {
+    using Verb = Action::Verb;
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    const std::string& itemId = action.words.at(0);
+    const std::string colour = action.words.size() > 1 ? action.words[1] : "";
+    if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + "the garage is in the menu");
+    if (!StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                   "the main menu"))
+        return false;
+    Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
+    if (!mainMenu || !mainMenu->customizeButton) return Fail(where + "the main menu has no customise button");
+    // The covers the menu's start left over it lift a moment after the main menu has come in.
+    const engine::Ref<engine::Button> customize = mainMenu->customizeButton;
+    if (!StepUntil([&customize] { return customize && Uncovered(customize->gameObject()); },
+                   "the customise button to be uncovered"))
+        return false;
+    if (!Tap(*customize, where, "Customize")) return false;
+    if (!StepUntil([] { return SameWord(ShownScreen(), "MyTrucksCustomize") && ScreenFullyShown() && !SwitchUnderWay(); },
+                   "the customisation hub"))
+        return false;
+    GarageCommands::HubPick pick;
+    if (const std::string why = GarageCommands::HubPickFor(itemId, colour, action.verb == Verb::EquipPart, pick); !why.empty())
+        return Fail(where + why);
+    engine::GameObject* hub = ShownScreenObject();
+    engine::Button* category = hub ? ButtonNamed(*hub, pick.categoryButton) : nullptr;
+    if (!category) return Fail(where + "the hub has no " + pick.categoryButton);
+    if (!Tap(*category, where, pick.categoryButton)) return false;
+    if (!Frame() || !StepUntil([] { return !SwitchUnderWay(); }, "the category to come in")) return false;
+    if (HubReadout::ViewName() == "base view")
+        return Fail(where + "the hub's " + pick.categoryButton + " opens nothing without a pro pack");
+    const int dressed = _events->previews;
+    std::string shown;
+    if (engine::Button* item = HubReadout::ItemButton(itemId, shown)) {
+        if (!Tap(*item, where, itemId)) return false;
+    } else {
+        // The category's own list is still to come: the slot event its button will raise.
+        pick.raise();
+    }
+    // The cart's rows take their names from the string table a few frames on, as a player would see them.
+    const auto unnamedRow = [] {
+        const std::vector<std::string> lines = CartReadout::CartLines();
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Cart: ,"); });
+    };
+    for (int frame = 0; frame < 30 && unnamedRow(); ++frame)
+        if (!Frame()) return false;
+    if (action.verb == Verb::PreviewPart) {
+        if (!StepUntil([&] { return _events->previews > dressed; }, "the garage preview")) return false;
+    } else {
+        const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
+        const engine::Ref<Jov::MyTrucksCustomizeShopListPanel> cart(menu ? menu->myTrucksCustomizeShopListPanel.get() : nullptr);
+        if (!cart || !cart->confirmButton) return Fail(where + "the hub has no cart to confirm");
+        if (!StepUntil([&] { return cart && TakesTouches(cart->confirmButton->gameObject()); }, "the cart's confirm button"))
+            return false;
+        if (!Tap(*cart->confirmButton, where, "Confirm")) return false;
+        // Done once the cart has emptied with the backend's answers, or an error is shown.
+        if (!StepUntil([&] {
+                return (!cart || (cart->customizeInventoryShop.IsEmpty() && cart->customizePurchaseShop.IsEmpty()) ||
+                        ShownDialogObject()) &&
+                       platform::backend::PlayFabSdk::Current().PendingCount() == 0;
+            },
+                       "the cart's confirmed change"))
+            return false;
+        if (ShownDialogObject()) return true;
+    }
+    // Back to the main menu, a step at a time, by the hub's one back button.
+    for (int step = 0; step < 3 && HubReadout::ShownGroup(); ++step) {
+        if (!StepUntil([] { return !SwitchUnderWay(); }, "the hub's view to come in")) return false;
+        Jov::MyTrucksCustomizePanel* panel = HubReadout::ShownGroup()->gameObject().Get<Jov::MyTrucksCustomizePanel>();
+        if (!panel || !panel->backButton) return Fail(where + "the hub has no back button");
+        if (!Tap(*panel->backButton, where, "Back")) return false;
+        if (!Frame()) return false;
+    }
+    return StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                     "the main menu");
+}
+
 bool Player::SetSlider(const Action& action) {
     const std::string where = "line " + std::to_string(action.line) + ": ";
     const std::string& name = action.words.at(0);
@@ -648,7 +733,7 @@ bool Player::Perform(const Action& action) {
     // the screen the switch brings.
     if (action.verb == Verb::Press || action.verb == Verb::EnterName || action.verb == Verb::EnterBirthDate ||
         action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose || action.verb == Verb::SetSlider ||
-        action.verb == Verb::ChooseTruck) {
+        action.verb == Verb::ChooseTruck || action.verb == Verb::TapItem) {
         if (!StepUntil([] { return !SwitchUnderWay(); }, "the screen switch to end")) return false;
     }
     switch (action.verb) {
@@ -749,6 +834,16 @@ bool Player::Perform(const Action& action) {
             return Tap(*button, where, what);
         }
 
+        case Verb::TapItem: {
+            const std::string where = "line " + std::to_string(action.line) + ": ";
+            std::string shown;
+            engine::Button* button = HubReadout::ItemButton(what, shown);
+            if (!button)
+                return Fail(where + "no garage list shown offers " + what + "; the list shows " +
+                            (shown.empty() ? std::string("nothing") : shown));
+            return Tap(*button, where, what);
+        }
+
         // A toggle is tapped where it lies once its screen takes touches; one that is on already stays on.
         case Verb::Choose: {
             const std::string where = "line " + std::to_string(action.line) + ": ";
@@ -787,15 +882,10 @@ bool Player::Perform(const Action& action) {
         case Verb::SetStance:
             return Garage(action, GarageCommands::SetStance(action.words.at(0), action.words.at(1)));
         case Verb::BuyPart:
-            return Garage(action, GarageCommands::BuyPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""));
         case Verb::EquipPart:
-            return Garage(action, GarageCommands::EquipPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""));
+        case Verb::PreviewPart: return ThroughHub(action);
         case Verb::ShowroomTruck:
             return Dressed(action, GarageCommands::ShowroomTruck(what), _events->showroomTrucks, "the showroom truck");
-        case Verb::PreviewPart:
-            return Dressed(action,
-                           GarageCommands::PreviewPart(action.words.at(0), action.words.size() > 1 ? action.words[1] : ""),
-                           _events->previews, "the garage preview");
         case Verb::ClaimDailyLogin:
             return Garage(action, GarageCommands::ClaimDailyLogin());
         case Verb::FillVip:

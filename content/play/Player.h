@@ -77,6 +77,9 @@ private:
     // The way back to the menu from a drive: the driving screen's pause button, then the pause menu's
     // main-menu button once the menu has come in.
     bool LeaveForMenu(const Action& action);
+    // buy-part, equip-part and preview-part, as a player does them: the main menu's customise button, the
+    // part's category, its list button, Confirm (not for a preview), and the hub's back button to the main menu.
+    bool ThroughHub(const Action& action);
     // A slider of the shown screen moved to the action's value once a finger can reach it.
     bool SetSlider(const Action& action);
     bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);

@@ -42,10 +42,14 @@ Jov::MyTrucksCustomizeCartItem* BuildRow(GameObject* content) {
     return row;
 }
 
-void BuildCart(Jov::UIManagerMenu& menu, GameObject* parent) {
+engine::PanelGroup* BuildCart(Jov::UIManagerMenu& menu, GameObject* parent) {
     GameObject* object = Placed("MyTrucksCustomizeShopListPanel", parent, {-700, 0}, {420, 800});
     object->Add<engine::Image>();
+    // Hidden until a category shows it; it keeps listening meanwhile.
     auto* group = object->Add<engine::PanelGroup>();
+    group->setOpacity(0);
+    group->setInteractable(false);
+    group->setBlocksInput(false);
     auto* cart = object->Add<Jov::MyTrucksCustomizeShopListPanel>();
     cart->canvasGroup = group;
     // Fifteen rows, one per slot, fit the list: 15 x (36 + 4).
@@ -61,28 +65,30 @@ void BuildCart(Jov::UIManagerMenu& menu, GameObject* parent) {
     cart->clearButton = PageButton("ClearButton", object, {-100, -340}, {180, 80});
     cart->confirmButton = PageButton("ConfirmButton", object, {100, -340}, {180, 80});
     menu.myTrucksCustomizeShopListPanel = cart;
+    return group;
 }
 
-void BuildBuyPopUp(GameObject* parent) {
+engine::PanelGroup* BuildBuyPopUp(GameObject* parent) {
     GameObject* screen = menu_widgets::HiddenScreen("MyTruckCustomizeBuyPopUp", parent);
     auto* popUp = screen->Add<Jov::MyTruckCustomizeBuyPopUp>();
     popUp->canvasGroup = screen->Get<engine::PanelGroup>();
     popUp->closeButton = PageButton("CloseButton", screen, {350, 200}, {80, 80});
     popUp->yesButton = PageButton("YesButton", screen, {-150, -100}, {200, 90});
     popUp->noButton = PageButton("NoButton", screen, {150, -100}, {200, 90});
+    return popUp->canvasGroup.get();
 }
 
 }  // namespace
 
-void BuildCustomizeCart(Jov::UIManagerMenu& menu, GameObject* canvas) {
-    GameObject* parent = GameObject::Create("CustomizeCartParent", canvas);
-    auto* rect = parent->Add<engine::RectTransform>();
-    rect->setAnchorMin({0, 0});
-    rect->setAnchorMax({1, 1});
-    rect->setSize({0, 0});
-    BuildCart(menu, parent);
-    BuildBuyPopUp(parent);
-    parent->SetActive(false);
+CustomizeCartParts BuildCustomizeCart(Jov::UIManagerMenu& menu, GameObject* hub) {
+    CustomizeCartParts parts;
+    parts.cart = BuildCart(menu, hub);
+    // The pop-up's dark backdrop lies under it.
+    GameObject* backdrop = menu_widgets::HiddenScreen("BuyPopUpBackdrop", hub);
+    backdrop->Add<engine::Image>();
+    parts.backdrop = backdrop->Get<engine::PanelGroup>();
+    parts.popUp = BuildBuyPopUp(hub);
+    return parts;
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 namespace engine {
 class GameObject;
+class PanelGroup;
 }
 
 namespace Jov {
@@ -10,9 +11,15 @@ class UIManagerMenu;
 
 namespace content {
 
+struct CustomizeCartParts {
+    engine::PanelGroup* cart = nullptr;
+    engine::PanelGroup* backdrop = nullptr;
+    engine::PanelGroup* popUp = nullptr;
+};
+
 // The customisation cart down the left edge (its rows, their template, the totals, the confirm and clear
-// buttons) and the hub's buy pop-up, under the switched-off object "CustomizeCartParent" until the
-// customisation hub takes them in. The menu manager gets the cart.
-void BuildCustomizeCart(Jov::UIManagerMenu& menu, engine::GameObject* canvas);
+// buttons), hidden, and the buy pop-up over its backdrop, in the customisation hub's screen. The menu manager
+// gets the cart.
+CustomizeCartParts BuildCustomizeCart(Jov::UIManagerMenu& menu, engine::GameObject* hub);
 
 }  // namespace content

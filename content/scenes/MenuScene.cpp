@@ -7,7 +7,7 @@
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/MenuCharacterPage.h"
-#include "content/scenes/MenuCustomizeCart.h"
+#include "content/scenes/MenuCustomizeHub.h"
 #include "content/scenes/MenuEffectScreens.h"
 #include "content/scenes/MenuLuckyWheelOffer.h"
 #include "content/scenes/MenuMailFollowUs.h"
@@ -37,8 +37,6 @@
 #include "ui/framework/InfoPanel.h"
 #include "ui/framework/QuitGamePopup.h"
 #include "ui/menu/GameTypeSelectionPanel.h"
-#include "ui/garage/MyTrucksCustomizeRimPanel.h"
-#include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/menu/GarageUiController.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
@@ -333,9 +331,6 @@ void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     };
     std::tie(menu.freeroamButtonPivot, menu.freeroamButton) = pivoted("Freeroam", -250);
     std::tie(menu.onlineButtonPivot, menu.onlineButton) = pivoted("Online", 250);
-    // The paint page's choice of part, which the live paint preview reads.
-    menu.myTrucksCustomizePaintPanel =
-        engine::GameObject::Create("MyTrucksCustomizePaintPanel", canvas)->Add<Jov::MyTrucksCustomizePaintPanel>();
 }
 
 // The company statistics board of the player's garage, behind the truck.
@@ -395,9 +390,7 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::GameObject* cameraCenter = scene.CreateRoot("CameraCenter");
     cameraCenter->transform().setPosition({0, 1, 0});
     menu->cameraCenter = &cameraCenter->transform();
-    // The garage's rim page: it clears the rims of the truck on show before a new set goes on.
-    engine::GameObject::Create("MyTrucksCustomizeRimPanel", canvas)->Add<Jov::MyTrucksCustomizeRimPanel>();
-    BuildCustomizeCart(*menu, canvas);
+    BuildCustomizeHub(*menu, canvas);
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
     BuildMenuEnvironment(scene);

@@ -40,6 +40,8 @@
 #include "support/EngineTest.h"
 #include "support/Files.h"
 #include "support/Tap.h"
+#include "engine/ui/PanelGroup.h"
+#include "ui/framework/PanelActivator.h"
 #include "ui/framework/UIManager.h"
 #include "ui/garage/CartSlotTable.h"
 #include "ui/garage/MyTrucksCustomizeCartItem.h"
@@ -108,6 +110,12 @@ std::shared_ptr<Owned> OwnedPart(const std::string& itemId, const std::string& i
     return std::make_shared<Owned>(itemId, instanceId, nameKey, M::Map<M::Text>{});
 }
 
+M::OrderedMap<std::uint32_t> Prices(const char* code, std::uint32_t amount) {
+    M::OrderedMap<std::uint32_t> prices;
+    prices.Set(code, amount);
+    return prices;
+}
+
 template <class Kind>
 std::shared_ptr<M::EconomyItem<Kind>> StorePart(const std::string& itemId, const char* code, std::uint32_t amount,
                                                 M::Text Kind::*nameField, const std::string& nameKey) {
@@ -120,20 +128,16 @@ std::shared_ptr<M::EconomyItem<Kind>> StorePart(const std::string& itemId, const
     return entry;
 }
 
+// The hub's screen and its cart on show, as a category shows them.
+void ShowCart(Jov::UIManagerMenu& menu) {
+    Jov::PanelActivator::ActivePanel(menu.MyTrucksCustomizePanel);
+    Jov::PanelActivator::ActivePanel(engine::Ref<engine::PanelGroup>(menu.myTrucksCustomizeShopListPanel->canvasGroup));
+}
+
 // Raises a slot event with its record and what else the slot's event carries: a colour text or the bar data.
 template <class Event, class Record>
 void RaiseFor(Event& event, Record& record) {
-    if constexpr (requires { event.Call(record); }) {
-        event.Call(record);
-    } else if constexpr (requires { event.Call(record, std::string()); }) {
-        event.Call(record, std::string("112233"));
-    } else if constexpr (requires(M::CustomizeBarData& bar) { event.Call(record, bar); }) {
-        M::CustomizeBarData bar;
-        event.Call(record, bar);
-    } else {
-        M::CustomizeBodyKitData kit;
-        event.Call(record, kit);
-    }
+    Jov::cart_slots::Raise(event, record, "112233");
 }
 
 // The menu scene with the cart switched on (as the hub will), over a backend client whose caches hold what a
@@ -143,8 +147,11 @@ class CustomizeCartTest : public testing_support::EngineTest {
 protected:
     CustomizeCartTest() {
         engine::Localization::RegisterLocale("en", "en");
-        engine::Localization::RegisterTable(kNames, "en", R"({"name_paint": "Midnight Black", "name_white": "White",
-                                                              "name_horn": "Air Horn", "name_rim": "Forged Rims"})");
+        // A part's name is the text of its item id, whatever display name the backend gives it.
+        engine::Localization::RegisterTable(kNames, "en", R"({"paint_1a1a1a_solid_000": "Midnight Black",
+                                                              "paint_ffffff_solid_015": "White", "horn_001": "Air Horn",
+                                                              "horn_002": "Air Horn", "owned_part_000": "Air Horn",
+                                                              "store_part_000": "Forged Rims"})");
         engine::GameObject* root = NewObject("Root");
         engine::World::KeepAcrossLoads(root);
         backend = root->Add<Jov::PlayFabManager>();
@@ -176,7 +183,7 @@ protected:
         Step();
         menu = Jov::UIManagerMenu::Instance.get();
         cart = menu->myTrucksCustomizeShopListPanel.get();
-        cart->gameObject().parent()->SetActive(true);
+        ShowCart(*Jov::UIManagerMenu::Instance);
         Step();
         EXPECT_TRUE(StepUntil([&] { return texts->localizationSettings; }));
         heard->calls.clear();
@@ -323,9 +330,9 @@ TEST_F(CustomizeCartTest, EverySlotTakesItsEventsShowsItsRowAndIsRemovedByItsOwn
         EXPECT_EQ(slot.selected.name(), prefix + "Selected");
         EXPECT_EQ(slot.addCart.name(), prefix + "AddCart");
 
-        auto owned = OwnedPart<Owned>("owned_part_000", "owned-1", "");
-        (*owned).*slot.ownedName = "name_horn";
-        auto store = StorePart<Kind>("store_part_000", "DM", 20, slot.catalogueName, "name_rim");
+        auto owned = OwnedPart<Owned>("owned_part_000", "owned-1", "Backend Name");
+        auto store = std::make_shared<M::EconomyItem<Kind>>("store_part_000", Prices("DM", 20));
+        store->AddEconomyItem(std::make_shared<Kind>("store_part_000"));
         RaiseFor(slot.selected, *owned);
         EXPECT_EQ((cart->customizeInventoryShop.*slot.equipList)->size(), 1u);
         EXPECT_EQ(Rows(), std::vector<std::string>{"Air Horn"});
@@ -433,7 +440,7 @@ protected:
         LoadScene(content::kMenuScene, content::BuildMenuScene);
         Step();
         cart = Jov::UIManagerMenu::Instance->myTrucksCustomizeShopListPanel.get();
-        cart->gameObject().parent()->SetActive(true);
+        ShowCart(*Jov::UIManagerMenu::Instance);
         Step();
         heard->calls.clear();
     }

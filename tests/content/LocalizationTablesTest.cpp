@@ -47,7 +47,8 @@ std::set<std::string> FixedKeys() {
 
 // The keys the screens build from the title's content: the greeting of every city and village the world holds,
 // the name and history of every truck and the story and birthday of every character of the catalogue, the
-// name and explanation of every achievement, and the fast-travel refusal of every region.
+// name and explanation of every achievement, the name of every customisation part, and the fast-travel refusal
+// of every region.
 std::set<std::string> BuiltKeys() {
     std::set<std::string> keys;
     const auto loaded = service::LoadSeed(service::DefaultSeedFolder());
@@ -65,7 +66,12 @@ std::set<std::string> BuiltKeys() {
         const std::string type = achievement.at("achievementType").get<std::string>();
         keys.insert({type, type + "_description"});
     }
+    // The garage's cart names a part by its item id.
+    const std::set<std::string> parts = {"Paint", "RimFrontLine", "AccessoryConsole", "AccessoryWindow",
+                                         "AccessoryLeftWindow", "AccessoryWindshield", "AccessoryFan", "AccessoryEmoji",
+                                         "BarBull", "BodyKit", "WindowTint", "Vinyl", "Horn", "Led", "Interior"};
     for (const auto& item : loaded.seed->catalogue) {
+        if (parts.count(item.itemClass)) keys.insert(item.itemId);
         if (item.itemClass == "Truck") keys.insert({item.itemId, item.itemId + "_history"});
         if (item.itemClass == "Character") keys.insert({item.itemId + "_story", item.itemId + "_birthdate"});
     }

@@ -29,7 +29,8 @@ const Entry kEntries[] = {
     {"Upgrade", "MyTrucksUpgrade", kBackKey},
     {"Upgrade", "MyTrucksUpgrade", "press Back\n"},
     {"Avatar", "Character", kBackKey},
-    {"Customize", kNothing, kNothing, true},
+    {"Customize", "MyTrucksCustomize", kBackKey},
+    {"Customize", "MyTrucksCustomize", "press Back\n"},
     // The garage cell comes back under the loading cover, which then lifts.
     {"BackToGarage", kNothing, "wait 2\n"},
     {"FollowUs", kNothing, kBackKey},

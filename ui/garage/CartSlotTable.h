@@ -1,13 +1,15 @@
 #pragma once
 
 // The garage's slot table (models/customize/CartSlots.h) with what the screens add to each slot: its events,
-// the carts' lists, the backend client's caches of its owned parts and store entries, and the name-key fields.
+// the carts' lists, and the backend client's caches of its owned parts and store entries.
 // Heavy (every record of every slot): for the sources of the cart and its rows only.
 
 #include "backend/PF_Economy.h"
 #include "backend/PF_Inventory.h"
 #include "core/events/groups/UIMenu.h"
 #include "models/customize/CartSlots.h"
+#include "models/customize/CustomizeBarData.h"
+#include "models/customize/CustomizeBodyKitData.h"
 #include "models/customize/CustomizeInventoryShop.h"
 #include "models/customize/CustomizeInventoryShopInteriorData.h"
 #include "models/customize/CustomizeInventoryShopLedData.h"
@@ -73,8 +75,6 @@ struct Slot {
     BuyList Models::CustomizePurchaseShop::*buyList;
     PF_Inventory::List<Owned> PF_Inventory::*ownedCache;
     PF_Economy::List<StoreEntry> PF_Economy::*storeCache;
-    Models::Text Owned::*ownedName;
-    Models::Text Kind::*catalogueName;
     Selected& selected;
     Event<Owned&>& removed;
     AddCart& addCart;
@@ -85,11 +85,9 @@ template <class Owned, class Kind, class EquipList, class BuyList, class Selecte
 Slot<Owned, Kind, EquipList, BuyList, Selected, AddCart> MakeSlot(
     int index, const char* word, const char* iconKey, EquipList Models::CustomizeInventoryShop::*equipList,
     BuyList Models::CustomizePurchaseShop::*buyList, PF_Inventory::List<Owned> PF_Inventory::*ownedCache,
-    PF_Economy::List<Models::EconomyItem<Kind>> PF_Economy::*storeCache, Models::Text Owned::*ownedName,
-    Models::Text Kind::*catalogueName, Selected& selected, Event<Owned&>& removed, AddCart& addCart,
-    Event<Models::EconomyItem<Kind>&>& removeCart) {
-    return {index,     word,          iconKey,  equipList, buyList, ownedCache, storeCache,
-            ownedName, catalogueName, selected, removed,   addCart, removeCart};
+    PF_Economy::List<Models::EconomyItem<Kind>> PF_Economy::*storeCache, Selected& selected,
+    Event<Owned&>& removed, AddCart& addCart, Event<Models::EconomyItem<Kind>&>& removeCart) {
+    return {index, word, iconKey, equipList, buyList, ownedCache, storeCache, selected, removed, addCart, removeCart};
 }
 
 // Visits the fifteen slots in slot order.
@@ -99,7 +97,6 @@ void ForEachSlot(Visit&& visit) {
 #define JOV_CART_SLOT(word, kind, list, icon)                                                                 \
     visit(MakeSlot(index++, #word, icon, &Models::CustomizeInventoryShop::list,                              \
                    &Models::CustomizePurchaseShop::list, &PF_Inventory::list, &PF_Economy::list,             \
-                   &Models::Inventory##kind::kind##Name, &Models::Economy##kind::kind##Name,                 \
                    Events::UIMenu::MyTrucksCustomize##word##Selected, Events::UIMenu::MyTrucksCustomize##word##Removed, \
                    Events::UIMenu::MyTrucksCustomize##word##AddCart,                                         \
                    Events::UIMenu::MyTrucksCustomize##word##RemoveCart));
@@ -115,6 +112,23 @@ void ForSlotOf(Visit&& visit) {
         if constexpr (std::is_same_v<Record, typename S::OwnedRecord> || std::is_same_v<Record, typename S::StoreEntry>)
             visit(slot);
     });
+}
+
+// Raises a slot event with its record and what else the slot's event carries, as a category's button does: the
+// colour text, or empty bar or body-kit data.
+template <class Event, class Record>
+void Raise(Event& event, Record& record, const std::string& colour) {
+    if constexpr (requires { event.Call(record); }) {
+        event.Call(record);
+    } else if constexpr (requires { event.Call(record, colour); }) {
+        event.Call(record, colour);
+    } else if constexpr (requires(Models::CustomizeBarData& bar) { event.Call(record, bar); }) {
+        Models::CustomizeBarData bar;
+        event.Call(record, bar);
+    } else {
+        Models::CustomizeBodyKitData kit;
+        event.Call(record, kit);
+    }
 }
 
 }  // namespace Jov::cart_slots

@@ -46,11 +46,10 @@ M::Shared<Kind> CatalogueItemOf(const Store& entry) {
 
 }  // namespace
 
-void MyTrucksCustomizeCartItem::Show(const std::string& itemId, const M::Text& nameKey, const char* iconKey) {
+void MyTrucksCustomizeCartItem::Show(const std::string& itemId, const char* iconKey) {
     ItemId = itemId;
     gameObject().setName(ItemId);
-    if (nameText && LocalizationManager::Instance)
-        LocalizationManager::Instance->SetTextAsync(nameKey.value_or(""), nameText.get(), "");
+    if (nameText && LocalizationManager::Instance) LocalizationManager::Instance->SetTextAsync(ItemId, nameText.get(), "");
     // The sprite request whitens the icon at once; a tint set after it survives the sprite's arrival.
     if (UIManager::Instance)
         UIManager::Instance->SetImageSpriteAsync(iconKey, itemImage.get());
@@ -61,7 +60,7 @@ void MyTrucksCustomizeCartItem::Show(const std::string& itemId, const M::Text& n
 template <class Slot, class Owned>
 void MyTrucksCustomizeCartItem::SetOwned(const Slot& slot, const M::Shared<Owned>& item) {
     using Kind = typename Slot::CatalogueItem;
-    Show(item->ItemId.value_or(""), (*item).*slot.ownedName, slot.iconKey);
+    Show(item->ItemId.value_or(""), slot.iconKey);
     // An owned part shows the colour the catalogue sells it in, not one picked for the pending entry.
     if constexpr (SoldInAColour<Kind>) {
         if (const PlayFabManager* backend = PlayFabManager::Instance.get())
@@ -84,7 +83,7 @@ void MyTrucksCustomizeCartItem::SetStoreEntry(const Slot& slot, const M::Shared<
     const auto kind = CatalogueItemOf<Kind>(*entry);
     // Every row keeps its own product, so a real-money price is always the price of the part shown.
     PurchaseItemId = entry->PurchaseItemId.value_or("");
-    Show(PF::FirstItemIdOf(*entry).value_or(""), kind ? (*kind).*slot.catalogueName : M::Text{}, slot.iconKey);
+    Show(PF::FirstItemIdOf(*entry).value_or(""), slot.iconKey);
     if (kind)
         if (const auto colour = CatalogueColourOf(*kind)) screen_parts::Tint(itemImage, *colour);
     if (entry->SalePrice) SetPrice(*entry->SalePrice);

@@ -66,7 +66,8 @@ private:
     void SetOwned(const Slot& slot, const MAVO3::Server::Domain::Models::Shared<Owned>& item);
     template <class Slot, class Entry>
     void SetStoreEntry(const Slot& slot, const MAVO3::Server::Domain::Models::Shared<Entry>& entry);
-    void Show(const std::string& itemId, const MAVO3::Server::Domain::Models::Text& nameKey, const char* iconKey);
+    // The part's name is the text of its item id in the string table, as a truck's is.
+    void Show(const std::string& itemId, const char* iconKey);
 
     ControlHooks _remove;
 };

@@ -1,0 +1,195 @@
+#include "content/scenes/MenuCustomizeHub.h"
+
+#include "content/scenes/MenuCustomizeCart.h"
+#include "content/scenes/MenuWidgets.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/colorpicker/HSVPicker.h"
+#include "truck/InteriorTouchArea.h"
+#include "ui/framework/JovUIButton.h"
+#include "ui/garage/BarCanvas3D.h"
+#include "ui/garage/MyTrucksCustomizeBarPanel.h"
+#include "ui/garage/MyTrucksCustomizeBodyKitPanel.h"
+#include "ui/garage/MyTrucksCustomizePaintPanel.h"
+#include "ui/garage/MyTrucksCustomizePanel.h"
+#include "ui/garage/MyTrucksCustomizeRimPanel.h"
+#include "ui/menu/UIManagerMenu.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using menu_widgets::HiddenScreen;
+using menu_widgets::PageButton;
+using menu_widgets::Placed;
+using Hub = Jov::MyTrucksCustomizePanel;
+
+engine::Image* ImageAt(const char* name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
+    return Placed(name, parent, at, size)->Add<engine::Image>();
+}
+
+engine::Text* TextAt(const char* name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
+    return Placed(name, parent, at, size)->Add<engine::Text>();
+}
+
+// A full-screen area at the back of the hub, under every control.
+GameObject* TouchAreaOf(const char* name, GameObject* hub) {
+    GameObject* area = GameObject::Create(name, hub);
+    auto* rect = area->Add<engine::RectTransform>();
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 1});
+    rect->setSize({0, 0});
+    area->Add<engine::Image>();
+    return area;
+}
+
+// A list button: the part's picture over its frames, the number, the none caption, and below them the plate
+// of its kind (price, owned or fitted). The whole button takes the press.
+template <class Button>
+Button* BuildSelectionButton(GameObject* content) {
+    GameObject* object = Placed("SelectionButton", content, {}, {180, 170});
+    object->Add<engine::Image>();
+    auto* button = object->Add<Button>();
+    button->selectButton = object->Add<engine::Button>();
+    button->passiveImage = ImageAt("PassiveImage", object, {}, {180, 170});
+    button->activeImage = ImageAt("ActiveImage", object, {}, {180, 170});
+    button->barImage = ImageAt("BarImage", object, {0, 10}, {150, 110});
+    button->equippedImage = ImageAt("EquippedImage", object, {}, {180, 170});
+    button->equippedTickImage = ImageAt("EquippedTickImage", object, {70, 65}, {30, 30});
+    button->noneText = TextAt("NoneText", object, {0, 10}, {150, 60});
+    button->noneText->setText("None");
+    button->barCountPassiveText = TextAt("CountPassiveText", object, {-70, 65}, {30, 30});
+    button->barCountActiveText = TextAt("CountActiveText", object, {-70, 65}, {30, 30});
+    button->barCountEquippedText = TextAt("CountEquippedText", object, {-70, 65}, {30, 30});
+    const auto plate = [object](const char* name, engine::Ref<engine::Image>& passive, engine::Ref<engine::Image>& active) {
+        GameObject* plateObject = Placed(name, object, {0, -65}, {170, 36});
+        passive = ImageAt("PassiveImage", plateObject, {}, {170, 36});
+        active = ImageAt("ActiveImage", plateObject, {}, {170, 36});
+        return plateObject->Get<engine::RectTransform>();
+    };
+    button->priceBackground = plate("PriceBackground", button->priceBackgroundPassiveImage, button->priceBackgroundActiveImage);
+    button->priceText = TextAt("PriceText", &button->priceBackground->gameObject(), {20, 0}, {120, 36});
+    button->priceImage = ImageAt("PriceImage", &button->priceBackground->gameObject(), {-60, 0}, {28, 28});
+    button->ownedBackground = plate("OwnedBackground", button->ownedBackgroundPassiveImage, button->ownedBackgroundActiveImage);
+    button->equippedBackground =
+        plate("EquippedBackground", button->equippedBackgroundPassiveImage, button->equippedBackgroundActiveImage);
+    // The for-sale look the list starts every new button from; the fills switch the rest.
+    for (const auto* hidden : {&button->activeImage, &button->equippedImage, &button->equippedTickImage,
+                               &button->priceBackgroundActiveImage})
+        (*hidden)->gameObject().SetActive(false);
+    button->noneText->gameObject().SetActive(false);
+    button->ownedBackground->gameObject().SetActive(false);
+    button->equippedBackground->gameObject().SetActive(false);
+    // The button's own picture takes the press: a selected part's picture grows past the button's edges, over
+    // its neighbours', and must not catch their presses.
+    for (engine::Image* part : object->FindAllBelow<engine::Image>(true))
+        if (&part->gameObject() != object) part->setRaycastTarget(false);
+    // The template stays switched off in the list, which takes no place for it.
+    object->SetActive(false);
+    return button;
+}
+
+// A category's list along the bottom, clear of the cart on the left and the back button below it.
+template <class Panel>
+Panel* BuildListCategory(const char* name, GameObject* hub) {
+    GameObject* screen = HiddenScreen(name, hub);
+    auto* panel = screen->Add<Panel>();
+    panel->canvasGroup = screen->Get<engine::PanelGroup>();
+    GameObject* content = menu_widgets::ListContent("BarContent", screen, {150, -420}, {1000, 180},
+                                                    engine::LayoutGroup::Kind::Horizontal, 10);
+    panel->barContentParent = &content->transform();
+    panel->selectionButtonTemplate = BuildSelectionButton<typename Panel::Button>(content);
+    return panel;
+}
+
+// The picker of bar shapes above the list, one button per shape; it starts hidden.
+Jov::BarCanvas3D* BuildBarPicker(GameObject* barScreen) {
+    GameObject* object = Placed("BarCanvas3D", barScreen, {275, 150}, {400, 300});
+    auto* group = object->Add<engine::PanelGroup>();
+    group->setOpacity(0);
+    group->setInteractable(false);
+    group->setBlocksInput(false);
+    auto* picker = object->Add<Jov::BarCanvas3D>();
+    picker->canvasGroup = group;
+    using menu_widgets::PageButton;
+    picker->barBullButton = PageButton<Jov::JovUIButton>("BarBullButton", object, {-75, 100}, {120, 60});
+    picker->barHighButton = PageButton<Jov::JovUIButton>("BarHighButton", object, {75, 100}, {120, 60});
+    picker->barLowButton = PageButton<Jov::JovUIButton>("BarLowButton", object, {-75, 0}, {120, 60});
+    picker->barMultiButton = PageButton<Jov::JovUIButton>("BarMultiButton", object, {75, 0}, {120, 60});
+    picker->barVisorButton = PageButton<Jov::JovUIButton>("BarVisorButton", object, {0, -100}, {120, 60});
+    return picker;
+}
+
+engine::PanelGroup* EmptyCategory(const char* name, GameObject* hub) {
+    return HiddenScreen(name, hub)->Get<engine::PanelGroup>();
+}
+
+}  // namespace
+
+void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
+    GameObject* screen = HiddenScreen("MyTrucksCustomizePanel", canvas);
+    auto* hub = screen->Add<Hub>();
+    hub->canvasGroup = screen->Get<engine::PanelGroup>();
+    menu.MyTrucksCustomizePanel = hub->canvasGroup;
+    hub->colorPicker = menu.ColorPicker;
+
+    hub->touchArea = TouchAreaOf("TouchArea", screen);
+    GameObject* cab = TouchAreaOf("InteriorTouchArea", screen);
+    cab->Add<Jov::InteriorTouchArea>();
+    hub->interiorTouchArea = cab;
+
+    GameObject* base = HiddenScreen("BasePanel", screen);
+    hub->basePanel = base->Get<engine::PanelGroup>();
+    struct CategoryButton {
+        const char* name;
+        engine::Ref<engine::Button> Hub::*field;
+    };
+    // Down the right edge, in the order the hub lists them.
+    const CategoryButton buttons[] = {
+        {"PaintButton", &Hub::paintButton},           {"RimButton", &Hub::rimButton},
+        {"AccessoryButton", &Hub::accessoryButton},   {"BarButton", &Hub::barButton},
+        {"BodyKitButton", &Hub::bodyKitButton},       {"WindowTintButton", &Hub::windowTintButton},
+        {"HornButton", &Hub::hornButton},             {"LedButton", &Hub::ledButton},
+        {"InteriorButton", &Hub::interiorButton},     {"VinylButton", &Hub::vinylButton},
+        {"TuningStanceButton", &Hub::tuningStanceButton},
+    };
+    float y = 420;
+    for (const CategoryButton& button : buttons) {
+        (*hub).*button.field = PageButton(button.name, base, {780, y}, {260, 75});
+        y -= 85;
+    }
+
+    // The paint and rim pages, which the menu's live preview and the spawner reach.
+    GameObject* paint = HiddenScreen("MyTrucksCustomizePaintPanel", screen);
+    menu.myTrucksCustomizePaintPanel = paint->Add<Jov::MyTrucksCustomizePaintPanel>();
+    hub->paintPanel = paint->Get<engine::PanelGroup>();
+    GameObject* rims = HiddenScreen("MyTrucksCustomizeRimPanel", screen);
+    rims->Add<Jov::MyTrucksCustomizeRimPanel>();
+    hub->rimsPanel = rims->Get<engine::PanelGroup>();
+    hub->accessoryPanel = EmptyCategory("MyTrucksCustomizeAccessoryPanel", screen);
+    auto* bars = BuildListCategory<Jov::MyTrucksCustomizeBarPanel>("MyTrucksCustomizeBarPanel", screen);
+    hub->barPanel = bars->canvasGroup;
+    bars->barCanvas3D = BuildBarPicker(&bars->gameObject());
+    hub->bodyKitPanel = BuildListCategory<Jov::MyTrucksCustomizeBodyKitPanel>("MyTrucksCustomizeBodyKitPanel", screen)->canvasGroup;
+    hub->windowTintPanel = EmptyCategory("MyTrucksCustomizeWindowTintPanel", screen);
+    hub->hornPanel = EmptyCategory("MyTrucksCustomizeHornPanel", screen);
+    hub->ledPanel = EmptyCategory("MyTrucksCustomizeLedPanel", screen);
+    hub->interiorPanel = EmptyCategory("MyTrucksCustomizeInteriorPanel", screen);
+    hub->vinylPanel = EmptyCategory("MyTrucksCustomizeVinylPanel", screen);
+    hub->tuningStancePanel = EmptyCategory("MyTrucksCustomizeTuningStancePanel", screen);
+
+    const CustomizeCartParts cart = BuildCustomizeCart(menu, screen);
+    hub->customizeShopListPanel = cart.cart;
+    hub->basePopUpPanel = cart.backdrop;
+    hub->buyProductPopUp = cart.popUp;
+
+    // Below the cart, clear of it.
+    hub->backButton = PageButton("BackButton", screen, {-850, -470}, {160, 80});
+}
+
+}  // namespace content

@@ -1,0 +1,468 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/PlayFabManager.h"
+#include "content/scenes/MenuScene.h"
+#include "core/events/EventHooks.h"
+#include "core/events/groups/PlayFab.h"
+#include "core/events/groups/UIMenu.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "models/economy/EconomyBarBullData.h"
+#include "models/economy/EconomyBodyKitData.h"
+#include "models/economy/JovCurrency.h"
+#include "models/inventory/InventoryBodyKitData.h"
+#include "models/inventory/InventoryProPack.h"
+#include "models/inventory/InventoryTruck.h"
+#include "models/inventory/InventoryTruckData.h"
+#include "models/inventory/InventoryVirtualCurrency.h"
+#include "models/profile/ProfileGeneral.h"
+#include "presentation/CameraManager.h"
+#include "core/events/groups/Spawn.h"
+#include "truck/TruckProperties.h"
+#include "truck/VehicleController.h"
+#include "world/TruckPool.h"
+#include "support/EngineTest.h"
+#include "support/Tap.h"
+#include "ui/framework/UIManager.h"
+#include "ui/garage/BarCanvas3D.h"
+#include "ui/garage/CustomizeSelectionButton.h"
+#include "ui/garage/MyTrucksCustomizeBarPanel.h"
+#include "ui/garage/MyTrucksCustomizeBodyKitPanel.h"
+#include "ui/garage/MyTrucksCustomizePanel.h"
+#include "ui/garage/MyTrucksCustomizeShopListPanel.h"
+#include "ui/framework/JovUIButton.h"
+#include "ui/framework/PanelActivator.h"
+#include "ui/menu/UIManagerMenu.h"
+
+namespace customize_hub_test {
+
+namespace M = MAVO3::Server::Domain::Models;
+namespace Menu = Jov::Events::UIMenu;
+using Hub = Jov::MyTrucksCustomizePanel;
+using Csp = Jov::CameraManager::CompanySubPanel;
+using testing_support::Tap;
+
+// The category and slot events the hub and its lists raise, in order, each by its event's name.
+class Heard : public engine::Component {
+public:
+    std::vector<std::string> events;
+
+    void OnEnabled() override {
+        const auto hear = [this](auto& event) { _hooks.AddLinked(this, event, [this, &event] { events.emplace_back(event.name()); }); };
+        hear(Menu::ShowMyTrucksCustomizePaintPanel);
+        hear(Menu::ShowMyTrucksCustomizeRimPanel);
+        hear(Menu::ShowMyTrucksCustomizeAccessoryPanel);
+        hear(Menu::ShowMyTrucksCustomizeBarPanel);
+        hear(Menu::ShowMyTrucksCustomizeBodyKitPanel);
+        hear(Menu::ShowMyTrucksCustomizeWindowTintPanel);
+        hear(Menu::ShowMyTrucksCustomizeHornPanel);
+        hear(Menu::ShowMyTrucksCustomizeLedPanel);
+        hear(Menu::ShowMyTrucksCustomizeInteriorPanel);
+        hear(Menu::ShowMyTrucksCustomizeVinylPanel);
+        hear(Menu::ShowMyTrucksCustomizeTuningStancePanel);
+        hear(Menu::MyTrucksCustomizeBodyKitSelected);
+        hear(Menu::MyTrucksCustomizeBodyKitRemoved);
+        hear(Menu::MyTrucksCustomizeBodyKitAddCart);
+        hear(Menu::MyTrucksCustomizeBarBullSelected);
+        hear(Menu::MyTrucksCustomizeBarBullAddCart);
+        hear(Menu::MyTrucksCustomizeBarBullCanvasSelect);
+        _hooks.AddLinked(this, Menu::ShowMyTrucksCustomizeShopPanel,
+                         [this](bool shown) { events.push_back(shown ? "cart shown" : "cart hidden"); });
+        _hooks.AddLinked(this, Menu::MyTrucksCustomizeBarBullSelected,
+                         [this](M::InventoryBarBull& bar, M::CustomizeBarData&) { events.push_back("bar " + bar.ItemId.value_or("?")); });
+    }
+    void OnDisabled() override { _hooks.RemoveAll(); }
+
+private:
+    Jov::EventHooks _hooks;
+};
+
+template <class Kind, class Data>
+std::shared_ptr<M::EconomyItem<Kind>> StoreEntry(const std::string& itemId, const char* code, std::uint32_t amount,
+                                                 std::vector<std::string> trucks, std::shared_ptr<Data> Kind::*data) {
+    M::OrderedMap<std::uint32_t> prices;
+    if (code) prices.Set(code, amount);
+    auto entry = std::make_shared<M::EconomyItem<Kind>>(itemId, prices);
+    auto item = std::make_shared<Kind>(itemId);
+    (*item).*data = std::make_shared<Data>();
+    ((*item).*data)->truckList.emplace();
+    for (const std::string& truck : trucks) ((*item).*data)->truckList->push_back(truck);
+    entry->AddEconomyItem(item);
+    return entry;
+}
+
+std::shared_ptr<M::InventoryBodyKit> OwnedKit(const std::string& itemId, const std::string& instanceId, const std::string& truck) {
+    M::OrderedMap<M::Text> data;
+    data.Set("Truck", M::Text{truck});
+    return std::make_shared<M::InventoryBodyKit>(itemId, instanceId, "", M::Map<M::Text>{data});
+}
+
+// The menu scene as built, over a backend client holding truck_a (fitted with the kit "kit-fitted") as the
+// selected truck, and the hub opened from the main menu.
+class CustomizeHubTest : public testing_support::EngineTest {
+protected:
+    CustomizeHubTest() {
+        engine::GameObject* root = NewObject("Root");
+        engine::World::KeepAcrossLoads(root);
+        backend = root->Add<Jov::PlayFabManager>();
+        root->Add<Jov::UIManager>();
+        cameras = root->Add<Jov::CameraManager>();
+        heard = root->Add<Heard>();
+        auto& profile = backend->pfProfile;
+        profile.profileGeneral = std::make_shared<M::ProfileGeneral>();
+        profile.profileGeneral->SelectedTruckInstanceId = "own-a";
+        backend->pfInventory.virtualCurrency = std::make_shared<M::InventoryVirtualCurrency>(50000, 100, 0);
+        auto truck = std::make_shared<M::InventoryTruck>("truck_a", "own-a", "", M::Map<M::Text>{});
+        truck->inventoryTruckData = std::make_shared<M::InventoryTruckData>();
+        truck->inventoryTruckData->BodyKitInstanceId = "kit-fitted";
+        backend->pfInventory.truckList.push_back(truck);
+
+        LoadScene(content::kMenuScene, content::BuildMenuScene);
+        Step();
+        menu = Jov::UIManagerMenu::Instance.get();
+        hub = menu->MyTrucksCustomizePanel->gameObject().Get<Hub>();
+        // As the main menu opens it.
+        Jov::PanelActivator::ActivePanel(menu->MyTrucksCustomizePanel);
+        menu->lastPanel = menu->firstLockedPanel = "customize";
+        Menu::ShowMyTrucksCustomizePanel.Call();
+        EXPECT_TRUE(StepUntil([&] { return Opaque(menu->MyTrucksCustomizePanel) && Opaque(hub->basePanel); }));
+        heard->events.clear();
+    }
+
+    static bool Opaque(const engine::Ref<engine::PanelGroup>& group) {
+        return group && group->opacity() >= 1 && group->interactable();
+    }
+    static bool Hidden(const engine::Ref<engine::PanelGroup>& group) { return !group || group->opacity() <= 0; }
+
+    void OwnProPack() {
+        backend->pfInventory.inventoryProPackList.push_back(std::make_shared<M::InventoryProPack>("pro_pack", "pack-1", ""));
+    }
+
+    void AddKit(const std::string& itemId, const char* code, std::uint32_t amount, std::vector<std::string> trucks = {"truck_a"}) {
+        backend->pfEconomy.bodyKitList.push_back(
+            StoreEntry<M::EconomyBodyKit, M::EconomyBodyKitData>(itemId, code, amount, trucks, &M::EconomyBodyKit::economyBodyKitData));
+    }
+
+    // The list shown, in order: "<number> <item id> <look>", the look as the plates show it.
+    template <class Panel>
+    std::vector<std::string> List(Panel& panel) {
+        std::vector<std::string> rows;
+        for (const auto& button : panel.buttonList) {
+            if (!button || !button->gameObject().activeSelf()) continue;
+            const auto on = [](const auto& part) { return part && part->gameObject().activeSelf(); };
+            std::string look = on(button->noneText)             ? "none"
+                               : on(button->equippedBackground) ? "fitted"
+                               : on(button->ownedBackground)    ? "owned"
+                               : on(button->priceBackground)    ? "for sale " + button->priceText->text()
+                                                                : "no price";
+            if (on(button->activeImage)) look += " selected";
+            rows.push_back(button->barCountPassiveText->text() + " " + button->ItemId + " " + look);
+        }
+        return rows;
+    }
+
+    template <class Panel>
+    auto* Button(Panel& panel, const std::string& itemId) {
+        for (const auto& button : panel.buttonList)
+            if (button && button->ItemId == itemId) return button.get();
+        ADD_FAILURE() << "no button " << itemId;
+        return static_cast<typename Panel::Button*>(nullptr);
+    }
+
+    Jov::MyTrucksCustomizeBodyKitPanel& BodyKits() { return *hub->bodyKitPanel->gameObject().Get<Jov::MyTrucksCustomizeBodyKitPanel>(); }
+    Jov::MyTrucksCustomizeBarPanel& Bars() { return *hub->barPanel->gameObject().Get<Jov::MyTrucksCustomizeBarPanel>(); }
+
+    Jov::PlayFabManager* backend = nullptr;
+    Jov::CameraManager* cameras = nullptr;
+    Heard* heard = nullptr;
+    Jov::UIManagerMenu* menu = nullptr;
+    Hub* hub = nullptr;
+};
+
+// One row per category of the base view: whether it asks for a pro pack, and the camera's view of it.
+TEST_F(CustomizeHubTest, WithoutAProPackOnlyPaintAndRimsOpenAndEachCategoryTurnsTheCameraToItsPart) {
+    struct Row {
+        Hub::Category category;
+        bool proPack;
+        Csp camera;
+        const char* showEvent;
+    };
+    const Row rows[] = {
+        {Hub::Category::Paint, false, Csp::PAINT, "ShowMyTrucksCustomizePaintPanel"},
+        {Hub::Category::Rim, false, Csp::RIM, "ShowMyTrucksCustomizeRimPanel"},
+        {Hub::Category::Accessory, true, Csp::ACCESSORY, "ShowMyTrucksCustomizeAccessoryPanel"},
+        {Hub::Category::Bar, true, Csp::BAR, "ShowMyTrucksCustomizeBarPanel"},
+        {Hub::Category::BodyKit, true, Csp::BODYKIT, "ShowMyTrucksCustomizeBodyKitPanel"},
+        {Hub::Category::WindowTint, true, Csp::WINDOW, "ShowMyTrucksCustomizeWindowTintPanel"},
+        {Hub::Category::Horn, true, Csp::HORN, "ShowMyTrucksCustomizeHornPanel"},
+        {Hub::Category::Led, true, Csp::LED, "ShowMyTrucksCustomizeLedPanel"},
+        {Hub::Category::Interior, true, Csp::INTERIOR, "ShowMyTrucksCustomizeInteriorPanel"},
+        {Hub::Category::Vinyl, true, Csp::VINYL, "ShowMyTrucksCustomizeVinylPanel"},
+        {Hub::Category::TuningStance, true, Csp::TUNINGSTANCE, "ShowMyTrucksCustomizeTuningStancePanel"},
+    };
+    ASSERT_EQ(Hub::Categories().size(), std::size(rows));
+    for (bool owned : {false, true}) {
+        if (owned) OwnProPack();
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const Row& want = rows[i];
+            const Hub::CategoryRow& row = Hub::Categories()[i];
+            SCOPED_TRACE(std::string(row.name) + (owned ? " with a pro pack" : " without"));
+            ASSERT_EQ(row.category, want.category);
+            EXPECT_EQ(row.proPack, want.proPack);
+            heard->events.clear();
+            cameras->companySubPanel = Csp::NONE;
+            ASSERT_TRUE(Tap((*hub).*row.button));
+            Step(30);
+            const bool opens = owned || !want.proPack;
+            EXPECT_EQ(cameras->companySubPanel, opens ? want.camera : Csp::NONE);
+            EXPECT_EQ(std::count(heard->events.begin(), heard->events.end(), want.showEvent), opens ? 1 : 0);
+            if (!opens) {
+                EXPECT_TRUE(heard->events.empty()) << heard->events.front();
+                EXPECT_TRUE(Opaque(hub->basePanel));
+                continue;
+            }
+            EXPECT_TRUE(Hidden(hub->basePanel));
+            // Back to the base view with the cart hidden, by the one back button.
+            ASSERT_TRUE(Tap(hub->backButton));
+            for (int press = 0; press < 2 && !Opaque(hub->basePanel); ++press) {
+                Step(30);
+                if (!Opaque(hub->basePanel)) {
+                    ASSERT_TRUE(Tap(hub->backButton));
+                }
+            }
+            Step(30);
+            EXPECT_TRUE(Opaque(hub->basePanel));
+            EXPECT_EQ(cameras->companySubPanel, Csp::NONE);
+            EXPECT_TRUE(Hidden(menu->myTrucksCustomizeShopListPanel->canvasGroup));
+        }
+    }
+}
+
+TEST_F(CustomizeHubTest, BodyKitsListTheNoneEntryTheKitsOwnedForThisTruckThenTheKitsForSale) {
+    OwnProPack();
+    AddKit("body_kit_000", "CM", 15000);
+    AddKit("body_kit_003", "DM", 80);
+    AddKit("body_kit_x", "CM", 100);
+    AddKit("body_kit_009", nullptr, 0);
+    AddKit("body_kit_010", "CM", 500, {"truck_b"});
+    auto& owned = backend->pfInventory.bodyKitList;
+    owned.push_back(OwnedKit("body_kit_000", "kit-other", "own-b"));
+    owned.push_back(OwnedKit("body_kit_003", "kit-fitted", "own-a"));
+    owned.push_back(OwnedKit("body_kit_003", "kit-second", "own-a"));
+
+    ASSERT_TRUE(Tap(hub->bodyKitButton));
+    Step(30);
+    EXPECT_EQ(cameras->companySubPanel, Csp::BODYKIT);
+    // A kit owned for another truck is for sale here; an id without a number shows none; a kit without a
+    // price shows none and takes no press; a kit that fits another truck only is not listed.
+    EXPECT_EQ(List(BodyKits()), (std::vector<std::string>{"1 truck_a_mid_0 none", "4 body_kit_003 fitted",
+                                                         "1 body_kit_000 for sale 15,000", " body_kit_x for sale 100",
+                                                         "10 body_kit_009 no price"}));
+    EXPECT_TRUE(Opaque(menu->myTrucksCustomizeShopListPanel->canvasGroup)) << "the list shows the cart";
+
+    heard->events.clear();
+    ASSERT_TRUE(Tap(Button(BodyKits(), "body_kit_000")->selectButton));
+    ASSERT_TRUE(Tap(Button(BodyKits(), "body_kit_003")->selectButton));
+    ASSERT_TRUE(Tap(Button(BodyKits(), "truck_a_mid_0")->selectButton));
+    EXPECT_FALSE(Tap(Button(BodyKits(), "body_kit_009")->selectButton));
+    EXPECT_EQ(heard->events, (std::vector<std::string>{"MyTrucksCustomizeBodyKitAddCart", "MyTrucksCustomizeBodyKitRemoved",
+                                                       "MyTrucksCustomizeBodyKitSelected"}));
+    // Only the last pick is highlighted, and the cart holds it.
+    EXPECT_EQ(List(BodyKits()), (std::vector<std::string>{"1 truck_a_mid_0 none selected", "4 body_kit_003 fitted",
+                                                         "1 body_kit_000 for sale 15,000", " body_kit_x for sale 100",
+                                                         "10 body_kit_009 no price"}));
+    ASSERT_EQ(menu->myTrucksCustomizeShopListPanel->customizeInventoryShop.bodyKitList->size(), 1u);
+
+    // A confirmed change: back to the base view with the cart hidden; the next show lists the new kit fitted.
+    backend->pfInventory.truckList.front()->inventoryTruckData->BodyKitInstanceId = "kit-other-bought";
+    owned.push_back(OwnedKit("body_kit_000", "kit-other-bought", "own-a"));
+    Jov::Events::PlayFab::OnCustomizeInventoryChanged.Call();
+    Step(30);
+    EXPECT_TRUE(Opaque(hub->basePanel));
+    EXPECT_TRUE(Hidden(menu->myTrucksCustomizeShopListPanel->canvasGroup));
+    ASSERT_TRUE(Tap(hub->bodyKitButton));
+    Step(30);
+    EXPECT_EQ(List(BodyKits()), (std::vector<std::string>{"1 truck_a_mid_0 none", "1 body_kit_000 fitted",
+                                                         "4 body_kit_003 owned", " body_kit_x for sale 100",
+                                                         "10 body_kit_009 no price"}));
+}
+
+TEST_F(CustomizeHubTest, BullBarsShowTheNoneEntryAtZeroAndThePickersBullButtonRebuildsTheLastShow) {
+    OwnProPack();
+    ASSERT_TRUE(Tap(hub->barButton));
+    Step(30);
+    EXPECT_EQ(cameras->companySubPanel, Csp::BAR);
+    EXPECT_EQ(List(Bars()), std::vector<std::string>{"0 none none"}) << "a truck no bar fits";
+
+    // A bar added after the show is not gathered until the next show.
+    backend->pfEconomy.barBullList.push_back(StoreEntry<M::EconomyBarBull, M::EconomyBarBullData>(
+        "bar_bull_001", "CM", 9000, {"truck_a"}, &M::EconomyBarBull::economyBarBullData));
+    Jov::BarCanvas3D& picker = *Bars().barCanvas3D;
+    heard->events.clear();
+    ASSERT_TRUE(Tap(picker.barBullButton));
+    Step(30);
+    EXPECT_EQ(List(Bars()), std::vector<std::string>{"0 none none"});
+    EXPECT_EQ(heard->events, (std::vector<std::string>{"MyTrucksCustomizeBarBullCanvasSelect", "cart shown"}));
+    for (const auto* shape : {&picker.barHighButton, &picker.barLowButton, &picker.barMultiButton, &picker.barVisorButton}) {
+        heard->events.clear();
+        // The canvas takes no second press while the last one's block is up.
+        Step(60);
+        ASSERT_TRUE(Tap(*shape));
+        EXPECT_EQ(heard->events, std::vector<std::string>{"cart shown"});
+    }
+
+    // The none entry goes into the equip cart, with no row.
+    Step(30);
+    heard->events.clear();
+    ASSERT_TRUE(Tap(Button(Bars(), "none")->selectButton));
+    EXPECT_EQ(std::count(heard->events.begin(), heard->events.end(), "bar none"), 1);
+    EXPECT_EQ(std::count(heard->events.begin(), heard->events.end(), "MyTrucksCustomizeBarBullAddCart"), 0);
+    EXPECT_EQ(Bars().selectedBarType, Jov::SelectedBarType::InventoryBull);
+    const auto& cart = *menu->myTrucksCustomizeShopListPanel;
+    ASSERT_EQ(cart.customizeInventoryShop.barBullList->size(), 1u);
+    for (const auto& row : cart.myTrucksCustomizeCartItemList) EXPECT_FALSE(row && row->gameObject().activeSelf());
+
+    // The next show gathers the new bar, numbered by its id.
+    Jov::Events::PlayFab::OnCustomizeInventoryChanged.Call();
+    Step(30);
+    EXPECT_FALSE(picker.IsActive()) << "the picker goes with the category";
+    ASSERT_TRUE(Tap(hub->barButton));
+    Step(30);
+    EXPECT_EQ(List(Bars()), (std::vector<std::string>{"0 none none", "2 bar_bull_001 for sale 9,000"}));
+}
+
+TEST_F(CustomizeHubTest, TheBackKeyTakesOneStepAPressWhileTheHubHoldsItAndLeavingGivesTheMainMenuBack) {
+    ASSERT_TRUE(Tap(hub->paintButton));
+    Step(30);
+    // Neither the last nor the first locked panel is the hub's: the key does nothing here.
+    menu->lastPanel = "profilePanel";
+    menu->firstLockedPanel.clear();
+    hub->BackButtonClick();
+    Step(30);
+    EXPECT_TRUE(Opaque(hub->paintPanel));
+
+    menu->lastPanel = menu->firstLockedPanel = "customize";
+    hub->BackButtonClick();
+    Step(30);
+    EXPECT_TRUE(Opaque(hub->basePanel)) << "one step: the base view";
+    EXPECT_EQ(menu->lastPanel, "customize") << "the hub keeps the key";
+    hub->BackButtonClick();
+    Step(40);
+    EXPECT_TRUE(Hidden(menu->MyTrucksCustomizePanel));
+    EXPECT_TRUE(Opaque(menu->MainMenuPanel));
+    EXPECT_EQ(menu->lastPanel, "mainMenu");
+    EXPECT_TRUE(menu->firstLockedPanel.empty());
+    EXPECT_TRUE(menu->performanceBarsParent->activeSelf());
+}
+
+// The picker stands on the preview truck's chassis with its bull button above the bull-bar mount, and goes home
+// when the hub returns to its base view.
+TEST_F(CustomizeHubTest, TheBarPickerStandsAtThePreviewTrucksMountWhileTheCategoryIsOpen) {
+    OwnProPack();
+    engine::GameObject* body = NewObject("PreviewTruck");
+    auto* controller = body->Add<Jov::VehicleController>();
+    engine::GameObject* chassis = engine::GameObject::Create("Chassis", body);
+    controller->chassis = chassis;
+    auto* properties = body->Add<Jov::TruckProperties>();
+    engine::GameObject* mount = engine::GameObject::Create("BarBullPoint", chassis);
+    mount->transform().setPosition({1, 2, 3});
+    properties->barBullPoint = &mount->transform();
+    Jov::TruckPool pool("truck_a", controller, properties);
+    Jov::BarCanvas3D& picker = *Bars().barCanvas3D;
+    engine::Transform* home = picker.gameObject().transform().parent();
+
+    Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned.Call(pool);
+    EXPECT_EQ(picker.gameObject().transform().parent(), home) << "not placed while the category is closed";
+    ASSERT_TRUE(Tap(hub->barButton));
+    Step(30);
+    EXPECT_TRUE(picker.IsActive());
+    EXPECT_EQ(picker.gameObject().transform().parent(), &chassis->transform());
+    const engine::Vector3 at = picker.barBullButton->gameObject().transform().position();
+    EXPECT_NEAR(at.x, 1, 1e-4);
+    EXPECT_NEAR(at.y, 2.25, 1e-4);
+    EXPECT_NEAR(at.z, 3.2, 1e-4);
+
+    ASSERT_TRUE(Tap(hub->backButton));
+    Step(30);
+    EXPECT_FALSE(picker.IsActive());
+    EXPECT_EQ(picker.gameObject().transform().parent(), home);
+}
+
+class SelectionButtonLookTest : public testing_support::EngineTest {};
+
+// The looks of a list button, one row per case: from every part shown, the parts a selection change hides.
+TEST_F(SelectionButtonLookTest, EachLookShowsItsFrameAndPlate) {
+    using B = Jov::CustomizeSelectionButton;
+    using Part = engine::Ref<engine::Image> B::*;
+    const std::pair<const char*, Part> parts[] = {
+        {"passive", &B::passiveImage},
+        {"active", &B::activeImage},
+        {"equipped", &B::equippedImage},
+        {"tick", &B::equippedTickImage},
+        {"fitted plate active", &B::equippedBackgroundActiveImage},
+        {"fitted plate passive", &B::equippedBackgroundPassiveImage},
+        {"owned plate active", &B::ownedBackgroundActiveImage},
+        {"owned plate passive", &B::ownedBackgroundPassiveImage},
+        {"price plate active", &B::priceBackgroundActiveImage},
+        {"price plate passive", &B::priceBackgroundPassiveImage},
+    };
+    struct Case {
+        bool inventory, equipped, none, state;
+        std::vector<std::string> hidden;
+    };
+    const Case cases[] = {
+        {true, true, false, true, {"equipped", "tick", "fitted plate passive"}},
+        {true, true, false, false, {"active", "fitted plate active"}},
+        {true, false, false, true, {"passive", "owned plate passive"}},
+        {true, false, false, false, {"active", "owned plate active"}},
+        {false, false, false, true, {"passive", "price plate passive"}},
+        {false, false, false, false, {"active", "price plate active"}},
+        {false, false, true, false, {"active"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inventory ? "owned" : "for sale") + (c.equipped ? ", fitted" : "") +
+                     (c.none ? ", none" : "") + (c.state ? ", selected" : ", unselected"));
+        engine::GameObject* object = NewObject("Button");
+        auto* button = object->Add<B>();
+        for (const auto& [name, part] : parts) (*button).*part = engine::GameObject::Create(name, object)->Add<engine::Image>();
+        engine::GameObject* picture = engine::GameObject::Create("Picture", object);
+        auto* frame = picture->Add<engine::RectTransform>();
+        button->barImage = picture->Add<engine::Image>();
+        engine::GameObject* plate = engine::GameObject::Create("PricePlate", object);
+        button->priceBackground = plate->Add<engine::RectTransform>();
+        button->isEquipped = c.equipped;
+        button->isNull = c.none;
+        if (c.none) plate->SetActive(false);
+        if (c.inventory) button->ChangeStatusInventory(c.state);
+        else button->ChangeStatusEconomy(c.state);
+        std::vector<std::string> hidden;
+        for (const auto& [name, part] : parts)
+            if (!((*button).*part)->gameObject().activeSelf()) hidden.emplace_back(name);
+        EXPECT_EQ(hidden, c.hidden);
+        EXPECT_EQ(plate->activeSelf(), !c.none) << "the none entry shows no price plate";
+        const auto& size = c.state ? (c.inventory ? B::kSelectedOwned : B::kSelectedForSale) : B::kUnselected;
+        EXPECT_EQ(frame->size(), (engine::Vector2{size.width, size.height}));
+        EXPECT_EQ(frame->anchorOffset(), (engine::Vector2{size.x, size.y}));
+    }
+}
+
+TEST(ItemIdNumberTest, TheLastPieceOfTheIdIsTheNumberLessOne) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"body_kit_002", 3}, {"bar_bull_10", 11}, {"rim_0", 1}, {"body_kit_x", std::nullopt}, {"body_kit_", std::nullopt},
+        {"body_kit_-1", std::nullopt}, {"body_kit_+1", std::nullopt}, {"kit_1234567890", std::nullopt}, {"7", 8},
+    };
+    for (const auto& [id, number] : cases) EXPECT_EQ(Jov::ItemIdNumber(id), number) << id;
+}
+
+}  // namespace customize_hub_test
