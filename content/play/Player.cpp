@@ -481,7 +481,6 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  trafficLaw,
                  consent,
                  worldMarkers};
-
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
