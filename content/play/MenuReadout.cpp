@@ -8,6 +8,14 @@
 
 namespace content::play {
 
+namespace {
+
+std::string Balances(const Jov::TopBarWithProfilePanel& bar) {
+    return "Balances: cash " + TextOf(bar.cashCountText) + ", diamonds " + TextOf(bar.diamondCountText);
+}
+
+}  // namespace
+
 std::vector<std::string> MenuReadout::TakeLines() {
     std::vector<std::string> lines;
     const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
@@ -16,6 +24,7 @@ std::vector<std::string> MenuReadout::TakeLines() {
         // drives, so only the arrows' trucks are printed.
         _menu = menu;
         _cardIndex = menu ? menu->currentCarNumber : -1;
+        _cardLocked = menu && menu->activeLocked;
         _topBarPrinted = false;
     }
     const Jov::TopBarWithProfilePanel* bar = Jov::TopBarWithProfilePanel::Instance.get();
@@ -25,9 +34,14 @@ std::vector<std::string> MenuReadout::TakeLines() {
         lines.push_back("Top bar: " + name + ", level " + TextOf(bar->profileLevelText) + ", " +
                         TextOf(bar->profileTotalExpText) + ", cash " + TextOf(bar->cashCountText) + ", diamonds " +
                         TextOf(bar->diamondCountText));
+        _balances = Balances(*bar);
+    } else if (menu && bar && _topBarPrinted && Balances(*bar) != _balances) {
+        _balances = Balances(*bar);
+        lines.push_back(_balances);
     }
-    if (menu && menu->currentCarNumber != _cardIndex) {
+    if (menu && (menu->currentCarNumber != _cardIndex || menu->activeLocked != _cardLocked)) {
         _cardIndex = menu->currentCarNumber;
+        _cardLocked = menu->activeLocked;
         lines.push_back("Truck card: " + menu->BrowsedItemId() + ", " +
                         (menu->activeLocked ? TextOf(menu->carPriceText) + ", locked" : std::string("owned")));
     }
