@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "backend/PlayFabManager.h"
+#include "content/play/ShowroomReadout.h"
 #include "content/scenes/MenuScene.h"
+#include "core/events/groups/PlayFab.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/Spawn.h"
 #include "core/events/groups/UIMenu.h"
@@ -188,6 +190,26 @@ TEST_F(ShowroomTest, TheBuyButtonChecksTheBalanceOfThePricesCurrencyBeforeRaisin
         ASSERT_FALSE(heard->calls.empty());
         EXPECT_EQ(heard->calls.front(), expected);
     }
+}
+
+TEST_F(ShowroomTest, ThePurchaseAnsweredShowsTheTruckOwnedAndTheRunnerPrintsEachState) {
+    content::play::ShowroomReadout readout;
+    Open();
+    EXPECT_EQ(readout.TakeLines(), (std::vector<std::string>{"Showroom truck: truck_cash, 1,000"}));
+    Menu::ShowShowroomTruck.Call("truck_unpriced");
+    EXPECT_EQ(readout.TakeLines(), (std::vector<std::string>{"Showroom truck: truck_unpriced, not for sale"}));
+    Menu::ShowShowroomTruck.Call("truck_cash");
+    readout.TakeLines();
+    // The backend's answer to a purchase: the truck in the cached inventory, then the showroom's refresh.
+    backend->pfInventory.truckList.push_back(
+        std::make_shared<M::InventoryTruck>("truck_cash", "own-1", "truck_cash", M::Map<M::Text>{}));
+    Jov::Events::PlayFab::OnShowroomInventoryChanged.Call();
+    EXPECT_FALSE(BuyButtonShown());
+    EXPECT_TRUE(showroom->ownedImage->gameObject().activeSelf());
+    EXPECT_EQ(readout.TakeLines(), (std::vector<std::string>{"Showroom truck: truck_cash, owned"}));
+    ASSERT_TRUE(Tap(showroom->backButton));
+    StepSeconds(0.6);
+    EXPECT_TRUE(readout.TakeLines().empty()) << "nothing once the showroom is left";
 }
 
 TEST_F(ShowroomTest, AnOwnedTruckTheDailyLoginPrizeAndAnUnpricedTruckOfferNoBuyButton) {

@@ -293,8 +293,9 @@ void ShowroomPanel::OnShowroomInventoryChanged() {
         SetShowroomPanel();
         return;
     }
+    // The truck on the stage; the one on display when the stage has none (its spawn failed).
     const TruckPool* truck = SpawnManager::Instance ? SpawnManager::Instance->currentTruckPool.get() : nullptr;
-    if (truck) SetShowroomTruck(truck->ItemId);
+    SetShowroomTruck(truck && !truck->ItemId.empty() ? truck->ItemId : lastShowedTruckId);
 }
 
 // ---- the buy-for toggle ----
