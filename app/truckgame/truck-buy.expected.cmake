@@ -5,11 +5,10 @@ set(expected
     "Top bar: Alex, level 1, 0 XP, cash 30,000, diamonds 20"
     "> press RightArrow\nTruck card: truck_hyundai_trago_003, 25,000, locked"
     "> press CardBuy"
-    "Balances: cash 5,000, diamonds 20"
-    "Truck card: truck_hyundai_trago_003, owned"
+    "Truck card: truck_hyundai_trago_003, owned\nTop bar balances: cash 5,000, diamonds 20"
     "Truck card: truck_scania_r620_000, 19.99 EUR, locked"
     "> press CardBuy"
     "Store purchase: truck_scania_r620_000"
-    "Truck card: truck_scania_r620_000, owned"
+    "Truck card: truck_scania_r620_000, owned\nTop bar balances: cash 5,000, diamonds 20"
     "Receipt validated: truck_scania_r620_000")
 set(unexpected "Error dialog" "Backend error")

@@ -11,7 +11,7 @@ namespace content::play {
 namespace {
 
 std::string Balances(const Jov::TopBarWithProfilePanel& bar) {
-    return "Balances: cash " + TextOf(bar.cashCountText) + ", diamonds " + TextOf(bar.diamondCountText);
+    return "Top bar balances: cash " + TextOf(bar.cashCountText) + ", diamonds " + TextOf(bar.diamondCountText);
 }
 
 }  // namespace
@@ -34,16 +34,15 @@ std::vector<std::string> MenuReadout::TakeLines() {
         lines.push_back("Top bar: " + name + ", level " + TextOf(bar->profileLevelText) + ", " +
                         TextOf(bar->profileTotalExpText) + ", cash " + TextOf(bar->cashCountText) + ", diamonds " +
                         TextOf(bar->diamondCountText));
-        _balances = Balances(*bar);
-    } else if (menu && bar && _topBarPrinted && Balances(*bar) != _balances) {
-        _balances = Balances(*bar);
-        lines.push_back(_balances);
     }
     if (menu && (menu->currentCarNumber != _cardIndex || menu->activeLocked != _cardLocked)) {
+        // The same truck changing hands is a purchase from the card: what it cost shows in the bar.
+        const bool changedHands = menu->currentCarNumber == _cardIndex;
         _cardIndex = menu->currentCarNumber;
         _cardLocked = menu->activeLocked;
         lines.push_back("Truck card: " + menu->BrowsedItemId() + ", " +
                         (menu->activeLocked ? TextOf(menu->carPriceText) + ", locked" : std::string("owned")));
+        if (changedHands && bar) lines.push_back(Balances(*bar));
     }
     return lines;
 }

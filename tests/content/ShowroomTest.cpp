@@ -6,6 +6,7 @@
 #include "backend/PlayFabManager.h"
 #include "content/play/ShowroomReadout.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/MenuShowroom.h"
 #include "core/events/groups/PlayFab.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/Spawn.h"
@@ -288,6 +289,7 @@ TEST_F(ShowroomTest, TheCoverLiftsEvenWhenTheStageIsDestroyedBeforeItsWaitEnds) 
 
 TEST_F(ShowroomTest, TheStageHidesItsFloorOnLowQualityAndLetsTheShowroomTruckGo) {
     engine::App::Test::SetMemoryMB(8192);
+    content::RegisterShowroomTemplate();
     for (const auto& [quality, floorShown] :
          {std::pair{M::QualityType::Low, false}, {M::QualityType::Normal, true}, {M::QualityType::Ultra, true}}) {
         SCOPED_TRACE(M::ModelEnum::Name(quality));
