@@ -36,6 +36,7 @@
 #include "support/EngineTest.h"
 #include "support/Tap.h"
 #include "truck/VehicleController.h"
+#include "ui/framework/JovUIButton.h"
 #include "ui/garage/Showroom.h"
 #include "ui/garage/ShowroomPanel.h"
 #include "ui/garage/ShowroomTruckBuyButton.h"
@@ -274,6 +275,29 @@ TEST_F(ShowroomTest, BackFadesTheCoverInAndClosesTheShowroomHalfASecondLater) {
     EXPECT_FLOAT_EQ(Cover()->opacity(), 1.f);
     EXPECT_FALSE(game->showroomObject) << "the stage is gone";
     EXPECT_TRUE(showroom->lastShowedTruckId.empty()) << "the next opening starts afresh";
+}
+
+TEST_F(ShowroomTest, TheCabViewHidesTheBarAndItsBackGoesStraightToTheMainMenuUnderTheCover) {
+    Open();
+    StepSeconds(3);
+    bool mainMenuAsked = false;
+    Jov::EventHooks hooks;
+    hooks.AddLinked(heard, Menu::ShowMainMenuPanel, [&mainMenuAsked] { mainMenuAsked = true; });
+    ASSERT_TRUE(Tap(showroom->showTruckInteriorButton));
+    EXPECT_FALSE(showroom->bottomPanel->activeSelf());
+    EXPECT_TRUE(showroom->showTruckExteriorButton->gameObject().activeSelf());
+    EXPECT_FALSE(showroom->showTruckInteriorButton->gameObject().activeSelf());
+    EXPECT_TRUE(showroom->insideJoystick->interactable()) << "usable at once, while its hint fades in";
+    StepSeconds(0.5);
+    ASSERT_TRUE(Tap(showroom->backButton));
+    EXPECT_TRUE(mainMenuAsked);
+    EXPECT_TRUE(cameras->loadingPanel->activeSelf());
+    EXPECT_FLOAT_EQ(Cover()->opacity(), 1.f) << "up at once, for the menu truck's arrival to lift";
+    EXPECT_TRUE(showroom->bottomPanel->activeSelf());
+    EXPECT_FALSE(showroom->insideJoystick->interactable());
+    EXPECT_TRUE(showroom->lastShowedTruckId.empty());
+    EXPECT_FALSE(WasHeard("close showroom")) << "the cab view's back leaves without the world cell's reload";
+    hooks.RemoveAll();
 }
 
 TEST_F(ShowroomTest, TheCoverLiftsEvenWhenTheStageIsDestroyedBeforeItsWaitEnds) {
