@@ -136,7 +136,7 @@ void BuildCards(Jov::ShowroomPanel& panel, GameObject* screen) {
     row("Torque", 0, card->truckTorqueText, card->truckTorqueImage);
     row("Comfort", -50, card->truckComfortText, card->truckComfortImage);
     row("FuelTank", -100, card->truckFuelTankText, card->truckFuelTankImage);
-    // The specification sheet beside the truck, filled for each truck shown.
+    // The truck's data sheet beside it, filled for each truck shown.
     GameObject* specs = Placed("ShowroomTruckSpecPanel", screen, {560, -130}, {300, 200});
     auto* sheet = specs->Add<Jov::TruckSpecPanel>();
     sheet->canvasGroup = specs->Add<engine::PanelGroup>();
