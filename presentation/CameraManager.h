@@ -130,6 +130,15 @@ public:
     // Moves the orbit cameras along their view, within [-8, 8].
     void ZoomOrbit(float increment);
 
+    // The loading cover the showroom's opening and leaving pass under, one owner at a time: raising it stops a
+    // lift still waiting, and a lift replaces the one before it. Both run here, on a manager that outlives the
+    // showroom's stage, so a stage destroyed while its lift waits cannot leave the cover up. Nothing without a
+    // cover.
+    // The cover comes up from transparent over `fadeSeconds`, or at once for 0.
+    void RaiseLoadingCover(float fadeSeconds);
+    // Waits `waitSeconds` of game time, fades the cover out over `fadeSeconds` (in-cubic) and switches it off.
+    void LiftLoadingCover(float waitSeconds, float fadeSeconds);
+
     // ---- menu, showroom and customisation (CameraManagerMenu.cpp) ----
     // The customisation category shown; each has the free-look offset it is best seen from.
     enum class CompanySubPanel {
@@ -312,6 +321,8 @@ private:
     engine::Routine WaitForCustomizeTruck();
     // The preview's waiting routine; a newer preview replaces it.
     engine::RoutineHandle _waitForCustomizeTruck;
+    engine::RoutineHandle _coverLift;
+    engine::Routine CoverLift(float waitSeconds, float fadeSeconds);
 
     // Binds the current rig to the followed truck.
     void SetCamera();

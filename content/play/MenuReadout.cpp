@@ -8,6 +8,14 @@
 
 namespace content::play {
 
+namespace {
+
+std::string Balances(const Jov::TopBarWithProfilePanel& bar) {
+    return "Top bar balances: cash " + TextOf(bar.cashCountText) + ", diamonds " + TextOf(bar.diamondCountText);
+}
+
+}  // namespace
+
 std::vector<std::string> MenuReadout::TakeLines() {
     std::vector<std::string> lines;
     const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
@@ -16,6 +24,7 @@ std::vector<std::string> MenuReadout::TakeLines() {
         // drives, so only the arrows' trucks are printed.
         _menu = menu;
         _cardIndex = menu ? menu->currentCarNumber : -1;
+        _cardLocked = menu && menu->activeLocked;
         _topBarPrinted = false;
     }
     const Jov::TopBarWithProfilePanel* bar = Jov::TopBarWithProfilePanel::Instance.get();
@@ -26,10 +35,14 @@ std::vector<std::string> MenuReadout::TakeLines() {
                         TextOf(bar->profileTotalExpText) + ", cash " + TextOf(bar->cashCountText) + ", diamonds " +
                         TextOf(bar->diamondCountText));
     }
-    if (menu && menu->currentCarNumber != _cardIndex) {
+    if (menu && (menu->currentCarNumber != _cardIndex || menu->activeLocked != _cardLocked)) {
+        // The same truck changing hands is a purchase from the card: what it cost shows in the bar.
+        const bool changedHands = menu->currentCarNumber == _cardIndex;
         _cardIndex = menu->currentCarNumber;
+        _cardLocked = menu->activeLocked;
         lines.push_back("Truck card: " + menu->BrowsedItemId() + ", " +
                         (menu->activeLocked ? TextOf(menu->carPriceText) + ", locked" : std::string("owned")));
+        if (changedHands && bar) lines.push_back(Balances(*bar));
     }
     return lines;
 }

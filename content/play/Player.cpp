@@ -40,6 +40,7 @@
 #include "content/play/ScoreReadout.h"
 #include "content/play/SettingsReadout.h"
 #include "content/play/ShownTruckReadout.h"
+#include "content/play/ShowroomReadout.h"
 #include "content/play/SoundReadout.h"
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
@@ -480,7 +481,9 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<HazardReadout>()),
                  trafficLaw,
                  consent,
-                 worldMarkers};
+                 worldMarkers,
+
+                 own(std::make_unique<ShowroomReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

@@ -750,6 +750,13 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     tutorialFade->Add<engine::PanelGroup>()->setBlocksInput(false);
     tutorialFade->SetActive(false);
     game->cameraManager->tutorialFade = tutorialFade;
+    // The cover the showroom's opening and leaving pass under. It is the camera manager's own, apart from the
+    // overlays' loading screen: the camera manager switches its cover's object off, which would take the
+    // loading screen's listeners with it.
+    GameObject* showroomCover = GameObject::Create("ShowroomLoadingCover", root);
+    showroomCover->Add<engine::PanelGroup>()->setOpacity(0);
+    showroomCover->SetActive(false);
+    game->cameraManager->loadingPanel = showroomCover;
     if (engine::App::IsDeveloperBuild()) BuildDeveloperTools(*root);
 }
 

@@ -13,6 +13,7 @@
 #include "content/scenes/MenuMailFollowUs.h"
 #include "content/scenes/MenuProfilePages.h"
 #include "content/scenes/MenuSettings.h"
+#include "content/scenes/MenuShowroom.h"
 #include "content/scenes/MenuTowAndPromotion.h"
 #include "content/scenes/MenuWatchToEarn.h"
 #include "content/scenes/MenuWidgets.h"
@@ -385,6 +386,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
     ConnectProfileInfoPopup(canvas);
+    BuildShowroom(*menu, canvas);
     BuildQuitPopup(*menu, canvas);
     // The main menu's camera orbit turns around the menu truck, a little above its spot.
     engine::GameObject* cameraCenter = scene.CreateRoot("CameraCenter");

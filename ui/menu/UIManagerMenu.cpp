@@ -41,6 +41,7 @@
 #include "ui/framework/UIManagerErrorInfo.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/garage/MyTrucksCustomizeShopListPanel.h"
+#include "ui/garage/ShowroomTruckBuyButton.h"
 #include "ui/menu/CharacterPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/ProfileRootPanel.h"
@@ -442,7 +443,7 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        // the showcase
                        drivebuttonText1, drivebuttonText2, driveButtonTextParent, leftArrow, rightArrow,
                        carLoadingPanel, carLockedParent, driveButton, upgradeButton, customizeButton, avatarButton,
-                       carButtons, carPriceCurrencyImage, carPriceText, myTrucksCustomizePaintPanel,
+                       carButtons, carPriceCurrencyImage, carPriceText, showroomTruckBuyButton, myTrucksCustomizePaintPanel,
                        myTrucksCustomizeShopListPanel, carSelectPanel,
                        drivePanel, drivePanelBackground, freeroamButton, onlineButton, freeroamButtonPivot,
                        onlineButtonPivot, joinRoomPanel, mailPanel, settingsPanel, characterPanel);

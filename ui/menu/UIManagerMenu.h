@@ -39,6 +39,7 @@ namespace Jov {
 class CharacterPanel;
 class MyTrucksCustomizePaintPanel;
 class MyTrucksCustomizeShopListPanel;
+class ShowroomTruckBuyButton;
 class TopBarWithProfilePanel;
 
 // The menu scene's UI root: keeps one menu screen shown and changes it with a fade switch or an overlay,
@@ -218,8 +219,8 @@ public:
     engine::Ref<engine::PanelGroup> carButtons;
     engine::Ref<engine::Image> carPriceCurrencyImage;
     engine::Ref<engine::Text> carPriceText;
-    // The item id the showroom's buy button buys.
-    std::string showroomTruckBuyItemId;
+    // The card's buy button, in the lock overlay: bound to each truck the arrows bring.
+    engine::Ref<ShowroomTruckBuyButton> showroomTruckBuyButton;
     bool activeLocked = false;
     bool boughtCarDelay = false;
     engine::Ref<engine::Material> bodyMaterial, hoodMaterial, roofMaterial;

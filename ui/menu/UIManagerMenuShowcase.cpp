@@ -41,6 +41,7 @@
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "ui/garage/MyTrucksCustomizeShopListPanel.h"
+#include "ui/garage/ShowroomTruckBuyButton.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
 
@@ -216,7 +217,7 @@ void UIManagerMenu::UpdateShowingCar() {
     boughtCarDelay = false;
     currentCarNumber = next;
     CarBoughtPanelState();
-    showroomTruckBuyItemId = BrowsedItemId();
+    if (showroomTruckBuyButton) showroomTruckBuyButton->Set(BrowsedItemId());
     SetInteractable(leftArrow, false);
     SetInteractable(rightArrow, false);
     // Parts picked for the truck shown before are not carried over to this one.
