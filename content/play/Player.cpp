@@ -482,7 +482,6 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  trafficLaw,
                  consent,
                  worldMarkers,
-
                  own(std::make_unique<ShowroomReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
