@@ -52,7 +52,9 @@ void OnlineGameTest::StartServer() {
         return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(clock->Now())));
     };
-    server_ = std::make_unique<TorvenNet::Server::KcpGameServer>(TorvenNet::Server::ServerLog{}, settings, network_);
+    TorvenNet::Server::ServerLog log;
+    log.Info = [this](std::string_view line) { serverSeen_ << line << '\n'; };
+    server_ = std::make_unique<TorvenNet::Server::KcpGameServer>(log, settings, network_);
     if (!server_->Start(0)) {
         server_.reset();
         return;

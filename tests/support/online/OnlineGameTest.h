@@ -45,6 +45,8 @@ protected:
     // names, so the game's next connection goes there.
     void StopServer();
     void RestartServer();
+    // What the server logged at info level, one line each.
+    std::string ServerSeen() const { return serverSeen_.str(); }
     // The simulated time the network, the peers and the server run on.
     double NetworkTime() const { return networkClock_->Now(); }
 
@@ -61,6 +63,7 @@ private:
     void StartServer();
 
     std::ostringstream seen_;
+    std::ostringstream serverSeen_;
     std::unique_ptr<content::play::Player> player_;
     std::shared_ptr<platform::backend::service::BackendService> backend_;
     std::shared_ptr<engine::SimClock> networkClock_;
