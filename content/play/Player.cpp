@@ -24,6 +24,7 @@
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
+#include "content/play/OnlineReadout.h"
 #include "content/play/StoreReadout.h"
 #include "content/play/MailFollowUsReadout.h"
 #include "content/play/MapReadout.h"
@@ -443,7 +444,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<TutorialReadout>()),
                  cart,
                  weather,
-                 own(std::make_unique<HazardReadout>())};
+                 own(std::make_unique<HazardReadout>()),
+                 own(std::make_unique<OnlineReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
