@@ -337,9 +337,8 @@ void NetworkManager::OnDisableCharacter(std::shared_ptr<Data::Message::DisableCh
     if (!IsConnected || !message) return;
     TransportLog::Info("DisableCharacterMessage received! " + std::to_string(message->ActorNumber));
     Enqueue([this, connectionId = message->ConnectionId] {
-        const auto found = NetworkPlayers.find(connectionId);
-        if (found == NetworkPlayers.end() || !found->second) return;
-        if (auto* character = found->second->CharacterIdentity.get()) character->gameObject().SetActive(false);
+        const NetworkPlayer* player = PlayerOf(connectionId);
+        if (auto* character = player ? player->CharacterIdentity.get() : nullptr) character->gameObject().SetActive(false);
     });
 }
 
@@ -347,13 +346,18 @@ void NetworkManager::OnEnableCharacter(std::shared_ptr<Data::Message::EnableChar
     if (!IsConnected || !message) return;
     TransportLog::Info("EnableCharacterMessage received! " + std::to_string(message->ActorNumber));
     Enqueue([this, connectionId = message->ConnectionId] {
-        const auto found = NetworkPlayers.find(connectionId);
-        if (found == NetworkPlayers.end() || !found->second) return;
-        if (auto* character = found->second->CharacterIdentity.get())
+        const NetworkPlayer* player = PlayerOf(connectionId);
+        if (!player) return;
+        if (auto* character = player->CharacterIdentity.get())
             character->gameObject().SetActive(true);
         else
             TransportLog::Warning("CharacterIdentity is null!");
     });
+}
+
+NetworkPlayer* NetworkManager::PlayerOf(int connectionId) const {
+    const auto found = NetworkPlayers.find(connectionId);
+    return found == NetworkPlayers.end() ? nullptr : found->second.get();
 }
 
 void NetworkManager::SendGetEmptyClientDataRequest(std::int32_t connectionId) {

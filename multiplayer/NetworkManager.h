@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "multiplayer/RuntimePlayer.h"
+#include "net/client/ClientEventHandler.h"
 #include "net/client/component/NetworkPlayer.h"
 #include "net/data/IConvertable.h"
 #include "net/data/message/PingMessage.h"
@@ -25,21 +26,6 @@
 namespace TorvenNet::Client::Core {
 class ClientModule;
 }
-namespace TorvenNet::Data::Message {
-struct BroadcastMessage;
-struct ConnectionIdMessage;
-struct DisableCharacterMessage;
-struct EnableCharacterMessage;
-}  // namespace TorvenNet::Data::Message
-namespace TorvenNet::Data::Message::Request {
-struct GetPlayFabAndDisplayName;
-}
-namespace TorvenNet::Data::Message::Response::Lobby {
-struct CreateRoomResponse;
-struct JoinLobbyResponse;
-struct JoinRoomResponse;
-struct LeaveRoomResponse;
-}  // namespace TorvenNet::Data::Message::Response::Lobby
 namespace TorvenNet_::Management::Lobby {
 class NetworkRoomManager;
 }
@@ -127,6 +113,8 @@ private:
     void ReceivePong(TorvenNet::Data::Message::PongMessage pong);
     void SetLocalPlayer(const std::shared_ptr<TorvenNet::Data::DataTypes::ClientData>& received);
     engine::Routine ReturnToMainMenu();
+    // The table's player of that connection, or none.
+    TorvenNet::Client::Component::NetworkPlayer* PlayerOf(int connectionId) const;
     void TickConnection();
 
     void OnTorvenNetConnected();
