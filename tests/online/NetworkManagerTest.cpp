@@ -8,7 +8,11 @@
 #include "core/events/groups/Multiplayer.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/UIMenu.h"
+#include "core/managers/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "ui/gameplay/UIManagerGamePlay.h"
 #include "multiplayer/NetworkManager.h"
 #include "net/client/ClientEventHandler.h"
 #include "net/data/message/response/lobby/JoinRoomResponse.h"
@@ -113,6 +117,36 @@ TEST_F(NetworkManagerTest, LosingTheServerInTheMenuResetsEverythingAndTheGameCan
     RestartServer();
     ConnectAndShakeHands();
     EXPECT_GE(Network().LocalClientData->ConnectionId, 0);
+}
+
+// A driver who loses the server goes back to the menu 0.1 s of game time later; a paused one once play
+// resumes.
+TEST_F(NetworkManagerTest, LosingTheServerWhileDrivingOnlineReturnsToTheMenuOncePlayResumes) {
+    ConnectAndShakeHands();
+    engine::Scenes::Register("GameScene_Port", [](engine::Scene& scene) { scene.CreateRoot("GameScene_Port_Root"); });
+    (void)engine::Scenes::LoadAsync("GameScene_Port", engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(StepUntil([] { return engine::Scenes::IsLoaded("GameScene_Port"); }));
+    NewObject("UIManagerGamePlay")->Add<Jov::UIManagerGamePlay>();
+    Jov::GameManager::Instance->onlineMode = true;
+    int backToMenu = 0;
+    Jov::Handler<> onBack([&] { ++backToMenu; });
+    Jov::Events::UIGamePlay::BackMenuScene += onBack;
+
+    engine::Time::setTimeScale(0);
+    StopServer();
+    Step(120);
+    EXPECT_TRUE(Network().IsConnected) << "a loss keeps the connection's state until the return has run";
+    EXPECT_EQ(backToMenu, 0) << "paused";
+    EXPECT_TRUE(Jov::GameManager::Instance->onlineMode);
+
+    engine::Time::setTimeScale(1);
+    ASSERT_TRUE(StepUntil([&] { return !Network().IsConnected; }, 30));
+    Jov::Events::UIGamePlay::BackMenuScene -= onBack;
+    EXPECT_EQ(backToMenu, 1);
+    EXPECT_FALSE(Jov::GameManager::Instance->onlineMode);
+    EXPECT_TRUE(StepUntil([] { return !engine::Scenes::IsLoaded("GameScene_Port"); }, 10)) << "the area scene unloads";
+    EXPECT_TRUE(Network().NetworkPlayers.empty());
+    EXPECT_EQ(Network().LocalClientData->ConnectionId, -1);
 }
 
 // The server drops a player it has not heard from for 10 s; a game held still must keep talking.
