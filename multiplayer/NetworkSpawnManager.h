@@ -24,6 +24,10 @@ public:
     engine::Task<std::shared_ptr<Jov::TruckPool>> InstantiateLocalPlayerCar() { co_return nullptr; }
 
     std::shared_ptr<Jov::TruckPool> LocalPlayerCarPool;
+
+    // The spawner's bus handlers; it has none until online spawning exists.
+    void AddEvents() {}
+    void RemoveEvents() {}
 };
 
 }  // namespace TorvenNet_::Management::Spawning

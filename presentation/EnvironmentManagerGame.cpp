@@ -30,7 +30,7 @@ namespace {
 
 bool Online() {
     using TorvenNet_::Management::General::NetworkManager;
-    return NetworkManager::Instance && NetworkManager::Instance->IsConnected;
+    return NetworkManager::Exists() && NetworkManager::Instance()->IsConnected;
 }
 
 engine::Transform* RootOf(const TruckPool& truck) { return truck.RCC ? &truck.RCC->transform() : nullptr; }

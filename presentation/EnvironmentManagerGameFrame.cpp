@@ -49,7 +49,7 @@ float EnvironmentManagerGame::FogDensityTarget(float hour, bool night) {
 void EnvironmentManagerGame::OnFrame() {
     using TorvenNet_::Management::General::NetworkManager;
     // Online the weather stays as it is: a routine started while offline ends as the game connects.
-    if (weatherRoutine.IsRunning() && NetworkManager::Instance && NetworkManager::Instance->IsConnected)
+    if (weatherRoutine.IsRunning() && NetworkManager::Exists() && NetworkManager::Instance()->IsConnected)
         StopWeatherRoutine();
     StepFogAndGlow();
 }

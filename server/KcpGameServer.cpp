@@ -41,7 +41,8 @@ KcpGameServer::Settings KcpGameServer::Applied(Settings settings) {
 
 KcpGameServer::KcpGameServer(ServerLog log, Settings settings, std::shared_ptr<transport::DatagramNetwork> network)
     : log_(std::move(log)), settings_(Applied(std::move(settings))) {
-    game_ = std::make_unique<GameServer>(adapter_, log_, settings_.Game);
+    game_ = std::make_unique<GameServer>(adapter_, log_, settings_.Game,
+                                         settings_.Now ? settings_.Now() : GameServer::Clock::now());
     kcp_ = std::make_unique<transport::KcpServer>(
         [this](int id) { game_->OnConnected(id); },
         [this](int id, std::span<const std::uint8_t> message, transport::KcpChannel channel) {
@@ -67,7 +68,7 @@ bool KcpGameServer::Start(std::uint16_t port) { return kcp_->Start(port); }
 void KcpGameServer::Tick() {
     kcp_->Tick();
     adapter_.ApplyDisconnects();
-    game_->Tick(GameServer::Clock::now());
+    game_->Tick(settings_.Now ? settings_.Now() : GameServer::Clock::now());
     adapter_.ApplyDisconnects();
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -42,6 +43,9 @@ struct KcpGameServerSettings {
     // one tick) on the server. 5 ms keeps room for the rest of the path under a 10 ms relay delay; a shorter
     // interval costs more datagrams for little less delay. 0 sends every message on its own at once.
     std::uint32_t UnreliableBundleInterval = 5;
+    // The time the game server's time-outs follow; none: the wall clock. An in-process server under a
+    // simulated clock is given that clock, or its players would time out while the simulation stands still.
+    std::function<std::chrono::steady_clock::time_point()> Now;
 };
 
 // The game server served over the reliable-UDP transport: the transport's events drive the game server and

@@ -31,8 +31,8 @@ namespace M = MAVO3::Server::Domain::Models;
 namespace {
 
 bool Online() {
-    const auto* network = TorvenNet_::Management::General::NetworkManager::Instance.get();
-    return network && network->IsConnected;
+    using TorvenNet_::Management::General::NetworkManager;
+    return NetworkManager::Exists() && NetworkManager::Instance()->IsConnected;
 }
 
 // The owned truck the profile has selected, or none (logged: the drive would start without a truck).

@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
+#include "multiplayer/NetworkManager.h"
 
 namespace content::play {
 
@@ -22,7 +23,22 @@ bool FrameLoop::Frame() {
         ++_frames;
         const auto due = std::chrono::duration<double>(static_cast<double>(_frames) * kFrameStep);
         _sleep(_start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(due));
+        return running;
     }
+    using TorvenNet_::Management::General::NetworkManager;
+    const bool connected = NetworkManager::Exists() && NetworkManager::Instance()->IsConnected;
+    if (!connected) {
+        _connected = false;
+        return running;
+    }
+    const double now = _runtime.TimeData().realTime;
+    if (!_connected) {
+        _connected = true;
+        _connectedWall = std::chrono::steady_clock::now();
+        _connectedRun = now;
+    }
+    const auto ahead = std::chrono::duration<double>(now - _connectedRun);
+    _sleep(_connectedWall + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
     return running;
 }
 

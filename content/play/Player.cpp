@@ -30,6 +30,7 @@
 #include "content/play/LightsReadout.h"
 #include "content/play/LuckyWheelReadout.h"
 #include "content/play/MenuReadout.h"
+#include "content/play/OnlineReadout.h"
 #include "content/play/StoreReadout.h"
 #include "content/play/MailFollowUsReadout.h"
 #include "content/play/MapReadout.h"
@@ -482,7 +483,9 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  trafficLaw,
                  consent,
                  worldMarkers,
-                 own(std::make_unique<ShowroomReadout>())};
+                 own(std::make_unique<ShowroomReadout>()),
+
+                 own(std::make_unique<OnlineReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

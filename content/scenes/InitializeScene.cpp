@@ -59,6 +59,8 @@
 #include "gameplay/MissionManager.h"
 #include "gameplay/NavigationManager.h"
 #include "liveops/AgeLimitPanel.h"
+#include "multiplayer/NetworkManager.h"
+#include "multiplayer/NetworkRoomManager.h"
 #include "liveops/AnalyticController.h"
 #include "liveops/AppTrackingManager.h"
 #include "liveops/ForceUpdatePanel.h"
@@ -705,6 +707,11 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     game->appStateManager = root->Add<Jov::AppStateManager>();
     game->gridLoadManager = root->Add<Jov::GridLoadManager>();
     root->Add<Jov::ConnectionManager>();
+    // The game-server connection outlives the scene switches, so a room joined in the menu carries on into
+    // the drive. The address is the deployment's; a run names another with --server.
+    auto* network = root->Add<TorvenNet_::Management::General::NetworkManager>();
+    network->IPAddress = "127.0.0.1";
+    root->Add<TorvenNet_::Management::Lobby::NetworkRoomManager>();
 
     // The cameras live with their manager, across every scene load. The rig's brain puts the live virtual
     // camera on the main camera; while none is live it leaves the camera where it is.

@@ -297,6 +297,9 @@ void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     menu.driveButtonTextParent = texts->Add<engine::PanelGroup>();
     menu.drivebuttonText1 = Label("DriveButtonText1", texts, {0, 20});
     menu.drivebuttonText2 = Label("DriveButtonText2", texts, {0, -20});
+    // The card's drive button opens the drive panel, the way to free roam and to online play.
+    PageButton("CardDriveButton", card, {700, -380}, {400, 120})
+        ->onClick.AddPersistentListener({&menu, &Jov::UIManagerMenu::DriveButtonCarSelect});
     menu.leftArrow = PageButton("LeftArrow", card, {0, 0}, {120, 200});
     menu.rightArrow = PageButton("RightArrow", card, {0, 0}, {120, 200});
     // Inside the column of offer buttons down the right edge, so neither covers the other.
@@ -315,6 +318,9 @@ void BuildShowcase(Jov::UIManagerMenu& menu, engine::GameObject* canvas) {
     menu.carLockedParent = locked;
 
     engine::GameObject* drive = HiddenScreen("DrivePanel", canvas);
+    // Shown by switching it on and fading it in, not by a panel switch: its buttons take touches once it is on.
+    drive->Get<engine::PanelGroup>()->setInteractable(true);
+    drive->Get<engine::PanelGroup>()->setBlocksInput(true);
     drive->SetActive(false);
     menu.drivePanel = drive;
     engine::GameObject* background = engine::GameObject::Create("DrivePanelBackground", canvas);

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
+#include "multiplayer/NetworkManager.h"
 
 namespace {
 
@@ -75,6 +76,29 @@ TEST(FrameLoopTest, AtWallClockPaceEachFrameSleepsUntilItsPlaceInTheSchedule) {
         EXPECT_NEAR(seconds(run.sleeps[frame] - run.sleeps[0]), frame * FrameLoop::kFrameStep, 1e-6) << frame;
     // No sleep really happened, so the wall clock the runtime reads has hardly moved.
     EXPECT_LT(run.runtime.TimeData().realTime, kFrames * FrameLoop::kFrameStep / 2);
+}
+
+// At fast pace a connected game must not outrun the wall clock (the server counts its messages per real
+// second, and a peer in another process lives in real time); offline it stays back to back.
+TEST(FrameLoopTest, AtFastPaceOnlyAConnectedGameKeepsToTheWallClockSinceTheConnectionOpened) {
+    PacedRun run(Pace::Fast);
+    auto* network = engine::GameObject::Create("Network")->Add<TorvenNet_::Management::General::NetworkManager>();
+    const auto seconds = [](SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); };
+    struct Phase {
+        bool connected;
+        std::size_t sleepsAfter;
+    };
+    const Phase phases[] = {{false, 0}, {true, 4}, {false, 4}, {true, 8}};
+    for (const Phase& phase : phases) {
+        network->IsConnected = phase.connected;
+        for (int frame = 0; frame < 4; ++frame) ASSERT_TRUE(run.loop.Frame());
+        ASSERT_EQ(run.sleeps.size(), phase.sleepsAfter) << "connected " << phase.connected;
+    }
+    // Each connected stretch sleeps until its own start plus the simulated time since, one frame step apart.
+    for (std::size_t first : {std::size_t{0}, std::size_t{4}})
+        for (std::size_t frame = 1; frame < 4; ++frame)
+            EXPECT_NEAR(seconds(run.sleeps[first + frame] - run.sleeps[first]), frame * FrameLoop::kFrameStep, 1e-6);
+    network->IsConnected = false;
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "core/events/groups/UIMenu.h"
+#include "multiplayer/NetworkManager.h"
 #include "net/client/ClientEventHandler.h"
 #include "net/data/message/ConnectionIdMessage.h"
-#include "net/data/message/request/ConnectionSuccessMessage.h"
 #include "net/data/message/request/lobby/CreateRoomRequest.h"
 #include "net/data/message/response/lobby/CreateRoomResponse.h"
 #include "net/data/types/NetworkEntityData.h"
@@ -18,6 +19,7 @@ namespace {
 namespace Data = TorvenNet::Data;
 using TorvenNet::Client::ClientEventHandler;
 using Channel = platform::transport::KcpChannel;
+using TorvenNet_::Management::General::NetworkManager;
 
 class InProcessOnlineTest : public online_testing::OnlineGameTest {};
 
@@ -41,14 +43,13 @@ TEST_F(InProcessOnlineTest, TheGameAndTwoPeersAreThreePlayersAndTheHubsHearOnlyT
 
     online_testing::ScriptedPeer& first = AddPeer("Peer One");
     online_testing::ScriptedPeer& second = AddPeer("Peer Two");
-    GameClient().Connect("127.0.0.1", Server().LocalPort());
-    ASSERT_TRUE(StepUntil([&] { return first.ConnectionId() >= 0 && second.ConnectionId() >= 0 && !idsHeard.empty(); }));
+    Jov::Events::UIMenu::ShowOnlinePanel.Call();
+    auto* network = NetworkManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return first.ConnectionId() >= 0 && second.ConnectionId() >= 0 && network->LocalPlayer; }));
 
-    // The game says who it is and makes a room; the first peer joins it, the second stays in the lobby.
-    Data::Message::Request::ConnectionSuccessMessage hello("GAME-PLAYER", "Alex");
-    GameSends(hello);
+    // The game has said who it is; it makes a room, the first peer joins it, the second stays in the lobby.
     Data::Message::Request::Lobby::CreateRoomRequest create("Convoy", "", 8, Data::DataTypes::Lobby::RoomType::FreeRoam);
-    GameSends(create);
+    network->Send(create);
     first.SayHello();
     second.SayHello();
     ASSERT_TRUE(StepUntil([&] { return room >= 0; }));

@@ -86,8 +86,8 @@ void UIManagerMenu::OnStarted() {
     engine::UnusedAssets::Free();
     StartRoutine(LiftCovers());
     // The menu is offline: a drive played online ends its connection here.
-    auto* network = TorvenNet_::Management::General::NetworkManager::Instance.get();
-    if (network && network->IsConnected) network->Disconnect();
+    using TorvenNet_::Management::General::NetworkManager;
+    if (NetworkManager::Exists() && NetworkManager::Instance()->IsConnected) NetworkManager::Instance()->Disconnect();
     HideAllPanel();
     PanelActivator::ActivePanel(MainMenuPanel);
     if (auto* rect = topBar ? topBar->Get<engine::RectTransform>() : nullptr) rect->setAnchorOffset({0, kTopBarHiddenY});

@@ -4,7 +4,6 @@
 #include "content/Content.h"
 #include "content/play/PlayScript.h"
 #include "content/play/Player.h"
-#include "net/data/Converter.h"
 #include "platform/backend/service/BackendService.h"
 #include "platform/transport/MemoryNetwork.h"
 #include "platform/transport/RunNetwork.h"
@@ -18,7 +17,6 @@ OnlineGameTest::OnlineGameTest()
 OnlineGameTest::~OnlineGameTest() {
     runtime().RemoveStageHook(hook_);
     for (auto& unsubscribe : unsubscribers_) unsubscribe();
-    client_.reset();
     peers_.clear();
     if (server_) server_->Stop();
     player_.reset();
@@ -26,9 +24,8 @@ OnlineGameTest::~OnlineGameTest() {
 
 void OnlineGameTest::SetUp() {
     runtime().System<platform::transport::RunNetwork>().UseNetwork(network_);
-    server_ = std::make_unique<TorvenNet::Server::KcpGameServer>(TorvenNet::Server::ServerLog{},
-                                                                  TorvenNet::Server::KcpGameServer::Settings{}, network_);
-    ASSERT_TRUE(server_->Start(0));
+    StartServer();
+    ASSERT_TRUE(server_);
     hook_ = runtime().AddStageHook(engine::FrameStage::Begin, [this] { TickNetwork(); });
 
     content::RegisterAll();
@@ -46,11 +43,33 @@ void OnlineGameTest::SetUp() {
 void OnlineGameTest::TickNetwork() {
     networkClock_->Advance(runtime().TimeData().realFrameDelta);
     for (auto& peer : peers_) peer->Tick();
-    server_->Tick();
-    if (client_) {
-        client_->Tick();
-        client_->SendTick();
+    if (server_) server_->Tick();
+}
+
+void OnlineGameTest::StartServer() {
+    TorvenNet::Server::KcpGameServer::Settings settings;
+    settings.Now = [clock = networkClock_] {
+        return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(clock->Now())));
+    };
+    TorvenNet::Server::ServerLog log;
+    log.Info = [this](std::string_view line) { serverSeen_ << line << '\n'; };
+    server_ = std::make_unique<TorvenNet::Server::KcpGameServer>(log, settings, network_);
+    if (!server_->Start(0)) {
+        server_.reset();
+        return;
     }
+    runtime().System<platform::transport::RunNetwork>().SetServer({"127.0.0.1", server_->LocalPort()});
+}
+
+void OnlineGameTest::StopServer() {
+    if (server_) server_->Stop();
+    server_.reset();
+}
+
+void OnlineGameTest::RestartServer() {
+    StopServer();
+    StartServer();
 }
 
 ScriptedPeer& OnlineGameTest::AddPeer(const std::string& displayName) {
@@ -59,17 +78,6 @@ ScriptedPeer& OnlineGameTest::AddPeer(const std::string& displayName) {
     peer->Connect(server_->LocalPort());
     peers_.push_back(std::move(peer));
     return *peers_.back();
-}
-
-TorvenNet::Client::Core::ClientModule& OnlineGameTest::GameClient() {
-    if (!client_)
-        client_ = std::make_unique<TorvenNet::Client::Core::ClientModule>(
-            platform::transport::KcpConfig{}, runtime().System<platform::transport::RunNetwork>().Network());
-    return *client_;
-}
-
-void OnlineGameTest::GameSends(TorvenNet::Data::IConvertable& message, platform::transport::KcpChannel channel) {
-    GameClient().Send(TorvenNet::Data::Converter::ConvertToMessage(message), channel);
 }
 
 }  // namespace online_testing

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "net/client/ClientModule.h"
 #include "server/KcpGameServer.h"
 #include "support/EngineTest.h"
 #include "support/online/ScriptedPeer.h"
@@ -26,8 +25,9 @@ namespace online_testing {
 // The online game in one process: the game booted from its start-up scene with the embedded backend in memory
 // (answering on the main thread) and signed in as a new player; the game server over the transport's
 // in-memory network, on the test's simulated clock, installed as the run's network; and scripted peers for
-// the other players. Every frame ticks the network's clock, the peers, the server and the game's client
-// module, so EngineTest::StepUntil steps the whole topology until a condition holds, within a frame limit.
+// the other players. The game's own network manager connects to the server, which the run names. Every frame
+// ticks the network's clock, the peers and the server (the game ticks its own connection), so
+// EngineTest::StepUntil steps the whole topology until a condition holds, within a frame limit.
 class OnlineGameTest : public testing_support::EngineTest {
 protected:
     OnlineGameTest();
@@ -41,11 +41,14 @@ protected:
 
     // Another player: an account of its own on the game's backend, connected to the server.
     ScriptedPeer& AddPeer(const std::string& displayName);
-    // The game's connection to the server, made with the network the run provides (as the game's network
-    // manager makes it), ticked every frame. Connect it to Server().LocalPort().
-    TorvenNet::Client::Core::ClientModule& GameClient();
-    void GameSends(TorvenNet::Data::IConvertable& message,
-                   platform::transport::KcpChannel channel = platform::transport::KcpChannel::Reliable);
+    // Stops the server: every connection is lost. A restart serves again, on a new port that the run then
+    // names, so the game's next connection goes there.
+    void StopServer();
+    void RestartServer();
+    // What the server logged at info level, one line each.
+    std::string ServerSeen() const { return serverSeen_.str(); }
+    // The simulated time the network, the peers and the server run on.
+    double NetworkTime() const { return networkClock_->Now(); }
 
     // Subscribes to one of the game's hubs for the rest of the test.
     template <class Hub, class Fn>
@@ -57,15 +60,16 @@ protected:
 
 private:
     void TickNetwork();
+    void StartServer();
 
     std::ostringstream seen_;
+    std::ostringstream serverSeen_;
     std::unique_ptr<content::play::Player> player_;
     std::shared_ptr<platform::backend::service::BackendService> backend_;
     std::shared_ptr<engine::SimClock> networkClock_;
     std::shared_ptr<platform::transport::MemoryNetwork> network_;
     std::unique_ptr<TorvenNet::Server::KcpGameServer> server_;
     std::vector<std::unique_ptr<ScriptedPeer>> peers_;
-    std::unique_ptr<TorvenNet::Client::Core::ClientModule> client_;
     std::vector<std::function<void()>> unsubscribers_;
     int hook_ = 0;
 };
