@@ -35,8 +35,11 @@ engine::Routine TutorialHintStep::Reveal() {
     } else {
         engine::Log::Warning(engine::DemangledName(typeid(*this)) + ": the scene left animation empty");
     }
-    group->setInteractable(false);
-    group->setBlocksInput(false);
+    // The hint lets touches through once it is in.
+    if (auto* group = Get<engine::PanelGroup>()) {
+        group->setInteractable(false);
+        group->setBlocksInput(false);
+    }
 }
 
 }  // namespace Jov
