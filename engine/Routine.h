@@ -101,9 +101,9 @@ inline WaitSpec NextFrame() { return {WaitKind::Frames, 1, 0, {}}; }
 inline WaitSpec Frames(int n) { return {WaitKind::Frames, n < 1 ? 1 : n, 0, {}}; }
 inline WaitSpec GameSeconds(double t) { return {WaitKind::GameSeconds, 0, t, {}}; }
 inline WaitSpec RealSeconds(double t) { return {WaitKind::RealSeconds, 0, t, {}}; }
-// Resumes in the first frame whose once-per-frame test holds. A test that captures anything with a destructor
-// (a Ref, a string) is named before the co_await, `WaitSpec ready = Wait::Until(...); co_await std::move(ready);`:
-// g++ 12 destroys a temporary of a co_await expression twice.
+// Resumes in the first frame whose once-per-frame test holds. Under g++ 12 the test captures only what needs
+// no destructor (`this`, plain values) and looks the rest up when it runs: a captured Ref in a co_await's
+// operand was released once too often.
 inline WaitSpec Until(std::function<bool()> condition) { return {WaitKind::Until, 0, 0, std::move(condition)}; }
 // Resumes in the first frame whose once-per-frame test no longer holds.
 inline WaitSpec While(std::function<bool()> condition) { return {WaitKind::While, 0, 0, std::move(condition)}; }

@@ -1,7 +1,6 @@
 #include "tutorial/TutorialGuideStep.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/PanelGroup.h"
@@ -18,12 +17,13 @@ bool TutorialGuideStep::AnimationListIncomplete() const {
 }
 
 engine::Routine TutorialGuideStep::Reveal() {
-    const engine::Ref<engine::PanelGroup> group(Get<engine::PanelGroup>());
-    // A step without a group of its own is never faded in, so it never plays.
-    // Named, not a temporary of the co_await: g++ 12 destroys such a temporary twice, and with it the
-    // reference its condition holds.
-    engine::WaitSpec revealed = engine::Wait::Until([this, group] { return group && Revealed(*group); });
-    co_await std::move(revealed);
+    // A step without a group of its own is never faded in, so it never plays. The condition captures only
+    // this step (its routines end with it): g++ 12 mishandles what a co_await's operand holds, and a captured
+    // reference lost its share of its target's life token.
+    co_await engine::Wait::Until([this] {
+        const auto* group = Get<engine::PanelGroup>();
+        return group && Revealed(*group);
+    });
     for (const auto& animation : animationList) {
         if (!animation) continue;
         animation->Rewind();

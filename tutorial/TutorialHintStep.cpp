@@ -1,7 +1,5 @@
 #include "tutorial/TutorialHintStep.h"
 
-#include <utility>
-
 #include "engine/Log.h"
 #include "engine/TypeName.h"
 #include "engine/tween/TweenAnimation.h"
@@ -24,11 +22,12 @@ void TutorialHintStep::OnShow() {
 }
 
 engine::Routine TutorialHintStep::Reveal() {
-    const engine::Ref<engine::PanelGroup> group(Get<engine::PanelGroup>());
-    // Named, not a temporary of the co_await: g++ 12 destroys such a temporary twice, and with it the
-    // reference its condition holds.
-    engine::WaitSpec revealed = engine::Wait::Until([group] { return group && group->opacity() >= kRevealOpacity; });
-    co_await std::move(revealed);
+    // The condition captures only this step (its routines end with it): g++ 12 mishandles what a co_await's
+    // operand holds, and a captured reference lost its share of its target's life token.
+    co_await engine::Wait::Until([this] {
+        const auto* group = Get<engine::PanelGroup>();
+        return group && group->opacity() >= kRevealOpacity;
+    });
     if (animation) {
         animation->Rewind();
         animation->Rebuild();
@@ -36,8 +35,11 @@ engine::Routine TutorialHintStep::Reveal() {
     } else {
         engine::Log::Warning(engine::DemangledName(typeid(*this)) + ": the scene left animation empty");
     }
-    group->setInteractable(false);
-    group->setBlocksInput(false);
+    // The hint lets touches through once it is in.
+    if (auto* group = Get<engine::PanelGroup>()) {
+        group->setInteractable(false);
+        group->setBlocksInput(false);
+    }
 }
 
 }  // namespace Jov
