@@ -21,6 +21,7 @@
 #include "content/play/EncounterReadout.h"
 #include "content/play/FreeRoamReadout.h"
 #include "content/play/HazardReadout.h"
+#include "content/play/TrafficReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
@@ -414,6 +415,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     _ads = listener->Add<AdReadout>();
     auto* cart = listener->Add<CartReadout>();
     auto* weather = listener->Add<WeatherReadout>();
+    auto* traffic = listener->Add<TrafficReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -443,7 +445,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<TutorialReadout>()),
                  cart,
                  weather,
-                 own(std::make_unique<HazardReadout>())};
+                 own(std::make_unique<HazardReadout>()),
+                 traffic};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

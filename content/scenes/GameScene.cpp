@@ -17,6 +17,7 @@
 #include "content/scenes/GameSceneStations.h"
 #include "content/scenes/GameSceneStreetEvents.h"
 #include "content/templates/TruckLampTemplates.h"
+#include "content/scenes/GameSceneTraffic.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/SceneEnvironment.h"
 #include "content/scenes/SceneTriggers.h"
@@ -281,6 +282,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildSkyDome(scene);
     BuildRenderEffects(scene);
     BuildGameSceneWorldPart(scene);
+    BuildGameSceneTraffic(scene);
     BuildHazards(scene);
     BuildGameSceneStations(scene);
     // The city's tower shows its lit detail only to a camera within 500 m.
@@ -296,6 +298,7 @@ void RegisterWorldScenes() {
     RegisterEnvironmentAssets();
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
+    RegisterTrafficAssets();
     RegisterChaseAndRaceAssets();
     RegisterMapAssets();
     RegisterMiniMapAssets();
