@@ -19,16 +19,4 @@ public:
     ENGINE_COPYABLE(engine::Component, animator);
 };
 
-// A road worker digs with the shovel, or, when not digging, talks with the shovel put away.
-class RoadWorker : public engine::Component {
-public:
-    bool digging = true;
-    engine::Ref<engine::Transform> shovel;
-    engine::Ref<engine::Animator> animator;
-
-    void OnStarted() override;
-
-    ENGINE_COPYABLE(engine::Component, digging, shovel, animator);
-};
-
 }  // namespace Jov

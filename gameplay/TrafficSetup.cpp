@@ -117,9 +117,14 @@ void TrafficSetup::ApplyNightRule(TrafficVehicleLights& lights) {
     if (const EnvironmentManagerGame* environment = EnvironmentManagerGame::Instance.get();
         environment && environment->todTimeGame)
         lights.isNight = environment->todTimeGame->isNight();
-    Switch(lights.frontLightProjector, lights.isNight);
-    Switch(lights.frontLights, lights.isNight);
-    Switch(lights.rearLights, lights.isNight);
+    ShowNight(lights, lights.isNight);
+}
+
+void TrafficSetup::ShowNight(TrafficVehicleLights& lights, bool night) {
+    lights.isNight = night;
+    Switch(lights.frontLightProjector, night);
+    Switch(lights.frontLights, night);
+    Switch(lights.rearLights, night);
 }
 
 void TrafficSetup::LightsSetUp(TrafficVehicleLights& lights) {
@@ -182,11 +187,7 @@ void TrafficVehicleGame::OnSunset() { SwitchLights(true); }
 void TrafficVehicleGame::SwitchLights(bool night) {
     auto* vehicle = gameObject().Get<TrafficVehicle>();
     TrafficVehicleLights* lights = vehicle ? vehicle->lights() : gameObject().FindBelow<TrafficVehicleLights>();
-    if (!lights) return;
-    lights->isNight = night;
-    Switch(lights->frontLightProjector, night);
-    Switch(lights->frontLights, night);
-    Switch(lights->rearLights, night);
+    if (lights) TrafficSetup::ShowNight(*lights, night);
 }
 
 }  // namespace Jov

@@ -56,6 +56,8 @@ public:
     // Reads the night from the game environment's clock (when there is one), then the projector, front and rear
     // lights follow it.
     static void ApplyNightRule(platform::traffic::TrafficVehicleLights& lights);
+    // The night flag, and the projector, front and rear lights on by night and off by day.
+    static void ShowNight(platform::traffic::TrafficVehicleLights& lights, bool night);
     // Everything off, the kit's light work on, then the night rule.
     static void LightsSetUp(platform::traffic::TrafficVehicleLights& lights);
     static void OnVehicleInitialised(platform::traffic::TrafficVehicle& vehicle);

@@ -8,13 +8,16 @@
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Scene.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/GroundMover.h"
 #include "engine/resources/BuiltIn.h"
 #include "gameplay/AnimalCharacter.h"
 #include "gameplay/AnimalStateChecker.h"
+#include "gameplay/DancingGirlsAnimationRandomizer.h"
 #include "gameplay/DestructibleProp.h"
 #include "gameplay/PathWalker.h"
+#include "gameplay/RoadWorker.h"
 #include "gameplay/TrafficSetup.h"
 #include "platform/crowd/CrowdPath.h"
 #include "platform/traffic/TrafficNetwork.h"
@@ -93,6 +96,20 @@ void BuildFarmPen(engine::Scene& scene) {
         ++index;
     }
     pen->Add<Jov::AnimalStateChecker>();
+
+    // By the pen's gate: a road worker digging, another talking with the shovel put away, and a dancer.
+    int worker = 0;
+    for (bool digging : {true, false}) {
+        GameObject* person = GameObject::Create(digging ? "RoadWorkerDigging" : "RoadWorkerTalking", pen);
+        person->transform().setLocalPosition({8.0f + 2.0f * static_cast<float>(worker++), 0, -20});
+        auto* road = person->Add<Jov::RoadWorker>();
+        road->digging = digging;
+        road->animator = person->Add<engine::Animator>();
+        road->shovel = &GameObject::Create("Shovel", person)->transform();
+    }
+    GameObject* dancer = GameObject::Create("Dancer", pen);
+    dancer->transform().setLocalPosition({-8, 0, -20});
+    dancer->Add<Jov::DancingGirlsAnimationRandomizer>()->animator = dancer->Add<engine::Animator>();
 }
 
 }  // namespace

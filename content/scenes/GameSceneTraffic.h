@@ -10,7 +10,7 @@ namespace content {
 
 // The living city: AI traffic on a ring road of its own west of the city road (so no drive up the road or to
 // the square meets it), the square's pedestrian walking a small crowd lane where the parked police car sees it,
-// and a farm pen with two animals walking in, south-west of the start.
+// and a farm pen with two animals walking in, road workers and a dancer by it, south-west of the start.
 void BuildGameSceneTraffic(engine::Scene& scene);
 void RegisterTrafficAssets();
 

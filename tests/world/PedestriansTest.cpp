@@ -8,16 +8,20 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/BuiltIn.h"
 #include "gameplay/AnimalCharacter.h"
 #include "gameplay/AnimalStateChecker.h"
 #include "gameplay/CashPickups.h"
+#include "gameplay/DancingGirlsAnimationRandomizer.h"
 #include "gameplay/DestructibleProp.h"
+#include "gameplay/RoadWorker.h"
 #include "gameplay/PathWalker.h"
 #include "platform/character/WeaponHitBox.h"
 #include "platform/crowd/CrowdPath.h"
 #include "support/EngineTest.h"
+#include "truck/CarCollision.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 
 namespace {
@@ -144,11 +148,14 @@ TEST_F(PedestriansTest, AtTheLanesEndAWalkerLoopsHandsOverOrTurnsRound) {
 }
 
 TEST_F(PedestriansTest, APedestrianDiesOnceLeavingOnePickupAndItsEffect) {
+    enum class Hit { TwiceInAFrame, Weapon, Truck };
     struct Row {
         const char* what;
-        bool weapon;
+        Hit hit;
     };
-    for (const Row& row : {Row{"two hits in one frame", false}, Row{"a weapon's hit box", true}}) {
+    auto* hub = NewObject("Truck")->Add<Jov::CarCollision>();
+    for (const Row& row : {Row{"two hits in one frame", Hit::TwiceInAFrame}, Row{"a weapon's hit box", Hit::Weapon},
+                           Row{"the truck's hub, twice", Hit::Truck}}) {
         SCOPED_TRACE(row.what);
         // During a chase each report adds its heat at once, so the heat tells how often the kill was reported.
         ui->policeChase = true;
@@ -160,10 +167,15 @@ TEST_F(PedestriansTest, APedestrianDiesOnceLeavingOnePickupAndItsEffect) {
         std::vector<Vector3> deaths;
         Jov::EventHooks hooks;
         hooks.AddLinked(ui, Jov::UIManagerGamePlay::OnCitizenDead, [&](Vector3 at) { deaths.push_back(at); });
-        if (row.weapon) {
+        if (row.hit == Hit::Weapon) {
             auto* box = NewObject("Blade")->Add<platform::character::WeaponHitBox>();
             prop->OnTriggerEnter(*box);
             prop->OnTriggerEnter(*box);
+        } else if (row.hit == Hit::Truck) {
+            auto* box = prop->gameObject().Add<engine::BoxCollider>();
+            box->trigger = true;
+            hub->OnTriggerEnter(*box);
+            hub->OnTriggerEnter(*box);
         } else {
             prop->CitizenDead();
             prop->CitizenDead();
@@ -177,6 +189,19 @@ TEST_F(PedestriansTest, APedestrianDiesOnceLeavingOnePickupAndItsEffect) {
         EXPECT_EQ(Named("PedestriansTestCash") - cashBefore, 1);
         EXPECT_EQ(Named("Effect") - effectsBefore, 1);
     }
+}
+
+TEST_F(PedestriansTest, TheHubDropsThePickupOnlyForAHitWithoutADeathOfItsOwn) {
+    auto* hub = NewObject("Truck")->Add<Jov::CarCollision>();
+    engine::GameObject* enemy = NewObject("Enemy");
+    enemy->setTag("Enemy");
+    enemy->transform().setPosition({40, 0, 0});
+    auto* box = enemy->Add<engine::BoxCollider>();
+    box->trigger = true;
+    hub->OnTriggerEnter(*box);
+    Step();
+    EXPECT_EQ(Named("PedestriansTestCash"), 1);
+    EXPECT_EQ(Named("Enemy"), 0);
 }
 
 TEST_F(PedestriansTest, TenDeathsReadThePickupFolderOnce) {
@@ -256,6 +281,27 @@ TEST_F(PedestriansTest, AnAnimalStillWalkingAfterTenSecondsIsSeated) {
     for (std::size_t i = before; i < animal->listOfWaypoints.size(); ++i) {
         EXPECT_EQ(animal->listOfWaypoints[i]->gameObject().name(), "return_object");
         EXPECT_LE(Vector3::Distance(animal->listOfWaypoints[i]->position(), centre->position()), 3.0f);
+    }
+}
+
+TEST_F(PedestriansTest, RoadWorkersDigOrTalkAndADancerPicksOneOfFourDances) {
+    for (bool digging : {true, false}) {
+        SCOPED_TRACE(digging ? "digging" : "talking");
+        engine::GameObject* person = NewObject("Worker");
+        auto* worker = person->Add<Jov::RoadWorker>();
+        worker->digging = digging;
+        engine::GameObject* shovel = engine::GameObject::Create("Shovel", person);
+        worker->shovel = &shovel->transform();
+        Step();
+        EXPECT_EQ(shovel->activeSelf(), digging);
+    }
+    for (int i = 0; i < 20; ++i) {
+        engine::GameObject* dancer = NewObject("Dancer");
+        auto* animator = dancer->Add<engine::Animator>();
+        dancer->Add<Jov::DancingGirlsAnimationRandomizer>();
+        Step();
+        const float dance = animator->GetFloat("Dance");
+        EXPECT_TRUE(dance == 0 || dance == 1 || dance == 2 || dance == 3) << dance;
     }
 }
 
