@@ -16,6 +16,7 @@
 #include "gameplay/AnimalStateChecker.h"
 #include "gameplay/DancingGirlsAnimationRandomizer.h"
 #include "gameplay/DestructibleProp.h"
+#include "gameplay/MoveTarget.h"
 #include "gameplay/PathWalker.h"
 #include "gameplay/RoadWorker.h"
 #include "gameplay/TrafficSetup.h"
@@ -112,12 +113,20 @@ void BuildFarmPen(engine::Scene& scene) {
     dancer->Add<Jov::DancingGirlsAnimationRandomizer>()->animator = dancer->Add<engine::Animator>();
 }
 
+// A target that roams the map; it has no collider, so no drive ever meets it.
+void BuildWanderingTarget(engine::Scene& scene) {
+    GameObject* target = scene.CreateRoot("WanderingTarget");
+    target->transform().setPosition(kFarmPen);
+    target->Add<Jov::MoveTarget>();
+}
+
 }  // namespace
 
 void BuildGameSceneTraffic(engine::Scene& scene) {
     BuildTrafficRing(scene);
     BuildSquareCrowd(scene);
     BuildFarmPen(scene);
+    BuildWanderingTarget(scene);
 }
 
 void RegisterTrafficAssets() {

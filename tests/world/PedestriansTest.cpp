@@ -2,6 +2,7 @@
 // death and its one pickup, and the farm animals finding their seats.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "gameplay/DancingGirlsAnimationRandomizer.h"
 #include "gameplay/DestructibleProp.h"
 #include "gameplay/RoadWorker.h"
+#include "gameplay/MoveTarget.h"
 #include "gameplay/PathWalker.h"
 #include "platform/character/WeaponHitBox.h"
 #include "platform/crowd/CrowdPath.h"
@@ -303,6 +305,21 @@ TEST_F(PedestriansTest, RoadWorkersDigOrTalkAndADancerPicksOneOfFourDances) {
         const float dance = animator->GetFloat("Dance");
         EXPECT_TRUE(dance == 0 || dance == 1 || dance == 2 || dance == 3) << dance;
     }
+}
+
+TEST_F(PedestriansTest, AWanderingTargetHeadsForItsGoalAndPicksANewOneOnArrival) {
+    auto* target = NewObject("Target")->Add<Jov::MoveTarget>();
+    Step();
+    const Vector3 goal = target->goal;
+    EXPECT_LE(std::abs(goal.x), 500.0f);
+    EXPECT_LE(std::abs(goal.z), 500.0f);
+    EXPECT_EQ(goal.y, 0);
+    const float before = Vector3::Distance(target->transform().position(), goal);
+    Step();
+    EXPECT_NEAR(before - Vector3::Distance(target->transform().position(), goal), 55.0f / 60, 1e-3f);
+    target->transform().setPosition(goal + Vector3{1, 0, 0});
+    Step();
+    EXPECT_NE(target->goal, goal) << "within the square root of 2 of its goal it takes another";
 }
 
 }  // namespace
