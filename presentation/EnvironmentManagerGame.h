@@ -277,6 +277,9 @@ public:
     engine::Ref<engine::Template> waterRootTemplate;
     std::vector<engine::Ref<engine::Template>> bubbles;
     engine::LayerMask layerMaskCarWash;
+    // What pedestrians stand on, and what stops them walking on.
+    engine::LayerMask layersForCitizens;
+    engine::LayerMask layersForCitizensWalking;
     engine::Ref<engine::Texture> bugWindow1;
 
 private:

@@ -23,6 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/CharacterManager.h"
+#include "gameplay/CashPickups.h"
 #include "gameplay/DestructibleProp.h"
 #include "gameplay/DiamondKeeper.h"
 #include "gameplay/EventProperties.h"
@@ -305,17 +306,12 @@ void CarCollision::BreakProp(engine::Collider& trigger) {
 
 void CarCollision::HitPedestrian(engine::Collider& trigger) {
     engine::GameObject& object = trigger.gameObject();
-    if (auto* prop = object.Get<DestructibleProp>()) prop->CitizenDead();
-    if (cashPrefabs.empty())
-        for (const auto& cash : engine::BuiltIn::LoadFolder(kCashPrefabsFolder)) cashPrefabs.push_back(cash);
-    if (cashPrefabs.empty()) {
-        // Without a pickup template there is nothing to drop; said once, not on every pedestrian.
-        if (!_noCashPrefabsLogged) engine::Log::Warning("CarCollision: no cash pickup under CashPrefabs/");
-        _noCashPrefabsLogged = true;
-    } else {
-        const auto& cash = cashPrefabs[static_cast<std::size_t>(engine::Random::Int(0, static_cast<int>(cashPrefabs.size())))];
-        engine::BuiltIn::Instantiate(cash, object.transform().position(), object.transform().rotation());
+    // A pedestrian's own death leaves its pickup and removes it; a second pickup here would double the cash.
+    if (auto* prop = object.Get<DestructibleProp>()) {
+        prop->CitizenDead();
+        return;
     }
+    CashPickups::Current().DropOne(object.transform().position(), object.transform().rotation());
     engine::World::Destroy(&object);
 }
 

@@ -36,8 +36,6 @@ class CarCollision : public engine::Component, public engine::ITriggerHandler, p
 public:
     static inline engine::Ref<CarCollision> Instance;
 
-    // The folder of the cash pickups a pedestrian drops.
-    static constexpr const char* kCashPrefabsFolder = "CashPrefabs/";
     // Real seconds a speed camera blocks the next one.
     static constexpr float kSpeedCameraBlockSeconds = 5;
     // How far up the roof test looks.
@@ -81,8 +79,6 @@ public:
     bool truckEntered = false;
     JovSceneType currentSceneType = JovSceneType::None;
     engine::Ref<engine::AudioReverbZone> audioReverb;
-    // The cash pickups, loaded on the first pedestrian hit.
-    std::vector<engine::Ref<engine::Template>> cashPrefabs;
     MAVO3::Server::Domain::Models::QualityType qualitySettings = MAVO3::Server::Domain::Models::QualityType::Normal;
     // A speed camera was triggered less than 5 s ago.
     bool isSpeedCameraActive = false;
@@ -122,7 +118,6 @@ private:
     void ReportGarage(engine::Collider& trigger, bool entered);
 
     EventHooks _hooks;
-    bool _noCashPrefabsLogged = false;
 };
 
 }  // namespace Jov

@@ -23,6 +23,7 @@
 #include "content/play/EncounterReadout.h"
 #include "content/play/FreeRoamReadout.h"
 #include "content/play/HazardReadout.h"
+#include "content/play/TrafficReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/HubReadout.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
@@ -447,6 +448,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* trafficLaw = listener->Add<TrafficLawReadout>();
     auto* consent = listener->Add<ConsentReadout>();
     auto* worldMarkers = listener->Add<WorldMarkerReadout>();
+    auto* traffic = listener->Add<TrafficReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -484,8 +486,9 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  consent,
                  worldMarkers,
                  own(std::make_unique<ShowroomReadout>()),
+                 own(std::make_unique<OnlineReadout>()),
 
-                 own(std::make_unique<OnlineReadout>())};
+                 traffic};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

@@ -18,6 +18,7 @@
 #include "content/scenes/GameSceneTrafficLaw.h"
 #include "content/scenes/GameSceneStreetEvents.h"
 #include "content/templates/TruckLampTemplates.h"
+#include "content/scenes/GameSceneTraffic.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/SceneEnvironment.h"
 #include "content/scenes/SceneTriggers.h"
@@ -283,6 +284,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildSkyDome(scene);
     BuildRenderEffects(scene);
     BuildGameSceneWorldPart(scene);
+    BuildGameSceneTraffic(scene);
     BuildHazards(scene);
     BuildGameSceneStations(scene);
     BuildGameSceneTrafficLaw(scene);
@@ -300,6 +302,7 @@ void RegisterWorldScenes() {
     RegisterGamePlayHudAssets();
     RegisterWorldPartAssets();
     RegisterTrafficLawAssets();
+    RegisterTrafficAssets();
     RegisterChaseAndRaceAssets();
     RegisterMapAssets();
     RegisterMiniMapAssets();

@@ -234,11 +234,8 @@ void BuildRoadTriggers(GameObject* part) {
     deck->setLayer(kRoofLayer);
 
     // Off the road: the truck meets them only when driven there.
-    // A square right of the road where a pedestrian crosses in sight of a parked police car: running the
-    // pedestrian over there starts a chase.
-    Trigger(road, "SquarePedestrian", kChaseSquare, {20, 10, 20}, Jov::DestructibleProp::kCitizenTag)
-        ->Add<Jov::DestructibleProp>()
-        ->male = false;
+    // A square right of the road where a pedestrian (content/scenes/GameSceneTraffic.cpp walks it there)
+    // crosses in sight of a parked police car: running the pedestrian over there starts a chase.
     GameObject* parkedPolice = GameObject::Create("ParkedPoliceCar", road);
     parkedPolice->transform().setPosition(kChaseSquare + Vector3{0, 0, 30});
     GameObject::Create("PoliceZone", parkedPolice)->Add<Jov::PoliceZone>();
