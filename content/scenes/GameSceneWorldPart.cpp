@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneWorldPart.h"
 
 #include "content/PhysicsLayers.h"
+#include "content/scenes/GameSceneHitchhikers.h"
 #include "content/scenes/GameSceneStations.h"
 #include "content/scenes/SceneTriggers.h"
 
@@ -20,7 +21,6 @@
 #include "gameplay/DestructibleProp.h"
 #include "gameplay/DiamondKeeper.h"
 #include "gameplay/EventProperties.h"
-#include "gameplay/HitchhikerPanel.h"
 #include "gameplay/InteractiveTrigger.h"
 #include "gameplay/PoliceZone.h"
 #include "gameplay/PropertyGate.h"
@@ -216,10 +216,11 @@ void BuildGameSceneWorldPart(engine::Scene& scene) {
     BuildNightLook(part, *areas);
     BuildDetailAreas(part);
     BuildRoadTriggers(part);
-    scene.CreateRoot("HitchhikerPanel")->Add<Jov::HitchhikerPanel>();
+    BuildHitchhikerSpots(part);
 }
 
 void RegisterWorldPartAssets() {
+    RegisterHitchhikerAssets();
     engine::Shaders::Register(Jov::GridPartSpawnPoints::kBuildingShader);
     engine::BuiltIn::Register<engine::Material>(kCityBuildingsMaterial, [] {
         auto material = std::make_unique<engine::Material>(engine::Shaders::Find(Jov::GridPartSpawnPoints::kBuildingShader));
