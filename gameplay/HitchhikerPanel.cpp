@@ -18,6 +18,7 @@ void FadeRealTime(const engine::Ref<engine::PanelGroup>& group, float to) {
     group->gameObject().SetActive(true);
     // The pop-up never holds the road's controls: only its own button takes taps, and only while shown.
     group->setInteractable(to > 0);
+    group->setBlocksInput(to > 0);
     GroupFade::To(group, to, HitchhikerPanel::kFadeSeconds).SetUpdate(true);
 }
 

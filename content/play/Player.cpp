@@ -21,6 +21,7 @@
 #include "content/play/EncounterReadout.h"
 #include "content/play/FreeRoamReadout.h"
 #include "content/play/HazardReadout.h"
+#include "content/play/HitchhikerReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/MenuReadout.h"
@@ -443,7 +444,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<TutorialReadout>()),
                  cart,
                  weather,
-                 own(std::make_unique<HazardReadout>())};
+                 own(std::make_unique<HazardReadout>()),
+                 own(std::make_unique<HitchhikerReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

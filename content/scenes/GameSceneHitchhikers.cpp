@@ -32,8 +32,8 @@ using engine::GameObject;
 constexpr const char* kPassengerClips = "Animators/Hitchhiker";
 constexpr const char* kStandingPassengers[] = {"Characters/Standing/Hitchhiker_1", "Characters/Standing/Hitchhiker_2"};
 constexpr int kFares[] = {350, 500};
-constexpr int kBeachSpots = 4;
-constexpr float kSpotSpacing = 25;
+constexpr int kBeachSpots = 6;
+constexpr float kSpotSpacing = 3;
 
 // Each clip on its trigger, from any state. The enter clip opens the door a third of the way in and hands over
 // to the seat near its end; the exit clip checks the door on its way out and closes it.
@@ -93,7 +93,7 @@ GameObject* RoadsideArea(int number) {
     area->setTag("hitchhiking");
     auto* box = area->Add<engine::BoxCollider>();
     box->trigger = true;
-    box->size = {16, 10, 16};
+    box->size = {30, 10, 30};
     GameObject* stand = GameObject::Create("PersonTransform", area);
     stand->transform().setLocalPosition({-6, 0, 0});
     area->Add<Jov::HitchHikerArea>()->personTransform = &stand->transform();
@@ -122,15 +122,15 @@ void BuildHitchhikerSpots(GameObject* part) {
     GameObject* spots = GameObject::Create("HitchhikerSpots", part);
     for (int i = 0; i < kBeachSpots; ++i) {
         GameObject* spot = GameObject::Create("HitchhikerSpot_" + std::to_string(i), spots);
-        spot->transform().setPosition({kHitchhikerSpotsX, 0, kHitchhikerSpotsZ + kSpotSpacing * static_cast<float>(i)});
-        spot->transform().setEulerAngles({0, 90, 0});  // facing the road
+        const engine::Vector3 at = kBeachSpotsFrom + engine::Vector3{kSpotSpacing * static_cast<float>(i), 0, 0};
+        spot->transform().setPosition(at);
+        spot->transform().setEulerAngles({0, 180, 0});  // facing the track
         spot->Add<Jov::HitchhikerKeeper>()->hitchhikerType = "Beach";
         objects->hitchhikerPoints.push_back(spot);
     }
-    GameObject* roadside = engine::BuiltIn::Instantiate(
+    engine::BuiltIn::Instantiate(
         engine::BuiltIn::Load<engine::Template>(std::string(Jov::EnvironmentObjects::kNormalFolder) + "0"),
-        {kHitchhikerSpotsX, 0, kHitchhikerSpotsZ - 60}, engine::Quaternion::identity(), spots);
-    (void)roadside;
+        kRoadsideArea, engine::Quaternion::identity(), spots);
 }
 
 void RegisterHitchhikerAssets() {

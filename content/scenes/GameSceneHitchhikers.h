@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class GameObject;
 }
@@ -19,8 +21,10 @@ void RegisterHitchhikerAssets();
 // The standing persons a roadside area draws from, by passenger id from 1 (the seated ones share the ids).
 std::vector<std::string> StandingPassengerPaths();
 
-// Where the hitchhikers wait: left of the road's start.
-inline constexpr float kHitchhikerSpotsX = -80;
-inline constexpr float kHitchhikerSpotsZ = 300;
+// Where the hitchhikers wait: on the track that leaves the road to the left after the speed camera, far from
+// the road's lanes and the police square on its right. The roadside area lies on the track, the Beach spots in
+// a row beside where a truck braking at its end comes to rest.
+inline constexpr engine::Vector3 kRoadsideArea{-66, 0, 110};
+inline constexpr engine::Vector3 kBeachSpotsFrom{-134, 0, 140};
 
 }  // namespace content

@@ -119,6 +119,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     GameObject* dropOff = Placed("DropOffHitchhikerButton", canvas, {600, -200}, {200, 120});
     dropOff->Add<engine::Image>();
     ui.dropOffHitchhikerButton = dropOff->Add<engine::Button>();
+    ui.dropOffHitchhikerButton->onClick.AddPersistentListener({&ui, &Jov::UIManagerGamePlay::DropOffHitchHiker});
     dropOff->SetActive(false);
 
     GameObject* adTimer = Placed("GameplayAdTimerParent", canvas, {0, 200}, {200, 200});
