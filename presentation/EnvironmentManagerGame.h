@@ -271,6 +271,8 @@ public:
     engine::Curve wiperAnimationCurve = engine::Curve::EaseInOut(0, 0, 1, 1);
     // The seated passengers a cab can take, by passenger id from 1.
     std::vector<engine::Ref<engine::Template>> hitchHikingSittingPersons;
+    // The figures a roadside pick-up area shows, each carrying its passenger id and fare.
+    std::vector<engine::Ref<engine::Template>> hitchHikingStandingPersons;
     // The truck wash: its foam (with its spray nozzles), its water, the foam bubbles, what the foam's rays may
     // land on, and the windscreen's dirt picture a wash puts back.
     engine::Ref<engine::Template> bubbleForWash;

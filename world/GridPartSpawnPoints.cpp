@@ -15,6 +15,7 @@
 #include "platform/sky/SkyClock.h"
 #include "presentation/CameraManager.h"
 #include "presentation/EnvironmentManagerGame.h"
+#include "presentation/NightLook.h"
 #include "presentation/QualityManager.h"
 #include "world/JovSceneManager.h"
 #include "world/MapLoadingManager.h"
@@ -232,12 +233,7 @@ void GridPartSpawnPoints::EnteredXSmallTriggerArea(bool entered, engine::Transfo
 void GridPartSpawnPoints::ApplyEmission() {
     for (const auto& material : gridMaterials) {
         if (!material || !material->shader() || material->shader()->name() != kBuildingShader) continue;
-        if (isNight) {
-            material->EnableKeyword("_EMISSION");
-            material->SetColor("_EmissionColor", engine::Color::white());
-        } else {
-            material->SetColor("_EmissionColor", engine::Color::black());
-        }
+        night_look::SetGlow(*material, isNight);
     }
 }
 
@@ -261,8 +257,7 @@ void GridPartSpawnPoints::TurnBillboards() {
         if (cameras && cameras->mainCamera) _camera = &cameras->mainCamera->transform();
         if (!entry || !_camera) continue;
         if (engine::Vector3::Distance(entry->position(), _camera->position()) >= kBillboardRange) continue;
-        const engine::Vector3 own = entry->eulerAngles();
-        entry->setEulerAngles({own.x, _camera->eulerAngles().y, own.z});
+        night_look::FaceCameraYaw(*entry, *_camera);
     }
 }
 

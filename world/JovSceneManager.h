@@ -53,6 +53,8 @@ public:
     // The active top-level scene: the start-up scene until the first load completes, then the type of each
     // completed load.
     JovSceneType currentSceneType = JovSceneType::Initialize;
+    // Set while a world part that has just come in is still settling (its first 2 s of game time).
+    bool firstTimeCalling = false;
     engine::Ref<engine::Scene> currentScene;
     // The current grid cell's record; an empty record at cell (0,0) until a grid load begins.
     std::shared_ptr<GridScene> currentGridScene = std::make_shared<GridScene>();

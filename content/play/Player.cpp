@@ -24,6 +24,7 @@
 #include "content/play/FreeRoamReadout.h"
 #include "content/play/HazardReadout.h"
 #include "content/play/TrafficReadout.h"
+#include "content/play/HitchhikerReadout.h"
 #include "content/play/GarageCommands.h"
 #include "content/play/HubReadout.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
@@ -487,8 +488,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  worldMarkers,
                  own(std::make_unique<ShowroomReadout>()),
                  own(std::make_unique<OnlineReadout>()),
-
-                 traffic};
+                 traffic,
+                 own(std::make_unique<HitchhikerReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());

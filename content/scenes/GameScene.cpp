@@ -19,6 +19,7 @@
 #include "content/scenes/GameSceneStreetEvents.h"
 #include "content/templates/TruckLampTemplates.h"
 #include "content/scenes/GameSceneTraffic.h"
+#include "content/scenes/GameSceneHitchhikers.h"
 #include "content/scenes/GameSceneWorldPart.h"
 #include "content/scenes/SceneEnvironment.h"
 #include "content/scenes/SceneTriggers.h"
@@ -86,6 +87,8 @@ Jov::EnvironmentManagerGame* BuildEnvironment(engine::Scene& scene) {
     auto* environment = root->Add<Jov::EnvironmentManagerGame>();
     for (const std::string& path : SeatedPassengerPaths())
         environment->hitchHikingSittingPersons.push_back(engine::BuiltIn::Load(path));
+    for (const std::string& path : StandingPassengerPaths())
+        environment->hitchHikingStandingPersons.push_back(engine::BuiltIn::Load(path));
     SetWashTemplates(*environment);
     GameObject* city = GameObject::Create("City", root);
     city->Add<Jov::EnvironmentObjects>();

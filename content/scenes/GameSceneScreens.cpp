@@ -7,6 +7,7 @@
 #include "content/scenes/TravelScreens.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "engine/GameObject.h"
+#include "gameplay/HitchhikerPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
@@ -58,6 +59,24 @@ void BuildRemoveAdsOffer(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
     ui.removeAdsPanel = offer;
 }
 
+// The roadside pick-up pop-up pair. Its button lies left of the road's middle, clear of the walking hitchhiker's
+// pick-up button and the drop-off button.
+void BuildHitchhikerPopups(GameObject* canvas) {
+    GameObject* root = GameObject::Create("HitchhikerPanel", canvas);
+    auto* popups = root->Add<Jov::HitchhikerPanel>();
+    popups->passengerPickup = Screen("passengerPickup", root);
+    Placed("PickUpOfferText", &popups->passengerPickup->gameObject(), {-600, -100}, {300, 60})
+        ->Add<engine::Text>()
+        ->setText("Pick up the hitchhiker?");
+    GameObject* pickUp = Placed("PickUp", &popups->passengerPickup->gameObject(), {-600, -200}, {200, 120});
+    pickUp->Add<engine::Image>();
+    popups->pickUpBtn = pickUp->Add<engine::Button>();
+    popups->passengerFull = Screen("passengerFull", root);
+    Placed("CabFullText", &popups->passengerFull->gameObject(), {-600, -100}, {300, 60})
+        ->Add<engine::Text>()
+        ->setText("Your cab already has a passenger.");
+}
+
 }  // namespace
 
 void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameObject* hud) {
@@ -85,6 +104,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     if (!ui.WelcomeCityPanel) ui.WelcomeCityPanel = Screen("WelcomeCityPanel", canvas);
     if (!ui.characterCanvas) ui.characterCanvas = Screen("CharacterCanvas", canvas);
     if (!ui.hitchHikerPanel) ui.hitchHikerPanel = Screen("HitchHikerPanel", canvas);
+    BuildHitchhikerPopups(canvas);
     if (!ui.stopPanel) ui.stopPanel = Screen("StopPanel", canvas);
     BuildRemoveAdsOffer(ui, canvas);
     ui.PausePanel = BuildPauseMenu(canvas);
@@ -99,6 +119,7 @@ void BuildGamePlayScreens(Jov::UIManagerGamePlay& ui, GameObject* canvas, GameOb
     GameObject* dropOff = Placed("DropOffHitchhikerButton", canvas, {600, -200}, {200, 120});
     dropOff->Add<engine::Image>();
     ui.dropOffHitchhikerButton = dropOff->Add<engine::Button>();
+    ui.dropOffHitchhikerButton->onClick.AddPersistentListener({&ui, &Jov::UIManagerGamePlay::DropOffHitchHiker});
     dropOff->SetActive(false);
 
     GameObject* adTimer = Placed("GameplayAdTimerParent", canvas, {0, 200}, {200, 200});

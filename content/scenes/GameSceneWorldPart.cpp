@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneWorldPart.h"
 
 #include "content/PhysicsLayers.h"
+#include "content/scenes/GameSceneHitchhikers.h"
 #include "content/scenes/GameSceneStations.h"
 #include "content/scenes/GameSceneWorldProps.h"
 #include "content/scenes/SceneTriggers.h"
@@ -23,7 +24,6 @@
 #include "gameplay/DiamondKeeper.h"
 #include "gameplay/EventIconSpawner.h"
 #include "gameplay/EventProperties.h"
-#include "gameplay/HitchhikerPanel.h"
 #include "gameplay/InteractiveTrigger.h"
 #include "gameplay/PoliceZone.h"
 #include "gameplay/PropertyGate.h"
@@ -253,11 +253,12 @@ void BuildGameSceneWorldPart(engine::Scene& scene) {
     BuildDetailAreas(part);
     BuildRoadTriggers(part);
     BuildGameSceneWorldProps(*part);
-    scene.CreateRoot("HitchhikerPanel")->Add<Jov::HitchhikerPanel>();
+    BuildHitchhikerSpots(part);
 }
 
 void RegisterWorldPartAssets() {
     RegisterWorldPropAssets();
+    RegisterHitchhikerAssets();
     engine::Shaders::Register(Jov::GridPartSpawnPoints::kBuildingShader);
     engine::BuiltIn::Register<engine::Material>(kCityBuildingsMaterial, [] {
         auto material = std::make_unique<engine::Material>(engine::Shaders::Find(Jov::GridPartSpawnPoints::kBuildingShader));

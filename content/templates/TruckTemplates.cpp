@@ -114,7 +114,8 @@ GameObject* BuildTruck(const std::string& id) {
     cab->Add<engine::BoxCollider>()->size = {2.5f, 2.5f, 2.2f};
     // Doors, gates and barriers know the player's truck by this tag.
     cab->setTag("Player");
-    GameObject* frame = Child("FrameCollider", chassis, {0, 1.2f, -1});
+    // Hitchhikers know the player's truck by this name.
+    GameObject* frame = Child("CarCollider", chassis, {0, 1.2f, -1});
     frame->Add<engine::BoxCollider>()->size = {2.4f, 0.6f, 5.5f};
     Child("PaintZones", chassis)->Add<engine::MeshRenderer>()->SetSharedMaterials(PaintZones(id));
 
@@ -149,6 +150,21 @@ GameObject* BuildTruck(const std::string& id) {
     properties->accConsolePoint = &Child("AccessoryConsole", chassis, {0, 2.1f, 3.1f})->transform();
     properties->barBullPoint = &Child("BullBarPoint", chassis, {0, 1, 3.9f})->transform();
     properties->jointTrailer = &Child("TrailerJointPoint", root, {0, 1.3f, -2.5f})->transform();
+    // The passenger door on the right: where a hitchhiker walks to, how the door swings open, the seat and the
+    // seated pose's targets.
+    properties->rightDoorMainParent = Child("RightDoor", chassis, {1.3f, 2.2f, 2.6f});
+    Jov::RightCarDoorProperties& door = properties->rightCarDoorProperties;
+    door.RightCarDoorTransform = &Child("RightDoorPoint", root, {2.4f, 0, 2.6f})->transform();
+    door.RightSitPosition = &Child("RightSitPosition", chassis, {0.5f, 1.6f, 2.6f})->transform();
+    door.RightDoorOpenTransform = &Child("RightDoorOpen", chassis, {1.3f, 2.2f, 2.6f})->transform();
+    door.RightDoorOpenTransform->setLocalEulerAngles({0, 70, 0});
+    door.RightDoorCloseTransform = &Child("RightDoorClose", chassis, {1.3f, 2.2f, 2.6f})->transform();
+    door.headPosition = &Child("PassengerHead", chassis, {0.5f, 2.9f, 2.5f})->transform();
+    door.chestPosition = &Child("PassengerChest", chassis, {0.5f, 2.4f, 2.5f})->transform();
+    door.leftHandPosition = &Child("PassengerLeftHand", chassis, {0.3f, 2.1f, 2.9f})->transform();
+    door.rightHandPosition = &Child("PassengerRightHand", chassis, {0.7f, 2.1f, 2.9f})->transform();
+    door.leftFootPosition = &Child("PassengerLeftFoot", chassis, {0.35f, 1.1f, 3.1f})->transform();
+    door.rightFootPosition = &Child("PassengerRightFoot", chassis, {0.65f, 1.1f, 3.1f})->transform();
     properties->lowInterior = Child("LowInterior", chassis);
     properties->highInterior = Child("HighInterior", chassis);
     properties->highInterior->SetActive(false);

@@ -167,14 +167,28 @@ TEST_F(CarCollisionTest, ADiamondIsCollectedStoredAndRemovedAndCashIsPickedUp) {
 
 TEST_F(CarCollisionTest, AHitchhikerSeesWhetherTheCabAlreadyHoldsAPassenger) {
     auto* panel = NewObject("HitchhikerPanel")->Add<Jov::HitchhikerPanel>();
+    panel->passengerPickup = NewObject("PassengerPickup")->Add<engine::PanelGroup>();
+    panel->passengerFull = NewObject("PassengerFull")->Add<engine::PanelGroup>();
+    panel->passengerPickup->setOpacity(0);
+    panel->passengerFull->setOpacity(0);
     GameObject* hitchhiker = Trigger("hitchhiking");
-    Physics();
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        StepSeconds(0.3);  // past the pop-up's fade
+        seen.push_back(panel->passengerFull->opacity() >= 1     ? "full"
+                       : panel->passengerPickup->opacity() >= 1 ? "offer"
+                                                                : "none");
+    };
+    look();
     Leave(hitchhiker);
+    look();
     auto* cab = car->gameObject().Add<Jov::InteriorSystem>();
-    Pass(hitchhiker);
     cab->tmpHitchPerson = NewObject("SeatedPassenger")->Add<Jov::HitchHikingPerson>();
-    Pass(hitchhiker);
-    EXPECT_EQ(panel->calls, (std::vector<std::string>{"show", "hide", "show", "hide", "show full", "hide"}));
+    hitchhiker->transform().setPosition(car->transform().position());
+    look();
+    Leave(hitchhiker);
+    look();
+    EXPECT_EQ(seen, (std::vector<std::string>{"offer", "none", "full", "none"}));
 }
 
 TEST_F(CarCollisionTest, ASecondSpeedCameraWithinFiveRealSecondsIsIgnored) {

@@ -10,6 +10,7 @@
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "core/gameplay/GameplayManager.h"
+#include "gameplay/HitchhikerController.h"
 #include "core/managers/GameManager.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
@@ -405,16 +406,20 @@ void UIManagerGamePlay::OpenHitchHikerPanel(const engine::Ref<HitchhikerControll
     });
 }
 
-// The rider's walk to the truck and its exit come with the hitch-hikers themselves; the screen's part is here.
 void UIManagerGamePlay::PickUpHitchHiker(const engine::Ref<HitchhikerController>& hitchhiker) {
     if (GameplayManager::Instance) GameplayManager::Instance->currentHitchHiker = hitchhiker;
+    if (hitchhiker) hitchhiker->ChangeState(HitchhikerController::CharacterState::walk);
     _pickUpAction.RemoveAll();
     PanelActivator::DeActivePanel(hitchHikerPanel);
     if (dropOffHitchhikerButton) dropOffHitchhikerButton->gameObject().SetActive(true);
 }
 
 void UIManagerGamePlay::DropOffHitchHiker() {
-    if (GameplayManager::Instance) GameplayManager::Instance->currentHitchHiker = nullptr;
+    if (GameplayManager::Instance) {
+        const engine::Ref<HitchhikerController> rider = GameplayManager::Instance->currentHitchHiker;
+        if (rider) rider->ChangeState(HitchhikerController::CharacterState::exitCar);
+        GameplayManager::Instance->currentHitchHiker = nullptr;
+    }
     CloseDropOffHitchHikerButton();
 }
 
