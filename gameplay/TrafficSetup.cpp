@@ -71,7 +71,7 @@ void TrafficSetup::OnStarted() {
     SetHooks(*manager);
     if (UIManagerGamePlay::Instance) UIManagerGamePlay::Instance->trafficManager = manager;
     using TorvenNet_::Management::General::NetworkManager;
-    if (NetworkManager::Instance && NetworkManager::Instance->IsConnected) return;
+    if (NetworkManager::Exists() && NetworkManager::Instance()->IsConnected) return;
     manager->Initialize(playerTransform.get(), numberOfVehicles, vehiclePool, addDistance, removeDistance,
                         greenLightTime, yellowLightTime);
 }
