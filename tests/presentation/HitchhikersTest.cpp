@@ -285,8 +285,9 @@ TEST_F(HitchhikersTest, TheCurrentHitchhikerKilledClearsTheRideAndIsGoneAboutSix
     EXPECT_FALSE(gameplay->currentHitchHiker);
     EXPECT_FALSE(ui->dropOffHitchhikerButton->gameObject().activeSelf());
     const engine::Ref<GameObject> body(&h->gameObject());
+    const engine::Ref<GameObject> areaLeft(area);
     StepSeconds(0.1);
-    EXPECT_FALSE(engine::Ref<GameObject>(area)) << "its pick-up area goes with it";
+    EXPECT_FALSE(areaLeft) << "its pick-up area goes with it";
     EXPECT_FALSE(body->Get<engine::Rigidbody>()) << "the root body gives way to the ragdoll";
     EXPECT_FALSE(body->transform().Child(0)->gameObject().Get<engine::Rigidbody>()->kinematic);
     StepSeconds(5);
