@@ -65,7 +65,13 @@ protected:
 
     void RegisterBeach(int skipped = -1) {
         for (int n = 0; n < EnvironmentObjects::kBeachTemplates; ++n) {
-            if (n == skipped) continue;
+            if (n == skipped) {
+                // The registry lives as long as the process, so an earlier test's template may still stand at
+                // this path: put an asset of another kind there, which no template load answers.
+                engine::BuiltIn::Register<engine::Material>(EnvironmentObjects::kBeachFolder + std::to_string(n),
+                                                            [] { return std::make_unique<engine::Material>("None"); });
+                continue;
+            }
             engine::BuiltIn::RegisterTemplate(EnvironmentObjects::kBeachFolder + std::to_string(n), [n] {
                 GameObject* person = GameObject::Create("Beach" + std::to_string(n));
                 person->Add<Jov::HitchhikerController>();
