@@ -12,8 +12,9 @@
 
 namespace Jov {
 
-// The ro-ro ship of one port: it lowers its ramp when a crossing arrives at its port, remembers the port of
-// the last boarding (and holds the truck still on board), and opens its inside trigger again on the way out.
+// The ro-ro ship of one port: it lowers its ramp when a crossing arrives at its port and then lets the truck
+// off onto its quay, remembers the port of the last boarding (and holds the truck still on board), and opens
+// its inside trigger again on the way out.
 class RoroShip : public engine::Component {
 public:
     using CityType = MAVO3::Server::Domain::Models::CityType;
@@ -25,7 +26,7 @@ public:
     CityType CityName = CityType::None;
     int shipIndex = 0;
     CityType roroCityIndex = CityType::None;
-    // Placed by the content; nothing reads them.
+    // The quay the truck rolls off to when a crossing arrives at this port (world pose).
     engine::Vector3 finalVector3;
     engine::Quaternion finalRotation = engine::Quaternion::identity();
 
@@ -40,6 +41,7 @@ public:
 
 private:
     EventHooks _hooks;
+    bool _truckAboard = false;  // a boarding was heard and no arrival has let the truck off since
 };
 
 }  // namespace Jov

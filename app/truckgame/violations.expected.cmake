@@ -1,7 +1,7 @@
 # The traffic law on a developer's drive: the level crossing's first colour as the truck turns over it, the red
 # light's violation with its ticket, closed, the speed trap's catch with its ticket, closed, the ferry screen
 # offering the ports from Calais, its bar filling after the button for Dover, the ship of Dover lowering its
-# ramp, the bar full and empty again, and the way back to the menu.
+# ramp and letting the truck off on its quay, the bar full and empty again, and the way back to the menu.
 set(expected
     "Game scene loaded"
     "> steer 90"
@@ -20,6 +20,7 @@ set(expected
     "Ferry loading: 25%"
     "Ferry loading: 75%"
     "Ferry arrived: Dover"
+    "Ferry exit: Dover, the truck free on the quay"
     "Ferry loading: full"
     "Ferry loading: empty again"
     "Loading the Menu scene")

@@ -4,12 +4,17 @@
 #include <utility>
 
 #include "core/events/groups/GamePlay.h"
+#include "core/gameplay/GameplayManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "gameplay/RoroPanel.h"
+#include "gameplay/RoroShip.h"
+#include "truck/VehicleController.h"
+#include "world/TruckPool.h"
 #include "models/json/ModelEnum.h"
 
 namespace content::play {
@@ -32,6 +37,10 @@ void TrafficLawReadout::OnEnabled() {
     _hooks.AddLinked(this, E::RoroShipEnter, [this](MAVO3::Server::Domain::Models::CityType port) {
         _lines.push_back("Ferry arrived: " + std::string(MAVO3::Server::Domain::Models::ModelEnum::Name(port)));
     });
+    _hooks.AddLinked(this, E::RoroShipExit,
+                     [this](engine::Vector3, engine::Quaternion, MAVO3::Server::Domain::Models::CityType port) {
+                         _exitPort = port;
+                     });
 }
 
 void TrafficLawReadout::OnDisabled() { _hooks.RemoveAll(); }
@@ -64,7 +73,24 @@ void TrafficLawReadout::ReadFerryScreen() {
     _fill = fill;
 }
 
+void TrafficLawReadout::ReadFerryExit() {
+    namespace M = MAVO3::Server::Domain::Models;
+    const M::CityType port = std::exchange(_exitPort, M::CityType::None);
+    if (port == M::CityType::None) return;
+    const Jov::RoroShip* ship = nullptr;
+    for (const Jov::RoroShip* each : engine::World::FindAll<Jov::RoroShip>())
+        if (each->CityName == port) ship = each;
+    const Jov::GameplayManager* gameplay = Jov::GameplayManager::Instance.get();
+    const Jov::VehicleController* truck =
+        gameplay && gameplay->currentTruck ? gameplay->currentTruck->RCC.get() : nullptr;
+    const bool free = ship && truck && truck->rigid && !truck->rigid->kinematic &&
+                      engine::Vector3::Distance(truck->transform().position(), ship->finalVector3) < 1;
+    _lines.push_back("Ferry exit: " + std::string(M::ModelEnum::Name(port)) +
+                     (free ? ", the truck free on the quay" : ", the truck still held"));
+}
+
 std::vector<std::string> TrafficLawReadout::TakeLines() {
+    ReadFerryExit();
     ReadFerryScreen();
     return std::exchange(_lines, {});
 }

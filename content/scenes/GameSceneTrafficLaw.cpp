@@ -6,7 +6,9 @@
 #include "content/scenes/SceneTriggers.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -102,7 +104,11 @@ void BuildPort(GameObject* ports, const char* name, CityType city, int index, Ve
     GameObject* inside = At("InsideTrigger", shipObject, {0, 1, 0});
     inside->SetActive(false);
     ship->insideTrigger = inside;
+    // The quay beyond the ramp, where an arriving truck rolls off facing away from the ship.
     ship->finalVector3 = at + Vector3{0, 0, -30};
+    ship->finalRotation = engine::Quaternion::Euler(0, 180, 0);
+    GameObject* quay = At("Quay", port, {0, -0.5f, -40});
+    quay->Add<engine::BoxCollider>()->size = {60, 1, 60};
 }
 
 // Far off the city road, out of every drive's way.

@@ -545,6 +545,34 @@ TEST_F(FerryTest, AnArrivalLowersOnlyThatPortsRampAndABoardingHoldsTheTruck) {
     EXPECT_TRUE(TruckBody()->kinematic);
 }
 
+TEST_F(FerryTest, TheArrivalLetsTheTruckOffOnTheDestinationQuayOnlyAfterABoarding) {
+    Jov::RoroShip* calaisShip = Ship(CityType::Calais);
+    Jov::RoroShip* doverShip = Ship(CityType::Dover);
+    for (Jov::RoroShip* ship : {calaisShip, doverShip}) {
+        ship->insideTrigger = GameObject::Create("Inside", &ship->gameObject());
+        ship->insideTrigger->SetActive(false);
+    }
+    doverShip->finalVector3 = {-400, 0, -630};
+    doverShip->finalRotation = engine::Quaternion::Euler(0, 180, 0);
+    Step();
+    GP::RoroShipEnterInside.Call(CityType::Calais);
+    GP::RoroShipEnter.Call(CityType::Dover);
+    StepSeconds(1.9);
+    EXPECT_TRUE(TruckBody()->kinematic) << "held aboard while the ramp comes down";
+    StepSeconds(0.3);
+    EXPECT_FALSE(TruckBody()->kinematic);
+    EXPECT_LT(Vector3::Distance(truck->transform().position(), doverShip->finalVector3), 1e-3f);
+    EXPECT_LT(engine::Quaternion::Angle(truck->transform().rotation(), doverShip->finalRotation), 0.01f);
+    EXPECT_TRUE(calaisShip->insideTrigger->activeSelf() && doverShip->insideTrigger->activeSelf());
+
+    // A ramp lowered again with nobody aboard leaves the driven truck where it is.
+    truck->transform().setPosition({10, 0, 10});
+    doverShip->shipAnimation->setLocalEulerAngles({-30, 0, 0});
+    GP::RoroShipEnter.Call(CityType::Dover);
+    StepSeconds(2.2);
+    EXPECT_LT(Vector3::Distance(truck->transform().position(), {10, 0, 10}), 1e-3f);
+}
+
 // ---- paths and the station ----
 
 TEST_F(TrafficLawTest, SelectPathTakesTheStrictlyNearestFirstWaypointAndTheFirstOnATie) {

@@ -335,6 +335,10 @@ TEST_F(UIManagerGamePlayTest, TheFerryCrossingAnnouncesItsArrivalOnceAndBringsTh
     StepSeconds(2.1);
     EXPECT_TRUE(Shown(ui->GamePlayPanel));
     EXPECT_EQ(ui->RoroPanel->opacity(), 0);
+    // The driving screen is the shown one again: the next screen switched to fades it out.
+    ui->ShowPausePanel();
+    StepSeconds(1);
+    EXPECT_FALSE(Shown(ui->GamePlayPanel));
 }
 
 }  // namespace

@@ -584,9 +584,7 @@ void UIManagerGamePlay::RoroShipStartRoute(CityType port) {
     const engine::Ref<UIManagerGamePlay> self(this);
     const engine::Ref<engine::PanelGroup> ferry = RoroPanel;
     const auto back = [self] {
-        if (!self) return;
-        self->HideAllPanel();
-        PanelActivator::ActivePanel(self->GamePlayPanel);
+        if (self) self->BackToDriving();
     };
     if (!ferry) {
         Events::GamePlay::RoroShipEnter.Call(port);
@@ -603,9 +601,13 @@ void UIManagerGamePlay::RoroShipStartRoute(CityType port) {
     });
 }
 
-void UIManagerGamePlay::RoroShipClosePanel() {
+void UIManagerGamePlay::RoroShipClosePanel() { BackToDriving(); }
+
+void UIManagerGamePlay::BackToDriving() {
     HideAllPanel();
     PanelActivator::ActivePanel(GamePlayPanel);
+    // The driving screen is the shown one again, so the next switch fades it out rather than the ferry's.
+    activeCanvasGroup = GamePlayPanel;
 }
 
 }  // namespace Jov

@@ -519,6 +519,8 @@ public:
     static constexpr engine::Vector3 kEarthGravity{0, -9.81f, 0};
 
 private:
+    // From the ferry's screens back to the driving screen, which becomes the shown one.
+    void BackToDriving();
     // The entry points world triggers may name; no other name runs.
     static void RegisterNamedOperations();
     bool OwnsProPack() const;
