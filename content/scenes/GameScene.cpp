@@ -24,6 +24,7 @@
 #include "content/scenes/SceneEnvironment.h"
 #include "content/scenes/SceneTriggers.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "engine/math/Vector3.h"
@@ -90,6 +91,9 @@ Jov::EnvironmentManagerGame* BuildEnvironment(engine::Scene& scene) {
     for (const std::string& path : StandingPassengerPaths())
         environment->hitchHikingStandingPersons.push_back(engine::BuiltIn::Load(path));
     SetWashTemplates(*environment);
+    // Walkers stand on the ground and the roads, and wait while the truck or a traffic car is in their way.
+    environment->layersForCitizens = engine::LayerMask::FromNames({"Default", "Way"});
+    environment->layersForCitizensWalking = engine::LayerMask::FromNames({"RCC", "Traffic_AI"});
     GameObject* city = GameObject::Create("City", root);
     city->Add<Jov::EnvironmentObjects>();
     environment->cityParent = GameObject::Create("CityParent", city);
