@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/IPointerHandler.h"
 #include "engine/ui/UIEvent.h"
+#include "engine/ui/UiLayoutStamp.h"
 
 namespace engine {
 
@@ -23,9 +24,10 @@ public:
     ScrollView() = default;
 
     RectTransform* content() const { return content_.get(); }
-    void setContent(RectTransform* content) { content_ = Ref<RectTransform>(content); }
+    // The viewport clips what of the content a finger can press, so changing either changes the UI's hit testing.
+    void setContent(RectTransform* content) { Write(content_, content); }
     RectTransform* viewport() const { return viewport_.get(); }
-    void setViewport(RectTransform* viewport) { viewport_ = Ref<RectTransform>(viewport); }
+    void setViewport(RectTransform* viewport) { Write(viewport_, viewport); }
     void setHorizontalScrollbar(Scrollbar* bar);
     void setVerticalScrollbar(Scrollbar* bar);
 
@@ -57,6 +59,11 @@ private:
     // Moves the content by a distance in screen pixels along the axes that scroll, kept inside the viewport's span.
     void MoveBy(Vector2 pixels);
     const RectTransform* ViewRect() const;
+    static void Write(Ref<RectTransform>& field, RectTransform* rect) {
+        if (field.get() == rect) return;
+        field = Ref<RectTransform>(rect);
+        UiLayoutStamp::Touch();
+    }
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;

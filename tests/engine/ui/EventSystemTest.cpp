@@ -424,6 +424,11 @@ TEST_F(EventSystemTest, MovedElementsAreUpdatedInPlaceAndHitAsAFreshCollectionWo
         {"the viewport moved: taken whole, as it clips elements outside its own tree",
          [&] { view->Get<RectTransform>()->setAnchorOffset({0, 300}); }, false,
          {{{-175, 300}, "Row"}, {{-225, 300}, "nothing"}}},
+        {"the viewport taken away: the content clipped no more",
+         [&] { scroll->setViewport(nullptr); }, false,
+         {{{-175, 300}, "Row"}, {{-225, 300}, "Row"}}},
+        {"the viewport given back", [&] { scroll->setViewport(view->Get<RectTransform>()); }, false,
+         {{{-175, 300}, "Row"}, {{-225, 300}, "nothing"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
