@@ -167,6 +167,9 @@ private:
 };
 
 TEST_F(NetworkRoomManagerTest, AnUnnamedRoomMakesTheGameReadyMasterAndPeersJoinReadyAndLeave) {
+    // The debug console's options, as a developer build has them.
+    Jov::SROptions::OnStartup();
+    ASSERT_NE(Jov::SROptions::Current, nullptr);
     ConnectAndShakeHands();
     ScriptedPeer& blake = NamedPeer("Blake");
     ScriptedPeer& casey = NamedPeer("Casey");
@@ -230,25 +233,35 @@ TEST_F(NetworkRoomManagerTest, AnUnnamedRoomMakesTheGameReadyMasterAndPeersJoinR
     EXPECT_TRUE(Has(lines, "Player: " + Network().LocalClientData->DisplayName.ToString() + ", ready, master"));
     EXPECT_TRUE(Has(lines, "Player: Blake, not ready"));
 
+    // A record that lost its name, and a second record of Blake: the next ready broadcast drops the copy and
+    // asks the server, whose answer fills the first record in place.
+    std::shared_ptr<ClientData> blakeRecord;
+    ASSERT_TRUE(Room().PlayerList->Contains(blake.ConnectionId(), blakeRecord));
+    blakeRecord->DisplayName = Data::DataTypes::ByteString("");
+    Room().PlayerList->ClientDatas.push_back(std::make_shared<ClientData>("Copy", blake.ConnectionId(), "PF-copy", 5));
+    for (RuntimePlayer& player : Room().RuntimePlayers)
+        if (player.ConnectionId == blake.ConnectionId()) player.DisplayName.clear();
+
     // Ready flags change when the server's broadcast comes back, not when the request leaves.
     blake.Ready();
     EXPECT_FALSE(PlayerOf(blake.ConnectionId())->IsReady);
     ASSERT_TRUE(StepUntil([&] { return PlayerOf(blake.ConnectionId())->IsReady; }));
-    std::shared_ptr<ClientData> blakeRecord;
-    ASSERT_TRUE(Room().PlayerList->Contains(blake.ConnectionId(), blakeRecord));
+    ASSERT_TRUE(StepUntil([&] { return blakeRecord->DisplayName.ToString() == "Blake"; })) << ServerSeen();
+    EXPECT_EQ(PlayerOf(blake.ConnectionId())->DisplayName, "Blake");
+    EXPECT_EQ(Room().PlayerList->Count(), 2);
+    EXPECT_EQ(Room().RuntimePlayers.size(), 2u);
+    std::shared_ptr<ClientData> first;
+    ASSERT_TRUE(Room().PlayerList->Contains(blake.ConnectionId(), first));
+    EXPECT_EQ(first, blakeRecord) << "the first record of a connection stays";
     EXPECT_TRUE(blakeRecord->IsReady);
-    if (Jov::SROptions::Current) {
-        EXPECT_TRUE(Jov::SROptions::Current->_remotePlayerReady);
-        EXPECT_TRUE(Jov::SROptions::Current->_localPlayerReady);
-    }
+    EXPECT_TRUE(Jov::SROptions::Current->_remotePlayerReady);
+    EXPECT_TRUE(Jov::SROptions::Current->_localPlayerReady);
     Menu::SetLocalPlayerNotReadyEvent.Call();
     EXPECT_TRUE(Network().LocalClientData->IsReady) << "only the request has left";
     ASSERT_TRUE(StepUntil([&] { return !Network().LocalClientData->IsReady; }));
     EXPECT_FALSE(Network().LocalRuntimePlayer.IsReady);
     EXPECT_FALSE(PlayerOf(LocalId())->IsReady);
-    if (Jov::SROptions::Current) {
-        EXPECT_FALSE(Jov::SROptions::Current->_localPlayerReady);
-    }
+    EXPECT_FALSE(Jov::SROptions::Current->_localPlayerReady);
 
     // Casey joins and leaves: dropped on 77. Blake loses the connection: removed on 24, with an update.
     Request::JoinRoomRequest caseyJoin(roomId, casey.ConnectionId(), "hunter2");
