@@ -9,31 +9,8 @@
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
 #include "multiplayer/RuntimeRoom.h"
-
-namespace TorvenNet::Data::DataTypes {
-struct ClientData;
-}
-namespace TorvenNet::Data::Message {
-struct ConnectedClientsBroadcast;
-struct PlayerJoinedRoomBroadcast;
-struct PlayerLeftRoomBroadcast;
-struct PlayerNotReadyBroadcast;
-struct PlayerReadyBroadcast;
-struct SpawnPlayerMessage;
-struct StartRoomMessage;
-}  // namespace TorvenNet::Data::Message
-namespace TorvenNet::Data::Message::Response {
-struct DisconnectedBroadcast;
-struct GetClientDataResponse;
-struct JoinedRoomBroadcast;
-}  // namespace TorvenNet::Data::Message::Response
-namespace TorvenNet::Data::Message::Response::Lobby {
-struct CreateRoomResponse;
-struct JoinLobbyResponse;
-struct JoinRoomResponse;
-struct LeaveRoomResponse;
-struct RoomListResponse;
-}  // namespace TorvenNet::Data::Message::Response::Lobby
+// The message kinds, as the hubs name them.
+#include "net/client/ClientEventHandler.h"
 
 namespace TorvenNet_::Management::Lobby {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <regex>
 #include <string>
@@ -505,6 +506,20 @@ TEST_F(NetworkRoomManagerTest, StrayRecordsStartsAndAnnouncementsNeverReachTheRo
     EXPECT_EQ(heard.Count("RoomStartedEvent"), 0);
     EXPECT_FALSE(Jov::GameManager::Instance->onlineMode);
     EXPECT_TRUE(log().Contains("StartGameMessage received! " + std::to_string(roomId)));
+
+    // A room time the sky clock could not run from, as another player's game might send it, leaves the sky.
+    const platform::sky::SkyCycle kept{10.5f, 2, 3, 2029};
+    const Data::DataTypes::RoomTime unusable[] = {
+        {25.f, 2, 3, 2029}, {-1.f, 2, 3, 2029}, {std::nanf(""), 2, 3, 2029}, {8.f, 30, 2, 2029}, {8.f, 1, 13, 2029},
+        {8.f, 1, 1, 0},
+    };
+    for (const auto& time : unusable) {
+        Sky().Cycle = kept;
+        Jov::GameManager::Instance->SetTime(time);
+        EXPECT_EQ(Sky().Cycle, kept) << time.Time << " " << time.Day << "." << time.Month << "." << time.Year;
+    }
+    Jov::GameManager::Instance->SetTime({24.f, 29, 2, 2028});
+    EXPECT_EQ(Sky().Cycle, (platform::sky::SkyCycle{24.f, 29, 2, 2028}));
 }
 
 }  // namespace
