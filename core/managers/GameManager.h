@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/math/Color.h"
+#include "platform/sky/SkyCycle.h"
 #include "world/JovSceneType.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ namespace MAVO3::Server::Domain::Models {
 enum class MissionType : int;
 enum class QualityType : int;
 struct MultiplayerTruck;
+}
+
+namespace TorvenNet::Data::DataTypes {
+struct RoomTime;
 }
 
 namespace Jov {
@@ -125,6 +130,13 @@ public:
     void FindAllInstancedMaterials(engine::GameObject* go);
     // Every copy in the three lists plain `colorToSet`, with no vinyl.
     void SetAllInstancedMaterials(engine::Color colorToSet);
+
+    // ---- the clock of an online room (defined with the room manager in multiplayer/) ----
+    // The date and time of the current sky; without one, the hour the game carries on the sky's first day.
+    static platform::sky::SkyCycle CurrentSkyCycle();
+    // The current sky's hour, day, month and year become the room's, so every player of a room drives at
+    // the master's time.
+    void SetTime(const TorvenNet::Data::DataTypes::RoomTime& time);
 
     // Performance values. The upgrade levels of the owned truck with this instance id and the extras they
     // give; an id no owned truck has resets the extras, as ResetExtraPerformanceValues does.

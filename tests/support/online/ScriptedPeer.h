@@ -33,6 +33,8 @@ public:
     const std::string& DisplayName() const { return displayName_; }
 
     void Connect(std::uint16_t serverPort);
+    // Ends the connection at once, as a game that loses its network does.
+    void Disconnect() { transport_.Disconnect(); }
     void Tick() { transport_.Tick(); }
 
     // The id the server gave this connection (its message 21); -1 until then.
