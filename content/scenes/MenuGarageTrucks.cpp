@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/MenuPictures.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/resources/BuiltIn.h"
@@ -18,6 +19,7 @@
 #include "ui/garage/MyTrucksPropertiesPanel.h"
 #include "ui/garage/MyTrucksUpgradePanel.h"
 #include "ui/garage/MyTrucksUpgradePropertiesPanel.h"
+#include "ui/garage/TruckPropertiesCard.h"
 #include "ui/menu/CompanyShowroomKeeper.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -34,12 +36,7 @@ engine::Text* TextAt(const char* name, GameObject* parent, engine::Vector2 at, e
     return Placed(name, parent, at, size)->Add<engine::Text>();
 }
 
-// A picture that shows something and takes no press: a press there goes to what lies under it.
-engine::Image* PictureAt(const char* name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
-    auto* image = Placed(name, parent, at, size)->Add<engine::Image>();
-    image->setRaycastTarget(false);
-    return image;
-}
+using menu_widgets::Decoration;
 
 GameObject* BuildCompanyShowroom() {
     GameObject* root = GameObject::Create(Jov::MainMenuPanel::kCompanyShowroomTemplate);
@@ -48,20 +45,13 @@ GameObject* BuildCompanyShowroom() {
     return root;
 }
 
-// The card beside the carousel and the upgrade screen: logo and name, then torque, comfort and fuel tank.
+// The card beside the carousel and the upgrade screen, clear of the arrows and the rows.
 template <class Card>
 void BuildPropertiesCard(GameObject* screen) {
     GameObject* object = Placed("PropertiesPanel", screen, {650, 250}, {400, 300});
     auto* card = object->Add<Card>();
     card->canvasGroup = object->Add<engine::PanelGroup>();
-    card->truckLogoImage = PictureAt("TruckLogo", object, {-120, 100}, {80, 80});
-    card->truckNameText = TextAt("TruckName", object, {60, 100});
-    card->truckTorqueImage = PictureAt("TorqueImage", object, {-150, 30}, {40, 40});
-    card->truckTorqueText = TextAt("TorqueText", object, {40, 30});
-    card->truckComfortImage = PictureAt("ComfortImage", object, {-150, -30}, {40, 40});
-    card->truckComfortText = TextAt("ComfortText", object, {40, -30});
-    card->truckFuelTankImage = PictureAt("FuelTankImage", object, {-150, -90}, {40, 40});
-    card->truckFuelTankText = TextAt("FuelTankText", object, {40, -90});
+    BuildTruckPropertiesCard(*card);
 }
 
 // An arrow with the group that dims it when it cannot step.
@@ -72,6 +62,19 @@ engine::Button* Arrow(const char* name, GameObject* screen, float x) {
 }
 
 }  // namespace
+
+void BuildTruckPropertiesCard(Jov::TruckPropertiesCard& card) {
+    GameObject* object = &card.gameObject();
+    card.truckLogoImage = Decoration("TruckLogo", object, {0, 110}, {120, 60});
+    card.truckNameText = TextAt("TruckName", object, {0, 50}, {200, 40});
+    const auto row = [object](const char* name, float y, engine::Ref<engine::Text>& text, engine::Ref<engine::Image>& icon) {
+        icon = Decoration((std::string(name) + "Image").c_str(), object, {-120, y}, {40, 40});
+        text = TextAt((std::string(name) + "Text").c_str(), object, {40, y}, {200, 40});
+    };
+    row("Torque", 0, card.truckTorqueText, card.truckTorqueImage);
+    row("Comfort", -50, card.truckComfortText, card.truckComfortImage);
+    row("FuelTank", -100, card.truckFuelTankText, card.truckFuelTankImage);
+}
 
 void BuildCompanyGarage(Jov::UIManagerMenu& menu, Jov::MainMenuPanel& mainMenu, GameObject* canvas) {
     if (!engine::BuiltIn::Load<engine::Template>(Jov::MainMenuPanel::kCompanyShowroomTemplate))
@@ -109,7 +112,7 @@ void BuildCompanyGarage(Jov::UIManagerMenu& menu, Jov::MainMenuPanel& mainMenu, 
     // Between the garage's buttons above the drive button, clear of both.
     GameObject* buttons = mainMenu.driveButton ? mainMenu.driveButton->gameObject().parent()->parent() : nullptr;
     mainMenu.companyButton = PageButton("CompanyButton", buttons ? buttons : &mainMenu.gameObject(), {0, -250}, {300, 100});
-    mainMenu.companyButtonRedDot = PictureAt("CompanyRedDot", &mainMenu.companyButton->gameObject(), {130, 40}, {30, 30});
+    mainMenu.companyButtonRedDot = Decoration("CompanyRedDot", &mainMenu.companyButton->gameObject(), {130, 40}, {30, 30});
 }
 
 void BuildUpgradeRows(GameObject* screen) {
@@ -124,12 +127,12 @@ void BuildUpgradeRows(GameObject* screen) {
         auto& bar = (*panel).*row.levelBar;
         bar.clear();
         for (int segment = 0; segment < Panel::kBarSegments; ++segment)
-            bar.emplace_back(PictureAt(("Segment" + std::to_string(segment)).c_str(), line,
+            bar.emplace_back(Decoration(("Segment" + std::to_string(segment)).c_str(), line,
                                        {-200 + 45.f * static_cast<float>(segment), 0}, {40, 20}));
         engine::Button* up = PageButton((name + "UpButton").c_str(), line, {250, 0}, {260, 80});
         (*panel).*row.upButton = up;
         GameObject* button = &up->gameObject();
-        (*panel).*row.priceImage = PictureAt("PriceImage", button, {-90, 0}, {30, 30});
+        (*panel).*row.priceImage = Decoration("PriceImage", button, {-90, 0}, {30, 30});
         (*panel).*row.priceText = TextAt("PriceText", button, {-20, 0}, {100, 40});
         engine::Text* upgrade = TextAt("UpgradeText", button, {70, 0}, {100, 40});
         upgrade->setText("Upgrade");
@@ -141,7 +144,7 @@ void BuildUpgradeRows(GameObject* screen) {
         y -= 100;
     }
     if (panel->fuelTankUpButton) {
-        panel->proVersionOnly = &PictureAt("ProVersionOnly", &panel->fuelTankUpButton->gameObject(), {110, 30}, {40, 30})->gameObject();
+        panel->proVersionOnly = &Decoration("ProVersionOnly", &panel->fuelTankUpButton->gameObject(), {110, 30}, {40, 30})->gameObject();
     }
     BuildPropertiesCard<Jov::MyTrucksUpgradePropertiesPanel>(screen);
 }

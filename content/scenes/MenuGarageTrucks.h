@@ -6,6 +6,7 @@ class GameObject;
 
 namespace Jov {
 class MainMenuPanel;
+class TruckPropertiesCard;
 class UIManagerMenu;
 }  // namespace Jov
 
@@ -17,6 +18,10 @@ namespace content {
 // main menu's company button with its badge; and the garage's template "CompanyShowroomParent" with the spot
 // "SpawnPoint" where the shown truck stands.
 void BuildCompanyGarage(Jov::UIManagerMenu& menu, Jov::MainMenuPanel& mainMenu, engine::GameObject* canvas);
+
+// A truck properties card's parts on its own object: the logo and the name across the top, then the torque,
+// comfort and fuel-tank rows, each a picture and a text.
+void BuildTruckPropertiesCard(Jov::TruckPropertiesCard& card);
 
 // The upgrade screen's six rows (level, five bar segments, and the upgrade button carrying the price, its
 // currency, the upgrade and maximum labels), the fuel tank's pro badge and the properties card, on the screen's

@@ -19,9 +19,6 @@ namespace Jov {
 
 namespace M = MAVO3::Server::Domain::Models;
 
-ENGINE_COPYABLE_DEFINE(MyTrucksUpgradePropertiesPanel, JovPanel, truckLogoImage, truckNameText, truckTorqueText,
-                       truckTorqueImage, truckComfortText, truckComfortImage, truckFuelTankText, truckFuelTankImage);
-
 void MyTrucksUpgradePropertiesPanel::OnEnabled() {
     _hooks.Add(Events::UIMenu::ShowMyTrucksUpgradePanel, {this, &MyTrucksUpgradePropertiesPanel::SetMyTrucksUpgradePanel});
     _hooks.Add(Events::PlayFab::OnTruckUpgradeInventoryChanged,
