@@ -55,23 +55,6 @@ bool NameOwned(const std::vector<M::Shared<Owned>>& owned, const std::string& in
 
 }  // namespace
 
-std::string GarageCommands::Upgrade(const std::string& kind) {
-    namespace E = Jov::Events::UIMenu;
-    if (kind == "engine") E::MyTrucksEngineUpgrade.Call();
-    else if (kind == "turbo") E::MyTrucksTurboUpgrade.Call();
-    else if (kind == "tire") E::MyTrucksTireUpgrade.Call();
-    else if (kind == "gearbox") E::MyTrucksGearboxUpgrade.Call();
-    else if (kind == "suspension") E::MyTrucksSuspensionUpgrade.Call();
-    else if (kind == "fueltank") E::MyTrucksFuelTankUpgrade.Call();
-    else return "there is no upgrade " + kind;
-    return "";
-}
-
-std::string GarageCommands::SetStance(const std::string& height, const std::string& camber) {
-    Jov::Events::UIMenu::TruckTuningStanceData.Call(height, camber);
-    return "";
-}
-
 std::string GarageCommands::ShowroomTruck(const std::string& itemId) {
     Jov::PlayFabManager* backend = Backend();
     if (!backend) return "the backend client is not running";

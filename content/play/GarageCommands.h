@@ -6,15 +6,12 @@
 
 namespace content::play {
 
-// The garage's, VIP screen's and daily-login screen's commands as the script runner raises them, until those
-// screens exist: each raises the command event the screen would. Each returns "" once the event is raised,
+// The VIP screen's and daily-login screen's commands as the script runner raises them, until those screens
+// exist: each raises the command event the screen would. Each returns "" once the event is raised,
 // else why it could not be. The customisation commands go through the hub (Player), which asks here where a
 // part is offered.
 class GarageCommands {
 public:
-    // engine, turbo, tire, gearbox, suspension or fueltank.
-    static std::string Upgrade(const std::string& kind);
-    static std::string SetStance(const std::string& height, const std::string& camber);
     // Where the customisation hub offers a part: the category button that opens its list, and the slot event
     // its list button raises, for the categories whose lists are still to come. For an owned part the first
     // owned copy of the catalogue item, else the store entry that sells it; the colour goes with the event where

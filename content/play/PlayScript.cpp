@@ -169,7 +169,9 @@ Script ParseScript(std::string_view text) {
         if (action.verb == Verb::Upgrade &&
             (action.words.size() != 1 || std::find(std::begin(kUpgradeKinds), std::end(kUpgradeKinds), argument) == std::end(kUpgradeKinds)))
             return fail("upgrade needs engine, turbo, tire, gearbox, suspension or fueltank, not \"" + Printable(argument) + "\"");
-        if (action.verb == Verb::SetStance && action.words.size() != 2)
+        double stance = 0;
+        if (action.verb == Verb::SetStance &&
+            (action.words.size() != 2 || !ParseNumber(action.words[0], stance) || !ParseNumber(action.words[1], stance)))
             return fail("set-stance needs a height and a camber, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::ShowroomTruck && action.words.size() != 1)
             return fail("showroom-truck needs one catalogue truck id, not \"" + Printable(argument) + "\"");

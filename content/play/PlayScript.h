@@ -87,10 +87,15 @@ namespace content::play {
 //   buy-part <item> [colour] buy and fit the store's part with that catalogue item id (colour RRGGBB)
 //   equip-part <item> [colour]  fit the first owned part of that catalogue item
 //
-// Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
-// the backend's answer, then prints the balances and the selected truck's levels and fitted parts:
-//   upgrade <kind>           one level of engine, turbo, tire, gearbox, suspension or fueltank
-//   set-stance <h> <camber>  the tuning stance, two decimals as the garage writes them
+// The garage's upgrade screen and the hub's stance page from the main menu, as a player goes through them, back
+// to the main menu after the backend's answer, with the balances and the selected truck's levels, stance and
+// fitted parts printed:
+//   upgrade <kind>           the upgrade screen's row of engine, turbo, tire, gearbox, suspension or fueltank
+//   set-stance <h> <camber>  the stance page (it asks for a pro pack): the height slider moved to that ride
+//                            height (0.04 to 0.28), the camber slider to that camber angle, then Confirm
+//
+// Reward commands, raised as the VIP and daily-login screens raise them; each waits for the backend's answer,
+// then prints the balances and the selected truck's levels and fitted parts:
 //   claim-daily-login        claim the day's daily-login prize (no argument)
 //   fill-vip <segments>      fill the VIP bar up to that many segments
 //

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "backend/PlayFabManager.h"
@@ -26,8 +27,11 @@
 #include "content/play/TrafficReadout.h"
 #include "content/play/HitchhikerReadout.h"
 #include "content/play/GarageCommands.h"
+#include "content/play/GarageTrucksReadout.h"
 #include "content/play/HubReadout.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
+#include "ui/garage/MyTrucksCustomizeTuningStancePanel.h"
+#include "ui/garage/MyTrucksUpgradePanel.h"
 #include "ui/garage/MyTrucksCustomizeShopListPanel.h"
 #include "content/play/LightsReadout.h"
 #include "content/play/LuckyWheelReadout.h"
@@ -308,6 +312,8 @@ engine::PanelGroup* ShownGroup() {
         return menu->SpecialOfferPanel.get();
     // So does the customisation hub while it is on show.
     if (engine::PanelGroup* hub = HubReadout::ShownGroup()) return hub;
+    // And the company garage's carousel.
+    if (engine::PanelGroup* carousel = GarageTrucksReadout::CarouselGroup()) return carousel;
     // An overlay closed again (the mail page, say) leaves the main menu it was shown over.
     const engine::PanelGroup* active = menu->activeCanvasGroup.get();
     if (active && (active->opacity() <= 0 || !active->gameObject().activeInHierarchy()) && menu->MainMenuPanel &&
@@ -450,6 +456,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* consent = listener->Add<ConsentReadout>();
     auto* worldMarkers = listener->Add<WorldMarkerReadout>();
     auto* traffic = listener->Add<TrafficReadout>();
+    auto* garageTrucks = listener->Add<GarageTrucksReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -480,6 +487,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<MissionCompleteReadout>()),
                  own(std::make_unique<TutorialReadout>()),
                  own(std::make_unique<HubReadout>()),
+                 garageTrucks,
                  cart,
                  weather,
                  own(std::make_unique<HazardReadout>()),
@@ -648,21 +656,7 @@ bool Player::ThroughHub(const Action& action) {
     const std::string where = "line " + std::to_string(action.line) + ": ";
     const std::string& itemId = action.words.at(0);
     const std::string colour = action.words.size() > 1 ? action.words[1] : "";
-    if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + "the garage is in the menu");
-    if (!StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
-                   "the main menu"))
-        return false;
-    Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
-    if (!mainMenu || !mainMenu->customizeButton) return Fail(where + "the main menu has no customise button");
-    // The covers the menu's start left over it lift a moment after the main menu has come in.
-    const engine::Ref<engine::Button> customize = mainMenu->customizeButton;
-    if (!StepUntil([&customize] { return customize && Uncovered(customize->gameObject()); },
-                   "the customise button to be uncovered"))
-        return false;
-    if (!Tap(*customize, where, "Customize")) return false;
-    if (!StepUntil([] { return SameWord(ShownScreen(), "MyTrucksCustomize") && ScreenFullyShown() && !SwitchUnderWay(); },
-                   "the customisation hub"))
-        return false;
+    if (!OpenHub(where)) return false;
     GarageCommands::HubPick pick;
     if (const std::string why = GarageCommands::HubPickFor(itemId, colour, action.verb == Verb::EquipPart, pick); !why.empty())
         return Fail(where + why);
@@ -707,6 +701,27 @@ bool Player::ThroughHub(const Action& action) {
             return false;
         if (ShownDialogObject()) return true;
     }
+    return LeaveHub(where);
+}
+
+bool Player::OpenHub(const std::string& where) {
+    if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + "the garage is in the menu");
+    if (!StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                   "the main menu"))
+        return false;
+    Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
+    if (!mainMenu || !mainMenu->customizeButton) return Fail(where + "the main menu has no customise button");
+    // The covers the menu's start left over it lift a moment after the main menu has come in.
+    const engine::Ref<engine::Button> customize = mainMenu->customizeButton;
+    if (!StepUntil([&customize] { return customize && Uncovered(customize->gameObject()); },
+                   "the customise button to be uncovered"))
+        return false;
+    if (!Tap(*customize, where, "Customize")) return false;
+    return StepUntil([] { return SameWord(ShownScreen(), "MyTrucksCustomize") && ScreenFullyShown() && !SwitchUnderWay(); },
+                     "the customisation hub");
+}
+
+bool Player::LeaveHub(const std::string& where) {
     // Back to the main menu, a step at a time, by the hub's one back button.
     for (int step = 0; step < 3 && HubReadout::ShownGroup(); ++step) {
         if (!StepUntil([] { return !SwitchUnderWay(); }, "the hub's view to come in")) return false;
@@ -717,6 +732,83 @@ bool Player::ThroughHub(const Action& action) {
     }
     return StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
                      "the main menu");
+}
+
+namespace {
+
+// A control a finger reaches: shown, uncovered and on a screen that takes touches.
+bool Reachable(const engine::Ref<engine::Button>& button) {
+    return button && Uncovered(button->gameObject()) && TakesTouches(button->gameObject());
+}
+
+}  // namespace
+
+bool Player::UpgradeThroughScreen(const Action& action) {
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + "the upgrade screen is in the menu");
+    if (!StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                   "the main menu"))
+        return false;
+    Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
+    const engine::Ref<engine::Button> open(mainMenu ? mainMenu->upgradeButton.get() : nullptr);
+    if (!open) return Fail(where + "the main menu has no upgrade button");
+    if (!StepUntil([&open] { return Reachable(open); }, "the upgrade button to be uncovered")) return false;
+    if (!Tap(*open, where, "Upgrade")) return false;
+    if (!StepUntil([] { return SameWord(ShownScreen(), "MyTrucksUpgrade") && ScreenFullyShown() && !SwitchUnderWay(); },
+                   "the upgrade screen"))
+        return false;
+    engine::GameObject* screen = ShownScreenObject();
+    const engine::Ref<Jov::MyTrucksUpgradePanel> panel(screen ? screen->Get<Jov::MyTrucksUpgradePanel>() : nullptr);
+    if (!panel) return Fail(where + "the upgrade screen has no rows");
+    engine::Ref<engine::Button> row;
+    for (const Jov::MyTrucksUpgradePanel::Row& each : Jov::MyTrucksUpgradePanel::Rows())
+        if (action.argument == each.name) row = (*panel).*each.upButton;
+    if (!row) return Fail(where + "the upgrade screen has no row " + action.argument);
+    if (!StepUntil([&row] { return Reachable(row); }, "the " + action.argument + " row's button")) return false;
+    if (!Tap(*row, where, action.argument)) return false;
+    if (!Answered(action, "", [] { return std::vector<std::string>{}; })) return false;
+    // A short balance leaves its dialog over the screen for the player to answer.
+    if (ShownDialogObject()) return true;
+    const engine::Ref<engine::Button> back(panel ? panel->backButton.get() : nullptr);
+    // The answer brings the screen in again; the press waits for it.
+    if (!back || !StepUntil([&back] { return !SwitchUnderWay() && Reachable(back); }, "the upgrade screen's back button"))
+        return false;
+    if (!Tap(*back, where, "Back")) return false;
+    return StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                     "the main menu");
+}
+
+bool Player::StanceThroughHub(const Action& action) {
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    // The script's reader took both for numbers.
+    const double height = std::stod(action.words.at(0));
+    const double camber = std::stod(action.words.at(1));
+    if (!OpenHub(where)) return false;
+    engine::GameObject* hub = ShownScreenObject();
+    engine::Button* category = hub ? ButtonNamed(*hub, "TuningStanceButton") : nullptr;
+    if (!category) return Fail(where + "the hub has no TuningStanceButton");
+    if (!Tap(*category, where, "TuningStance")) return false;
+    if (!Frame() || !StepUntil([] { return !SwitchUnderWay(); }, "the stance page to come in")) return false;
+    const auto* hubPanel = HubReadout::ShownGroup() ? HubReadout::ShownGroup()->gameObject().Get<Jov::MyTrucksCustomizePanel>() : nullptr;
+    const engine::Ref<Jov::MyTrucksCustomizeTuningStancePanel> page(
+        hubPanel && hubPanel->tuningStancePanel ? hubPanel->tuningStancePanel->gameObject().Get<Jov::MyTrucksCustomizeTuningStancePanel>() : nullptr);
+    if (HubReadout::ViewName() != "tuning stance" || !page)
+        return Fail(where + "the hub's TuningStance opens nothing without a pro pack");
+    if (page->camberMultiplier == 0) return Fail(where + "the stance page's camber slider moves no wheel");
+    // The sliders are moved where they lie, as set-slider moves them.
+    for (const auto& [slider, value] : {std::pair{page->heightSlider, Jov::MyTrucksCustomizeTuningStancePanel::SliderOfHeight(static_cast<float>(height))},
+                                        std::pair{page->camberSlider, static_cast<float>(camber) / page->camberMultiplier}}) {
+        const engine::Ref<engine::Slider> moved = slider;
+        if (!moved || !StepUntil([&moved] { return moved && Uncovered(moved->gameObject()) && TakesTouches(moved->gameObject()); },
+                                 "the stance slider " + (moved ? moved->gameObject().name() : std::string()) + " to take touches"))
+            return moved ? false : Fail(where + "the stance page has no slider");
+        moved->setValue(value);
+    }
+    const engine::Ref<engine::Button> confirm(page ? page->confirmButton.get() : nullptr);
+    if (!confirm || !StepUntil([&confirm] { return Reachable(confirm); }, "the stance page's confirm button")) return false;
+    if (!Tap(*confirm, where, "Confirm")) return false;
+    if (!Answered(action, "", [] { return std::vector<std::string>{}; })) return false;
+    return LeaveHub(where);
 }
 
 bool Player::SetSlider(const Action& action) {
@@ -885,10 +977,8 @@ bool Player::Perform(const Action& action) {
             return true;
         }
 
-        case Verb::Upgrade:
-            return Garage(action, GarageCommands::Upgrade(what));
-        case Verb::SetStance:
-            return Garage(action, GarageCommands::SetStance(action.words.at(0), action.words.at(1)));
+        case Verb::Upgrade: return UpgradeThroughScreen(action);
+        case Verb::SetStance: return StanceThroughHub(action);
         case Verb::BuyPart:
         case Verb::EquipPart:
         case Verb::PreviewPart: return ThroughHub(action);

@@ -80,6 +80,15 @@ private:
     // buy-part, equip-part and preview-part, as a player does them: the main menu's customise button, the
     // part's category, its list button, Confirm (not for a preview), and the hub's back button to the main menu.
     bool ThroughHub(const Action& action);
+    // From the shown main menu: its customise button, until the hub's base view is on show.
+    bool OpenHub(const std::string& where);
+    // The hub's back button, a step at a time, until the main menu is back.
+    bool LeaveHub(const std::string& where);
+    // upgrade: the main menu's upgrade button, the row's button, the backend's answer, the screen's back button.
+    bool UpgradeThroughScreen(const Action& action);
+    // set-stance: the hub's stance page from the main menu, both sliders moved to the values, Confirm, the
+    // backend's answer, and back to the main menu.
+    bool StanceThroughHub(const Action& action);
     // A slider of the shown screen moved to the action's value once a finger can reach it.
     bool SetSlider(const Action& action);
     bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);

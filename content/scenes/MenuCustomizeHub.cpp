@@ -1,6 +1,7 @@
 #include "content/scenes/MenuCustomizeHub.h"
 
 #include "content/scenes/MenuCustomizeCart.h"
+#include "content/scenes/MenuGarageTrucks.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -181,7 +182,7 @@ void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
     hub->ledPanel = EmptyCategory("MyTrucksCustomizeLedPanel", screen);
     hub->interiorPanel = EmptyCategory("MyTrucksCustomizeInteriorPanel", screen);
     hub->vinylPanel = EmptyCategory("MyTrucksCustomizeVinylPanel", screen);
-    hub->tuningStancePanel = EmptyCategory("MyTrucksCustomizeTuningStancePanel", screen);
+    hub->tuningStancePanel = BuildTuningStancePage(screen)->Get<engine::PanelGroup>();
 
     const CustomizeCartParts cart = BuildCustomizeCart(menu, screen);
     hub->customizeShopListPanel = cart.cart;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/MenuGarageTrucks.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/resources/AssetCatalogue.h"
@@ -15,7 +16,7 @@
 #include "ui/framework/JovUIButton.h"
 #include "ui/menu/LevelUpAnimation.h"
 #include "ui/menu/LevelUpPanel.h"
-#include "ui/menu/MyTrucksUpgradePanel.h"
+#include "ui/garage/MyTrucksUpgradePanel.h"
 #include "ui/menu/TruckPassPanel.h"
 #include "ui/menu/TruckSpecPanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -114,6 +115,7 @@ void BuildUpgradeFeedback(Jov::UIManagerMenu& menu, GameObject* canvas) {
     auto* panel = screen->Add<Jov::MyTrucksUpgradePanel>();
     panel->canvasGroup = screen->Get<engine::PanelGroup>();
     panel->backButton = PageButton("BackButton", screen, {-800, -450}, {200, 90});
+    BuildUpgradeRows(screen);
 }
 
 }  // namespace

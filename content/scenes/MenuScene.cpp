@@ -9,6 +9,7 @@
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuCustomizeHub.h"
 #include "content/scenes/MenuEffectScreens.h"
+#include "content/scenes/MenuGarageTrucks.h"
 #include "content/scenes/MenuLuckyWheelOffer.h"
 #include "content/scenes/MenuMailFollowUs.h"
 #include "content/scenes/MenuProfilePages.h"
@@ -399,6 +400,7 @@ void BuildMenuScene(engine::Scene& scene) {
     cameraCenter->transform().setPosition({0, 1, 0});
     menu->cameraCenter = &cameraCenter->transform();
     BuildCustomizeHub(*menu, canvas);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true)) BuildCompanyGarage(*menu, *mainMenu, canvas);
     scene.CreateRoot("MenuManager")->Add<Jov::MenuManager>();
     BuildCanvasBlock(scene);
     BuildMenuEnvironment(scene);

@@ -1,5 +1,7 @@
 #include "content/scenes/MenuShowroom.h"
 
+#include "content/scenes/MenuGarageTrucks.h"
+#include "content/scenes/MenuPictures.h"
 #include "content/scenes/MenuWidgets.h"
 #include "core/managers/GameManager.h"
 #include "engine/GameObject.h"
@@ -35,11 +37,7 @@ using menu_widgets::Placed;
 constexpr const char* kShowroomTemplate = Jov::GameManager::kShowroomTemplate;
 
 // A picture that takes no touch, so it never catches a press meant for a control beside it.
-engine::Image* Decoration(const char* name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
-    auto* image = Placed(name, parent, at, size)->Add<engine::Image>();
-    image->setRaycastTarget(false);
-    return image;
-}
+using menu_widgets::Decoration;
 
 engine::Text* Label(const char* name, GameObject* parent, engine::Vector2 at) {
     return Placed(name, parent, at, {200, 40})->Add<engine::Text>();
@@ -126,16 +124,7 @@ void BuildCards(Jov::ShowroomPanel& panel, GameObject* screen) {
     auto* card = properties->Add<Jov::ShowroomTruckPropertiesPanel>();
     card->canvasGroup = properties->Add<engine::PanelGroup>();
     panel.truckPropertiesPanel = card->canvasGroup;
-    card->truckLogoImage = Decoration("TruckLogo", properties, {0, 110}, {120, 60});
-    card->truckNameText = Label("TruckName", properties, {0, 50});
-    const auto row = [properties](const char* name, float y, engine::Ref<engine::Text>& text,
-                                  engine::Ref<engine::Image>& icon) {
-        icon = Decoration((std::string(name) + "Image").c_str(), properties, {-120, y}, {40, 40});
-        text = Label((std::string(name) + "Text").c_str(), properties, {40, y});
-    };
-    row("Torque", 0, card->truckTorqueText, card->truckTorqueImage);
-    row("Comfort", -50, card->truckComfortText, card->truckComfortImage);
-    row("FuelTank", -100, card->truckFuelTankText, card->truckFuelTankImage);
+    BuildTruckPropertiesCard(*card);
     // The truck's data sheet beside it, filled for each truck shown.
     GameObject* specs = Placed("ShowroomTruckSpecPanel", screen, {560, -130}, {300, 200});
     auto* sheet = specs->Add<Jov::TruckSpecPanel>();

@@ -34,7 +34,7 @@ std::string GroupedRounded(double value) {
 
 // The shortest text that reads back as the same float; exponent form ("1E-05") for very small or very large
 // magnitudes.
-std::string PlainText(float number) {
+std::string PlainText(float number, const std::string& point) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
     if (number == 0) return "0";
@@ -47,7 +47,6 @@ std::string PlainText(float number) {
     std::string digits;
     for (std::size_t i = negative ? 1 : 0; i < e; ++i)
         if (scientific[i] != '.') digits += scientific[i];
-    const std::string& point = engine::App::NumberDecimalSeparator();
     std::string out;
     if (exponent < -4 || exponent >= 15) {
         out = digits.substr(0, 1);
@@ -70,7 +69,11 @@ std::string PlainText(float number) {
 
 }  // namespace
 
-std::string NumberFloatManager::FloatText(float number) { return PlainText(number); }
+std::string NumberFloatManager::FloatText(float number) {
+    return PlainText(number, engine::App::NumberDecimalSeparator());
+}
+
+std::string NumberFloatManager::InvariantFloatText(float number) { return PlainText(number, "."); }
 
 std::string NumberFloatManager::NumberFix(float number) {
     return GroupedRounded(static_cast<double>(number) / 1000.0) + "K";
@@ -78,7 +81,7 @@ std::string NumberFloatManager::NumberFix(float number) {
 
 std::string NumberFloatManager::NumberWithComma(float number) {
     // NaN compares false, so it takes the plain form too.
-    if (!(number >= 1) || std::isinf(number)) return PlainText(number);
+    if (!(number >= 1) || std::isinf(number)) return FloatText(number);
     return GroupedRounded(number);
 }
 

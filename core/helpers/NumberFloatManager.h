@@ -19,6 +19,9 @@ public:
     // The float's own text form, as joining it to a text writes it: the shortest digits that read back as the
     // same float, in exponent form ("1E-05") for very small or very large magnitudes.
     static std::string FloatText(float number);
+    // The same digits with "." as the decimal separator whatever the display culture: the form of every number
+    // stored in a backend record.
+    static std::string InvariantFloatText(float number);
 };
 
 }  // namespace Jov

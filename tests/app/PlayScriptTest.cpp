@@ -57,6 +57,7 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"upgrade nitro", "line 1: upgrade needs engine, turbo, tire, gearbox, suspension or fueltank, not \"nitro\""},
         {"upgrade engine turbo", "line 1: upgrade needs engine, turbo, tire, gearbox, suspension or fueltank, not \"engine turbo\""},
         {"set-stance 0.1", "line 1: set-stance needs a height and a camber, not \"0.1\""},
+        {"set-stance high 3", "line 1: set-stance needs a height and a camber, not \"high 3\""},
         {"buy-part horn_001 FF0000 extra", "line 1: buy-part needs a catalogue item id and at most a colour, not \"horn_001 FF0000 extra\""},
         {"equip-part", "line 1: equip-part needs an argument"},
         {"claim-daily-login now", "line 1: claim-daily-login takes no argument"},

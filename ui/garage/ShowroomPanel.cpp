@@ -247,13 +247,10 @@ void ShowroomPanel::SetShowroomTruck(const std::string& itemId) {
 // Which regions count as available is not settled: until it is, neither availability group is shown, and the
 // variant badge follows the truck's last listed region.
 void ShowroomPanel::SetRegionBadges(const std::string& itemId) {
-    const ShowroomPurchase::TruckEntry* entry = ShowroomPurchase::CatalogueTruck(itemId);
-    if (!entry) return;
+    if (!ShowroomPurchase::CatalogueTruck(itemId)) return;
     ShowPart(truckAvailableParent, false);
     ShowPart(truckNotAvailableParent, false);
-    const auto truck = entry->EconomyItemList && !entry->EconomyItemList->empty()
-                           ? M::AsEconomyKind<M::EconomyTruck>(entry->EconomyItemList->front())
-                           : nullptr;
+    const M::EconomyTruck* truck = ShowroomPurchase::CatalogueTruckItem(itemId);
     if (!truck || !truck->economyTruckData || !truck->economyTruckData->RegionTypeList) return;
     for (M::RegionType region : *truck->economyTruckData->RegionTypeList) {
         const bool america = region == M::RegionType::NorthAmerica;

@@ -21,6 +21,12 @@ const ShowroomPurchase::TruckEntry* ShowroomPurchase::CatalogueTruck(const std::
     return nullptr;
 }
 
+const M::EconomyTruck* ShowroomPurchase::CatalogueTruckItem(const std::string& itemId) {
+    const TruckEntry* entry = CatalogueTruck(itemId);
+    if (!entry || !entry->EconomyItemList || entry->EconomyItemList->empty()) return nullptr;
+    return M::AsEconomyKind<M::EconomyTruck>(entry->EconomyItemList->front()).get();
+}
+
 const M::InventoryTruck* ShowroomPurchase::OwnedTruck(const std::string& itemId) {
     const PlayFabManager* backend = PlayFabManager::Instance.get();
     if (!backend || itemId.empty()) return nullptr;

@@ -22,6 +22,9 @@ public:
     // The first catalogue entry whose first item is the truck with this item id (not the purchase item id),
     // or none. It lives in the backend client's cache: keep it no longer than the call.
     static const TruckEntry* CatalogueTruck(const std::string& itemId);
+    // The catalogue truck itself (its data record: maker, regions ...) of that entry, or none; as above, keep it
+    // no longer than the call.
+    static const MAVO3::Server::Domain::Models::EconomyTruck* CatalogueTruckItem(const std::string& itemId);
     // The owned truck of that model, or none.
     static const MAVO3::Server::Domain::Models::InventoryTruck* OwnedTruck(const std::string& itemId);
     // Buys the entry for the player: the matching showroom balance error when the balance of the price's

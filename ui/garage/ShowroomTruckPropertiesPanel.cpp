@@ -6,9 +6,6 @@
 
 namespace Jov {
 
-ENGINE_COPYABLE_DEFINE(ShowroomTruckPropertiesPanel, JovPanel, truckLogoImage, truckTorqueImage, truckComfortImage,
-                       truckFuelTankImage, truckNameText, truckTorqueText, truckComfortText, truckFuelTankText);
-
 void ShowroomTruckPropertiesPanel::OnEnabled() {
     _hooks.Add(Events::UIMenu::ShowShowroomTruck, {this, &ShowroomTruckPropertiesPanel::ShowShowroomTruck});
 }

@@ -26,6 +26,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "liveops/AnalyticController.h"
+#include "core/scene/MenuManager.h"
+#include "engine/World.h"
+#include "engine/resources/BuiltIn.h"
+#include "engine/resources/Template.h"
 #include "liveops/MediationManager.h"
 #include "models/content/ContentDailyLogin.h"
 #include "models/content/ContentSocialMediaFollow.h"
@@ -180,6 +184,7 @@ void MainMenuPanel::OnEnabled() {
     _controls.Click(followUsButton, {this, &MainMenuPanel::OnFollowUsButton});
     _controls.Click(proPackButton, {this, &MainMenuPanel::OnProPackButton});
     _controls.Click(backToGarageButton, {this, &MainMenuPanel::OnBackToGarageButton});
+    _controls.Click(companyButton, {this, &MainMenuPanel::OpenCompany});
     if (TopBarWithProfilePanel::Instance) TopBarWithProfilePanel::Instance->SetRedDots();
     ProPackButtonRule();
 }
@@ -667,12 +672,44 @@ engine::Routine MainMenuPanel::ShowroomOpening() {
     if (GameManager::Instance) GameManager::Instance->OpenShowroom();
 }
 
+void MainMenuPanel::OpenCompany() { StartRoutine(CompanyOpening()); }
+
+engine::Routine MainMenuPanel::CompanyOpening() {
+    CameraManager* cameras = CameraManager::Instance.get();
+    const engine::Ref<engine::GameObject> cover(cameras ? cameras->loadingPanel.get() : nullptr);
+    if (cover) {
+        cover->SetActive(true);
+        const engine::Ref<engine::PanelGroup> group(cover->Get<engine::PanelGroup>());
+        if (group) group->setOpacity(0);
+        PanelActivator::ActivePanelWithFadeNonBlock(group, kReturnFadeSeconds, 0);
+    }
+    UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    if (menu) SetActive(menu->companyRootPanel, true);
+    SendButtonClick("company");
+    if (platform::sky::Sky* sky = GameSky()) sky->gameObject().SetActive(false);
+    if (MenuManager* manager = MenuManager::Instance.get()) {
+        if (manager->companyShowroomObj) engine::World::Destroy(manager->companyShowroomObj.get());
+        manager->companyShowroomObj = nullptr;
+        if (const auto source = engine::BuiltIn::Load<engine::Template>(kCompanyShowroomTemplate))
+            manager->companyShowroomObj =
+                engine::BuiltIn::Instantiate(source, kCompanyShowroomPosition, engine::Quaternion::identity());
+    }
+    Events::UIMenu::ShowMyTrucksPanel.Call();
+    PanelActivator::DeActivePanel(myCanvasGroup);
+    co_await engine::Wait::GameSeconds(kCompanyCoverSeconds);
+    if (!cover) co_return;
+    const engine::Ref<engine::PanelGroup> group(cover->Get<engine::PanelGroup>());
+    PanelActivator::DeActivePanelWithFadeNonBlock(group, kReturnFadeSeconds, 0);
+    co_await engine::Wait::GameSeconds(kReturnFadeSeconds);
+    if (cover) cover->SetActive(false);
+}
+
 ENGINE_COPYABLE_DEFINE(MainMenuPanel, JovPanel, currentPanel, lastPanel2, myCanvasGroup, newAchievementPopUpPanel,
                        newLevelUpPanel, followUsPopUpPanel, steamDirectPanel, continueMissionPopUpPanel,
                        watchToEarnPanel, luckyWheelPanel, proPackPanel, avatarPanel, driveButton, customizeButton,
                        upgradeButton, avatarButton, specialOfferButton, luckyWheelButton, dailyLoginButton,
                        watchEarnButton, followUsButton, steamDirectButton, backToGarageButton, proPackButton,
-                       companyButtonRedDot, luckyWheelRedDot, dailyLoginRedDot, watchToEarnRedDot, restartFade,
+                       companyButton, companyButtonRedDot, luckyWheelRedDot, dailyLoginRedDot, watchToEarnRedDot, restartFade,
                        blackBackground, testbool, isFirstShow, anims);
 
 }  // namespace Jov

@@ -50,6 +50,10 @@ public:
     // The tutorial's way into the showroom: the camera manager's loading cover fades in, then the showroom
     // opens.
     void OpenShowroom();
+    // The company button's way into the player's company garage: the loading cover comes up, the garage is placed
+    // in place of an earlier one, the garage's carousel opens and the main menu goes; two seconds on the cover
+    // lifts.
+    void OpenCompany();
     // The character page's back: the main menu comes back.
     void CloseAvatarPanel();
     // One frame of the orbit: a press on the 3D view starts it, a drag turns the camera, and after 5 s without
@@ -72,6 +76,8 @@ public:
     engine::Ref<engine::Button> driveButton, customizeButton, upgradeButton, avatarButton, specialOfferButton,
         luckyWheelButton, dailyLoginButton, watchEarnButton, followUsButton, steamDirectButton, backToGarageButton,
         proPackButton;
+    // Into the company garage; it carries `companyButtonRedDot`.
+    engine::Ref<engine::Button> companyButton;
     engine::Ref<engine::Image> companyButtonRedDot, luckyWheelRedDot, dailyLoginRedDot, watchToEarnRedDot;
     // The cover of the restart to the garage, and the black screen behind the menu.
     engine::Ref<engine::PanelGroup> restartFade;
@@ -115,6 +121,10 @@ public:
     static constexpr float kPopUpFadeSeconds = 0.2f;
     static constexpr float kPopUpEffectSeconds = 0.4f;
     static constexpr float kSubScreenFadeSeconds = 0.5f;
+    // The company garage: its template, where it is placed, and how long its cover stays up.
+    static constexpr const char* kCompanyShowroomTemplate = "CompanyShowroomParent";
+    static constexpr engine::Vector3 kCompanyShowroomPosition{0, 1000, 0};
+    static constexpr double kCompanyCoverSeconds = 2;
     static constexpr double kDailyLoginDelaySeconds = 3;
     // The local preferences of the hints and of the offer alternation.
     static constexpr const char* kWelcomeDialogKey = "MainMenuWelcomeDialog";
@@ -177,6 +187,7 @@ private:
     engine::Routine OpenDailyLogin();
     engine::Routine RestartToGarage();
     engine::Routine ShowroomOpening();
+    engine::Routine CompanyOpening();
     engine::Routine Hint(double seconds);
     // Puts every entry animation back at its start, ready to play.
     void RewindEntryAnimations();
