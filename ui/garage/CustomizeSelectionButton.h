@@ -35,8 +35,8 @@ public:
     static constexpr PictureFrame kUnselected{350, 230, 0, -6.5f};
 
     // An owned entry (or the none entry) selected or not; the fitted plate's images for a fitted entry, the
-    // owned plate's otherwise.
-    void ChangeStatusInventory(bool state);
+    // owned plate's otherwise. A category whose owned look has more parts states its own.
+    virtual void ChangeStatusInventory(bool state);
     // An entry for sale selected or not; the none entry shows no price plate.
     void ChangeStatusEconomy(bool state);
     // The number shown, on all three number texts.
@@ -48,6 +48,9 @@ public:
     void ShowOwnedPlates();
     // The none entry's caption in place of a picture, and no price.
     void ShowNoneCaption();
+    // A pooled button refilled for another entry: the for-sale look, unselected, with no flag left over from
+    // the entry it showed before.
+    void ShowForSaleLook();
 
     std::string ItemId;
     engine::Ref<engine::Image> barImage;
@@ -69,6 +72,10 @@ public:
     bool isEquipped = false;
     // The number shown; 0 while none is.
     int order = 0;
+    // The picture's frames of this category's looks.
+    PictureFrame selectedOwnedFrame = kSelectedOwned;
+    PictureFrame selectedForSaleFrame = kSelectedForSale;
+    PictureFrame unselectedFrame = kUnselected;
 
     ENGINE_COPYABLE_DECLARED;
 

@@ -26,6 +26,7 @@ class HSVPicker;
 namespace Jov {
 
 class ColorPickerPanel;
+class MyTrucksCustomizeAccessoryPanel;
 
 // The customisation hub: the screen from which the player customises the selected truck. Its base view holds
 // the eleven category buttons; a category button hides the other views, shows its category (which fills
@@ -117,6 +118,7 @@ private:
     void SetPaintMode(int mode);
     void ShowColorPicker();
     void OnBarPanelShown();
+    MyTrucksCustomizeAccessoryPanel* AccessoryPanel() const;
     void OnBarMountPicked();
 
     std::function<void()> _backAction;
