@@ -23,5 +23,4 @@ set(expected
     "Customize: base view"
     "> press Back\n"
     "Screen: MainMenu")
-# The tint's colour reaches the cart once, on the release: no row of the tint in its catalogue colour is kept.
-set(unexpected "Stopped:" "window_tint_001 101010")
+set(unexpected "Stopped:")
