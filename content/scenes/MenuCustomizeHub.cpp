@@ -204,6 +204,12 @@ engine::PanelGroup* EmptyCategory(const char* name, GameObject* hub) {
 
 void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
     GameObject* screen = HiddenScreen("MyTrucksCustomizePanel", canvas);
+    // The bridge from the colour picker to the list button whose colour is edited; it has nothing to show. It is
+    // there before the hub, which keeps the bridges it finds as it is created.
+    GameObject* bridgeObject = HiddenScreen("ColorPickerPanel", screen);
+    auto* bridge = bridgeObject->Add<Jov::ColorPickerPanel>();
+    bridge->canvasGroup = bridgeObject->Get<engine::PanelGroup>();
+    bridge->colorPicker = menu.ColorPicker;
     auto* hub = screen->Add<Hub>();
     hub->canvasGroup = screen->Get<engine::PanelGroup>();
     menu.MyTrucksCustomizePanel = hub->canvasGroup;
@@ -253,12 +259,6 @@ void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
     hub->interiorPanel = EmptyCategory("MyTrucksCustomizeInteriorPanel", screen);
     hub->vinylPanel = EmptyCategory("MyTrucksCustomizeVinylPanel", screen);
     hub->tuningStancePanel = EmptyCategory("MyTrucksCustomizeTuningStancePanel", screen);
-
-    // The bridge from the colour picker to the list button whose colour is edited; it has nothing to show.
-    GameObject* bridgeObject = HiddenScreen("ColorPickerPanel", screen);
-    auto* bridge = bridgeObject->Add<Jov::ColorPickerPanel>();
-    bridge->canvasGroup = bridgeObject->Get<engine::PanelGroup>();
-    bridge->colorPicker = menu.ColorPicker;
 
     const CustomizeCartParts cart = BuildCustomizeCart(menu, screen);
     hub->customizeShopListPanel = cart.cart;

@@ -92,9 +92,14 @@ const std::vector<Hub::CategoryRow>& Hub::Categories() {
 
 void Hub::OnCreated() {
     JovPanel::OnCreated();
+    screen_parts::SetActive(interiorTouchArea, false);
+}
+
+// A scene coming in creates the hub before the objects under it are active, so the bridges among its active
+// children are looked for once they all are.
+void Hub::OnStarted() {
     colorPickerPanelList.clear();
     for (ColorPickerPanel* bridge : gameObject().FindAllBelow<ColorPickerPanel>()) colorPickerPanelList.emplace_back(bridge);
-    screen_parts::SetActive(interiorTouchArea, false);
 }
 
 void Hub::OnEnabled() {

@@ -64,6 +64,7 @@ public:
     static constexpr float kLeavingFocusDistance = 20;
 
     void OnCreated() override;
+    void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
