@@ -81,6 +81,19 @@ void GatherEntries(const Stores& stores, const Copies& copies, const std::string
     }
 }
 
+// The entries of a category that offers every catalogue item on every truck, gathered anew as above for the
+// selected truck from the backend client's lists.
+template <class Kind, class Stores, class Copies, class TruckOf, class Owned, class Store>
+void GatherAllEntries(Stores PF_Economy::*stores, Copies PF_Inventory::*copies, TruckOf truckOf,
+                      std::vector<std::shared_ptr<Owned>>& owned, std::vector<std::shared_ptr<Store>>& forSale) {
+    owned.clear();
+    forSale.clear();
+    const PlayFabManager* backend = PlayFabManager::Instance.get();
+    if (!backend) return;
+    GatherEntries<Kind>(backend->pfEconomy.*stores, backend->pfInventory.*copies, SelectedTruckInstanceId(), truckOf,
+                        [](const Kind&) { return true; }, owned, forSale);
+}
+
 // A new list button from the category's template, under the list's content container.
 template <class Button>
 Button* MakeFromTemplate(const engine::Ref<Button>& templateButton, engine::Transform* parent) {

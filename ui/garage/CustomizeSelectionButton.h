@@ -33,6 +33,9 @@ public:
     static constexpr PictureFrame kSelectedOwned{350, 260, 0, 17};
     static constexpr PictureFrame kSelectedForSale{400, 260, 0, 17};
     static constexpr PictureFrame kUnselected{350, 230, 0, -6.5f};
+    // The square pictures of the horns and the window tints.
+    static constexpr PictureFrame kSelectedSquare{225, 225, 0, 20};
+    static constexpr PictureFrame kUnselectedSquare{200, 200, 0, 0};
 
     // An owned entry (or the none entry) selected or not; the fitted plate's images for a fitted entry, the
     // owned plate's otherwise. A category whose owned look has more parts states its own.
@@ -81,6 +84,11 @@ public:
 
 protected:
     void SizePicture(const PictureFrame& frame);
+    // A category whose picture has one selected frame for both looks.
+    void UseFrames(const PictureFrame& selected, const PictureFrame& unselected) {
+        selectedOwnedFrame = selectedForSaleFrame = selected;
+        unselectedFrame = unselected;
+    }
     // The one click listener of the select button, replaced at every fill.
     ControlHooks _click;
 };

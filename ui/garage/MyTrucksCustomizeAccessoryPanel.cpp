@@ -66,11 +66,6 @@ void SendClick(const char* type, const std::string& itemId) {
 
 }  // namespace
 
-MyTrucksCustomizeAccessorySelectionButton::MyTrucksCustomizeAccessorySelectionButton() {
-    selectedOwnedFrame = selectedForSaleFrame = kSelectedPicture;
-    unselectedFrame = kUnselectedPicture;
-}
-
 template <class Slot, class Owned>
 void MyTrucksCustomizeAccessorySelectionButton::Set(const Slot& slot, const std::shared_ptr<Owned>& entry, int number) {
     ItemId = entry->ItemId.value_or("");
@@ -144,19 +139,12 @@ void Panel::ShowChooser() {
 }
 
 void Panel::ParseInventoryAndEconomy() {
-    const std::string selected = cc::SelectedTruckInstanceId();
-    const PlayFabManager* backend = PlayFabManager::Instance.get();
-    ForEachAccessorySlot([&](const auto& slot) {
+    ForEachAccessorySlot([this](const auto& slot) {
         using S = std::remove_cvref_t<decltype(slot)>;
-        auto& owned = this->*slot.owned;
-        auto& forSale = this->*slot.forSale;
-        owned.clear();
-        forSale.clear();
-        if (!backend) return;
         cart_slots::ForSlotOf<typename S::OwnedRecord>([&](const auto& cart) {
-            cc::GatherEntries<typename S::CatalogueItem>(
-                backend->pfEconomy.*cart.storeCache, backend->pfInventory.*cart.ownedCache, selected,
-                [&slot](const auto& copy) { return slot.TruckOf(copy); }, [](const auto&) { return true; }, owned, forSale);
+            cc::GatherAllEntries<typename S::CatalogueItem>(
+                cart.storeCache, cart.ownedCache, [&slot](const auto& copy) { return slot.TruckOf(copy); },
+                this->*slot.owned, this->*slot.forSale);
         });
     });
 }

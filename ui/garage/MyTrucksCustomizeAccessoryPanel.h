@@ -39,7 +39,7 @@ public:
     static constexpr PictureFrame kSelectedPicture{205, 205, 0, 41};
     static constexpr PictureFrame kUnselectedPicture{164, 164, 0, 13};
 
-    MyTrucksCustomizeAccessorySelectionButton();
+    MyTrucksCustomizeAccessorySelectionButton() { UseFrames(kSelectedPicture, kUnselectedPicture); }
 
     // An owned copy with its number; `Slot` is the slot's row of the accessory panel (see its source).
     template <class Slot, class Owned>

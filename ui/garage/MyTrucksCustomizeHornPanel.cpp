@@ -23,11 +23,6 @@ void SendClick(const std::string& itemId) {
 
 }  // namespace
 
-MyTrucksCustomizeHornSelectionButton::MyTrucksCustomizeHornSelectionButton() {
-    selectedOwnedFrame = selectedForSaleFrame = kSelectedPicture;
-    unselectedFrame = kUnselectedPicture;
-}
-
 void MyTrucksCustomizeHornSelectionButton::HideFreeLabel() {
     isDefault = false;
     for (const auto* part : {&freeArea, &freeAreaPassive, &freeAreaActive, &freeAreaEquipped}) screen_parts::SetActive(*part, false);
@@ -129,13 +124,8 @@ void MyTrucksCustomizeHornPanel::Show() {
 }
 
 void MyTrucksCustomizeHornPanel::ParseInventoryAndEconomy() {
-    inventoryHornList.clear();
-    economyHornList.clear();
-    const PlayFabManager* backend = PlayFabManager::Instance.get();
-    if (!backend) return;
-    cc::GatherEntries<M::EconomyHorn>(backend->pfEconomy.hornList, backend->pfInventory.hornList,
-                                      cc::SelectedTruckInstanceId(), &TruckOf, [](const auto&) { return true; },
-                                      inventoryHornList, economyHornList);
+    cc::GatherAllEntries<M::EconomyHorn>(&PF_Economy::hornList, &PF_Inventory::hornList, &TruckOf, inventoryHornList,
+                                         economyHornList);
 }
 
 void MyTrucksCustomizeHornPanel::Build() {

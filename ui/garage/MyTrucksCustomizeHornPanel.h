@@ -27,10 +27,7 @@ public:
     using Owned = MAVO3::Server::Domain::Models::InventoryHorn;
     using StoreEntry = MAVO3::Server::Domain::Models::EconomyItem<MAVO3::Server::Domain::Models::EconomyHorn>;
 
-    static constexpr PictureFrame kSelectedPicture{225, 225, 0, 20};
-    static constexpr PictureFrame kUnselectedPicture{200, 200, 0, 0};
-
-    MyTrucksCustomizeHornSelectionButton();
+    MyTrucksCustomizeHornSelectionButton() { UseFrames(kSelectedSquare, kUnselectedSquare); }
 
     // An owned copy with its number: the owned or fitted plate, and the free label for the default horn.
     void Set(const std::shared_ptr<Owned>& entry, int number);

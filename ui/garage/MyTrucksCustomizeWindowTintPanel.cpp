@@ -38,11 +38,6 @@ std::string CatalogueTintColour(const std::string& itemId) {
     return "";
 }
 
-MyTrucksCustomizeWindowTintSelectionButton::MyTrucksCustomizeWindowTintSelectionButton() {
-    selectedOwnedFrame = selectedForSaleFrame = kSelectedSwatch;
-    unselectedFrame = kUnselectedSwatch;
-}
-
 void MyTrucksCustomizeWindowTintSelectionButton::ShowSwatch(const std::string& catalogueColour) {
     engine::Color colour;
     if (!catalogueColour.empty() && engine::Color::TryParseHtmlString("#" + catalogueColour, colour))
@@ -130,13 +125,8 @@ void MyTrucksCustomizeWindowTintPanel::Show() {
 }
 
 void MyTrucksCustomizeWindowTintPanel::ParseInventoryAndEconomy() {
-    inventoryWindowTintList.clear();
-    economyWindowTintList.clear();
-    const PlayFabManager* backend = PlayFabManager::Instance.get();
-    if (!backend) return;
-    cc::GatherEntries<M::EconomyWindowTint>(backend->pfEconomy.windowTintList, backend->pfInventory.windowTintList,
-                                            cc::SelectedTruckInstanceId(), &TruckOf, [](const auto&) { return true; },
-                                            inventoryWindowTintList, economyWindowTintList);
+    cc::GatherAllEntries<M::EconomyWindowTint>(&PF_Economy::windowTintList, &PF_Inventory::windowTintList, &TruckOf,
+                                               inventoryWindowTintList, economyWindowTintList);
 }
 
 void MyTrucksCustomizeWindowTintPanel::Build() {

@@ -28,10 +28,7 @@ public:
     using Owned = MAVO3::Server::Domain::Models::InventoryWindowTint;
     using StoreEntry = MAVO3::Server::Domain::Models::EconomyItem<MAVO3::Server::Domain::Models::EconomyWindowTint>;
 
-    static constexpr PictureFrame kSelectedSwatch{225, 225, 0, 20};
-    static constexpr PictureFrame kUnselectedSwatch{200, 200, 0, 0};
-
-    MyTrucksCustomizeWindowTintSelectionButton();
+    MyTrucksCustomizeWindowTintSelectionButton() { UseFrames(kSelectedSquare, kUnselectedSquare); }
 
     void Set(const std::shared_ptr<Owned>& entry);
     void Set(const std::shared_ptr<StoreEntry>& entry);
