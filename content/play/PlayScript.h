@@ -88,7 +88,8 @@ namespace content::play {
 // button will raise), the cart's Confirm once the backend has answered, and the hub's back button back to the
 // main menu, so the commands chain. A category that asks for a pro pack asks for it here too. The runner prints
 // the hub's view, its list, the cart and the balances:
-//   buy-part <item> [colour] buy and fit the store's part with that catalogue item id (colour RRGGBB)
+//   buy-part <item> [colour] buy and fit the store's part with that catalogue item id (colour RRGGBB, picked on
+//                            the colour picker where the part's list button hands its colour to it)
 //   equip-part <item> [colour]  fit the first owned part of that catalogue item
 //
 // Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for

@@ -70,6 +70,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/PanelGroup.h"
 #include "platform/colorpicker/HSVPicker.h"
+#include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "engine/resources/LoadHandle.h"
 #include "engine/resources/SceneInstance.h"
 #include "engine/ui/Button.h"
@@ -679,6 +680,12 @@ bool Player::ThroughHub(const Action& action) {
     std::string shown;
     if (engine::Button* item = HubReadout::ItemButton(itemId, shown)) {
         if (!Tap(*item, where, itemId)) return false;
+        // A part that carries a colour takes it from the colour picker, as a player gives it one.
+        if (!colour.empty()) {
+            Action pick = action;
+            pick.argument = colour;
+            if (!PickColour(pick)) return false;
+        }
     } else {
         // The category's own list is still to come: the slot event its button will raise.
         pick.raise();
@@ -753,7 +760,8 @@ bool Player::PickColour(const Action& action) {
         if (!Frame()) return Fail(where + "the game quit while the colour picker came in");
     if (!ready()) return Fail(where + "no colour picker is open to pick " + action.argument);
     engine::Color colour;
-    engine::Color::TryParseHtmlString("#" + action.argument, colour);
+    if (!Jov::IsHexColour(action.argument) || !engine::Color::TryParseHtmlString("#" + action.argument, colour))
+        return Fail(where + "the colour " + Printable(action.argument) + " is not six hex digits RRGGBB");
     platform::colorpicker::HSVPicker::Test::Press(*picker);
     platform::colorpicker::HSVPicker::Test::DragTo(*picker, colour, kDragFrames);
     for (int frame = 0; frame < kDragFrames; ++frame)

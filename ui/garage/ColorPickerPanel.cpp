@@ -1,5 +1,6 @@
 #include "ui/garage/ColorPickerPanel.h"
 
+#include <functional>
 #include <vector>
 
 #include "core/events/groups/UIMenu.h"
