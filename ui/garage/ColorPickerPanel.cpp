@@ -38,7 +38,9 @@ void ColorPickerPanel::OnEnabled() {
     ForEachTarget([this](auto field, auto& showColor) {
         _hooks.AddLinked(this, showColor, [this, field](auto* button, const std::string& hex) {
             ResetSelectionButton();
-            if (button && TakesPickedColours(*button)) this->*field = button;
+            // A button that takes no picked colour leaves no target, and the picker where it is.
+            if (button && !TakesPickedColours(*button)) return;
+            this->*field = button;
             tempColorHexCode = hex;
             SetCustomizeColor(hex);
         });
