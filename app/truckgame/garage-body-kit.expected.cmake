@@ -12,7 +12,7 @@ set(expected
     "Item 1 body_kit_000: for sale 15,000, selected\n"
     "Cart: Street Body Kit, 15,000\nCart totals: cash 15000, diamonds 0"
     "> press Confirm\n"
-    "Balances: cash 65,000, diamonds 120, truck coins 0\nFitted: paint paint_ffffff_solid_015, rims rim_front_line_000, body kit body_kit_000,"
+    "Balances: cash 65,000, diamonds 120, truck coins 0\nFitted: paint paint_ffffff_solid_015, rims rim_front_line_000 C0C0C0, body kit body_kit_000,"
     "Customize: base view\nBalances shown: cash 65,000, diamonds 120"
     "> press Back\n"
     "Screen: MainMenu")

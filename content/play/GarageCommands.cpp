@@ -9,7 +9,12 @@
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/UICommon.h"
 #include "core/events/groups/UIMenu.h"
+#include "models/inventory/InventoryInteriorData.h"
+#include "models/inventory/InventoryLedData.h"
+#include "models/inventory/InventoryRimFrontLineData.h"
 #include "models/inventory/InventoryTruckData.h"
+#include "models/inventory/InventoryVinylData.h"
+#include "models/inventory/InventoryWindowTintData.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "models/profile/ProfileGeneral.h"
 
@@ -42,12 +47,29 @@ constexpr const char* kCategoryButtons[] = {
     "WindowTintButton", "VinylButton",  "HornButton",      "LedButton",       "InteriorButton",
 };
 
-// The catalogue item of an owned part, for the printout; the instance id when no list holds it.
+// The colour saved with an owned part of a colourable kind; empty for the other kinds.
+template <class Owned>
+std::string SavedColourOf(const Owned&) {
+    return "";
+}
+template <class Data>
+std::string ColourIn(const M::Shared<Data>& data) {
+    return data ? data->ColorHexCode.value_or("") : "";
+}
+std::string SavedColourOf(const M::InventoryRimFrontLine& part) { return ColourIn(part.inventoryRimFrontLineData); }
+std::string SavedColourOf(const M::InventoryWindowTint& part) { return ColourIn(part.inventoryWindowTintData); }
+std::string SavedColourOf(const M::InventoryVinyl& part) { return ColourIn(part.inventoryVinylData); }
+std::string SavedColourOf(const M::InventoryLed& part) { return ColourIn(part.inventoryLedData); }
+std::string SavedColourOf(const M::InventoryInterior& part) { return ColourIn(part.inventoryInteriorData); }
+
+// The catalogue item of an owned part, with its saved colour where it has one, for the printout; the instance
+// id when no list holds it.
 template <class Owned>
 bool NameOwned(const std::vector<M::Shared<Owned>>& owned, const std::string& instanceId, std::string& name) {
     for (const auto& part : owned)
         if (part && part->ItemInstanceId == instanceId) {
             name = part->ItemId.value_or(instanceId);
+            if (const std::string colour = SavedColourOf(*part); !colour.empty()) name += " " + colour;
             return true;
         }
     return false;

@@ -26,7 +26,8 @@ public:
     static std::string ClaimDailyLogin();
     static std::string FillVip(int segments);
 
-    // What the garage shows after a command: the balances, then the selected truck's levels and fitted parts.
+    // What the garage shows after a command: the balances, then the selected truck's levels and fitted parts,
+    // each colourable part with its saved colour ("window tint window_tint_001 FF8000").
     static std::vector<std::string> Printout();
     // The top bar's balances, as one line; empty without a backend client.
     static std::string BalancesLine();

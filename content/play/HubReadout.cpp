@@ -7,7 +7,9 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/garage/CustomizeSelectionButton.h"
+#include "ui/garage/MyTrucksCustomizeHornPanel.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
+#include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
@@ -55,6 +57,10 @@ std::string Look(const Jov::CustomizeSelectionButton& button) {
     else if (On(button.priceBackground)) look = "for sale " + TextOf(button.priceText);
     else look = "not for sale";
     if (On(button.activeImage)) look += ", selected";
+    if (const auto* horn = dynamic_cast<const Jov::MyTrucksCustomizeHornSelectionButton*>(&button); horn && On(horn->freeArea))
+        look += ", free";
+    if (const auto* tint = dynamic_cast<const Jov::MyTrucksCustomizeWindowTintSelectionButton*>(&button))
+        look += ", colour " + tint->ColorHexCode;
     return look;
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "content/play/LightsReadout.h"
+#include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 
 namespace content::play {
 
@@ -46,7 +47,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"buy-pro-pack", Verb::BuyProPack},        {"ad-answer", Verb::AdAnswer},
     {"red-light", Verb::RedLight},             {"speed-trap", Verb::SpeedTrap},
     {"ferry-board", Verb::FerryBoard},
-    {"tap-item", Verb::TapItem},
+    {"tap-item", Verb::TapItem},               {"pick-colour", Verb::PickColour},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -182,6 +183,8 @@ Script ParseScript(std::string_view text) {
             return fail("store-answer needs complete, cancel or defer, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::TapItem && action.words.size() != 1)
             return fail("tap-item needs one catalogue item id, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::PickColour && (action.words.size() != 1 || !Jov::IsHexColour(argument)))
+            return fail("pick-colour needs a colour as six hex digits RRGGBB, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
             return fail("choose needs one toggle name, not \"" + Printable(argument) + "\"");
         // The slider takes a float: a number beyond its range has no value there.

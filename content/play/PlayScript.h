@@ -18,7 +18,11 @@ namespace content::play {
 //                            screen's Resume, the full map's Continue), or the one button below an object of
 //                            that name (a watch-to-earn slot named after its placement)
 //   tap-item <item>          tap the button of the shown garage list that offers the catalogue item (a body
-//                            kit, a bull bar, or the list's none entry by its item id), where it lies
+//                            kit, a bull bar, an accessory, a horn, a window tint, or the list's none entry by
+//                            its item id), where it lies
+//   pick-colour <RRGGBB>     once the garage's colour picker is shown and takes touches, move it to that colour
+//                            as one finger does: pressed, dragged there over a few frames, let go (which sends
+//                            the colour once); six hex digits, either case
 //   choose <toggle>          turn a toggle of the shown screen on by tapping it, once it takes touches (MPH,
 //                            Tilt, High, Control ...: its name, with or without "Toggle" or "Button"); one
 //                            that is on already is left as it is
@@ -84,7 +88,8 @@ namespace content::play {
 // button will raise), the cart's Confirm once the backend has answered, and the hub's back button back to the
 // main menu, so the commands chain. A category that asks for a pro pack asks for it here too. The runner prints
 // the hub's view, its list, the cart and the balances:
-//   buy-part <item> [colour] buy and fit the store's part with that catalogue item id (colour RRGGBB)
+//   buy-part <item> [colour] buy and fit the store's part with that catalogue item id (colour RRGGBB, picked on
+//                            the colour picker where the part's list button hands its colour to it)
 //   equip-part <item> [colour]  fit the first owned part of that catalogue item
 //
 // The garage's upgrade screen and the hub's stance page from the main menu, as a player goes through them, back
@@ -130,7 +135,7 @@ struct Action {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
-        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem
+        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem, PickColour
     };
     Verb verb = Verb::Wait;
     std::string argument;

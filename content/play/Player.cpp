@@ -72,6 +72,9 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PanelGroup.h"
+#include "platform/colorpicker/HSVPicker.h"
+#include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "engine/resources/LoadHandle.h"
 #include "engine/resources/SceneInstance.h"
 #include "engine/ui/Button.h"
@@ -671,6 +674,12 @@ bool Player::ThroughHub(const Action& action) {
     std::string shown;
     if (engine::Button* item = HubReadout::ItemButton(itemId, shown)) {
         if (!Tap(*item, where, itemId)) return false;
+        // A part that carries a colour takes it from the colour picker, as a player gives it one.
+        if (!colour.empty()) {
+            Action pick = action;
+            pick.argument = colour;
+            if (!PickColour(pick)) return false;
+        }
     } else {
         // The category's own list is still to come: the slot event its button will raise.
         pick.raise();
@@ -826,6 +835,34 @@ bool Player::SetSlider(const Action& action) {
     return true;
 }
 
+// A finger drags across the picker in a few frames; the picker previews each one and sends the colour once, on
+// the release.
+bool Player::PickColour(const Action& action) {
+    constexpr int kDragFrames = 6;
+    constexpr int kShowFrames = 60;
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
+    const engine::Ref<platform::colorpicker::HSVPicker> picker(menu ? menu->ColorPicker.get() : nullptr);
+    const auto ready = [&picker] {
+        const engine::PanelGroup* group = picker ? picker->group() : nullptr;
+        return group && picker->gameObject().activeInHierarchy() && group->opacity() >= 1 && group->interactable();
+    };
+    // A picker on its way in is waited for; one that does not come is no picker.
+    for (int frame = 0; frame < kShowFrames && !ready(); ++frame)
+        if (!Frame()) return Fail(where + "the game quit while the colour picker came in");
+    if (!ready()) return Fail(where + "no colour picker is open to pick " + action.argument);
+    engine::Color colour;
+    if (!Jov::IsHexColour(action.argument) || !engine::Color::TryParseHtmlString("#" + action.argument, colour))
+        return Fail(where + "the colour " + Printable(action.argument) + " is not six hex digits RRGGBB");
+    platform::colorpicker::HSVPicker::Test::Press(*picker);
+    platform::colorpicker::HSVPicker::Test::DragTo(*picker, colour, kDragFrames);
+    for (int frame = 0; frame < kDragFrames; ++frame)
+        if (!Frame()) return Fail(where + "the game quit during the colour pick");
+    if (!picker) return Fail(where + "the colour picker went during the pick");
+    platform::colorpicker::HSVPicker::Test::Release(*picker);
+    return Frame() || Fail(where + "the game quit on the colour pick");
+}
+
 bool Player::Perform(const Action& action) {
     using Verb = Action::Verb;
     const std::string& what = action.argument;
@@ -874,6 +911,7 @@ bool Player::Perform(const Action& action) {
         }
 
         case Verb::BackToMenu: return LeaveForMenu(action);
+        case Verb::PickColour: return PickColour(action);
         case Verb::SetSlider: return SetSlider(action);
 
         case Verb::Radio:

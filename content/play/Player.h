@@ -91,6 +91,8 @@ private:
     bool StanceThroughHub(const Action& action);
     // A slider of the shown screen moved to the action's value once a finger can reach it.
     bool SetSlider(const Action& action);
+    // The garage's colour picker moved to the action's colour by one finger, once it is shown.
+    bool PickColour(const Action& action);
     bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);
     bool Frame();
     void Observe();

@@ -27,6 +27,10 @@ std::vector<std::string> SoundReadout::TakeLines() {
     engine::AudioClip* track = music && music->playing() ? music->clip() : nullptr;
     if (track && track != _musicTrack.get()) _lines.push_back("Music: " + track->name());
     if (track) _musicTrack = track;
+    engine::AudioSource* horn = sounds ? sounds->_hornAudioSource.get() : nullptr;
+    engine::AudioClip* hornClip = horn && horn->playing() ? horn->clip() : nullptr;
+    if (hornClip && hornClip != _horn.get()) _lines.push_back("Horn: " + hornClip->name());
+    _horn = hornClip;
     return std::exchange(_lines, {});
 }
 

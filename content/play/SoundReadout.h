@@ -18,14 +18,14 @@ struct RadioSongs;
 
 namespace content::play {
 
-// What a player hears, as the script runner prints it: the scene music when its track changes, and each radio
-// song the driving HUD would show. Lives across scene loads with the runner.
+// What a player hears, as the script runner prints it: the scene music when its track changes, each radio song
+// the driving HUD would show, and each horn the garage plays. Lives across scene loads with the runner.
 class SoundReadout : public engine::Component, public Readout {
 public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // The lines since the last call: "Music: <track>" and "Radio: <channel> - <song>".
+    // The lines since the last call: "Music: <track>", "Radio: <channel> - <song>" and "Horn: <clip>".
     std::vector<std::string> TakeLines() override;
 
 private:
@@ -35,6 +35,8 @@ private:
     std::vector<std::string> _lines;
     engine::Ref<engine::AudioClip> _musicTrack;
     engine::Ref<engine::AudioClip> _radioSong;
+    // The horn clip last told while it plays; none once it has stopped, so the same horn again is told again.
+    engine::Ref<engine::AudioClip> _horn;
 };
 
 }  // namespace content::play

@@ -14,11 +14,15 @@
 #include "truck/InteriorTouchArea.h"
 #include "ui/framework/JovUIButton.h"
 #include "ui/garage/BarCanvas3D.h"
+#include "ui/garage/ColorPickerPanel.h"
+#include "ui/garage/MyTrucksCustomizeAccessoryPanel.h"
 #include "ui/garage/MyTrucksCustomizeBarPanel.h"
 #include "ui/garage/MyTrucksCustomizeBodyKitPanel.h"
+#include "ui/garage/MyTrucksCustomizeHornPanel.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
 #include "ui/garage/MyTrucksCustomizeRimPanel.h"
+#include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace content {
@@ -96,15 +100,82 @@ Button* BuildSelectionButton(GameObject* content) {
 }
 
 // A category's list along the bottom, clear of the cart on the left and the back button below it.
+GameObject* ListAlongTheBottom(const char* name, GameObject* screen) {
+    return menu_widgets::ListContent(name, screen, {150, -420}, {1000, 180}, engine::LayoutGroup::Kind::Horizontal, 10);
+}
+
 template <class Panel>
 Panel* BuildListCategory(const char* name, GameObject* hub) {
     GameObject* screen = HiddenScreen(name, hub);
     auto* panel = screen->Add<Panel>();
     panel->canvasGroup = screen->Get<engine::PanelGroup>();
-    GameObject* content = menu_widgets::ListContent("BarContent", screen, {150, -420}, {1000, 180},
-                                                    engine::LayoutGroup::Kind::Horizontal, 10);
+    GameObject* content = ListAlongTheBottom("BarContent", screen);
     panel->barContentParent = &content->transform();
     panel->selectionButtonTemplate = BuildSelectionButton<typename Panel::Button>(content);
+    return panel;
+}
+
+// The accessory category: the chooser's six slot buttons along the bottom, and the slot's list in their place.
+Jov::MyTrucksCustomizeAccessoryPanel* BuildAccessoryCategory(GameObject* hub) {
+    using Panel = Jov::MyTrucksCustomizeAccessoryPanel;
+    GameObject* screen = HiddenScreen("MyTrucksCustomizeAccessoryPanel", hub);
+    auto* panel = screen->Add<Panel>();
+    panel->canvasGroup = screen->Get<engine::PanelGroup>();
+    GameObject* chooser = HiddenScreen("AccessorySlots", screen);
+    panel->basePanel = chooser->Get<engine::PanelGroup>();
+    struct SlotButton {
+        const char* name;
+        engine::Ref<engine::Button> Panel::*field;
+    };
+    const SlotButton slots[] = {
+        {"ConsoleButton", &Panel::accessoryConsoleButton},       {"WindowButton", &Panel::accessoryWindowButton},
+        {"LeftWindowButton", &Panel::accessoryLeftWindowButton}, {"WindshieldButton", &Panel::accessoryWindshieldButton},
+        {"FanButton", &Panel::accessoryFanButton},               {"EmojiButton", &Panel::accessoryEmojiButton},
+    };
+    float x = -300;
+    for (const SlotButton& slot : slots) {
+        (*panel).*slot.field = PageButton(slot.name, chooser, {x, -420}, {160, 80});
+        x += 170;
+    }
+    GameObject* content = ListAlongTheBottom("AccessoryContent", screen);
+    panel->accessoryContentParent = &content->transform();
+    panel->myTrucksCustomizeAccessorySelectionButton = BuildSelectionButton<Panel::Button>(content);
+    content->SetActive(false);
+    return panel;
+}
+
+// The horns along the bottom; the default horn's free label sits above the number, in three forms.
+Jov::MyTrucksCustomizeHornPanel* BuildHornCategory(GameObject* hub) {
+    GameObject* screen = HiddenScreen("MyTrucksCustomizeHornPanel", hub);
+    auto* panel = screen->Add<Jov::MyTrucksCustomizeHornPanel>();
+    panel->canvasGroup = screen->Get<engine::PanelGroup>();
+    GameObject* content = ListAlongTheBottom("HornContent", screen);
+    panel->hornContentParent = &content->transform();
+    auto* button = BuildSelectionButton<Jov::MyTrucksCustomizeHornSelectionButton>(content);
+    GameObject* object = &button->gameObject();
+    const auto label = [object](const char* name) {
+        GameObject* part = Placed(name, object, {40, 65}, {80, 30});
+        part->Add<engine::Text>()->setText("Free");
+        part->SetActive(false);
+        return part->Get<engine::RectTransform>();
+    };
+    button->freeArea = Placed("FreeArea", object, {40, 65}, {80, 30})->Get<engine::RectTransform>();
+    button->freeArea->gameObject().SetActive(false);
+    button->freeAreaPassive = label("FreeAreaPassive");
+    button->freeAreaActive = label("FreeAreaActive");
+    button->freeAreaEquipped = label("FreeAreaEquipped");
+    panel->myTrucksCustomizeHornSelectionButton = button;
+    return panel;
+}
+
+// The window tints along the bottom, below the colour picker.
+Jov::MyTrucksCustomizeWindowTintPanel* BuildWindowTintCategory(GameObject* hub) {
+    GameObject* screen = HiddenScreen("MyTrucksCustomizeWindowTintPanel", hub);
+    auto* panel = screen->Add<Jov::MyTrucksCustomizeWindowTintPanel>();
+    panel->canvasGroup = screen->Get<engine::PanelGroup>();
+    GameObject* content = ListAlongTheBottom("WindowTintContent", screen);
+    panel->windowTintContentParent = &content->transform();
+    panel->myTrucksCustomizeWindowTintSelectionButton = BuildSelectionButton<Jov::MyTrucksCustomizeWindowTintSelectionButton>(content);
     return panel;
 }
 
@@ -134,6 +205,12 @@ engine::PanelGroup* EmptyCategory(const char* name, GameObject* hub) {
 
 void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
     GameObject* screen = HiddenScreen("MyTrucksCustomizePanel", canvas);
+    // The bridge from the colour picker to the list button whose colour is edited; it has nothing to show. It is
+    // there before the hub, which keeps the bridges it finds as it is created.
+    GameObject* bridgeObject = HiddenScreen("ColorPickerPanel", screen);
+    auto* bridge = bridgeObject->Add<Jov::ColorPickerPanel>();
+    bridge->canvasGroup = bridgeObject->Get<engine::PanelGroup>();
+    bridge->colorPicker = menu.ColorPicker;
     auto* hub = screen->Add<Hub>();
     hub->canvasGroup = screen->Get<engine::PanelGroup>();
     menu.MyTrucksCustomizePanel = hub->canvasGroup;
@@ -172,13 +249,13 @@ void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
     GameObject* rims = HiddenScreen("MyTrucksCustomizeRimPanel", screen);
     rims->Add<Jov::MyTrucksCustomizeRimPanel>();
     hub->rimsPanel = rims->Get<engine::PanelGroup>();
-    hub->accessoryPanel = EmptyCategory("MyTrucksCustomizeAccessoryPanel", screen);
+    hub->accessoryPanel = BuildAccessoryCategory(screen)->canvasGroup;
     auto* bars = BuildListCategory<Jov::MyTrucksCustomizeBarPanel>("MyTrucksCustomizeBarPanel", screen);
     hub->barPanel = bars->canvasGroup;
     bars->barCanvas3D = BuildBarPicker(&bars->gameObject());
     hub->bodyKitPanel = BuildListCategory<Jov::MyTrucksCustomizeBodyKitPanel>("MyTrucksCustomizeBodyKitPanel", screen)->canvasGroup;
-    hub->windowTintPanel = EmptyCategory("MyTrucksCustomizeWindowTintPanel", screen);
-    hub->hornPanel = EmptyCategory("MyTrucksCustomizeHornPanel", screen);
+    hub->windowTintPanel = BuildWindowTintCategory(screen)->canvasGroup;
+    hub->hornPanel = BuildHornCategory(screen)->canvasGroup;
     hub->ledPanel = EmptyCategory("MyTrucksCustomizeLedPanel", screen);
     hub->interiorPanel = EmptyCategory("MyTrucksCustomizeInteriorPanel", screen);
     hub->vinylPanel = EmptyCategory("MyTrucksCustomizeVinylPanel", screen);

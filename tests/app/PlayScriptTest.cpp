@@ -40,6 +40,16 @@ TEST(PlayScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(script.actions[7].argument, "Room created: Convoy");
 }
 
+TEST(PlayScriptTest, AColourToPickIsSixHexDigitsInEitherCase) {
+    for (const char* colour : {"FF8000", "ff8000"}) {
+        const auto script = ParseScript(std::string("pick-colour ") + colour);
+        ASSERT_TRUE(script.Ok()) << script.error;
+        ASSERT_EQ(script.actions.size(), 1u);
+        EXPECT_EQ(script.actions[0].verb, Action::Verb::PickColour);
+        EXPECT_EQ(script.actions[0].argument, colour);
+    }
+}
+
 TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
     const struct {
         const char* text;
@@ -84,6 +94,9 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"showroom-truck truck_a truck_b", "line 1: showroom-truck needs one catalogue truck id, not \"truck_a truck_b\""},
         {"choose", "line 1: choose needs an argument"},
         {"choose MPH KM", "line 1: choose needs one toggle name, not \"MPH KM\""},
+        {"wait 1\npick-colour FF80", "line 2: pick-colour needs a colour as six hex digits RRGGBB, not \"FF80\""},
+        {"pick-colour GG0000", "line 1: pick-colour needs a colour as six hex digits RRGGBB, not \"GG0000\""},
+        {"pick-colour FF8000 00FF00", "line 1: pick-colour needs a colour as six hex digits RRGGBB, not \"FF8000 00FF00\""},
         {"set-slider TiltSensitivity", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity\""},
         {"set-slider TiltSensitivity high", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity high\""},
         // A wait's frame count must fit a frame counter: at most a day, and a number.

@@ -165,6 +165,11 @@ TEST_F(RoadTest, AGarageCommandForAPartNoStoreSellsOrThePlayerDoesNotOwnStopsThe
     Restart();
     EXPECT_FALSE(Run("wait-scene Menu\npreview-part no_such_rim FF0000\n"));
     EXPECT_EQ(player->failure(), "line 2: no store sells the part no_such_rim") << seen.str();
+
+    // The main menu shows no colour picker.
+    Restart();
+    EXPECT_FALSE(Run("wait-scene Menu\npick-colour FF8000\n"));
+    EXPECT_EQ(player->failure(), "line 2: no colour picker is open to pick FF8000") << seen.str();
 }
 
 TEST_F(RoadTest, AnAdPlacementTheAdPartDoesNotHoldStopsTheRunWithTheNamesItHolds) {

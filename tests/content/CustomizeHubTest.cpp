@@ -18,6 +18,18 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "liveops/AnalyticController.h"
+#include "models/economy/EconomyAccessoryConsoleData.h"
+#include "models/economy/EconomyAccessoryWindowData.h"
+#include "models/economy/EconomyHornData.h"
+#include "models/economy/EconomyTruckData.h"
+#include "models/economy/EconomyWindowTintData.h"
+#include "platform/colorpicker/HSVPicker.h"
+#include "support/TrackedEvents.h"
+#include "ui/garage/ColorPickerPanel.h"
+#include "ui/garage/MyTrucksCustomizeAccessoryPanel.h"
+#include "ui/garage/MyTrucksCustomizeHornPanel.h"
+#include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "models/economy/EconomyBarBullData.h"
 #include "models/economy/EconomyBodyKitData.h"
 #include "models/economy/JovCurrency.h"
@@ -77,6 +89,23 @@ public:
         hear(Menu::MyTrucksCustomizeBarBullSelected);
         hear(Menu::MyTrucksCustomizeBarBullAddCart);
         hear(Menu::MyTrucksCustomizeBarBullCanvasSelect);
+        hear(Menu::MyTrucksCustomizeHornSelected);
+        hear(Menu::MyTrucksCustomizeHornRemoved);
+        hear(Menu::MyTrucksCustomizeHornAddCart);
+        hear(Menu::MyTrucksCustomizeHornSelect);
+        hear(Menu::MyTrucksCustomizeAccessoryConsoleSelected);
+        hear(Menu::MyTrucksCustomizeAccessoryConsoleRemoved);
+        hear(Menu::MyTrucksCustomizeAccessoryConsoleAddCart);
+        hear(Menu::MyTrucksCustomizeAccessorySelect);
+        _hooks.AddLinked(this, Menu::MyTrucksCustomizeHornPlay, [this](const std::string& horn) { events.push_back("play " + horn); });
+        _hooks.AddLinked(this, Menu::MyTrucksCustomizeWindowTintSelected,
+                         [this](M::InventoryWindowTint& tint, const std::string& colour) {
+                             events.push_back("tint selected " + tint.ItemId.value_or("?") + " " + colour);
+                         });
+        _hooks.AddLinked(this, Menu::MyTrucksCustomizeWindowTintAddCart,
+                         [this](M::EconomyItem<M::EconomyWindowTint>& tint, const std::string& colour) {
+                             events.push_back("tint add cart " + Jov::PF::FirstItemIdOf(tint).value_or("?") + " " + colour);
+                         });
         _hooks.AddLinked(this, Menu::ShowMyTrucksCustomizeShopPanel,
                          [this](bool shown) { events.push_back(shown ? "cart shown" : "cart hidden"); });
         _hooks.AddLinked(this, Menu::MyTrucksCustomizeBarBullSelected,
@@ -90,16 +119,27 @@ private:
 
 template <class Kind, class Data>
 std::shared_ptr<M::EconomyItem<Kind>> StoreEntry(const std::string& itemId, const char* code, std::uint32_t amount,
-                                                 std::vector<std::string> trucks, std::shared_ptr<Data> Kind::*data) {
+                                                 std::vector<std::string> trucks, std::shared_ptr<Data> Kind::*data,
+                                                 const std::string& purchaseItemId = "") {
     M::OrderedMap<std::uint32_t> prices;
     if (code) prices.Set(code, amount);
-    auto entry = std::make_shared<M::EconomyItem<Kind>>(itemId, prices);
+    auto entry = std::make_shared<M::EconomyItem<Kind>>(purchaseItemId.empty() ? itemId : purchaseItemId, prices);
     auto item = std::make_shared<Kind>(itemId);
     (*item).*data = std::make_shared<Data>();
     ((*item).*data)->truckList.emplace();
     for (const std::string& truck : trucks) ((*item).*data)->truckList->push_back(truck);
     entry->AddEconomyItem(item);
     return entry;
+}
+
+// An owned copy of any kind, bound to an owned truck, with further custom data.
+template <class Owned>
+std::shared_ptr<Owned> OwnedPart(const std::string& itemId, const std::string& instanceId, const std::string& truck,
+                                 std::vector<std::pair<std::string, std::string>> more = {}) {
+    M::OrderedMap<M::Text> data;
+    data.Set("Truck", M::Text{truck});
+    for (const auto& [key, value] : more) data.Set(key, M::Text{value});
+    return std::make_shared<Owned>(itemId, instanceId, "", M::Map<M::Text>{data});
 }
 
 std::shared_ptr<M::InventoryBodyKit> OwnedKit(const std::string& itemId, const std::string& instanceId, const std::string& truck) {
@@ -157,8 +197,12 @@ protected:
     // The list shown, in order: "<number> <item id> <look>", the look as the plates show it.
     template <class Panel>
     std::vector<std::string> List(Panel& panel) {
+        return Rows(panel.buttonList);
+    }
+    template <class B>
+    std::vector<std::string> Rows(const std::vector<engine::Ref<B>>& buttons) {
         std::vector<std::string> rows;
-        for (const auto& button : panel.buttonList) {
+        for (const auto& button : buttons) {
             if (!button || !button->gameObject().activeSelf()) continue;
             const auto on = [](const auto& part) { return part && part->gameObject().activeSelf(); };
             std::string look = on(button->noneText)             ? "none"
@@ -174,10 +218,14 @@ protected:
 
     template <class Panel>
     auto* Button(Panel& panel, const std::string& itemId) {
-        for (const auto& button : panel.buttonList)
-            if (button && button->ItemId == itemId) return button.get();
+        return ButtonIn(panel.buttonList, itemId);
+    }
+    template <class B>
+    B* ButtonIn(const std::vector<engine::Ref<B>>& buttons, const std::string& itemId) {
+        for (const auto& button : buttons)
+            if (button && button->ItemId == itemId && button->gameObject().activeSelf()) return button.get();
         ADD_FAILURE() << "no button " << itemId;
-        return static_cast<typename Panel::Button*>(nullptr);
+        return nullptr;
     }
 
     Jov::MyTrucksCustomizeBodyKitPanel& BodyKits() { return *hub->bodyKitPanel->gameObject().Get<Jov::MyTrucksCustomizeBodyKitPanel>(); }
@@ -397,6 +445,240 @@ TEST_F(CustomizeHubTest, TheBarPickerStandsAtThePreviewTrucksMountWhileTheCatego
     Step(30);
     EXPECT_FALSE(picker.IsActive());
     EXPECT_EQ(picker.gameObject().transform().parent(), home);
+}
+
+// The cab, horn and glass categories over the same player, whose truck_a the catalogue sells with horn_000 as its
+// default horn; the analytics client keeps what is tracked.
+class CustomizePartsTest : public CustomizeHubTest {
+protected:
+    using HSVPicker = platform::colorpicker::HSVPicker;
+
+    CustomizePartsTest() {
+        NewObject("Analytics")->Add<Jov::AnalyticController>();
+        testing_support::TrackingAnalytics().ClearEvents();
+        auto truck = std::make_shared<M::EconomyItem<M::EconomyTruck>>("truck_a", M::OrderedMap<std::uint32_t>{});
+        auto kind = std::make_shared<M::EconomyTruck>("truck_a");
+        kind->economyTruckData = std::make_shared<M::EconomyTruckData>();
+        kind->economyTruckData->HornId = "horn_000";
+        truck->AddEconomyItem(kind);
+        backend->pfEconomy.truckList.push_back(truck);
+        OwnProPack();
+    }
+
+    // The customisation clicks tracked since the last call, as "<type> <item id>".
+    static std::vector<std::string> Clicks() {
+        std::vector<std::string> clicks;
+        for (const auto& event : testing_support::TrackingAnalytics().Events()) {
+            if (event.name != "customization") continue;
+            std::string click;
+            for (const auto& [key, value] : event.properties) click += (click.empty() ? "" : " ") + value;
+            clicks.push_back(click);
+        }
+        testing_support::TrackingAnalytics().ClearEvents();
+        return clicks;
+    }
+
+    void AddTint(const std::string& itemId, const std::string& colour, std::uint32_t price) {
+        auto entry = StoreEntry<M::EconomyWindowTint, M::EconomyWindowTintData>(itemId, "CM", price, {"truck_a"},
+                                                                             &M::EconomyWindowTint::economyWindowTintData);
+        M::AsEconomyKind<M::EconomyWindowTint>(entry->EconomyItemList->front())->economyWindowTintData->ColorHexCode = colour;
+        backend->pfEconomy.windowTintList.push_back(entry);
+    }
+
+    void AddHorn(const std::string& itemId, std::uint32_t price, const std::string& purchaseItemId = "") {
+        backend->pfEconomy.hornList.push_back(StoreEntry<M::EconomyHorn, M::EconomyHornData>(
+            itemId, "CM", price, {"truck_a"}, &M::EconomyHorn::economyHornData, purchaseItemId));
+    }
+
+    Jov::MyTrucksCustomizeWindowTintPanel& Tints() {
+        return *hub->windowTintPanel->gameObject().Get<Jov::MyTrucksCustomizeWindowTintPanel>();
+    }
+    Jov::MyTrucksCustomizeHornPanel& Horns() { return *hub->hornPanel->gameObject().Get<Jov::MyTrucksCustomizeHornPanel>(); }
+    Jov::MyTrucksCustomizeAccessoryPanel& Accessories() {
+        return *hub->accessoryPanel->gameObject().Get<Jov::MyTrucksCustomizeAccessoryPanel>();
+    }
+    HSVPicker& Picker() { return *menu->ColorPicker; }
+    static engine::Color Colour(const std::string& hex) {
+        engine::Color colour;
+        EXPECT_TRUE(engine::Color::TryParseHtmlString("#" + hex, colour)) << hex;
+        return colour;
+    }
+
+    // The slot and show-colour events heard since the last call.
+    std::vector<std::string> TintEvents() {
+        std::vector<std::string> tints;
+        for (const std::string& event : heard->events)
+            if (event.starts_with("tint ")) tints.push_back(event);
+        heard->events.clear();
+        return tints;
+    }
+};
+
+TEST_F(CustomizePartsTest, ATintTakesItsCatalogueColourAndThenThePickedOneToTheCartOnceOnTheRelease) {
+    AddTint("window_tint_000", "2F2F2F", 500);
+    AddTint("window_tint_001", "101010", 2000);
+    AddTint("window_tint_002", "1B3A5C", 3000);
+    backend->pfInventory.truckList.front()->inventoryTruckData->WindowTintInstanceId = "tint-fitted";
+    backend->pfInventory.windowTintList.push_back(
+        OwnedPart<M::InventoryWindowTint>("window_tint_000", "tint-fitted", "own-a", {{"Color", "00FF00"}}));
+    ASSERT_TRUE(Tap(hub->windowTintButton));
+    Step(30);
+    EXPECT_EQ(cameras->companySubPanel, Csp::WINDOW);
+    EXPECT_EQ(Rows(Tints().myTrucksCustomizeWindowTintButtonList),
+              (std::vector<std::string>{" window_tint_000 fitted", " window_tint_001 for sale 2,000", " window_tint_002 for sale 3,000"}));
+    EXPECT_TRUE(Picker().gameObject().activeInHierarchy() && Opaque(engine::Ref<engine::PanelGroup>(Picker().group())))
+        << "the picker stands beside the tints";
+    Jov::ColorPickerPanel& bridge = *hub->colorPickerPanelList.at(0);
+    auto* dark = ButtonIn(Tints().myTrucksCustomizeWindowTintButtonList, "window_tint_001");
+    ASSERT_TRUE(dark);
+    // The swatch wears the catalogue colour, and a first click carries it rather than no colour.
+    EXPECT_EQ(dark->barImage->color().ToHex(), "101010");
+    heard->events.clear();
+    ASSERT_TRUE(Tap(dark->selectButton));
+    EXPECT_EQ(TintEvents(), std::vector<std::string>{"tint add cart window_tint_001 101010"});
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"windowTint window_tint_001"});
+    EXPECT_EQ(bridge.tempWindowTintSelectionButton.get(), dark);
+    EXPECT_EQ(Picker().CurrentColor().ToHex(), "101010");
+
+    // A drag previews every frame and reaches the cart once, on the release.
+    int previews = 0;
+    HSVPicker::onMouseDownColorPicker = engine::Delegate<engine::Color>::Linked(heard, [&previews](engine::Color) { ++previews; });
+    HSVPicker::Test::Press(Picker());
+    HSVPicker::Test::DragTo(Picker(), Colour("FF8000"), 5);
+    Step(5);
+    EXPECT_TRUE(TintEvents().empty());
+    EXPECT_GE(previews, 5);
+    HSVPicker::Test::Release(Picker());
+    Step();
+    HSVPicker::onMouseDownColorPicker = {};
+    EXPECT_EQ(TintEvents(), std::vector<std::string>{"tint add cart window_tint_001 FF8000"});
+    const auto& bought = *menu->myTrucksCustomizeShopListPanel->customizePurchaseShop.windowTintList;
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought.front()->ColorHexCode, "FF8000");
+    EXPECT_EQ(bridge.tempColorHexCode, "FF8000");
+
+    // The same six digits again change nothing; the owned tint fits again in its own saved colour.
+    bridge.OnColorPicked(Colour("FF8000"));
+    EXPECT_TRUE(TintEvents().empty());
+    ASSERT_TRUE(Tap(ButtonIn(Tints().myTrucksCustomizeWindowTintButtonList, "window_tint_000")->selectButton));
+    EXPECT_EQ(TintEvents(), std::vector<std::string>{"tint selected window_tint_000 00FF00"});
+
+    // A colour text that is none shows white, which the picker then hands back to the tint; after the hub's
+    // reset a pick reaches no tint.
+    Menu::MyTrucksCustomizeWindowTintShowColor.Call(dark, "not a colour");
+    EXPECT_EQ(Picker().CurrentColor(), engine::Color::white());
+    EXPECT_EQ(TintEvents(), std::vector<std::string>{"tint add cart window_tint_001 FFFFFF"});
+    hub->ResetColorPickerPanels();
+    bridge.OnColorPicked(Colour("0000FF"));
+    EXPECT_TRUE(TintEvents().empty());
+
+    // A refilled pool starts every tint from its catalogue colour and the for-sale look.
+    ASSERT_TRUE(Tap(hub->backButton));
+    Step(30);
+    ASSERT_TRUE(Tap(hub->windowTintButton));
+    Step(30);
+    EXPECT_EQ(dark->ColorHexCode, "101010");
+    EXPECT_EQ(Tints().myTrucksCustomizeWindowTintButtonList.size(), 3u) << "the pool is reused";
+}
+
+TEST_F(CustomizePartsTest, ABridgeSwitchedOffLeavesTheOthersListening) {
+    AddTint("window_tint_001", "101010", 2000);
+    AddTint("window_tint_002", "1B3A5C", 3000);
+    engine::GameObject* second = NewObject("SecondBridge");
+    second->Add<engine::PanelGroup>();
+    second->Add<Jov::ColorPickerPanel>()->colorPicker = menu->ColorPicker;
+    ASSERT_TRUE(Tap(hub->windowTintButton));
+    Step(30);
+    auto& pool = Tints().myTrucksCustomizeWindowTintButtonList;
+    ASSERT_TRUE(Tap(ButtonIn(pool, "window_tint_001")->selectButton));
+    // The tint shown last is the only target.
+    ASSERT_TRUE(Tap(ButtonIn(pool, "window_tint_002")->selectButton));
+    second->SetActive(false);
+    heard->events.clear();
+    Picker().SetCurrentColor(Colour("00FF00"));
+    EXPECT_EQ(TintEvents(), std::vector<std::string>{"tint add cart window_tint_002 00FF00"});
+}
+
+TEST_F(CustomizePartsTest, AccessorySlotsShareOnePoolNumberedByPlaceAndBackStepsToTheChooserThenOut) {
+    const auto add = [&](auto& list, auto data, const std::string& itemId, const char* code, std::uint32_t price) {
+        list.push_back(StoreEntry(itemId, code, price, {"truck_b"}, data));
+    };
+    auto& economy = backend->pfEconomy;
+    add(economy.accessoryConsoleList, &M::EconomyAccessoryConsole::economyAccessoryConsoleData, "accessory_console_000", "CM", 1500);
+    add(economy.accessoryConsoleList, &M::EconomyAccessoryConsole::economyAccessoryConsoleData, "accessory_console_001", "CM", 3000);
+    add(economy.accessoryConsoleList, &M::EconomyAccessoryConsole::economyAccessoryConsoleData, "accessory_console_002", "DM", 15);
+    add(economy.accessoryWindowList, &M::EconomyAccessoryWindow::economyAccessoryWindowData, "accessory_window_000", "CM", 1500);
+    add(economy.accessoryWindowList, &M::EconomyAccessoryWindow::economyAccessoryWindowData, "accessory_window_001", "CM", 3000);
+    backend->pfInventory.accessoryConsoleList.push_back(
+        OwnedPart<M::InventoryAccessoryConsole>("accessory_console_001", "console-1", "own-a"));
+    backend->pfInventory.accessoryConsoleList.push_back(
+        OwnedPart<M::InventoryAccessoryConsole>("accessory_console_002", "console-other", "own-b"));
+    backend->pfInventory.truckList.front()->inventoryTruckData->AccessoryConsoleInstanceId = "console-1";
+    Jov::MyTrucksCustomizeAccessoryPanel& panel = Accessories();
+    auto& pool = panel.myTrucksCustomizeAccessorySelectionButtonList;
+
+    ASSERT_TRUE(Tap(hub->accessoryButton));
+    Step(30);
+    EXPECT_TRUE(Opaque(panel.basePanel));
+    EXPECT_FALSE(panel.accessoryContentParent->gameObject().activeSelf());
+    ASSERT_TRUE(Tap(panel.accessoryConsoleButton));
+    Step();
+    // Every accessory is offered whatever truck its catalogue names; one owned for another truck is for sale.
+    EXPECT_EQ(Rows(pool), (std::vector<std::string>{"1 accessory_console_001 fitted", "1 accessory_console_000 for sale 1,500",
+                                                    "3 accessory_console_002 for sale 15"}));
+    EXPECT_TRUE(Hidden(panel.basePanel));
+    heard->events.clear();
+    ASSERT_TRUE(Tap(ButtonIn(pool, "accessory_console_000")->selectButton));
+    ASSERT_TRUE(Tap(ButtonIn(pool, "accessory_console_001")->selectButton));
+    EXPECT_EQ(heard->events, (std::vector<std::string>{"MyTrucksCustomizeAccessoryConsoleAddCart", "MyTrucksCustomizeAccessorySelect",
+                                                       "MyTrucksCustomizeAccessoryConsoleRemoved", "MyTrucksCustomizeAccessorySelect"}));
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"console accessory_console_000", "console accessory_console_001"}));
+
+    // Back: the chooser again; the window slot reuses the buttons, nothing highlighted.
+    const std::vector<engine::Ref<Jov::MyTrucksCustomizeAccessorySelectionButton>> consoles = pool;
+    ASSERT_TRUE(Tap(hub->backButton));
+    Step(30);
+    EXPECT_TRUE(Opaque(panel.basePanel));
+    EXPECT_FALSE(panel.accessoryInstantiated);
+    EXPECT_TRUE(Opaque(hub->accessoryPanel)) << "still in the category";
+    ASSERT_TRUE(Tap(panel.accessoryWindowButton));
+    Step();
+    EXPECT_EQ(Rows(pool), (std::vector<std::string>{"1 accessory_window_000 for sale 1,500", "2 accessory_window_001 for sale 3,000"}));
+    EXPECT_EQ(pool, consoles);
+    ASSERT_TRUE(Tap(hub->backButton));
+    Step(30);
+    ASSERT_TRUE(Tap(hub->backButton));
+    Step(30);
+    EXPECT_TRUE(Opaque(hub->basePanel));
+}
+
+TEST_F(CustomizePartsTest, AHornClickIsTrackedQueuedHighlightedAndPlayedAndTheDefaultHornIsFree) {
+    AddHorn("horn_000", 500);
+    AddHorn("horn_001", 2000);
+    AddHorn("horn_002", 3500, "horn_pack_002");
+    auto& owned = backend->pfInventory.hornList;
+    owned.push_back(OwnedPart<M::InventoryHorn>("horn_000", "horn-fitted", "own-a"));
+    owned.push_back(OwnedPart<M::InventoryHorn>("horn_002", "horn-2", "own-a"));
+    backend->pfInventory.truckList.front()->inventoryTruckData->HornInstanceId = "horn-fitted";
+    ASSERT_TRUE(Tap(hub->hornButton));
+    Step(30);
+    auto& pool = Horns().myTrucksCustomizeHornButtonList;
+    // An owned horn is listed once, whatever product sells it; a horn for sale counts the owned ones too.
+    EXPECT_EQ(Rows(pool), (std::vector<std::string>{"1 horn_000 fitted", "2 horn_002 owned", "3 horn_001 for sale 2,000"}));
+    auto* standard = ButtonIn(pool, "horn_000");
+    const auto shown = [](const auto& part) { return part->gameObject().activeSelf(); };
+    EXPECT_TRUE(standard->isDefault);
+    EXPECT_TRUE(shown(standard->freeArea) && shown(standard->freeAreaEquipped) && !shown(standard->freeAreaPassive));
+    EXPECT_FALSE(shown(ButtonIn(pool, "horn_002")->freeArea));
+
+    heard->events.clear();
+    ASSERT_TRUE(Tap(ButtonIn(pool, "horn_001")->selectButton));
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"horn horn_001"});
+    ASSERT_TRUE(Tap(standard->selectButton));
+    EXPECT_EQ(heard->events, (std::vector<std::string>{"MyTrucksCustomizeHornAddCart", "MyTrucksCustomizeHornSelect", "play horn_001",
+                                                       "MyTrucksCustomizeHornRemoved", "MyTrucksCustomizeHornSelect", "play horn_000"}));
+    EXPECT_TRUE(shown(standard->freeAreaActive) && !shown(standard->freeArea)) << "the free label's selected form";
+    EXPECT_EQ(Rows(pool), (std::vector<std::string>{"1 horn_000 fitted selected", "2 horn_002 owned", "3 horn_001 for sale 2,000"}));
 }
 
 class SelectionButtonLookTest : public testing_support::EngineTest {};

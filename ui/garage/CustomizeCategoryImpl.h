@@ -4,7 +4,9 @@
 // own traits.
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/CustomizeRequestMapping.h"
 #include "backend/PlayFabManager.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "models/economy/EconomyTruck.h"
 #include "models/economy/JovCurrency.h"
 #include "models/inventory/InventoryTruck.h"
 #include "models/inventory/InventoryTruckData.h"
@@ -49,6 +52,130 @@ template <class Kind, class Store>
 std::shared_ptr<Kind> CatalogueItemOf(const Store& entry) {
     if (!entry.EconomyItemList || entry.EconomyItemList->empty()) return nullptr;
     return M::AsEconomyKind<Kind>(entry.EconomyItemList->front());
+}
+
+// The catalogue truck of an owned truck: the store entry that sells the truck's item; none when no store does.
+inline std::shared_ptr<M::EconomyItem<M::EconomyTruck>> CatalogueTruckOf(const M::InventoryTruck& truck) {
+    const PlayFabManager* backend = PlayFabManager::Instance.get();
+    if (!backend || !truck.ItemId) return nullptr;
+    for (const auto& entry : backend->pfEconomy.truckList)
+        if (entry && PF::FirstItemIdOf(*entry) == truck.ItemId) return entry;
+    return nullptr;
+}
+
+// For each store entry whose item the category offers (in catalogue order): the entry, and the first copy of
+// its item owned for the selected truck.
+template <class Kind, class Stores, class Copies, class TruckOf, class Offered, class Owned, class Store>
+void GatherEntries(const Stores& stores, const Copies& copies, const std::string& selected, TruckOf truckOf,
+                   Offered offered, std::vector<std::shared_ptr<Owned>>& owned, std::vector<std::shared_ptr<Store>>& forSale) {
+    for (const auto& entry : stores) {
+        if (!entry) continue;
+        const auto kind = CatalogueItemOf<Kind>(*entry);
+        if (!kind || !offered(*kind)) continue;
+        forSale.push_back(entry);
+        for (const auto& copy : copies) {
+            if (!copy || copy->ItemId != kind->ItemId || truckOf(*copy) != selected) continue;
+            owned.push_back(copy);
+            break;
+        }
+    }
+}
+
+// The entries of a category that offers every catalogue item on every truck, gathered anew as above for the
+// selected truck from the backend client's lists.
+template <class Kind, class Stores, class Copies, class TruckOf, class Owned, class Store>
+void GatherAllEntries(Stores PF_Economy::*stores, Copies PF_Inventory::*copies, TruckOf truckOf,
+                      std::vector<std::shared_ptr<Owned>>& owned, std::vector<std::shared_ptr<Store>>& forSale) {
+    owned.clear();
+    forSale.clear();
+    const PlayFabManager* backend = PlayFabManager::Instance.get();
+    if (!backend) return;
+    GatherEntries<Kind>(backend->pfEconomy.*stores, backend->pfInventory.*copies, SelectedTruckInstanceId(), truckOf,
+                        [](const Kind&) { return true; }, owned, forSale);
+}
+
+// A new list button from the category's template, under the list's content container.
+template <class Button>
+Button* MakeFromTemplate(const engine::Ref<Button>& templateButton, engine::Transform* parent) {
+    if (!templateButton) return nullptr;
+    engine::GameObject* made =
+        engine::BuiltIn::Instantiate(&templateButton->gameObject(), parent ? &parent->gameObject() : nullptr);
+    return made ? made->template Get<Button>() : nullptr;
+}
+
+// A part for sale's price in its currency, asked for with the store entry's own product, so a real-money price
+// is the price of this part. False for a part without a price: none shows and the button takes no press.
+template <class Store>
+bool ShowPrice(CustomizeSelectionButton& button, const Store& entry) {
+    if (!entry.SalePrice) {
+        screen_parts::SetText(button.priceText, "");
+        screen_parts::SetActive(button.priceBackground, false);
+        screen_parts::SetInteractable(button.selectButton, false);
+        return false;
+    }
+    screen_parts::SetInteractable(button.selectButton, true);
+    if (UIManager::Instance) UIManager::Instance->SetCurrencySpriteAsync(entry.SalePrice->CurrencyCode, button.priceImage.get());
+    UIManager::SetCurrencyText(entry.PurchaseItemId.value_or(""), *entry.SalePrice, button.priceText.get());
+    return true;
+}
+
+// A pooled list, as the accessory, horn and window-tint categories keep theirs: every button hidden, then the
+// owned entries and the entries for sale whose item is not owned, each on the next button of the pool (a new
+// one from the template when the pool runs out), refilled from the for-sale look. The fills get the entry and
+// its position in its own list.
+template <class Button, class Owned, class Store, class FillOwned, class FillForSale>
+void BuildPooled(std::vector<engine::Ref<Button>>& pool, const engine::Ref<Button>& templateButton, engine::Transform* parent,
+                 const std::vector<std::shared_ptr<Owned>>& owned, const std::vector<std::shared_ptr<Store>>& forSale,
+                 FillOwned fillOwned, FillForSale fillForSale) {
+    std::erase_if(pool, [](const engine::Ref<Button>& button) { return !button; });
+    for (const auto& button : pool) button->gameObject().SetActive(false);
+    std::size_t next = 0;
+    const auto take = [&]() -> Button* {
+        if (next < pool.size()) return pool[next++].get();
+        Button* made = MakeFromTemplate(templateButton, parent);
+        if (!made) return nullptr;
+        pool.emplace_back(made);
+        ++next;
+        return made;
+    };
+    const auto show = [](Button& button, auto&& fill) {
+        button.ShowForSaleLook();
+        fill();
+        button.gameObject().SetActive(true);
+    };
+    for (std::size_t k = 0; k < owned.size(); ++k) {
+        Button* button = owned[k] ? take() : nullptr;
+        if (button) show(*button, [&] { fillOwned(*button, owned[k], static_cast<int>(k)); });
+    }
+    for (std::size_t i = 0; i < forSale.size(); ++i) {
+        if (!forSale[i]) continue;
+        const auto itemId = PF::FirstItemIdOf(*forSale[i]);
+        const bool isOwned = std::any_of(owned.begin(), owned.end(), [&](const auto& copy) { return copy && copy->ItemId == itemId; });
+        if (isOwned) continue;
+        Button* button = take();
+        if (button) show(*button, [&] { fillForSale(*button, forSale[i], static_cast<int>(i)); });
+    }
+}
+
+// A button back to its unselected look, by its kind.
+inline void Unhighlight(CustomizeSelectionButton& button) {
+    if (button.isOwned) button.ChangeStatusInventory(false);
+    else button.ChangeStatusEconomy(false);
+}
+
+// The clicked button is the one highlighted; the one before goes back to its unselected look.
+template <class Button>
+void MoveHighlight(engine::Ref<Button>& remembered, Button* clicked) {
+    Button* last = remembered.get();
+    if (last && last != clicked) Unhighlight(*last);
+    remembered = clicked;
+}
+
+// The remembered button unhighlighted and forgotten.
+template <class Button>
+void ForgetHighlight(engine::Ref<Button>& remembered) {
+    if (Button* last = remembered.get()) Unhighlight(*last);
+    remembered = nullptr;
 }
 
 }  // namespace customize_category
@@ -99,16 +226,7 @@ void CustomizeCategoryButton<Traits>::Set(const std::shared_ptr<StoreEntry>& ent
     ClearCustomizeData();
     if (Traits::kPicture && UIManager::Instance) UIManager::Instance->SetImageSpriteAsync(Traits::kPicture, barImage.get());
     _click.RemoveAll();
-    // A part without a price has nothing to be bought for: no price shows and the button takes no press.
-    if (!entry->SalePrice) {
-        screen_parts::SetText(priceText, "");
-        screen_parts::SetActive(priceBackground, false);
-        screen_parts::SetInteractable(selectButton, false);
-        return;
-    }
-    if (UIManager::Instance) UIManager::Instance->SetCurrencySpriteAsync(entry->SalePrice->CurrencyCode, priceImage.get());
-    // The store entry's own product, so a real-money price is the price of this part.
-    UIManager::SetCurrencyText(entry->PurchaseItemId.value_or(""), *entry->SalePrice, priceText.get());
+    if (!customize_category::ShowPrice(*this, *entry)) return;
     _click.Click(selectButton, {this, &CustomizeCategoryButton::CatalogueClick});
 }
 
@@ -149,11 +267,7 @@ void CustomizeCategoryPanel<Traits>::OnDisabled() {
 template <class Traits>
 void CustomizeCategoryPanel<Traits>::Show() {
     ActivePanel();
-    if (Button* last = lastSelectedButton.get()) {
-        if (last->isOwned) last->ChangeStatusInventory(false);
-        else last->ChangeStatusEconomy(false);
-    }
-    lastSelectedButton = nullptr;
+    customize_category::ForgetHighlight(lastSelectedButton);
     ParseInventoryAndEconomy();
     Traits::Build().Call();
     Events::UIMenu::ShowMyTrucksCustomizeShopPanel.Call(true);
@@ -170,25 +284,14 @@ void CustomizeCategoryPanel<Traits>::ParseInventoryAndEconomy() {
     inventoryList.push_back(Traits::NoneEntry(truckItemId));
     const PlayFabManager* backend = PlayFabManager::Instance.get();
     if (!backend) return;
-    for (const auto& entry : backend->pfEconomy.*Traits::StoreCache()) {
-        if (!entry) continue;
-        const auto kind = cc::CatalogueItemOf<typename Traits::Kind>(*entry);
-        if (!kind || !Traits::Fits(*kind, truckItemId)) continue;
-        economyList.push_back(entry);
-        for (const auto& copy : backend->pfInventory.*Traits::OwnedCache()) {
-            if (!copy || copy->ItemId != kind->ItemId || Traits::TruckOf(*copy) != selected) continue;
-            inventoryList.push_back(copy);
-            break;
-        }
-    }
+    cc::GatherEntries<typename Traits::Kind>(
+        backend->pfEconomy.*Traits::StoreCache(), backend->pfInventory.*Traits::OwnedCache(), selected, &Traits::TruckOf,
+        [&](const typename Traits::Kind& kind) { return Traits::Fits(kind, truckItemId); }, inventoryList, economyList);
 }
 
 template <class Traits>
 typename Traits::Button* CustomizeCategoryPanel<Traits>::MakeButton() {
-    if (!selectionButtonTemplate) return nullptr;
-    engine::GameObject* made = engine::BuiltIn::Instantiate(&selectionButtonTemplate->gameObject(),
-                                                            barContentParent ? &barContentParent->gameObject() : nullptr);
-    Button* button = made ? made->Get<Button>() : nullptr;
+    Button* button = customize_category::MakeFromTemplate(selectionButtonTemplate, barContentParent.get());
     if (button) buttonList.emplace_back(button);
     return button;
 }
@@ -240,12 +343,7 @@ void CustomizeCategoryPanel<Traits>::ClearBarContentCanvas() {
 
 template <class Traits>
 void CustomizeCategoryPanel<Traits>::MoveHighlight(Button* clicked) {
-    Button* last = lastSelectedButton.get();
-    if (last && last != clicked) {
-        if (last->isOwned) last->ChangeStatusInventory(false);
-        else last->ChangeStatusEconomy(false);
-    }
-    lastSelectedButton = clicked;
+    customize_category::MoveHighlight(lastSelectedButton, clicked);
 }
 
 }  // namespace Jov

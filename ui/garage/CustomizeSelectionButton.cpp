@@ -83,14 +83,14 @@ void CustomizeSelectionButton::ChangeStatusInventory(bool state) {
         if (isEquipped) Apply(this->*row.whenEquipped, row.equippedRule, state);
         else Apply(this->*row.whenNotEquipped, row.notEquippedRule, state);
     }
-    SizePicture(state ? kSelectedOwned : kUnselected);
+    SizePicture(state ? selectedOwnedFrame : unselectedFrame);
 }
 
 void CustomizeSelectionButton::ChangeStatusEconomy(bool state) {
     if (!isNull) screen_parts::SetActive(priceBackground, true);
     for (const EconomyLookRow& row : kEconomyLook)
         if (!row.priced || !isNull) Apply(this->*row.part, row.rule, state);
-    SizePicture(state ? kSelectedForSale : kUnselected);
+    SizePicture(state ? selectedForSaleFrame : unselectedFrame);
 }
 
 void CustomizeSelectionButton::ShowOwnedPlates() {
@@ -102,6 +102,19 @@ void CustomizeSelectionButton::ShowNoneCaption() {
     screen_parts::SetActive(noneText, true);
     screen_parts::SetActive(barImage, false);
     screen_parts::SetActive(priceBackground, false);
+}
+
+void CustomizeSelectionButton::ShowForSaleLook() {
+    isOwned = isNull = isEquipped = false;
+    for (const auto* shown : {&passiveImage, &priceBackgroundPassiveImage}) screen_parts::SetActive(*shown, true);
+    for (const auto* hidden : {&activeImage, &equippedImage, &equippedTickImage, &priceBackgroundActiveImage})
+        screen_parts::SetActive(*hidden, false);
+    screen_parts::SetActive(priceBackground, true);
+    screen_parts::SetActive(ownedBackground, false);
+    screen_parts::SetActive(equippedBackground, false);
+    screen_parts::SetActive(noneText, false);
+    screen_parts::SetActive(barImage, true);
+    SizePicture(unselectedFrame);
 }
 
 void CustomizeSelectionButton::UpdateOrderText(int number) {

@@ -33,10 +33,13 @@ public:
     static constexpr PictureFrame kSelectedOwned{350, 260, 0, 17};
     static constexpr PictureFrame kSelectedForSale{400, 260, 0, 17};
     static constexpr PictureFrame kUnselected{350, 230, 0, -6.5f};
+    // The square pictures of the horns and the window tints.
+    static constexpr PictureFrame kSelectedSquare{225, 225, 0, 20};
+    static constexpr PictureFrame kUnselectedSquare{200, 200, 0, 0};
 
     // An owned entry (or the none entry) selected or not; the fitted plate's images for a fitted entry, the
-    // owned plate's otherwise.
-    void ChangeStatusInventory(bool state);
+    // owned plate's otherwise. A category whose owned look has more parts states its own.
+    virtual void ChangeStatusInventory(bool state);
     // An entry for sale selected or not; the none entry shows no price plate.
     void ChangeStatusEconomy(bool state);
     // The number shown, on all three number texts.
@@ -48,6 +51,9 @@ public:
     void ShowOwnedPlates();
     // The none entry's caption in place of a picture, and no price.
     void ShowNoneCaption();
+    // A pooled button refilled for another entry: the for-sale look, unselected, with no flag left over from
+    // the entry it showed before.
+    void ShowForSaleLook();
 
     std::string ItemId;
     engine::Ref<engine::Image> barImage;
@@ -69,11 +75,20 @@ public:
     bool isEquipped = false;
     // The number shown; 0 while none is.
     int order = 0;
+    // The picture's frames of this category's looks.
+    PictureFrame selectedOwnedFrame = kSelectedOwned;
+    PictureFrame selectedForSaleFrame = kSelectedForSale;
+    PictureFrame unselectedFrame = kUnselected;
 
     ENGINE_COPYABLE_DECLARED;
 
 protected:
     void SizePicture(const PictureFrame& frame);
+    // A category whose picture has one selected frame for both looks.
+    void UseFrames(const PictureFrame& selected, const PictureFrame& unselected) {
+        selectedOwnedFrame = selectedForSaleFrame = selected;
+        unselectedFrame = unselected;
+    }
     // The one click listener of the select button, replaced at every fill.
     ControlHooks _click;
 };

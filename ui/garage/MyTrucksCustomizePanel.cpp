@@ -18,6 +18,7 @@
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/ScreenParts.h"
 #include "ui/garage/ColorPickerPanel.h"
+#include "ui/garage/MyTrucksCustomizeAccessoryPanel.h"
 #include "ui/garage/MyTrucksCustomizeBarPanel.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/garage/MyTrucksCustomizeRimPanel.h"
@@ -91,9 +92,14 @@ const std::vector<Hub::CategoryRow>& Hub::Categories() {
 
 void Hub::OnCreated() {
     JovPanel::OnCreated();
+    screen_parts::SetActive(interiorTouchArea, false);
+}
+
+// A scene coming in creates the hub before the objects under it are active, so the bridges among its active
+// children are looked for once they all are.
+void Hub::OnStarted() {
     colorPickerPanelList.clear();
     for (ColorPickerPanel* bridge : gameObject().FindAllBelow<ColorPickerPanel>()) colorPickerPanelList.emplace_back(bridge);
-    screen_parts::SetActive(interiorTouchArea, false);
 }
 
 void Hub::OnEnabled() {
@@ -152,7 +158,7 @@ void Hub::HideAllPanels() {
 
 void Hub::ResetColorPickerPanels() {
     for (const auto& bridge : colorPickerPanelList)
-        if (bridge) bridge->ResetTarget();
+        if (bridge) bridge->ResetSelectionButton();
 }
 
 void Hub::SetMyTrucksCustomizePanel() {
@@ -259,17 +265,24 @@ void Hub::CategoryClick(Category category) {
                 SetRimPanelObject(false);
             });
             break;
-        case Category::Accessory:
+        case Category::Accessory: {
             SetMainCameraLight(true);
             SetDepthOfField(false);
+            MyTrucksCustomizeAccessoryPanel* accessories = AccessoryPanel();
+            if (accessories && accessories->accessoryContentParent)
+                accessories->accessoryContentParent->gameObject().SetActive(false);
             ShowPanel(panel);
             SetTouchAreas(false, true);
             Menu::ShowMyTrucksCustomizeAccessoryPanel.Call();
             ShowCart(true);
             Camera(row.camera);
-            // The accessory kinds' own item list comes with the accessory page; until then back goes to the base.
-            SetBackAction([this] { BackToBaseViewWith(true, false); });
+            // From a slot's list back to the chooser, and from the chooser out of the category.
+            SetBackAction([this] {
+                MyTrucksCustomizeAccessoryPanel* open = AccessoryPanel();
+                if (!open || !open->CloseSlotList()) BackToBaseViewWith(true, false);
+            });
             break;
+        }
         case Category::Bar:
             HideAllPanels();
             screen_parts::SetActive(touchArea, false);
@@ -286,8 +299,15 @@ void Hub::CategoryClick(Category category) {
             SetBackAction([this] { BackToBaseViewWith(true); });
             break;
         case Category::WindowTint:
+            // A tint carries the colour the player picks for it: the picker shows beside the list, as for rims,
+            // and the outside touch area, which would lie over it, stays off.
+            SetColorPickerParent(true);
             open(Menu::ShowMyTrucksCustomizeWindowTintPanel, true);
+            screen_parts::SetActive(touchArea, false);
             ResetColorPickerPanels();
+            if (colorPicker)
+                PanelActivator::ActivePanelWithFade(engine::Ref<engine::PanelGroup>(colorPicker->group()), kPanelFadeSeconds, 0);
+            SetBackAction([this] { BackToBaseViewWith(true); });
             break;
         case Category::Horn: open(Menu::ShowMyTrucksCustomizeHornPanel, true); break;
         case Category::Led:
@@ -317,6 +337,10 @@ void Hub::CategoryClick(Category category) {
             break;
         case Category::TuningStance: open(Menu::ShowMyTrucksCustomizeTuningStancePanel, false); break;
     }
+}
+
+MyTrucksCustomizeAccessoryPanel* Hub::AccessoryPanel() const {
+    return accessoryPanel ? accessoryPanel->gameObject().Get<MyTrucksCustomizeAccessoryPanel>() : nullptr;
 }
 
 void Hub::OnBarPanelShown() {

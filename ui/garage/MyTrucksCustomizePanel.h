@@ -26,6 +26,7 @@ class HSVPicker;
 namespace Jov {
 
 class ColorPickerPanel;
+class MyTrucksCustomizeAccessoryPanel;
 
 // The customisation hub: the screen from which the player customises the selected truck. Its base view holds
 // the eleven category buttons; a category button hides the other views, shows its category (which fills
@@ -63,6 +64,7 @@ public:
     static constexpr float kLeavingFocusDistance = 20;
 
     void OnCreated() override;
+    void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -117,6 +119,7 @@ private:
     void SetPaintMode(int mode);
     void ShowColorPicker();
     void OnBarPanelShown();
+    MyTrucksCustomizeAccessoryPanel* AccessoryPanel() const;
     void OnBarMountPicked();
 
     std::function<void()> _backAction;
