@@ -15,6 +15,7 @@
 #include "core/scene/MenuManager.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -189,6 +190,26 @@ TEST_F(CompanyGarageTest, TheChangeLocationButtonLeavesTheGarageForTheMainMenuFr
     EXPECT_TRUE(sky->gameObject().activeSelf());
     EXPECT_FALSE(menu->companyRootPanel->activeSelf());
     EXPECT_EQ(heard->events, std::vector<std::string>{"main menu"});
+}
+
+// The upgrade screen and the hub opened from the carousel go back to the main menu: the garage closes behind.
+TEST_F(CompanyGarageTest, BackFromAScreenOpenedInTheGarageClosesTheGarage) {
+    for (const bool upgrade : {true, false}) {
+        SCOPED_TRACE(upgrade ? "the upgrade screen" : "the hub");
+        OpenCompany();
+        const engine::Ref<engine::GameObject> garage = Jov::MenuManager::Instance->companyShowroomObj;
+        ASSERT_TRUE(Tap(upgrade ? carousel->myTrucksUpgradeButton : carousel->myTrucksCustomizeButton));
+        StepSeconds(1);
+        EXPECT_TRUE(garage) << "the garage stays while its screens are open";
+        engine::Input::Test::PressKey(engine::Key::Escape);
+        Step();
+        engine::Input::Test::ReleaseKey(engine::Key::Escape);
+        StepSeconds(1);
+        EXPECT_FALSE(garage);
+        EXPECT_TRUE(Jov::EnvironmentManagerGame::Instance->todSkyGame->gameObject().activeSelf());
+        EXPECT_FALSE(menu->companyRootPanel->activeSelf());
+        EXPECT_TRUE(Opaque(menu->MainMenuPanel));
+    }
 }
 
 // An arrow pressed just before the garage is left loses the routine that would wake it: the next opening wakes it.

@@ -22,6 +22,7 @@
 #include "ui/garage/MyTrucksCustomizeBarPanel.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/garage/MyTrucksCustomizeRimPanel.h"
+#include "ui/garage/MyTrucksPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 #include "world/CharacterPool.h"
@@ -360,6 +361,7 @@ void Hub::OnBarMountPicked() {
 
 void Hub::LeaveHub() {
     PanelActivator::DeActivePanel(canvasGroup);
+    MyTrucksPanel::CloseCompanyGarage();
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
     if (menu && menu->MainMenuPanel) {
         menu->MainMenuPanel->setInteractable(true);

@@ -147,7 +147,11 @@ void MyTrucksPanel::BindChangeLocation() {
     _changeLocation.Click(changeLocationButton, {this, &MyTrucksPanel::LeaveCompanyGarage});
 }
 
-void MyTrucksPanel::LeaveCompanyGarage() {
+void MyTrucksPanel::LeaveCompanyGarage() { CloseCompanyGarage(); }
+
+bool MyTrucksPanel::CloseCompanyGarage() {
+    UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    if (!menu || !menu->companyRootPanel || !menu->companyRootPanel->activeSelf()) return false;
     HideCompanyPanel();
     if (MenuManager* manager = MenuManager::Instance.get(); manager && manager->companyShowroomObj)
         engine::World::Destroy(manager->companyShowroomObj.get());
@@ -155,7 +159,8 @@ void MyTrucksPanel::LeaveCompanyGarage() {
         environment->todSkyGame->gameObject().SetActive(true);
     // The main menu comes back with its own show, which also brings the menu truck back to its spot.
     Menu::ShowMainMenuPanel.Call();
-    if (UIManagerMenu* menu = UIManagerMenu::Instance.get()) screen_parts::SetActive(menu->companyRootPanel, false);
+    menu->companyRootPanel->SetActive(false);
+    return true;
 }
 
 void MyTrucksPanel::SetButtonStates() {

@@ -55,9 +55,12 @@ public:
     void ClickBlock(const engine::Ref<engine::Button>& button, float delay);
     void SetButtonStates();
     void ShowMainMenuPanel();
-    // Out of the company garage: its group hidden, its object destroyed, the sky back, the company root off,
-    // and the main menu shown again.
+    // The change-location button: out of the company garage.
     void LeaveCompanyGarage();
+    // When the company garage is open: its group hidden, its object destroyed, the sky back, the main menu shown
+    // again and the company root off; false when it was not open. The screens the carousel opens (upgrades, the
+    // hub) go back to the main menu, and call this on the way, so the garage never stays behind the menu.
+    static bool CloseCompanyGarage();
 
     // The owned trucks, the backend client's own list; empty without a backend client.
     static const TruckList& InventoryTruckList();

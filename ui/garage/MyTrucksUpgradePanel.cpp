@@ -27,6 +27,7 @@
 #include "ui/framework/PanelActivator.h"
 #include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
+#include "ui/garage/MyTrucksPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
@@ -211,6 +212,7 @@ void Panel::BackButtonClick() {
     UIManagerMenu* menu = UIManagerMenu::Instance.get();
     if (!menu || (menu->lastPanel != kUpgrade && menu->firstLockedPanel != kUpgrade)) return;
     PanelActivator::DeActivePanel(canvasGroup);
+    MyTrucksPanel::CloseCompanyGarage();
     PanelActivator::ActivePanelWithFade(menu->MainMenuPanel, kMainMenuFadeSeconds, 0);
     if (CameraManager* cameras = CameraManager::Instance.get()) {
         cameras->currentCameraPool->jovCameraType = JovCameraType::CinematicMenu;
