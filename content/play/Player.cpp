@@ -18,6 +18,7 @@
 #include "content/play/CartReadout.h"
 #include "content/play/CharacterPageReadout.h"
 #include "content/play/ConsentReadout.h"
+#include "content/play/DailyLoginVipReadout.h"
 #include "content/play/DriveReadout.h"
 #include "content/play/DriverPanelsReadout.h"
 #include "content/play/EncounterReadout.h"
@@ -345,17 +346,21 @@ bool SwitchUnderWay() {
 
 bool TakesTouches(const engine::GameObject& element);
 
-// Of the buttons of that name (pages of one screen may each have their own), the one on the page shown, else
-// the first.
+// Of the buttons of that name (pages of one screen may each have their own, and the cells of a list one each),
+// the one on the page shown that takes a press, else one on the page shown, else the first.
 engine::Button* ButtonNamed(const engine::GameObject& under, const std::string& what) {
     engine::Button* first = nullptr;
+    engine::Button* shown = nullptr;
     for (engine::Button* button : under.FindAllBelow<engine::Button>()) {
         const std::string& name = button->gameObject().name();
         if (!SameWord(name, what) && !SameWord(name, what + "Button")) continue;
-        if (TakesTouches(button->gameObject())) return button;
+        if (TakesTouches(button->gameObject())) {
+            if (button->interactable()) return button;
+            if (!shown) shown = button;
+        }
         if (!first) first = button;
     }
-    return first;
+    return shown ? shown : first;
 }
 
 // The one button below an active object of that name (a list row named after what it offers); none when
@@ -473,6 +478,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<WatchToEarnReadout>()),
                  own(std::make_unique<LuckyWheelReadout>()),
                  own(std::make_unique<SpecialOfferReadout>()),
+                 own(std::make_unique<DailyLoginVipReadout>()),
                  settings,
                  own(std::make_unique<DriverPanelsReadout>()),
                  pause,
