@@ -1,6 +1,6 @@
 # The garage calls: the pro pack bought from the store adds its cash and diamonds; the horn, whose category asks
 # for the pack, is bought through the hub's cart with cash and fitted; then the engine at level 1 after its
-# upgrade, and the day's daily-login cash added. The shipped seed: the starter truck with CM 30,000 and 20
+# upgrade; before it, the day's daily-login cash added, claimed on its screen, which ends the tutorial. The shipped seed: the starter truck with CM 30,000 and 20
 # diamonds; the pack grants CM 50,000 and 100 diamonds; horn_001 costs CM 2,000, the first engine level CM 5,000,
 # and day 1 of the daily login pays CM 12,500. Each call is covered by the waiting overlay until its answer.
 set(expected
@@ -12,8 +12,12 @@ set(expected
     "Balances: cash 78,000, diamonds 120, truck coins 0\nFitted: "
     "horn horn_001"
     "Screen: MainMenu"
-    "> upgrade engine\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 73,000,"
-    "Truck truck_daf_xf_018: engine 1,"
-    "> claim-daily-login\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 85,500,")
+    "> claim-daily-login\nProfile state: Done\nScreen: DailyLogin"
+    "Waiting overlay shown (full)"
+    "Waiting overlay closed\nBalances: cash 90,500,"
+    "Daily login congratulations: Day 1, 12500 Cash"
+    "Screen: MainMenu"
+    "> upgrade engine\nWaiting overlay shown (full)\nWaiting overlay closed\nBalances: cash 85,500,"
+    "Truck truck_daf_xf_018: engine 1,")
 # The new player stays below every achievement's threshold after the upgrade, the horn and the daily prize.
 set(unexpected "Achievement reached")

@@ -87,12 +87,16 @@ namespace content::play {
 //   buy-part <item> [colour] buy and fit the store's part with that catalogue item id (colour RRGGBB)
 //   equip-part <item> [colour]  fit the first owned part of that catalogue item
 //
-// Garage and reward commands, raised as the garage, VIP and daily-login screens raise them; each waits for
-// the backend's answer, then prints the balances and the selected truck's levels and fitted parts:
+// Garage and reward commands; each waits for the backend's answer, then prints the balances and the selected
+// truck's levels and fitted parts. The garage's are raised as its screens raise them:
 //   upgrade <kind>           one level of engine, turbo, tire, gearbox, suspension or fueltank
 //   set-stance <h> <camber>  the tuning stance, two decimals as the garage writes them
-//   claim-daily-login        claim the day's daily-login prize (no argument)
-//   fill-vip <segments>      fill the VIP bar up to that many segments
+// The reward screens' are pressed as a player presses them, from the main menu and back to it:
+//   claim-daily-login        the daily-login button, the claim of today's day, the congratulations closed and
+//                            the screen's back button (no argument)
+//   fill-vip <segments>      the VIP button, the page's fill button, the fill screen's increase or decrease
+//                            until the bar asks for that many segments (as far as it goes), its fill button, and
+//                            the page's back button; a fill the balance does not cover leaves its error dialog
 //
 // The showroom and the garage's preview; each waits until the truck is dressed, then prints its parts:
 //   showroom-truck <item>    show the catalogue truck with that item id in the showroom, as it asks for it

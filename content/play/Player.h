@@ -80,6 +80,12 @@ private:
     // buy-part, equip-part and preview-part, as a player does them: the main menu's customise button, the
     // part's category, its list button, Confirm (not for a preview), and the hub's back button to the main menu.
     bool ThroughHub(const Action& action);
+    // claim-daily-login and fill-vip, as a player does them from the main menu: the screen's button, its claim
+    // or its fill screen's buttons, the backend's answer, and the screen's way back, so the commands chain.
+    bool ClaimDailyLogin(const Action& action);
+    bool FillVip(const Action& action);
+    // Presses the button once a finger can reach it where it lies.
+    bool TapWhenReachable(const engine::Ref<engine::Button>& button, const std::string& where, const std::string& what);
     // A slider of the shown screen moved to the action's value once a finger can reach it.
     bool SetSlider(const Action& action);
     bool StepUntil(const std::function<bool()>& condition, const std::string& waitingFor);
