@@ -3,6 +3,7 @@
 // without a campaign, with a complete one and with one too short for its weeks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "liveops/DailyLoginAnimation.h"
 #include "liveops/DailyLoginCongratulationsPanel.h"
 #include "liveops/DailyLoginPanel.h"
 #include "liveops/DailyLoginRewardItem.h"
@@ -30,6 +34,8 @@
 #include "models/values/JovTimeData.h"
 #include "platform/backend/service/PlayerRecords.h"
 #include "platform/backend/service/ServiceTime.h"
+#include "platform/uieffects/UIShiny.h"
+#include "support/EngineTest.h"
 #include "support/Tap.h"
 #include "ui/framework/JovUIButton.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -256,6 +262,39 @@ TEST_F(DailyLoginTest, TheBackKeyClosesTheScreenOnlyWhileItIsShown) {
     Step();
     EXPECT_FALSE(menu->dailyLoginPanel->activeSelf());
     EXPECT_EQ(menu->lastPanel, "mainMenu");
+}
+
+class DailyLoginAnimationTest : public testing_support::EngineTest {};
+
+TEST_F(DailyLoginAnimationTest, TheIconShinesThenRocksToEachSideAndUprightAndStartsOver) {
+    engine::GameObject* button = NewObject("DailyLoginButton");
+    auto* icon = engine::GameObject::Create("Icon", button)->Add<engine::Image>();
+    auto* shine = icon->gameObject().Add<platform::uieffects::UIShiny>();
+    auto* swing = button->Add<Jov::DailyLoginAnimation>();
+    swing->dailyLoginImage = icon;
+    swing->restartTime = 1;
+    swing->duration = 0.5f;
+    swing->rotateValue = 20;
+    const auto angle = [icon] {
+        const float z = icon->transform().localEulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    };
+    Step();
+    EXPECT_EQ(shine->Plays(), 1);
+    StepSeconds(0.9);
+    EXPECT_NEAR(angle(), 0, 0.01f) << "still in its pause";
+    // Four swings of half a second: out to +20, over to -20, back to +20 and upright.
+    float highest = 0, lowest = 0;
+    for (int frame = 0; frame < 130; ++frame) {
+        Step();
+        highest = std::max(highest, angle());
+        lowest = std::min(lowest, angle());
+    }
+    EXPECT_NEAR(highest, 20, 0.5f);
+    EXPECT_NEAR(lowest, -20, 0.5f);
+    EXPECT_NEAR(angle(), 0, 0.5f);
+    StepSeconds(0.2);
+    EXPECT_EQ(shine->Plays(), 2) << "the next cycle";
 }
 
 }  // namespace daily_login_test
