@@ -5,7 +5,6 @@
 
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/UICommon.h"
-#include "core/localization/LocalizationManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "liveops/DailyLoginPrizeHelper.h"
@@ -15,7 +14,6 @@
 #include "models/json/ModelEnum.h"
 #include "models/profile/ProfileDailyLogin.h"
 #include "ui/framework/JovUIButton.h"
-#include "ui/framework/UIManager.h"
 
 namespace Jov {
 
@@ -24,17 +22,7 @@ namespace M = MAVO3::Server::Domain::Models;
 ENGINE_COPYABLE_DEFINE(DailyLoginCongratulationsPanel, JovPanel, dayText, itemCount, itemName, itemBackground, itemImage,
                        closeButton);
 
-namespace {
-
-void SetSprite(const std::string& key, const engine::Ref<engine::Image>& image) {
-    if (image && UIManager::Instance) UIManager::Instance->SetImageSpriteAsync(key, image.get());
-}
-
-void SetLocalized(const std::string& key, const engine::Ref<engine::Text>& text, const std::string& suffix = "") {
-    if (text && LocalizationManager::Instance) LocalizationManager::Instance->SetTextAsync(key, text.get(), suffix);
-}
-
-}  // namespace
+using Prize = Helper::DailyLoginPrizeHelper;
 
 void DailyLoginCongratulationsPanel::OnEnabled() {
     _hooks.Add(Events::UICommon::ShowDailyLoginRewardClaimPanel,
@@ -49,22 +37,22 @@ void DailyLoginCongratulationsPanel::OnDisabled() {
 void DailyLoginCongratulationsPanel::ShowDailyLoginRewardClaimPanel(bool, M::DailyLoginData& day) {
     const PlayFabManager* backend = PlayFabManager::Instance.get();
     const auto& profile = backend ? backend->pfProfile.profileDailyLogin : nullptr;
-    SetLocalized("day_key", dayText, " " + std::to_string(profile ? profile->DailyLoginCount : 0));
+    Prize::SetText("day_key", dayText.get(), " " + std::to_string(profile ? profile->DailyLoginCount : 0));
     if (day.prizeCurrencyList)
         for (const auto& currency : *day.prizeCurrencyList) {
             if (!currency) continue;
             const std::string code(M::ModelEnum::Name(currency->CurrencyCode));
-            SetSprite("daily_login_" + code, itemImage);
+            Prize::SetSprite("daily_login_" + code, itemImage.get());
             if (itemCount) itemCount->setText(std::to_string(currency->Amount));
-            SetLocalized(code, itemName);
-            if (itemBackground) SetSprite("daily_login_" + code + "_background", itemBackground);
+            Prize::SetText(code, itemName.get());
+            if (itemBackground) Prize::SetSprite("daily_login_" + code + "_background", itemBackground.get());
         }
     if (day.prizeList)
         for (const auto& prize : *day.prizeList) {
             if (!prize) continue;
-            Helper::DailyLoginPrizeHelper::SetDailyLoginPrize(*prize, itemImage.get(), itemCount.get());
-            SetLocalized(prize->ItemId.value_or(""), itemName);
-            if (itemBackground) SetSprite("daily_login_TC_background", itemBackground);
+            Prize::SetDailyLoginPrize(*prize, itemImage.get(), itemCount.get());
+            Prize::SetText(prize->ItemId.value_or(""), itemName.get());
+            if (itemBackground) Prize::SetSprite("daily_login_TC_background", itemBackground.get());
         }
     if (!closeButton) return;
     closeButton->onClick.RemoveAllListeners();

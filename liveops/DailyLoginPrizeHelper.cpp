@@ -1,6 +1,7 @@
 #include "liveops/DailyLoginPrizeHelper.h"
 
 #include "backend/PlayFabManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/content/DailyLoginPrize.h"
@@ -28,7 +29,15 @@ void DailyLoginPrizeHelper::SetProperties(const M::EconomyItem<M::IEconomyItem>&
     const auto truck = M::AsEconomyKind<M::EconomyTruck>(entry.EconomyItemList->front());
     if (!truck) return;
     if (count) count->setText("");
-    if (image && UIManager::Instance) UIManager::Instance->SetImageSpriteAsync(truck->ItemId.value_or(""), image);
+    SetSprite(truck->ItemId.value_or(""), image);
+}
+
+void DailyLoginPrizeHelper::SetSprite(const std::string& key, engine::Image* image) {
+    if (image && UIManager::Instance) UIManager::Instance->SetImageSpriteAsync(key, image);
+}
+
+void DailyLoginPrizeHelper::SetText(const std::string& key, engine::Text* text, const std::string& suffix) {
+    if (text && LocalizationManager::Instance) LocalizationManager::Instance->SetTextAsync(key, text, suffix);
 }
 
 }  // namespace Jov::Helper

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Image;
 class Text;
@@ -26,6 +28,10 @@ public:
     static void SetProperties(
         const MAVO3::Server::Domain::Models::EconomyItem<MAVO3::Server::Domain::Models::IEconomyItem>& entry,
         const MAVO3::Server::Domain::Models::DailyLoginPrize& prize, engine::Text* count, engine::Image* image);
+
+    // The daily-login parts' picture and text requests; nothing for a part the scene left out.
+    static void SetSprite(const std::string& key, engine::Image* image);
+    static void SetText(const std::string& key, engine::Text* text, const std::string& suffix = "");
 };
 
 }  // namespace Jov::Helper

@@ -3,7 +3,6 @@
 #include "backend/PlayFabManager.h"
 #include "core/events/groups/UICommon.h"
 #include "core/helpers/NumberFloatManager.h"
-#include "core/localization/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,7 +13,6 @@
 #include "models/content/DailyLoginPrize.h"
 #include "models/economy/JovCurrency.h"
 #include "models/json/ModelEnum.h"
-#include "ui/framework/UIManager.h"
 
 namespace Jov {
 
@@ -23,25 +21,15 @@ namespace M = MAVO3::Server::Domain::Models;
 ENGINE_COPYABLE_DEFINE(DailyLoginRewardItem, engine::Component, ItemId, dayText, itemCount, itemName, itemBackground,
                        itemImage, boughtFilter, claimButton, utcNow);
 
-namespace {
-
-void SetSprite(const std::string& key, const engine::Ref<engine::Image>& image) {
-    if (image && UIManager::Instance) UIManager::Instance->SetImageSpriteAsync(key, image.get());
-}
-
-void SetLocalized(const std::string& key, const engine::Ref<engine::Text>& text, const std::string& suffix = "") {
-    if (text && LocalizationManager::Instance) LocalizationManager::Instance->SetTextAsync(key, text.get(), suffix);
-}
-
-}  // namespace
+using Prize = Helper::DailyLoginPrizeHelper;
 
 void DailyLoginRewardItem::Set(const M::JovCurrency& currency, int dayCount) {
     const std::string code(M::ModelEnum::Name(currency.CurrencyCode));
     ItemId = code + std::to_string(currency.Amount);
     gameObject().setName(ItemId);
-    SetSprite("daily_login_" + code, itemImage);
-    if (itemBackground) SetSprite("daily_login_" + code + "_background", itemBackground);
-    SetLocalized(code, itemName);
+    Prize::SetSprite("daily_login_" + code, itemImage.get());
+    if (itemBackground) Prize::SetSprite("daily_login_" + code + "_background", itemBackground.get());
+    Prize::SetText(code, itemName.get());
     if (itemCount) itemCount->setText(NumberFloatManager::NumberWithComma(static_cast<float>(currency.Amount)));
     SetImageSize(kPrizeImageSize);
     SetDayAndListener(dayCount);
@@ -50,9 +38,9 @@ void DailyLoginRewardItem::Set(const M::JovCurrency& currency, int dayCount) {
 void DailyLoginRewardItem::Set(const M::DailyLoginPrize& prize, int dayCount) {
     ItemId = prize.ItemId.value_or("");
     gameObject().setName(ItemId);
-    if (itemBackground) SetSprite("daily_login_TC_background", itemBackground);
-    SetLocalized(ItemId, itemName);
-    Helper::DailyLoginPrizeHelper::SetDailyLoginPrize(prize, itemImage.get(), itemCount.get());
+    if (itemBackground) Prize::SetSprite("daily_login_TC_background", itemBackground.get());
+    Prize::SetText(ItemId, itemName.get());
+    Prize::SetDailyLoginPrize(prize, itemImage.get(), itemCount.get());
     SetSizeForTruck(prize);
     SetDayAndListener(dayCount);
 }
@@ -66,7 +54,7 @@ void DailyLoginRewardItem::SetImageSize(float size) {
 }
 
 void DailyLoginRewardItem::SetDayAndListener(int dayCount) {
-    SetLocalized("day_key", dayText, " " + std::to_string(dayCount));
+    Prize::SetText("day_key", dayText.get(), " " + std::to_string(dayCount));
     if (!claimButton) return;
     claimButton->onClick.RemoveAllListeners();
     claimButton->onClick.AddListener({this, &DailyLoginRewardItem::OnClaim});

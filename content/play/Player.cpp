@@ -740,12 +740,15 @@ bool Player::TapWhenReachable(const engine::Ref<engine::Button>& button, const s
     return Tap(*button, where, what);
 }
 
+bool Player::OnMainMenu(const std::string& where, const std::string& refusal) {
+    if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + refusal);
+    return StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                     "the main menu");
+}
+
 bool Player::ClaimDailyLogin(const Action& action) {
     const std::string where = "line " + std::to_string(action.line) + ": ";
-    if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + "the daily login is claimed in the menu");
-    if (!StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
-                   "the main menu"))
-        return false;
+    if (!OnMainMenu(where, "the daily login is claimed in the menu")) return false;
     const Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
     const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
     if (!mainMenu || !mainMenu->dailyLoginButton || !mainMenu->dailyLoginButton->gameObject().activeInHierarchy() ||
@@ -777,10 +780,7 @@ bool Player::ClaimDailyLogin(const Action& action) {
 
 bool Player::FillVip(const Action& action) {
     const std::string where = "line " + std::to_string(action.line) + ": ";
-    if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + "the VIP bar is filled in the menu");
-    if (!StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
-                   "the main menu"))
-        return false;
+    if (!OnMainMenu(where, "the VIP bar is filled in the menu")) return false;
     const Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
     const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
     const engine::Ref<engine::Button> open(mainMenu ? ButtonNamed(mainMenu->gameObject(), "Vip") : nullptr);

@@ -84,6 +84,8 @@ private:
     // or its fill screen's buttons, the backend's answer, and the screen's way back, so the commands chain.
     bool ClaimDailyLogin(const Action& action);
     bool FillVip(const Action& action);
+    // Waits for the main menu to come in; fails with `refusal` outside the menu scene.
+    bool OnMainMenu(const std::string& where, const std::string& refusal);
     // Presses the button once a finger can reach it where it lies.
     bool TapWhenReachable(const engine::Ref<engine::Button>& button, const std::string& where, const std::string& what);
     // A slider of the shown screen moved to the action's value once a finger can reach it.

@@ -133,12 +133,7 @@ void BuildDailyLogin(Jov::UIManagerMenu& menu, GameObject* canvas) {
     Cover(screen);
     auto* page = screen->Add<Jov::DailyLoginPanel>();
     page->canvasGroup = screen->Get<engine::PanelGroup>();
-    GameObject* base = Placed("BasePanel", screen, {}, {1920, 1080});
-    base->transform().setLocalScale({0.9f, 0.9f, 0.9f});
-    auto* opening = base->Add<engine::TweenAnimation>();
-    opening->kind = engine::TweenAnimation::Kind::Scale;
-    opening->endValue = {1, 1, 1};
-    opening->duration = 0.2f;
+    GameObject* base = menu_widgets::OpeningBase(screen, {1920, 1080});
     page->basePanel = base;
     BuildCalendar(*page, base);
     page->backButton = PageButton<Jov::JovUIButton>("BackButton", screen, {-850, 450}, {150, 100});
