@@ -28,7 +28,7 @@ class PlayerEvents;
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
 // scene switch and world-ready signal, the backend's errors, the error dialogs, the waiting overlay, the scene
-// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock, each auto-save, the interstitial's countdown, the ads shown, the watch-to-earn screen, the score pop-up, the record banners, the cash counter, the phone and the world's gravity, the achievements reached and the mission-complete screen. The game must be booted (its start-up scene requested); each step call runs one
+// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock, each auto-save, the interstitial's countdown, the ads shown, the watch-to-earn screen, the daily-login and VIP screens, the score pop-up, the record banners, the cash counter, the phone and the world's gravity, the achievements reached and the mission-complete screen. The game must be booted (its start-up scene requested); each step call runs one
 // frame.
 class Player {
 public:

@@ -37,7 +37,10 @@
 #include "platform/uieffects/UIShiny.h"
 #include "support/EngineTest.h"
 #include "support/Tap.h"
+#include "core/events/EventHooks.h"
+#include "core/events/groups/UIMenu.h"
 #include "ui/framework/JovUIButton.h"
+#include "ui/garage/ShowroomPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace daily_login_test {
@@ -262,6 +265,37 @@ TEST_F(DailyLoginTest, TheBackKeyClosesTheScreenOnlyWhileItIsShown) {
     Step();
     EXPECT_FALSE(menu->dailyLoginPanel->activeSelf());
     EXPECT_EQ(menu->lastPanel, "mainMenu");
+}
+
+// Counts the showroom's closes.
+class ShowroomClosed : public engine::Component {
+public:
+    void OnEnabled() override {
+        _hooks.AddLinked(this, Jov::Events::UIMenu::CloseShowroom, [this] { ++count; });
+    }
+    void OnDisabled() override { _hooks.RemoveAll(); }
+    int count = 0;
+
+private:
+    Jov::EventHooks _hooks;
+};
+
+TEST_F(DailyLoginTest, TheBackButtonLeavesTheShowroomTooOnlyAfterTheTutorialsStep) {
+    engine::GameObject* showroom = NewObject("ShowroomPanel");
+    menu->ShowroomPanel = showroom->Add<engine::PanelGroup>();
+    showroom->Add<Jov::ShowroomPanel>();
+    auto* closed = NewObject("Closed")->Add<ShowroomClosed>();
+    Claimed(0, kDay);
+    Open();
+    page->tutorial = true;
+    Close();
+    StepSeconds(3);
+    EXPECT_EQ(closed->count, 1);
+    EXPECT_FALSE(page->tutorial);
+    Open();
+    Close();
+    StepSeconds(3);
+    EXPECT_EQ(closed->count, 1) << "a plain back leaves the showroom alone";
 }
 
 class DailyLoginAnimationTest : public testing_support::EngineTest {};
