@@ -7,7 +7,6 @@
 #include "ui/garage/CartSlotTable.h"
 #include "content/play/AmountText.h"
 #include "backend/PlayFabManager.h"
-#include "core/events/groups/UICommon.h"
 #include "core/events/groups/UIMenu.h"
 #include "models/inventory/InventoryInteriorData.h"
 #include "models/inventory/InventoryLedData.h"
@@ -104,16 +103,6 @@ std::string GarageCommands::HubPickFor(const std::string& itemId, const std::str
         pick.categoryButton = kCategoryButtons[slot.index];
     });
     if (!found) return (owned ? "no owned part " : "no store sells the part ") + itemId;
-    return "";
-}
-
-std::string GarageCommands::ClaimDailyLogin() {
-    Jov::Events::UICommon::DailyLoginRewardClaim.Call();
-    return "";
-}
-
-std::string GarageCommands::FillVip(int segments) {
-    Jov::Events::UIMenu::VipFill.Call(segments);
     return "";
 }
 

@@ -6,10 +6,8 @@
 
 namespace content::play {
 
-// The VIP screen's and daily-login screen's commands as the script runner raises them, until those screens
-// exist: each raises the command event the screen would. Each returns "" once the event is raised,
-// else why it could not be. The customisation commands go through the hub (Player), which asks here where a
-// part is offered.
+// What the script runner's garage commands need besides the screens they press through (Player): where the hub
+// offers a part, the showroom's truck, and the garage's printout.
 class GarageCommands {
 public:
     // Where the customisation hub offers a part: the category button that opens its list, and the slot event
@@ -23,8 +21,6 @@ public:
     static std::string HubPickFor(const std::string& itemId, const std::string& colour, bool owned, HubPick& pick);
     // The showroom's truck of that catalogue item id, shown as the showroom shows it.
     static std::string ShowroomTruck(const std::string& itemId);
-    static std::string ClaimDailyLogin();
-    static std::string FillVip(int segments);
 
     // What the garage shows after a command: the balances, then the selected truck's levels and fitted parts,
     // each colourable part with its saved colour ("window tint window_tint_001 FF8000").

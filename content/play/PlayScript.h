@@ -99,10 +99,13 @@ namespace content::play {
 //   set-stance <h> <camber>  the stance page (it asks for a pro pack): the height slider moved to that ride
 //                            height (0.04 to 0.28), the camber slider to that camber angle, then Confirm
 //
-// Reward commands, raised as the VIP and daily-login screens raise them; each waits for the backend's answer,
-// then prints the balances and the selected truck's levels and fitted parts:
-//   claim-daily-login        claim the day's daily-login prize (no argument)
-//   fill-vip <segments>      fill the VIP bar up to that many segments
+// The reward screens, pressed as a player presses them, from the main menu and back to it, with the balances
+// printed after the backend's answer:
+//   claim-daily-login        the daily-login button, the claim of today's day, the congratulations closed and
+//                            the screen's back button (no argument)
+//   fill-vip <segments>      the VIP button, the page's fill button, the fill screen's increase or decrease
+//                            until the bar asks for that many segments (as far as it goes), its fill button, and
+//                            the page's back button; a fill the balance does not cover leaves its error dialog
 //
 // The showroom and the garage's preview; each waits until the truck is dressed, then prints its parts:
 //   showroom-truck <item>    show the catalogue truck with that item id in the showroom, as it asks for it

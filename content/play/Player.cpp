@@ -19,6 +19,7 @@
 #include "content/play/CartReadout.h"
 #include "content/play/CharacterPageReadout.h"
 #include "content/play/ConsentReadout.h"
+#include "content/play/DailyLoginVipReadout.h"
 #include "content/play/DriveReadout.h"
 #include "content/play/DriverPanelsReadout.h"
 #include "content/play/EncounterReadout.h"
@@ -86,10 +87,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "liveops/AgeLimitPanel.h"
+#include "liveops/DailyLoginPanel.h"
+#include "liveops/DailyLoginRewardItem.h"
+#include "liveops/DailyLoginCongratulationsPanel.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "liveops/IAPManager.h"
+#include "liveops/VipFillPanel.h"
+#include "liveops/VipRootPanel.h"
+#include "ui/framework/JovUIButton.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/store/StorePurchasing.h"
 #include "ui/menu/TrucksSelectionPanel.h"
@@ -354,17 +361,21 @@ bool SwitchUnderWay() {
 
 bool TakesTouches(const engine::GameObject& element);
 
-// Of the buttons of that name (pages of one screen may each have their own), the one on the page shown, else
-// the first.
+// Of the buttons of that name (pages of one screen may each have their own, and the cells of a list one each),
+// the one on the page shown that takes a press, else one on the page shown, else the first.
 engine::Button* ButtonNamed(const engine::GameObject& under, const std::string& what) {
     engine::Button* first = nullptr;
+    engine::Button* shown = nullptr;
     for (engine::Button* button : under.FindAllBelow<engine::Button>()) {
         const std::string& name = button->gameObject().name();
         if (!SameWord(name, what) && !SameWord(name, what + "Button")) continue;
-        if (TakesTouches(button->gameObject())) return button;
+        if (TakesTouches(button->gameObject())) {
+            if (button->interactable()) return button;
+            if (!shown) shown = button;
+        }
         if (!first) first = button;
     }
-    return first;
+    return shown ? shown : first;
 }
 
 // The one button below an active object of that name (a list row named after what it offers); none when
@@ -483,6 +494,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<WatchToEarnReadout>()),
                  own(std::make_unique<LuckyWheelReadout>()),
                  own(std::make_unique<SpecialOfferReadout>()),
+                 own(std::make_unique<DailyLoginVipReadout>()),
                  settings,
                  own(std::make_unique<DriverPanelsReadout>()),
                  pause,
@@ -787,6 +799,20 @@ bool Player::UpgradeThroughScreen(const Action& action) {
                      "the main menu");
 }
 
+bool Player::TapWhenReachable(const engine::Ref<engine::Button>& button, const std::string& where, const std::string& what) {
+    if (!button) return Fail(where + "there is no button " + what);
+    // A pressed button blocks the screen for a moment, and a screen fading in takes no touches yet.
+    if (!StepUntil([&button] { return Reachable(button); }, "the button " + what + " to take touches"))
+        return false;
+    return Tap(*button, where, what);
+}
+
+bool Player::OnMainMenu(const std::string& where, const std::string& refusal) {
+    if (LoadedScene() != Jov::JovSceneType::MenuScene) return Fail(where + refusal);
+    return StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                     "the main menu");
+}
+
 bool Player::StanceThroughHub(const Action& action) {
     const std::string where = "line " + std::to_string(action.line) + ": ";
     // The script's reader took both for numbers.
@@ -818,6 +844,78 @@ bool Player::StanceThroughHub(const Action& action) {
     if (!Tap(*confirm, where, "Confirm")) return false;
     if (!Answered(action, "", [] { return std::vector<std::string>{}; })) return false;
     return LeaveHub(where);
+}
+
+bool Player::ClaimDailyLogin(const Action& action) {
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    if (!OnMainMenu(where, "the daily login is claimed in the menu")) return false;
+    const Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
+    const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
+    if (!mainMenu || !mainMenu->dailyLoginButton || !mainMenu->dailyLoginButton->gameObject().activeInHierarchy() ||
+        !menu || !menu->dailyLoginPanel)
+        return Fail(where + "the main menu shows no daily-login button");
+    if (!TapWhenReachable(mainMenu->dailyLoginButton, where, "DailyLogin")) return false;
+    if (!StepUntil([] { return SameWord(ShownScreen(), "DailyLogin") && ScreenFullyShown(); }, "the daily-login screen"))
+        return false;
+    const engine::Ref<Jov::DailyLoginPanel> page(menu->dailyLoginPanel->Get<Jov::DailyLoginPanel>());
+    engine::Ref<engine::Button> claim;
+    for (const auto& cell : page ? page->dailyLoginRewardItemList : std::vector<engine::Ref<Jov::DailyLoginRewardItem>>{})
+        if (cell && cell->claimButton && cell->claimButton->interactable() && TakesTouches(cell->claimButton->gameObject()))
+            claim = cell->claimButton;
+    if (!claim) return Fail(where + "the daily-login screen has nothing to claim today");
+    if (!TapWhenReachable(claim, where, "Claim") || !Answered(action, "", GarageCommands::Printout)) return false;
+    if (!StepUntil([&page] { return !page || ShownDialogObject() || (page->congratulationsPanel && page->congratulationsPanel->interactable()); },
+                   "the daily login's congratulations"))
+        return false;
+    if (!page || ShownDialogObject()) return true;
+    const auto* popup = page->congratulationsPanel->gameObject().Get<Jov::DailyLoginCongratulationsPanel>();
+    if (!popup || !TapWhenReachable(popup->closeButton, where, "CloseCongratulations"))
+        return false;
+    if (!StepUntil([&page] { return !page || page->congratulationsPanel->opacity() <= 0; }, "the congratulations to close") ||
+        !page || !TapWhenReachable(page->backButton, where, "Back"))
+        return false;
+    return StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                     "the main menu");
+}
+
+bool Player::FillVip(const Action& action) {
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    if (!OnMainMenu(where, "the VIP bar is filled in the menu")) return false;
+    const Jov::MainMenuPanel* mainMenu = Jov::MainMenuPanel::Instance.get();
+    const Jov::UIManagerMenu* menu = Jov::UIManagerMenu::Instance.get();
+    const engine::Ref<engine::Button> open(mainMenu ? ButtonNamed(mainMenu->gameObject(), "Vip") : nullptr);
+    if (!open || !menu || !menu->vipPanel) return Fail(where + "the main menu shows no VIP button");
+    if (!TapWhenReachable(open, where, "Vip")) return false;
+    const engine::Ref<Jov::VipRootPanel> root(menu->vipPanel->Get<Jov::VipRootPanel>());
+    if (!root || !root->vipFillPanel) return Fail(where + "the VIP screen has no fill screen");
+    if (!StepUntil([&root] { return !root || (root->basePanel && root->basePanel->interactable() && !SwitchUnderWay()); },
+                   "the VIP page"))
+        return false;
+    if (!root || !root->fillButton || !root->fillButton->gameObject().activeInHierarchy())
+        return Fail(where + "the VIP page offers no fill: there is no level above");
+    if (!TapWhenReachable(root->fillButton, where, "Fill")) return false;
+    const engine::Ref<Jov::VipFillPanel> fill(root->vipFillPanel->gameObject().Get<Jov::VipFillPanel>());
+    // Each press moves the bar a segment until it stands where it was asked to, or can go no further.
+    while (fill && fill->increaseRate != action.number) {
+        const int before = fill->increaseRate;
+        const bool up = before < action.number;
+        if (!TapWhenReachable((up ? fill->increaseButton : fill->decreaseButton), where,
+                              up ? "Increase" : "Decrease"))
+            return false;
+        if (fill && fill->increaseRate == before) break;
+    }
+    if (!fill || !TapWhenReachable(fill->fillButton, where, "Fill") ||
+        !Answered(action, "", GarageCommands::Printout))
+        return false;
+    // Refused on the device, the error dialog comes up and stays, as after any refused garage command; a fill
+    // the backend made brings the page back.
+    if (!StepUntil([&root] { return !root || ShownDialogObject() || (root->basePanel && root->basePanel->interactable()); },
+                   "the VIP page or its error"))
+        return false;
+    if (ShownDialogObject()) return true;
+    if (!root || !TapWhenReachable(root->backButton, where, "Back")) return false;
+    return StepUntil([] { return SameWord(ShownScreen(), "MainMenu") && ScreenFullyShown() && !SwitchUnderWay(); },
+                     "the main menu");
 }
 
 bool Player::SetSlider(const Action& action) {
@@ -1022,10 +1120,8 @@ bool Player::Perform(const Action& action) {
         case Verb::PreviewPart: return ThroughHub(action);
         case Verb::ShowroomTruck:
             return Dressed(action, GarageCommands::ShowroomTruck(what), _events->showroomTrucks, "the showroom truck");
-        case Verb::ClaimDailyLogin:
-            return Garage(action, GarageCommands::ClaimDailyLogin());
-        case Verb::FillVip:
-            return Garage(action, GarageCommands::FillVip(action.number));
+        case Verb::ClaimDailyLogin: return ClaimDailyLogin(action);
+        case Verb::FillVip: return FillVip(action);
         case Verb::WatchAd: return WatchAd(action);
         case Verb::AdAnswer:
             AdCommands::AdAnswer(what);

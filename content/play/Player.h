@@ -28,7 +28,7 @@ class PlayerEvents;
 // Plays a script of player actions against the game's screens and prints what a player would see: the
 // screen shown (an error dialog above it is the screen "Error"), the sign-in, the profile, the balances, each
 // scene switch and world-ready signal, the backend's errors, the error dialogs, the waiting overlay, the scene
-// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock, each auto-save, the interstitial's countdown, the ads shown, the watch-to-earn screen, the score pop-up, the record banners, the cash counter, the phone and the world's gravity, the achievements reached and the mission-complete screen. The game must be booted (its start-up scene requested); each step call runs one
+// music, the radio songs and, on a drive, the HUD's speed, gear, engine and clock, each auto-save, the interstitial's countdown, the ads shown, the watch-to-earn screen, the daily-login and VIP screens, the score pop-up, the record banners, the cash counter, the phone and the world's gravity, the achievements reached and the mission-complete screen. The game must be booted (its start-up scene requested); each step call runs one
 // frame.
 class Player {
 public:
@@ -89,6 +89,14 @@ private:
     // set-stance: the hub's stance page from the main menu, both sliders moved to the values, Confirm, the
     // backend's answer, and back to the main menu.
     bool StanceThroughHub(const Action& action);
+    // claim-daily-login and fill-vip, as a player does them from the main menu: the screen's button, its claim
+    // or its fill screen's buttons, the backend's answer, and the screen's way back, so the commands chain.
+    bool ClaimDailyLogin(const Action& action);
+    bool FillVip(const Action& action);
+    // Waits for the main menu to come in; fails with `refusal` outside the menu scene.
+    bool OnMainMenu(const std::string& where, const std::string& refusal);
+    // Presses the button once a finger can reach it where it lies.
+    bool TapWhenReachable(const engine::Ref<engine::Button>& button, const std::string& where, const std::string& what);
     // A slider of the shown screen moved to the action's value once a finger can reach it.
     bool SetSlider(const Action& action);
     // The garage's colour picker moved to the action's colour by one finger, once it is shown.

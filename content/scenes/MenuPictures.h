@@ -6,6 +6,8 @@
 #include "content/scenes/MenuWidgets.h"
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/resources/Sprite.h"
+#include "engine/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -34,6 +36,17 @@ inline engine::Text* TextAt(const char* name, engine::GameObject* parent, engine
     auto* label = Placed(name, parent, at, {300, 50})->Add<engine::Text>();
     label->setText(text);
     return label;
+}
+
+// A reward screen's content of `size`, which grows in from 0.9 each time the screen opens.
+inline engine::GameObject* OpeningBase(engine::GameObject* screen, engine::Vector2 size) {
+    engine::GameObject* base = Placed("BasePanel", screen, {}, size);
+    base->transform().setLocalScale({0.9f, 0.9f, 0.9f});
+    auto* opening = base->Add<engine::TweenAnimation>();
+    opening->kind = engine::TweenAnimation::Kind::Scale;
+    opening->endValue = {1, 1, 1};
+    opening->duration = 0.2f;
+    return base;
 }
 
 }  // namespace content::menu_widgets

@@ -8,6 +8,7 @@
 #include "content/scenes/GameSceneMap.h"
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuCustomizeHub.h"
+#include "content/scenes/MenuDailyLoginVip.h"
 #include "content/scenes/MenuEffectScreens.h"
 #include "content/scenes/MenuGarageTrucks.h"
 #include "content/scenes/MenuLuckyWheelOffer.h"
@@ -384,6 +385,8 @@ void BuildMenuScene(engine::Scene& scene) {
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildLuckyWheelAndOffer(*menu, *mainMenu, canvas);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
+        BuildDailyLoginAndVip(*menu, *mainMenu, canvas);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
         BuildProfilePages(*menu, *mainMenu, canvas);
     BuildMenuTowAndPromotion(canvas, canvas->FindBelow<Jov::MainMenuPanel>(true));
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true))
@@ -393,6 +396,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildColorPicker(*menu, canvas);
     BuildInfoPopup(canvas);
     ConnectProfileInfoPopup(canvas);
+    ConnectVipInfoPopup(canvas);
     BuildShowroom(*menu, canvas);
     BuildQuitPopup(*menu, canvas);
     // The main menu's camera orbit turns around the menu truck, a little above its spot.

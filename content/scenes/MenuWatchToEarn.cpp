@@ -125,12 +125,7 @@ void BuildWatchToEarn(Jov::UIManagerMenu& menu, Jov::MainMenuPanel& mainMenu) {
     auto* page = screen->Add<Jov::WatchToEarnPanel>();
     page->canvasGroup = screen->Get<engine::PanelGroup>();
 
-    GameObject* base = Placed("BasePanel", screen, {}, {1400, 800});
-    base->transform().setLocalScale({0.9f, 0.9f, 0.9f});
-    auto* opening = base->Add<engine::TweenAnimation>();
-    opening->kind = engine::TweenAnimation::Kind::Scale;
-    opening->endValue = {1, 1, 1};
-    opening->duration = 0.2f;
+    GameObject* base = menu_widgets::OpeningBase(screen, {1400, 800});
     page->basePanel = base;
     BuildProgressBar(*page, base);
     GameObject* slots = menu_widgets::ListContent("WatchToEarnButtons", base, {0, -80}, {1200, 480},

@@ -410,6 +410,12 @@ void UIManagerMenu::OpenDailyLoginPanel() {
     lastPanel = "dailyLogin";
 }
 
+void UIManagerMenu::OpenVipPanel() {
+    if (!vipPanel) return;
+    vipPanel->SetActive(true);
+    Events::UIMenu::ShowVipPanel.Call();
+}
+
 void UIManagerMenu::RestoreBackKeyState() {
     bool restored = false;
     const auto restore = [this, &restored](const char* page) {
@@ -436,7 +442,7 @@ ENGINE_COPYABLE_DEFINE(UIManagerMenu, engine::Component, lastPanel, colorPickerP
                        DailyLoginPanel, SpecialOfferPanel, LuckyPanel, quitPopup, MyTrucksUpgradePanel,
                        MyTrucksCustomizePanel, CreateRoutePanel, JoinRoutePanel, topBar, shopPanelNew, profilePanel,
                        dailyLoginPanel, proPackPanel, achievementPanel, watchToEarnPanel, followPanel, luckyWheelPanel,
-                       missionsPanel, mainParent, freeDriveFade, vipButtons, cameraCenter, topBarWithProfile,
+                       missionsPanel, mainParent, freeDriveFade, vipButtons, vipPanel, cameraCenter, topBarWithProfile,
                        speedText, handlingText, offroadText, speedBar, handlingBar, offroadBar,
                        performanceBarsParent, companyRootPanel, menuCamera, carSpawnTransform,
                        characterSpawnPointList,

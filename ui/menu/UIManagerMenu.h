@@ -76,6 +76,8 @@ public:
     // Opens the daily-login screen over the menu and gives it the back key. This and the other openings below
     // do nothing while the scene holds no screen for them: the main menu stays as it was, back key included.
     void OpenDailyLoginPanel();
+    // Opens the VIP page in place of the shown screen: switches its object on and raises its show event.
+    void OpenVipPanel();
     // The main camera and the camera on its first child, which the offer's and the game-type screens' own
     // views replace.
     static void EnableMainCameras(bool on);
@@ -98,6 +100,8 @@ public:
     // Screen roots other screens switch on before raising their show event.
     engine::Ref<engine::GameObject> topBar, shopPanelNew, profilePanel, dailyLoginPanel, proPackPanel, achievementPanel, watchToEarnPanel, followPanel,
         luckyWheelPanel, missionsPanel, mainParent, freeDriveFade;
+    // The VIP screen's root, which the main menu's VIP button switches on.
+    engine::Ref<engine::GameObject> vipPanel;
     // The special-mission screen's root: while it is shown a route fly-over of the map stays lower.
     engine::Ref<engine::GameObject> specialMissionPanel;
     // The top bar on `topBar`.
