@@ -233,6 +233,10 @@ void DailyLoginPanel::OnBackButton() {
         if (auto* showroom = menu->ShowroomPanel ? menu->ShowroomPanel->gameObject().Get<ShowroomPanel>() : nullptr)
             showroom->GoBackTutorial();
         tutorial = false;
+    } else if (menu->activeCanvasGroup == menu->DailyLoginPanel) {
+        // The screen opened over the main menu without hiding it: the main menu is the shown screen again, so
+        // the next switch fades it out rather than this closed screen.
+        menu->activeCanvasGroup = menu->MainMenuPanel;
     }
     menu->lastPanel = MainMenuPanel::kMainMenu;
 }

@@ -257,6 +257,7 @@ TEST_F(DailyLoginTest, ASevenDayCampaignsSecondWeekLogsTheCountErrorAndChangesNo
 }
 
 TEST_F(DailyLoginTest, TheBackKeyClosesTheScreenOnlyWhileItIsShown) {
+    menu->MainMenuPanel = NewObject("MainMenuPanel")->Add<engine::PanelGroup>();
     Claimed(0, kDay);
     Open();
     ASSERT_TRUE(menu->dailyLoginPanel->activeSelf());
@@ -265,6 +266,8 @@ TEST_F(DailyLoginTest, TheBackKeyClosesTheScreenOnlyWhileItIsShown) {
     Step();
     EXPECT_FALSE(menu->dailyLoginPanel->activeSelf());
     EXPECT_EQ(menu->lastPanel, "mainMenu");
+    // The main menu under it is the shown screen again: the next switch fades the main menu out.
+    EXPECT_EQ(menu->activeCanvasGroup.get(), menu->MainMenuPanel.get());
 }
 
 // Counts the showroom's closes.
