@@ -7,6 +7,7 @@
 #include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/math/Vector2.h"
@@ -57,6 +58,8 @@ protected:
             if (k >= items.size()) {
                 Item* made = MakeItem<Item>();
                 if (!made) break;
+                // A new item pops in like a reused one.
+                made->gameObject().transform().setLocalScale({0, 0, 0});
                 items.emplace_back(made);
                 _items.emplace_back(made);
             }
