@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "engine/Transform.h"
+#include "engine/resources/BuiltIn.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "liveops/BuyProductPopUp.h"
 #include "liveops/CashPanel.h"
 #include "liveops/DiamondPanel.h"
+#include "liveops/ShopIconSpawner.h"
 #include "liveops/ShopRootPanel.h"
 #include "models/economy/EconomyBundle.h"
 #include "models/economy/EconomyCash.h"
@@ -250,3 +252,22 @@ TEST_F(ShopScreenTest, TheBackKeyLeavesOnlyWhileTheShopIsSeen) {
 }
 
 }  // namespace shop_screen_test
+
+namespace shop_icon_test {
+
+class ShopIconSpawnerTest : public testing_support::EngineTest {};
+
+TEST_F(ShopIconSpawnerTest, TheIconIsMadeUnderTheSpawnerWhereItStands) {
+    engine::BuiltIn::RegisterTemplate("Misc/TestShopIcon", [] { return engine::GameObject::Create("TestShopIcon"); });
+    engine::GameObject* spot = NewObject("GunShopTrigger");
+    spot->transform().setPosition({10, 0, 5});
+    spot->SetActive(false);
+    auto* spawner = spot->Add<Jov::ShopIconSpawner>();
+    spawner->iconNameToSpawn = "TestShopIcon";
+    spot->SetActive(true);
+    ASSERT_EQ(spot->ChildCount(), 1u);
+    EXPECT_EQ(spot->Child(0)->transform().position(), (engine::Vector3{10, 0, 5}));
+    EXPECT_EQ(spot->Child(0)->transform().localPosition(), (engine::Vector3{0, 0, 0}));
+}
+
+}  // namespace shop_icon_test
