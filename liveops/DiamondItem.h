@@ -1,29 +1,31 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-#include "liveops/ProductItem.h"
-
-namespace MAVO3::Server::Domain::Models {
-template <class T>
-struct EconomyBundle;
-struct EconomyDiamond;
-}  // namespace MAVO3::Server::Domain::Models
+#include "liveops/PackItem.h"
+#include "models/economy/EconomyDiamond.h"
+#include "models/economy/EconomyDiamondData.h"
 
 namespace Jov {
 
-// A diamond bundle of the shop's diamond tab; its buy button hands the entry to the shop's purchase handler.
-class DiamondItem : public ProductItem {
+template <>
+struct PackTraits<MAVO3::Server::Domain::Models::EconomyDiamond> {
+    using Pack = MAVO3::Server::Domain::Models::EconomyDiamond;
+    static std::string Name(const Pack& pack) { return pack.DiamondName.value_or(""); }
+    static std::uint32_t Amount(const Pack& pack) { return pack.economyDiamondData ? pack.economyDiamondData->Amount : 0; }
+    static auto& PopUp() { return Events::UIMenu::ShowBuyProductPopUpDiamond; }
+    static auto& ShowTab() { return Events::UIMenu::ShowDiamondPanel; }
+    // The catalogue's diamond bundles; none without the backend client.
+    static const std::vector<std::shared_ptr<MAVO3::Server::Domain::Models::EconomyBundle<Pack>>>* Entries();
+    static constexpr engine::Vector2 kContentAt{500, 0};
+};
+
+// A diamond bundle of the shop's diamond tab.
+class DiamondItem : public PackItem<MAVO3::Server::Domain::Models::EconomyDiamond> {
 public:
-    void Set(std::shared_ptr<MAVO3::Server::Domain::Models::EconomyBundle<MAVO3::Server::Domain::Models::EconomyDiamond>> entry);
-
     ENGINE_COPYABLE(ProductItem);
-
-private:
-    void Buy();
-
-    // Held, so the entry a tap hands on is the one shown even after the catalogue is read again.
-    std::shared_ptr<MAVO3::Server::Domain::Models::EconomyBundle<MAVO3::Server::Domain::Models::EconomyDiamond>> _entry;
 };
 
 }  // namespace Jov

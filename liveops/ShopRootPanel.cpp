@@ -104,40 +104,25 @@ void ShopRootPanel::ShineToggles(bool diamond, bool cash) {
     Shine(cashToggleBackground, cash);
 }
 
+void ShopRootPanel::SwitchTab(Reopen reopen, const engine::Ref<engine::PanelGroup>* group,
+                              const engine::Ref<engine::Image>* background, Shining shining, bool previousCharacter) {
+    Menu::ButtonClick.Call();
+    SetReopen(reopen);
+    if (group) ShowPanel(*group, *background);
+    if (previousCharacter) Menu::SetPreviousCharacterButton.Call();
+    ShineToggles(shining == Shining::Diamond, shining == Shining::Cash);
+}
+
 void ShopRootPanel::ShowDiamondPanel() {
-    Menu::ButtonClick.Call();
-    SetReopen(&ShopRootPanel::ShowShopPanelDiamond);
-    ShowPanel(diamondPanel, diamondBackground);
-    Menu::SetPreviousCharacterButton.Call();
-    ShineToggles(true, false);
+    SwitchTab(&ShopRootPanel::ShowShopPanelDiamond, &diamondPanel, &diamondBackground, Shining::Diamond, true);
 }
-
 void ShopRootPanel::ShowCashPanel() {
-    Menu::ButtonClick.Call();
-    SetReopen(&ShopRootPanel::ShowShopPanelCash);
-    ShowPanel(cashPanel, cashBackground);
-    Menu::SetPreviousCharacterButton.Call();
-    ShineToggles(false, true);
+    SwitchTab(&ShopRootPanel::ShowShopPanelCash, &cashPanel, &cashBackground, Shining::Cash, true);
 }
-
-void ShopRootPanel::ShowBundlePanel() {
-    Menu::ButtonClick.Call();
-    SetReopen(&ShopRootPanel::ShowShopPanelBundle);
-    Menu::SetPreviousCharacterButton.Call();
-    ShineToggles(false, false);
-}
-
-void ShopRootPanel::ShowBoostPanel() {
-    Menu::ButtonClick.Call();
-    SetReopen(&ShopRootPanel::ShowShopPanelBoosts);
-    Menu::SetPreviousCharacterButton.Call();
-    ShineToggles(false, false);
-}
-
+void ShopRootPanel::ShowBundlePanel() { SwitchTab(&ShopRootPanel::ShowShopPanelBundle, nullptr, nullptr, Shining::None, true); }
+void ShopRootPanel::ShowBoostPanel() { SwitchTab(&ShopRootPanel::ShowShopPanelBoosts, nullptr, nullptr, Shining::None, true); }
 void ShopRootPanel::ShowCharacterPanel() {
-    Menu::ButtonClick.Call();
-    SetReopen(&ShopRootPanel::ShowShopPanelCharacter);
-    ShineToggles(false, false);
+    SwitchTab(&ShopRootPanel::ShowShopPanelCharacter, nullptr, nullptr, Shining::None, false);
 }
 
 void ShopRootPanel::OnDiamondToggle(bool on) {

@@ -86,6 +86,11 @@ private:
     void SetBackground(const engine::Ref<engine::Image>& background);
     // Which toggle shines: the diamond one, the cash one, or neither.
     void ShineToggles(bool diamond, bool cash);
+    enum class Shining { None, Diamond, Cash };
+    // A tab chosen: the click sound, its reopen operation, its content group and background when it has them,
+    // the character button told, and the toggles' shine.
+    void SwitchTab(Reopen reopen, const engine::Ref<engine::PanelGroup>* group, const engine::Ref<engine::Image>* background,
+                   Shining shining, bool previousCharacter);
 
     void OnDiamondToggle(bool on);
     void OnCashToggle(bool on);

@@ -35,6 +35,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using menu_widgets::Decoration;
+using menu_widgets::HiddenGroup;
 using menu_widgets::HiddenScreen;
 using menu_widgets::ListContent;
 using menu_widgets::PageButton;
@@ -47,15 +48,6 @@ constexpr Vector2 kShopAreaSize{1920, 960};
 constexpr Vector2 kListAt{100, -40};
 constexpr Vector2 kListSize{1000, 520};
 constexpr Vector2 kItemSize{300, 460};
-
-// A group inside the shop that starts hidden and lets touches through.
-engine::PanelGroup* HiddenGroup(GameObject* object) {
-    auto* group = object->Add<engine::PanelGroup>();
-    group->setOpacity(0);
-    group->setInteractable(false);
-    group->setBlocksInput(false);
-    return group;
-}
 
 // One tab of the column on the left: the toggle with its shining background and its chosen and passive marks.
 struct Tab {

@@ -14,7 +14,6 @@
 #include "core/events/groups/UIMenu.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelGroup.h"
 #include "liveops/GetProButton.h"
@@ -81,12 +80,6 @@ protected:
         StepSeconds(0.5);
         heard->calls.clear();
     }
-    void PressBack() {
-        engine::Input::Test::PressKey(engine::Key::Escape);
-        Step();
-        engine::Input::Test::ReleaseKey(engine::Key::Escape);
-        Step();
-    }
 
     Jov::PlayFabManager* backend = nullptr;
     Jov::JovSceneManager* scenes = nullptr;
@@ -126,11 +119,11 @@ TEST_F(ProPackTest, TheBackKeyClosesOnlyAnOfferThatIsSeen) {
     menu->lastPanel = "propack";
     menu->proPackPanel->SetActive(true);
     Step();
-    PressBack();
+    PressBackKey();
     EXPECT_TRUE(menu->proPackPanel->activeSelf()) << "not faded in yet";
     EXPECT_EQ(menu->lastPanel, "propack");
     Open();
-    PressBack();
+    PressBackKey();
     EXPECT_FALSE(menu->proPackPanel->activeSelf());
     EXPECT_EQ(menu->lastPanel, "mainMenu");
 }

@@ -15,7 +15,6 @@
 #include "engine/Scenes.h"
 #include "engine/Transform.h"
 #include "engine/resources/BuiltIn.h"
-#include "engine/input/Input.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -124,12 +123,6 @@ protected:
         int active = 0;
         for (const auto& item : panel.itemList) active += item && item->gameObject().activeSelf() ? 1 : 0;
         return active;
-    }
-    void PressBack() {
-        engine::Input::Test::PressKey(engine::Key::Escape);
-        Step();
-        engine::Input::Test::ReleaseKey(engine::Key::Escape);
-        Step();
     }
 
     Jov::PlayFabManager* backend = nullptr;
@@ -243,10 +236,10 @@ TEST_F(ShopScreenTest, AShorterCatalogueReusesItsItemsAndLeavesTheRestOff) {
 TEST_F(ShopScreenTest, TheBackKeyLeavesOnlyWhileTheShopIsSeen) {
     Open();
     root->canvasGroup->setOpacity(0);
-    PressBack();
+    PressBackKey();
     EXPECT_TRUE(shop->activeSelf()) << "an unseen shop ignores the key";
     root->canvasGroup->setOpacity(1);
-    PressBack();
+    PressBackKey();
     EXPECT_FALSE(shop->activeSelf());
     EXPECT_EQ(mainMenu->lastPanel2, "main");
 }
