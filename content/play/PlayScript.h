@@ -18,7 +18,8 @@ namespace content::play {
 //                            screen's Resume, the full map's Continue), or the one button below an object of
 //                            that name (a watch-to-earn slot named after its placement)
 //   tap-item <item>          tap the button of the shown garage list that offers the catalogue item (a body
-//                            kit, a bull bar, or the list's none entry by its item id), where it lies
+//                            kit, a bull bar, or the list's none entry by its item id), or the buy button of
+//                            the shown shop tab's item of that id, where it lies
 //   choose <toggle>          turn a toggle of the shown screen on by tapping it, once it takes touches (MPH,
 //                            Tilt, High, Control ...: its name, with or without "Toggle" or "Button"); one
 //                            that is on already is left as it is
@@ -35,7 +36,9 @@ namespace content::play {
 //                            player, or left with its payment pending; without one the store completes it.
 //                            The runner prints each store purchase with its outcome, and the backend's answer
 //                            to its receipt
-//   buy-pro-pack             buy the catalogue's pro pack, as the pro pack screen's buy button does
+//   buy-pro-pack             the pro pack screen's buy button, from wherever the player stands (a garage
+//                            category that asks for the pack); on the main menu, `press ProPack` then
+//                            `press Buy` is the player's own way
 //   ad-answer <watch|skip|nofill>
 //                            how the ad network answers from now on: without one it fills every request and
 //                            the player watches each rewarded ad to its end; skip closes the next rewarded ad

@@ -182,6 +182,20 @@ TEST_F(ShopScreenTest, BackReopensOnDiamondsAndAReopenWhileOpenGivesTheTabLastCh
     EXPECT_EQ(TabShown(), "cash");
 }
 
+// The short-balance dialog opens the shop and then names the tab to land on.
+TEST_F(ShopScreenTest, TheDialogsTabStepsLandOnTheirTabWithItsList) {
+    Open();
+    Menu::SetCashPanelToggle.Call();
+    StepSeconds(2);
+    EXPECT_EQ(TabShown(), "cash");
+    EXPECT_TRUE(root->cashToggle->on());
+    EXPECT_EQ(ActiveItems(*cash), 2);
+    Menu::SetDiamondPanelToggle.Call();
+    Step();
+    EXPECT_EQ(TabShown(), "diamond");
+    EXPECT_TRUE(root->diamondToggle->on());
+}
+
 TEST_F(ShopScreenTest, EachVisitHoldsOneHandlerOfEachForwardedEventAndLeavesNone) {
     const auto counts = [this] {
         return std::vector<std::size_t>{Menu::ShowBuyProductPopUpDiamond.HandlerCountOf(root),
