@@ -293,6 +293,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildHazards(scene);
     BuildGameSceneStations(scene);
     BuildGameSceneTrafficLaw(scene);
+    BuildGunShopSpot(scene);
     // The city's tower shows its lit detail only to a camera within 500 m.
     GameObject* tower = scene.CreateRoot("CityTower");
     tower->transform().setPosition({0, 0, 450});

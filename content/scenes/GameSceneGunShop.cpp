@@ -6,11 +6,16 @@
 #include "content/scenes/MenuPictures.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "liveops/ShopIconSpawner.h"
+#include "liveops/ShopTriggerProperties.h"
 #include "ui/gameplay/GunShopPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 
@@ -41,7 +46,27 @@ void RegisterWeaponPictures() {
     }
 }
 
+// Its icon above the shop's door.
+GameObject* BuildGunShopIcon() { return GameObject::Create("GunShopIcon"); }
+
 }  // namespace
+
+void BuildGunShopSpot(engine::Scene& scene) {
+    const std::string icon = std::string(Jov::ShopIconSpawner::kFolder) + "GunShopIcon";
+    if (!engine::BuiltIn::Load<engine::Template>(icon)) engine::BuiltIn::RegisterTemplate(icon, &BuildGunShopIcon);
+    GameObject* spot = scene.CreateRoot("GunShop");
+    spot->SetActive(false);
+    spot->setTag("GunShop");
+    spot->transform().setPosition({-150, 0, -150});
+    auto* box = spot->Add<engine::BoxCollider>();
+    box->trigger = true;
+    box->size = {6, 4, 6};
+    spot->Add<Jov::ShopTriggerProperties>();
+    GameObject* iconSpot = GameObject::Create("ShopIcon", spot);
+    iconSpot->transform().setLocalPosition({0, 4, 0});
+    iconSpot->Add<Jov::ShopIconSpawner>()->iconNameToSpawn = "GunShopIcon";
+    spot->SetActive(true);
+}
 
 void BuildGunShop(Jov::UIManagerGamePlay& ui, GameObject* canvas) {
     RegisterWeaponPictures();

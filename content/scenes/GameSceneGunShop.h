@@ -2,7 +2,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+}  // namespace engine
 
 namespace Jov {
 class UIManagerGamePlay;
@@ -14,5 +15,9 @@ namespace content {
 // weapon's picture, name and price, the two arrows, the buy button with its "BUY"/"OWNED" text and the close
 // button, offering the seed's weapons; and their pictures in the built-in folder "Weapons/".
 void BuildGunShop(Jov::UIManagerGamePlay& ui, engine::GameObject* canvas);
+
+// The shop's place in the world, off the road: a "GunShop" trigger the on-foot character walks into, marked as a
+// shop, with the shop's icon above it.
+void BuildGunShopSpot(engine::Scene& scene);
 
 }  // namespace content

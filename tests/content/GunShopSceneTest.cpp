@@ -4,6 +4,8 @@
 #include "content/Content.h"
 #include "content/scenes/GameScene.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "liveops/ShopTriggerProperties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,13 @@ TEST_F(GunShopSceneTest, TheGameSceneOpensItsGunShopOnTheFirstSeedWeaponAndItsCl
     auto* shop = ui->GunShopPanel->Get<Jov::GunShopPanel>();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->WeaponUiList.size(), 4u);
+
+    // Its place in the world carries the shop's mark and its icon.
+    engine::GameObject* spot = engine::World::FindNamed("GunShop");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->tag(), "GunShop");
+    EXPECT_NE(spot->Get<Jov::ShopTriggerProperties>(), nullptr);
+    EXPECT_NE(spot->ChildNamed("ShopIcon/GunShopIcon"), nullptr);
 
     ui->SetActiveGunShopPanel(true);
     Step();
