@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "models/economy/EconomyBundleData.h"
 #include "models/economy/JovCurrency.h"
+#include "platform/store/StoreController.h"
 #include "platform/store/StorePurchasing.h"
 
 namespace Jov {
@@ -248,6 +249,19 @@ void IAPManager::BuyProPack() {
     std::string id = first->PurchaseItemId.value_or("");
     M::JovCurrency price = *first->SalePrice;
     Events::UICommon::PurchaseProPack.Call(id, price);
+}
+
+void IAPManager::RestoreIOSPurchases() {
+    if (!StoreExtensionProvider) return;
+    StoreExtensionProvider->RestoreTransactions([](bool restored) {
+        if (restored) {
+            engine::Log::Error("IOS Restore Successfull");
+            Events::IAP::IOS_RestoreSuccess.Call();
+        } else {
+            engine::Log::Error("IOS Restore Failed");
+            Events::IAP::IOS_RestoreFail.Call();
+        }
+    });
 }
 
 void IAPManager::CustomizePurchaseIAP() {

@@ -59,6 +59,9 @@ public:
     platform::store::Decimal GetLocalPrice(const std::string& itemId) const;
     // Raises the purchase of the catalogue's first pro pack; does nothing without one.
     void BuyProPack();
+    // The other store platform's restore of earlier purchases, for that platform's settings screen; nothing calls
+    // it on this one. The restored purchases come back as completed purchases.
+    void RestoreIOSPurchases();
     // Buys the entries of customizeToBuyList one after another.
     void CustomizePurchaseIAP();
 

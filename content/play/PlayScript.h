@@ -19,7 +19,8 @@ namespace content::play {
 //                            that name (a watch-to-earn slot named after its placement)
 //   tap-item <item>          tap the button of the shown garage list that offers the catalogue item (a body
 //                            kit, a bull bar, an accessory, a horn, a window tint, or the list's none entry by
-//                            its item id), where it lies
+//                            its item id), or the buy button of the shown shop tab's item of that id, where it
+//                            lies
 //   pick-colour <RRGGBB>     once the garage's colour picker is shown and takes touches, move it to that colour
 //                            as one finger does: pressed, dragged there over a few frames, let go (which sends
 //                            the colour once); six hex digits, either case
@@ -39,7 +40,9 @@ namespace content::play {
 //                            player, or left with its payment pending; without one the store completes it.
 //                            The runner prints each store purchase with its outcome, and the backend's answer
 //                            to its receipt
-//   buy-pro-pack             buy the catalogue's pro pack, as the pro pack screen's buy button does
+//   buy-pro-pack             the pro pack screen's buy button, from wherever the player stands (a garage
+//                            category that asks for the pack); on the main menu, `press ProPack` then
+//                            `press Buy` is the player's own way
 //   ad-answer <watch|skip|nofill>
 //                            how the ad network answers from now on: without one it fills every request and
 //                            the player watches each rewarded ad to its end; skip closes the next rewarded ad

@@ -48,6 +48,7 @@
 #include "content/play/ScoreReadout.h"
 #include "content/play/SettingsReadout.h"
 #include "content/play/ShownTruckReadout.h"
+#include "content/play/ShopReadout.h"
 #include "content/play/ShowroomReadout.h"
 #include "content/play/SoundReadout.h"
 #include "content/play/StationReadout.h"
@@ -94,6 +95,7 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "liveops/IAPManager.h"
+#include "liveops/ProPackPanel.h"
 #include "liveops/VipFillPanel.h"
 #include "liveops/VipRootPanel.h"
 #include "ui/framework/JovUIButton.h"
@@ -309,6 +311,7 @@ engine::PanelGroup* ShownGroup() {
     if (!menu) return nullptr;
     if (menu->quitPopup && menu->quitPopup->opacity() > 0) return menu->quitPopup.get();
     if (engine::PanelGroup* settings = SettingsReadout::ShownGroup(*menu)) return settings;
+    if (engine::PanelGroup* offer = ShopReadout::ShownGroup(*menu)) return offer;
     // The character page stands over the main menu without being one of the switcher's screens.
     if (const Jov::CharacterPanel* page = menu->characterPanel.get();
         page && page->gameObject().activeInHierarchy() && page->canvasGroup)
@@ -471,6 +474,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
     auto* worldMarkers = listener->Add<WorldMarkerReadout>();
     auto* traffic = listener->Add<TrafficReadout>();
     auto* garageTrucks = listener->Add<GarageTrucksReadout>();
+    auto* shop = listener->Add<ShopReadout>();
     const auto own = [this](std::unique_ptr<Readout> readout) {
         _ownedReadouts.push_back(std::move(readout));
         return _ownedReadouts.back().get();
@@ -512,7 +516,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<ShowroomReadout>()),
                  own(std::make_unique<OnlineReadout>()),
                  traffic,
-                 own(std::make_unique<HitchhikerReadout>())};
+                 own(std::make_unique<HitchhikerReadout>()),
+                 shop};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
@@ -1074,8 +1079,9 @@ bool Player::Perform(const Action& action) {
             const std::string where = "line " + std::to_string(action.line) + ": ";
             std::string shown;
             engine::Button* button = HubReadout::ItemButton(what, shown);
+            if (!button && shown.empty()) button = ShopReadout::ItemButton(what, shown);
             if (!button)
-                return Fail(where + "no garage list shown offers " + what + "; the list shows " +
+                return Fail(where + "no garage or shop list shown offers " + what + "; the list shows " +
                             (shown.empty() ? std::string("nothing") : shown));
             return Tap(*button, where, what);
         }
@@ -1168,11 +1174,19 @@ bool Player::Perform(const Action& action) {
                                                                  : store::PurchaseOutcome::Succeed());
             return true;
         }
-        // Until the pro pack screen is built, its buy button's call.
-        case Verb::BuyProPack:
-            if (!Jov::IAPManager::Instance) return Fail("line " + std::to_string(action.line) + ": the game has no store");
-            Jov::IAPManager::Instance->BuyProPack();
+        // The pro pack screen's buy button, from wherever the player stands (the garage's locked categories
+        // send the player there): the button's own click, as the screen's listener takes it.
+        case Verb::BuyProPack: {
+            auto* offer = engine::World::FindFirst<Jov::ProPackPanel>(true);
+            if (!offer || !offer->buyButton)
+                return Fail("line " + std::to_string(action.line) + ": the game has no pro pack screen");
+            const bool wasActive = offer->gameObject().activeSelf();
+            // Switched on for the tap, as the main menu does to show it, so the screen's listener is there.
+            offer->gameObject().SetActive(true);
+            offer->buyButton->Fire();
+            if (!wasActive) offer->gameObject().SetActive(false);
             return true;
+        }
         case Verb::ChooseCharacter: {
             auto* panel = engine::World::FindFirst<Jov::CharacterSelectionPanel>();
             if (!panel || !OnProfileCreation())

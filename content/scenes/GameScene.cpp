@@ -8,6 +8,7 @@
 #include "content/scenes/GameSceneControls.h"
 #include "content/scenes/GameSceneChaseAndRaceScreens.h"
 #include "content/scenes/GameSceneEffects.h"
+#include "content/scenes/GameSceneGunShop.h"
 #include "content/scenes/GameSceneHazards.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
@@ -267,6 +268,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildRoroScreen(*ui);
     BuildStreetEventScreens(*ui, canvas);
     BuildWeaponHud(*ui);
+    BuildGunShop(*ui, canvas);
     BuildSprintRaceScreens(*ui, canvas);
     BuildPoliceChaseScreens(*ui, canvas, scene.CreateRoot("PoliceStation"));
     // The player's truck starts on the city's asphalt, facing up the road.
@@ -295,6 +297,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildHazards(scene);
     BuildGameSceneStations(scene);
     BuildGameSceneTrafficLaw(scene);
+    BuildGunShopSpot(scene);
     // The city's tower shows its lit detail only to a camera within 500 m.
     GameObject* tower = scene.CreateRoot("CityTower");
     tower->transform().setPosition({0, 0, 450});

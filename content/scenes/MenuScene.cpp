@@ -15,6 +15,7 @@
 #include "content/scenes/MenuMailFollowUs.h"
 #include "content/scenes/MenuProfilePages.h"
 #include "content/scenes/MenuSettings.h"
+#include "content/scenes/MenuShop.h"
 #include "content/scenes/MenuShowroom.h"
 #include "content/scenes/MenuTowAndPromotion.h"
 #include "content/scenes/MenuWatchToEarn.h"
@@ -397,6 +398,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildInfoPopup(canvas);
     ConnectProfileInfoPopup(canvas);
     ConnectVipInfoPopup(canvas);
+    if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true)) BuildShopAndProPack(*menu, *mainMenu, canvas);
     BuildShowroom(*menu, canvas);
     BuildQuitPopup(*menu, canvas);
     // The main menu's camera orbit turns around the menu truck, a little above its spot.
@@ -413,7 +415,9 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildMenuTruckSpots(*menu, scene);
     BuildGarageBoard(scene);
     // The menu's map (missions, free drives, fast travel) is moved by the fingers like the game's.
-    AddMapTouchControl(*scene.CreateRoot("MenuMapWorld"));
+    engine::GameObject* mapWorld = scene.CreateRoot("MenuMapWorld");
+    AddMapTouchControl(*mapWorld);
+    BuildGetProButton(*mapWorld);
 }
 
 }  // namespace content

@@ -29,6 +29,7 @@ namespace content {
 namespace {
 
 using engine::GameObject;
+using menu_widgets::HiddenGroup;
 using menu_widgets::HiddenScreen;
 using menu_widgets::PageButton;
 using menu_widgets::Part;
@@ -41,15 +42,6 @@ using menu_widgets::Decoration;
 
 engine::Text* Label(const char* name, GameObject* parent, engine::Vector2 at) {
     return Placed(name, parent, at, {200, 40})->Add<engine::Text>();
-}
-
-// A group inside the screen that starts hidden and takes no touches.
-engine::PanelGroup* HiddenGroup(GameObject* object) {
-    auto* group = object->Add<engine::PanelGroup>();
-    group->setOpacity(0);
-    group->setInteractable(false);
-    group->setBlocksInput(false);
-    return group;
 }
 
 GameObject* BuildStage() {

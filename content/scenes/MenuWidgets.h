@@ -30,6 +30,15 @@ inline engine::GameObject* HiddenScreen(const char* name, engine::GameObject* ca
     return screen;
 }
 
+// A group inside a screen that starts hidden and takes no touches.
+inline engine::PanelGroup* HiddenGroup(engine::GameObject* object) {
+    auto* group = object->Add<engine::PanelGroup>();
+    group->setOpacity(0);
+    group->setInteractable(false);
+    group->setBlocksInput(false);
+    return group;
+}
+
 // A child of `size` at an offset from its parent's centre.
 inline engine::GameObject* Placed(const char* name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);

@@ -288,6 +288,8 @@ TEST_F(MainMenuTest, AWorldAnsweringAtOnceOpensTheMainMenuOnlyAfterTheLastStartS
 }
 
 TEST_F(MainMenuTest, TheBackKeyOpensAndClosesTheQuitQuestionAndOtherwiseRunsTheScreensHandlersInOrder) {
+    // An owner is offered no pro pack on the entry, so no screen of the scene takes the back key.
+    backend->pfInventory.inventoryProPackList.emplace_back();
     StartMenu();
     EnterMainMenu();
     const auto& quit = menu->quitPopup;

@@ -44,12 +44,14 @@ const Entry kEntries[] = {
     {"Vip", "Vip", "press Back\n"},
     {"WatchEarn", "WatchToEarn", kBackKey},
     {"WatchEarn", "WatchToEarn", "press Back\n"},
-    {"ProPack", kNothing, kNothing, true},
+    {"ProPack", "ProPack", kBackKey},
+    {"ProPack", "ProPack", "press Close\n"},
     // The top bar.
     {"Profile", "ProfileRoot", kBackKey},
     {"Mail", "Mail", kBackKey},
     {"Settings", "Settings", kBackKey},
-    {"Shop", kNothing, kNothing, true},
+    {"Shop", "Shop", kBackKey},
+    {"Shop", "Shop", "press Back\n"},
     {"Friends", kNothing, kNothing, true},
 };
 

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "engine/input/Input.h"
+
 namespace testing_support {
 
 EngineTest::EngineTest() {
@@ -40,6 +42,13 @@ void EngineTest::RestartRuntime() {
     engine::Runtime::Options options;
     options.dataFolder = dataFolder_;
     runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+}
+
+void EngineTest::PressBackKey() {
+    engine::Input::Test::PressKey(engine::Key::Escape);
+    Step();
+    engine::Input::Test::ReleaseKey(engine::Key::Escape);
+    Step();
 }
 
 }  // namespace testing_support

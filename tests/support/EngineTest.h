@@ -29,6 +29,8 @@ protected:
 
     void Step(int frames = 1) { runtime_->StepFrames(frames, kFrame); }
     void StepSeconds(double seconds) { runtime_->StepSeconds(seconds, kFrame); }
+    // The device's back key held for one frame, then the frame after its release.
+    void PressBackKey();
     // Steps until the condition holds; fails the test (and returns false) at the frame limit, so a broken
     // road stops instead of hanging.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = kDefaultFrameLimit);

@@ -19,10 +19,15 @@
 #include "models/profile/ProfileNews.h"
 #include "platform/backend/sdk/PlayFabApi.h"
 #include "support/EngineTest.h"
+#include "gameplay/CharacterItem.h"
+#include "platform/character/Inventory.h"
+#include "platform/character/ItemManager.h"
 #include "ui/gameplay/GunShopPanel.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "ui/menu/UIManagerMenu.h"
+#include "world/CharacterPool.h"
 #include "world/JovSceneManager.h"
+#include "world/SpawnManager.h"
 
 namespace {
 
@@ -86,7 +91,14 @@ protected:
         gameplay = root->Add<Jov::UIManagerGamePlay>();
         engine::GameObject* shopObject = NewObject("GunShop");
         gunShop = shopObject->Add<Jov::GunShopPanel>();
+        gunShop->WeaponUiList = {{"Pistol", 5000, kPistolKitId}};
         gameplay->GunShopPanel = shopObject;
+        // The on-foot character with its weapon kit, which the weapon shop hands a bought weapon to.
+        engine::GameObject* character = NewObject("Character");
+        kit = character->Add<platform::character::ItemManager>();
+        kit->inventory = character->Add<platform::character::Inventory>();
+        root->Add<Jov::SpawnManager>()->currentCharacterPool =
+            std::make_shared<Jov::CharacterPool>("character_female_000", character->Add<Jov::CharacterItem>());
         manager = root->Add<Jov::PlayFabManager>();
         Step();
         manager->pfEconomy.Init(manager);
@@ -125,6 +137,8 @@ protected:
     Jov::UIManagerMenu* menu = nullptr;
     Jov::UIManagerGamePlay* gameplay = nullptr;
     Jov::GunShopPanel* gunShop = nullptr;
+    platform::character::ItemManager* kit = nullptr;
+    static constexpr int kPistolKitId = 7;
     engine::GameObject* carLocked = nullptr;
     PurchaseHeard* heard = nullptr;
 };
@@ -201,17 +215,22 @@ TEST_F(PurchaseTest, PropertyAndWeaponPurchasesInTheGameSceneTellTheirScreens) {
     gameplay->PropertyBuyButton();
     ASSERT_TRUE(StepUntil([&] { return !gameplay->propertyBuyPanel->activeSelf(); }));
     EXPECT_EQ(manager->pfInventory.houseList.size(), 1u) << "the house is granted before its screen hears of it";
-    EXPECT_EQ(gunShop->weaponBuySuccessCalls, 0);
-    // The weapon shop hands its own success step to the purchase.
-    std::size_t weaponsAtSuccess = 0;
-    manager->pfEconomy.PurchaseItem("Pistol", M::JovCurrency{M::CurrencyCode::CM, 5000}, [&] {
-        weaponsAtSuccess = manager->pfInventory.weaponList.size();
-        heard->calls.push_back("weapon bought");
-        gunShop->WeaponBuySuccess();
-    });
-    ASSERT_TRUE(StepUntil([&] { return gunShop->weaponBuySuccessCalls == 1; }));
-    EXPECT_EQ(weaponsAtSuccess, 1u);
-    EXPECT_EQ(heard->calls.back(), "weapon bought") << "after the purchase's own events";
+    EXPECT_FALSE(kit->HasEquippedItem());
+    // The weapon shop buys the weapon it shows, closes, and hands the weapon to the kit once it is granted.
+    gameplay->SetActiveGunShopPanel(true);
+    Step();
+    gunShop->BuyButtonClick();
+    EXPECT_FALSE(gunShop->gameObject().activeSelf()) << "the shop closes as the purchase starts";
+    ASSERT_TRUE(StepUntil([&] { return kit->HasEquippedItem(); }));
+    EXPECT_EQ(manager->pfInventory.weaponList.size(), 1u) << "granted before the kit takes it";
+    EXPECT_EQ(kit->equippedItemId(), kPistolKitId);
+    ASSERT_EQ(platform::character::ItemManager::Test::ItemsAdded(*kit).size(), 1u);
+    const auto& added = platform::character::ItemManager::Test::ItemsAdded(*kit).front();
+    EXPECT_EQ(added.amount, 1);
+    EXPECT_TRUE(added.autoEquip && added.addToEquipArea && added.playItemAnimation);
+    EXPECT_EQ(added.equipAreaIndex, 0);
+    EXPECT_EQ(added.textDelay, Jov::GunShopPanel::kTextDelaySeconds);
+    EXPECT_FALSE(gunShop->gameObject().activeSelf());
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Balances().CashCount, 45000);
     EXPECT_EQ(manager->pfInventory.houseList.size(), 1u);
