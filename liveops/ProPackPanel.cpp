@@ -28,7 +28,13 @@ void ProPackPanel::OnDisabled() {
     _backKey.RemoveAll();
 }
 
-void ProPackPanel::ShowProPackPanel() { BindBuyButton(); }
+void ProPackPanel::ShowProPackPanel() {
+    BindBuyButton();
+    // Opened over the main menu (its button, or the offer it makes by itself at entry), the offer takes the
+    // back key: on the main menu the key would ask to quit.
+    UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    if (menu && menu->lastPanel == kMainMenuPanel) menu->lastPanel = kProPackPanel;
+}
 
 void ProPackPanel::BindBuyButton() {
     _buyButton.RemoveAll();
@@ -48,13 +54,15 @@ void ProPackPanel::ProPackBought() {
         Close();
         return;
     }
-    if (UIManagerMenu::Instance && UIManagerMenu::Instance->proPackPanel) UIManagerMenu::Instance->proPackPanel->SetActive(false);
+    UIManagerMenu* menu = UIManagerMenu::Instance.get();
+    if (menu && menu->proPackPanel) menu->proPackPanel->SetActive(false);
+    if (menu && menu->lastPanel == kProPackPanel) menu->lastPanel = kMainMenuPanel;
     Events::UICommon::CloseProPackPanel.Call();
 }
 
 void ProPackPanel::BackButtonClick() {
     if (!canvasGroup || canvasGroup->opacity() == 0) return;
-    if (UIManagerMenu::Instance) UIManagerMenu::Instance->lastPanel = "mainMenu";
+    if (UIManagerMenu::Instance) UIManagerMenu::Instance->lastPanel = kMainMenuPanel;
     Close();
 }
 

@@ -21,6 +21,10 @@ namespace Jov {
 // tap buys once.
 class ProPackPanel : public JovPanel {
 public:
+    // The menu's `lastPanel` while the offer holds the back key, and on the main menu.
+    static constexpr const char* kProPackPanel = "propack";
+    static constexpr const char* kMainMenuPanel = "mainMenu";
+
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -350,7 +350,9 @@ TEST_F(UpgradeScreenTest, WithoutAProPackTheFuelTankOpensTheOfferAndWithOneItBuy
     EXPECT_EQ(heard2->events, std::vector<std::string>{"pro pack offer"});
     EXPECT_EQ(menu->lastPanel, "propack");
 
+    // Bought on the offer, which closes it.
     manager->pfInventory.inventoryProPackList.push_back(std::make_shared<M::InventoryProPack>("pro_pack", "pack-1", ""));
+    Jov::Events::UIMenu::ProPackBought.Call();
     Open();
     EXPECT_FALSE(panel->proVersionOnly->activeSelf());
     ASSERT_TRUE(Tap(panel->fuelTankUpButton));

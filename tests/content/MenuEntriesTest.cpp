@@ -60,7 +60,11 @@ class MenuEntriesTest : public app_testing::GameRun {};
 TEST_F(MenuEntriesTest, EveryMainMenuAndTopBarButtonOpensItsScreenAndGivesTheMainMenuBack) {
     ASSERT_TRUE(Run(app_testing::kFirstRun)) << startFailure << seen.str();
     Restart();
-    ASSERT_TRUE(Run("wait-screen MainMenu\nwait 2\n")) << seen.str();
+    // Today's daily login claimed, which ends the tutorial, and the offer the main menu then makes by itself
+    // once (when it shows again) closed: neither opens over the rows below.
+    ASSERT_TRUE(Run("wait-screen MainMenu\nwait 2\nclaim-daily-login\nwait 1\npress Vip\nwait-screen Vip\npress Back\n"
+                    "wait-screen ProPack\nback\nwait-screen MainMenu\nwait 4\n"))
+        << seen.str();
     for (const Entry& entry : kEntries) {
         SCOPED_TRACE(std::string(entry.button) + (entry.screenToCome ? " (its screen is still to come)" : ""));
         std::string script = "wait-screen MainMenu\npress " + std::string(entry.button) + "\nwait 1\n";

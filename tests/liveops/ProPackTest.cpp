@@ -128,6 +128,21 @@ TEST_F(ProPackTest, TheBackKeyClosesOnlyAnOfferThatIsSeen) {
     EXPECT_EQ(menu->lastPanel, "mainMenu");
 }
 
+// Over the main menu the back key would ask to quit: the offer takes it while it is open, and gives it back.
+TEST_F(ProPackTest, AnOfferOpenedOverTheMainMenuTakesTheBackKeyUntilItCloses) {
+    menu->lastPanel = "mainMenu";
+    Open();
+    EXPECT_EQ(menu->lastPanel, "propack");
+    PressBackKey();
+    EXPECT_FALSE(menu->proPackPanel->activeSelf());
+    EXPECT_EQ(menu->lastPanel, "mainMenu");
+    EXPECT_FALSE(menu->quitPopup && menu->quitPopup->opacity() > 0) << "no quit question over the offer";
+
+    Open();
+    Jov::Events::UIMenu::ProPackBought.Call();
+    EXPECT_EQ(menu->lastPanel, "mainMenu") << "a bought pack gives the key back to the main menu";
+}
+
 TEST_F(ProPackTest, TheMapButtonBringsTheMainMenuThenTheOffer) {
     auto* button = NewObject("MapObject")->Add<Jov::GetProButton>();
     button->OpenProPackPanel();
