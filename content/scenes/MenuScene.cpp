@@ -6,6 +6,7 @@
 
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/GameSceneMap.h"
+#include "content/scenes/MapWorldCities.h"
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuCustomizeHub.h"
 #include "content/scenes/MenuEffectScreens.h"
@@ -407,7 +408,9 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildMenuTruckSpots(*menu, scene);
     BuildGarageBoard(scene);
     // The menu's map (missions, free drives, fast travel) is moved by the fingers like the game's.
-    AddMapTouchControl(*scene.CreateRoot("MenuMapWorld"));
+    engine::GameObject* mapWorld = scene.CreateRoot("MenuMapWorld");
+    AddMapTouchControl(*mapWorld);
+    BuildMenuMapCities(*mapWorld);
 }
 
 }  // namespace content

@@ -329,8 +329,12 @@ TEST_F(MapPanelTest, ChoosingAFirstGarageCityCentresTheMapOnItsTruckSpawn) {
     auto* missions = NewObject("Missions")->Add<Jov::MissionManager>();
     GameObject* spawn = NewObject("BerlinTruckSpawn");
     spawn->transform().setPosition({30, 5, 40});
-    missions->cityMissionReferenceList.push_back({City::Berlin, {&spawn->transform()}});
-    missions->cityMissionReferenceList.push_back({City::Paris, {}});
+    Jov::CityMissionReference berlin;
+    berlin.cityType = City::Berlin;
+    berlin.truckSpawnPointList = {&spawn->transform()};
+    Jov::CityMissionReference paris;
+    paris.cityType = City::Paris;
+    missions->cityMissionReferenceList = {berlin, paris};
     world->cityReferenceList = {{City::Berlin, {1, 2}}, {City::Paris, {2, 2}}};
     panel->additionalPosition = {1, 2, 3};
     camera->transform().setPosition({7, 7, 7});
