@@ -82,6 +82,8 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"showroom-truck", "line 1: showroom-truck needs an argument"},
         {"showroom-truck truck_a truck_b", "line 1: showroom-truck needs one catalogue truck id, not \"truck_a truck_b\""},
         {"choose", "line 1: choose needs an argument"},
+        {"open-map world", "line 1: open-map needs first-garage or free-drive, not \"world\""},
+        {"tap-map Berlin Paris", "line 1: tap-map needs one map-world object name, not \"Berlin Paris\""},
         {"choose MPH KM", "line 1: choose needs one toggle name, not \"MPH KM\""},
         {"set-slider TiltSensitivity", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity\""},
         {"set-slider TiltSensitivity high", "line 1: set-slider needs a slider name and a number, not \"TiltSensitivity high\""},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/PhysicsLayers.h"
+#include "content/play/MapCommands.h"
 #include "content/scenes/MapWorldCities.h"
 #include "core/events/EventHooks.h"
 #include "core/events/groups/GamePlay.h"
@@ -179,6 +180,20 @@ TEST_F(MinimapCameraTest, TheFirstGarageMapPicksTheCityTappedWhereItShows) {
     Touch({screen.x, screen.y}, 0.1);
     EXPECT_EQ(garages, std::vector{M::CityType::Berlin});
     EXPECT_TRUE(berlinObject->Get<Jov::CityName>()->tmpStationObjActive->activeSelf());
+}
+
+TEST_F(MinimapCameraTest, TheScriptOpensAMapOnlyInADeveloperBuildAndNamesWhatATapMissed) {
+    using content::play::MapCommands;
+    int opened = 0;
+    hooks.AddLinked(&pick->gameObject(), Jov::Events::UIMenu::ShowFreeDrivePanel, [&opened](bool) { ++opened; });
+    engine::App::SetDeveloperBuild(false);
+    EXPECT_NE(MapCommands::OpenMap("free-drive").find("developer build"), std::string::npos);
+    EXPECT_EQ(opened, 0);
+    engine::App::SetDeveloperBuild(true);
+    EXPECT_EQ(MapCommands::OpenMap("free-drive"), "");
+    EXPECT_EQ(opened, 1);
+    engine::App::SetDeveloperBuild(false);
+    EXPECT_EQ(MapCommands::TapMap("Berlin", [] { return true; }), "there is no map camera");
 }
 
 // The map camera on its controller, standing still with the minimap hidden.
