@@ -14,7 +14,12 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/resources/BuiltIn.h"
+#include "core/managers/ServiceLocator.h"
+#include "gameplay/MissionManager.h"
+#include "gameplay/NavArrow.h"
+#include "gameplay/NavigationItem.h"
 #include "gameplay/NavigationManager.h"
+#include "gameplay/NavigationService.h"
 #include "models/profile/MissionData.h"
 #include "platform/navigation/NavMesh.h"
 #include "presentation/MinimapCameraController.h"
@@ -246,6 +251,54 @@ TEST_F(NavigationRouteTest, SnappingTakesTheFirstNavigationMeshHitBelowThePoint)
     EXPECT_EQ(ends.fromPosition, (Vector3{0, 0.5f, 0}));
     EXPECT_EQ(ends.targetPosition, (Vector3{0, 0.5f, 0}));
     EXPECT_EQ(navigation->target->transform().position(), ends.targetPosition);
+}
+
+TEST_F(NavigationRouteTest, ACareerPickerTakesBothCitiesPointsOntoTheMapAndShiftsTheLineByTheFromCity) {
+    world->cityReferenceList = {{M::CityType::Berlin, {2, 3}}, {M::CityType::Paris, {1, 1}}};
+    auto* missions = NewObject("Missions")->Add<Jov::MissionManager>();
+    const auto point = [this](Vector3 at) -> engine::Ref<engine::Transform> {
+        GameObject* object = NewObject("Point");
+        object->transform().setPosition(at);
+        return &object->transform();
+    };
+    Jov::CityMissionReference berlin;
+    berlin.cityType = M::CityType::Berlin;
+    berlin.truckSpawnPointList = {point({100, 0, 200})};
+    Jov::CityMissionReference paris;
+    paris.cityType = M::CityType::Paris;
+    missions->cityMissionReferenceList = {berlin, paris};
+    navigation->targetCityMiniMap.cityType = M::CityType::Paris;
+
+    Jov::FromTargetPosition ends = navigation->GetCareerFromTruckTargetDropPosition();
+    EXPECT_EQ(ends.targetPosition, Vector3{}) << "Paris has no character point: both ends stay at the origin";
+    EXPECT_EQ(ends.fromPosition, Vector3{});
+
+    missions->cityMissionReferenceList[1].characterSpawnPointList = {point({0, 0, 0})};
+    ends = navigation->GetCareerFromTruckTargetDropPosition();
+    EXPECT_EQ(ends.fromPosition, (Vector3{(100 - 28000) * 0.25f, 0, (200 + 28000) * 0.25f}));
+    EXPECT_EQ(ends.targetPosition, (Vector3{-56000 * 0.25f, 0, 42000 * 0.25f}));
+    EXPECT_EQ(navigation->posTest, (engine::Vector2{5, 1})) << "from the from city's column + 2 and row - 1";
+    EXPECT_EQ(navigation->GetTargetCityPosition(M::CityType::Berlin), ends.fromPosition);
+    EXPECT_EQ(navigation->GetTargetCityPosition(M::CityType::Rome), Vector3{});
+}
+
+TEST_F(NavigationRouteTest, TheArrowHoversOverTheTruckFacingTheTargetAndTheServiceCopiesALine) {
+    GameObject* truck = NewObject("Truck");
+    truck->transform().setPosition({5, 0, 5});
+    GameObject* goal = NewObject("Goal");
+    goal->transform().setPosition({5, 2, 50});
+    auto* arrow = NewObject("Arrow")->Add<Jov::NavArrow>();
+    arrow->carTransform = &truck->transform();
+    arrow->target = &goal->transform();
+
+    auto* item = NewObject("Item")->Add<Jov::NavigationItem>();
+    item->_lineRenderer = navigation->lineRenderer;
+    navigation->lineRenderer->SetPositions({{1, 2, 3}, {4, 5, 6}});
+    Step();
+    EXPECT_EQ(arrow->transform().position(), (Vector3{5, 2, 5}));
+    EXPECT_EQ(arrow->transform().forward(), (Vector3{0, 0, 1}));
+    const std::vector<Vector3> copied = Jov::ServiceLocator<Jov::NavigationService>::GetOrCreate().Points;
+    EXPECT_EQ(copied, (std::vector<Vector3>{{1, 2, 3}, {4, 5, 6}}));
 }
 
 TEST_F(NavigationRouteTest, TheInstanceReadsAsNoneOnceTheManagerIsGone) {
