@@ -268,53 +268,54 @@ FromTargetPosition NavigationManager::Finish(FromTargetPosition ends) {
     return ends;
 }
 
-void NavigationManager::FillFromCity(FromTargetPosition& ends, Vector3 fromLocal, engine::Vector2Int fromPart,
-                                     Vector3 targetLocal, engine::Vector2Int targetPart) {
-    ends.fromPosition = MissionReferanceHelper::MapPartToWorld(fromLocal, fromPart);
-    ends.targetPosition = MissionReferanceHelper::MapPartToWorld(targetLocal, targetPart);
-    posTest = {static_cast<float>(fromPart.y + 2), static_cast<float>(fromPart.x - 1)};
-}
-
-FromTargetPosition NavigationManager::GetQuickMissionFromTruckTargetDropPosition() {
+FromTargetPosition NavigationManager::Between(const Points* fromPoints, const engine::Vector2Int* fromPart,
+                                              const Points* targetPoints, const engine::Vector2Int* targetPart) {
     FromTargetPosition ends;
-    const CityMissionReference* fromCity = CityMission(fromCityMiniMap.cityType);
-    const VillageMissionReference* toVillage = VillageMission(targetVillageMiniMap.villageType);
-    const CityReference* fromPart = CityPart(fromCityMiniMap.cityType);
-    const VillageReference* toPart = VillagePart(targetVillageMiniMap.villageType);
     Vector3 a;
     Vector3 b;
-    if (fromCity && toVillage && fromPart && toPart && FirstPoint(fromCity->tutorialTruckSpawnPointList, a) &&
-        FirstPoint(toVillage->characterSpawnPointList, b))
-        FillFromCity(ends, a, fromPart->mapPart, b, toPart->mapPart);
+    if (fromPoints && fromPart && targetPoints && targetPart && FirstPoint(*fromPoints, a) &&
+        FirstPoint(*targetPoints, b)) {
+        ends.fromPosition = MissionReferanceHelper::MapPartToWorld(a, *fromPart);
+        ends.targetPosition = MissionReferanceHelper::MapPartToWorld(b, *targetPart);
+        posTest = {static_cast<float>(fromPart->y + 2), static_cast<float>(fromPart->x - 1)};
+    }
     return Finish(ends);
+}
+
+namespace {
+
+// A member list of a mission reference that may be missing, and a place's map part that may be missing.
+template <class Reference, class Owner>
+const NavigationManager::Points* ListOf(const Reference* reference, NavigationManager::Points Owner::* list) {
+    return reference ? &(reference->*list) : nullptr;
+}
+
+template <class Place>
+const engine::Vector2Int* PartOf(const Place* place) {
+    return place ? &place->mapPart : nullptr;
+}
+
+}  // namespace
+
+FromTargetPosition NavigationManager::GetQuickMissionFromTruckTargetDropPosition() {
+    return Between(ListOf(CityMission(fromCityMiniMap.cityType), &CityMissionReference::tutorialTruckSpawnPointList),
+                   PartOf(CityPart(fromCityMiniMap.cityType)),
+                   ListOf(VillageMission(targetVillageMiniMap.villageType), &VillageMissionReference::characterSpawnPointList),
+                   PartOf(VillagePart(targetVillageMiniMap.villageType)));
 }
 
 FromTargetPosition NavigationManager::GetCareerFromTruckTargetDropPosition() {
-    FromTargetPosition ends;
-    const CityMissionReference* fromCity = CityMission(fromCityMiniMap.cityType);
-    const CityMissionReference* toCity = CityMission(targetCityMiniMap.cityType);
-    const CityReference* fromPart = CityPart(fromCityMiniMap.cityType);
-    const CityReference* toPart = CityPart(targetCityMiniMap.cityType);
-    Vector3 a;
-    Vector3 b;
-    if (fromCity && toCity && fromPart && toPart && FirstPoint(fromCity->truckSpawnPointList, a) &&
-        FirstPoint(toCity->characterSpawnPointList, b))
-        FillFromCity(ends, a, fromPart->mapPart, b, toPart->mapPart);
-    return Finish(ends);
+    return Between(ListOf(CityMission(fromCityMiniMap.cityType), &CityMissionReference::truckSpawnPointList),
+                   PartOf(CityPart(fromCityMiniMap.cityType)),
+                   ListOf(CityMission(targetCityMiniMap.cityType), &CityMissionReference::characterSpawnPointList),
+                   PartOf(CityPart(targetCityMiniMap.cityType)));
 }
 
 FromTargetPosition NavigationManager::GetFromTrailerTargetDropPositionMenu() {
-    FromTargetPosition ends;
-    const CityMissionReference* fromCity = CityMission(fromCityMiniMap.cityType);
-    const CityMissionReference* toCity = CityMission(targetCityMiniMap.cityType);
-    const CityReference* fromPart = CityPart(fromCityMiniMap.cityType);
-    const CityReference* toPart = CityPart(targetCityMiniMap.cityType);
-    Vector3 a;
-    Vector3 b;
-    if (fromCity && toCity && fromPart && toPart && FirstPoint(fromCity->trailerSpawnPointList, a) &&
-        FirstPoint(toCity->trailerDropPointList, b))
-        FillFromCity(ends, a, fromPart->mapPart, b, toPart->mapPart);
-    return Finish(ends);
+    return Between(ListOf(CityMission(fromCityMiniMap.cityType), &CityMissionReference::trailerSpawnPointList),
+                   PartOf(CityPart(fromCityMiniMap.cityType)),
+                   ListOf(CityMission(targetCityMiniMap.cityType), &CityMissionReference::trailerDropPointList),
+                   PartOf(CityPart(targetCityMiniMap.cityType)));
 }
 
 Vector3 NavigationManager::GetTargetCityPosition(CityType city) const {

@@ -7,7 +7,9 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/resources/LoadHandle.h"
@@ -44,6 +46,7 @@ class NavigationManager : public engine::Component {
 public:
     using CityType = MAVO3::Server::Domain::Models::CityType;
     using NavMeshPath = platform::navigation::NavMeshPath;
+    using Points = std::vector<engine::Ref<engine::Transform>>;
 
     static inline engine::Ref<NavigationManager> Instance;
     // The side of one map part, in world units.
@@ -118,10 +121,10 @@ public:
 private:
     // Scales both ends onto the map, snaps them, and puts the markers there.
     FromTargetPosition Finish(FromTargetPosition ends);
-    // Fills the ends from the from city's and a target's first points, in world space, when both map parts are
-    // known; the from place's map part then shifts the line.
-    void FillFromCity(FromTargetPosition& ends, engine::Vector3 fromLocal, engine::Vector2Int fromPart,
-                      engine::Vector3 targetLocal, engine::Vector2Int targetPart);
+    // The ends at the first points of the two lists, in world space, when both lists and both map parts are
+    // there (else at the origin), finished; the from place's map part then shifts the line.
+    FromTargetPosition Between(const Points* fromPoints, const engine::Vector2Int* fromPart, const Points* targetPoints,
+                               const engine::Vector2Int* targetPart);
     void PlaceObstacles();
     void StopRoute();
     engine::Routine ContinueMissionRoutine();

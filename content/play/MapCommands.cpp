@@ -1,16 +1,13 @@
 #include "content/play/MapCommands.h"
 
-#include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "content/PhysicsLayers.h"
+#include "content/play/GameLogLines.h"
 #include "core/events/groups/UIInitialize.h"
 #include "core/events/groups/UIMenu.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/rendering/Camera.h"
@@ -70,26 +67,14 @@ std::string MapCommands::TapMap(const std::string& name, const std::function<boo
         return "the tap at " + name + " lands on " + (under ? under->name() : std::string("nothing")) +
                ", not on a shown map";
 
-    // Only the game's own lines: the backend's worker logs meanwhile too, and may still reach the sink after its
-    // removal, so what it touches is shared with it.
-    struct Hits {
-        std::mutex mutex;
-        std::vector<std::string> names;
-        std::thread::id mainThread = std::this_thread::get_id();
-    };
-    auto hits = std::make_shared<Hits>();
-    const int sink = engine::Log::AddSink([hits](const std::string& message, const std::string&, engine::LogType) {
-        if (std::this_thread::get_id() != hits->mainThread || !message.starts_with(kHitLine)) return;
-        const std::lock_guard lock(hits->mutex);
-        hits->names.push_back(message.substr(kHitLine.size()));
-    });
+    GameLogLines hits([](const std::string& line) { return line.starts_with(kHitLine); });
     engine::EventSystem::Test::Drag(point, point, 1);
     bool running = true;
     for (int f = 0; f < kTapFrames && running; ++f) running = frame();
-    engine::Log::RemoveSink(sink);
-    const std::lock_guard lock(hits->mutex);
-    if (hits->names.empty()) return "the tap at " + name + " picked nothing on the map";
-    if (hits->names.front() != name) return "the tap at " + name + " picked " + hits->names.front();
+    const std::vector<std::string> picked = hits.Take();
+    if (picked.empty()) return "the tap at " + name + " picked nothing on the map";
+    if (const std::string hit = picked.front().substr(kHitLine.size()); hit != name)
+        return "the tap at " + name + " picked " + hit;
     return {};
 }
 

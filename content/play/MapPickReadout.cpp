@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/PanelGroup.h"
@@ -19,26 +18,19 @@ constexpr std::string_view kPicks[] = {"CityName : ", "FreeTravelName : "};
 
 }  // namespace
 
-MapPickReadout::MapPickReadout() : _mainThread(std::this_thread::get_id()) {
-    _sink = engine::Log::AddSink([this](const std::string& message, const std::string&, engine::LogType) {
-        if (std::this_thread::get_id() != _mainThread) return;
-        for (std::string_view pick : kPicks)
-            if (message.starts_with(pick)) {
-                const std::lock_guard lock(_mutex);
-                _picks.push_back("Map pick: " + std::string(pick.substr(0, pick.size() - 3)) + " " +
-                                 message.substr(pick.size()));
-            }
-    });
-}
-
-MapPickReadout::~MapPickReadout() { engine::Log::RemoveSink(_sink); }
+MapPickReadout::MapPickReadout()
+    : _picks([](const std::string& line) {
+          for (std::string_view pick : kPicks)
+              if (line.starts_with(pick)) return true;
+          return false;
+      }) {}
 
 std::vector<std::string> MapPickReadout::TakeLines() {
     std::vector<std::string> lines;
-    {
-        const std::lock_guard lock(_mutex);
-        lines.swap(_picks);
-    }
+    for (const std::string& line : _picks.Take())
+        for (std::string_view pick : kPicks)
+            if (line.starts_with(pick))
+                lines.push_back("Map pick: " + std::string(pick.substr(0, pick.size() - 3)) + " " + line.substr(pick.size()));
     const auto* popUp = engine::World::FindFirst<Jov::FreeDriveFastTravelPanelGarage>();
     const auto* group = popUp ? popUp->gameObject().Get<engine::PanelGroup>() : nullptr;
     const bool shown = group && popUp->gameObject().activeInHierarchy() && group->opacity() > 0;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "content/play/GameLogLines.h"
 #include "content/play/Readout.h"
 
 namespace content::play {
@@ -16,17 +15,11 @@ namespace content::play {
 class MapPickReadout : public Readout {
 public:
     MapPickReadout();
-    ~MapPickReadout() override;
-    MapPickReadout(const MapPickReadout&) = delete;
-    MapPickReadout& operator=(const MapPickReadout&) = delete;
 
     std::vector<std::string> TakeLines() override;
 
 private:
-    int _sink = 0;
-    std::mutex _mutex;
-    std::vector<std::string> _picks;
-    std::thread::id _mainThread;
+    GameLogLines _picks;
     bool _popUpShown = false;
     std::size_t _routeShown = 0;
 };
