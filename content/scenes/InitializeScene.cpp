@@ -59,6 +59,7 @@
 #include "gameplay/AchievementManager.h"
 #include "gameplay/CharacterManager.h"
 #include "gameplay/MissionManager.h"
+#include "gameplay/NavigationItem.h"
 #include "gameplay/NavigationManager.h"
 #include "liveops/AgeLimitPanel.h"
 #include "multiplayer/NetworkManager.h"
@@ -749,6 +750,10 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     // The route line of the map world, on the transform that carries routes and positions onto the map.
     GameObject* route = GameObject::Create("MapRouteLine", root);
     game->navigationManager->lineRenderer = route->Add<engine::LineRenderer>();
+    route->Add<Jov::NavigationItem>()->_lineRenderer = game->navigationManager->lineRenderer;
+    // The two ends of the current route; the minimap measures what is left of the drive to the target.
+    game->navigationManager->from = GameObject::Create("RouteFromMarker", root);
+    game->navigationManager->target = GameObject::Create("RouteTargetMarker", root);
     auto* mapTransform = route->Add<Jov::LineRendererPositionChanger>();
     mapTransform->multiplier = kMapWorldScale;
     mapTransform->multiplierForWorldCamera = kMapWorldScale;
