@@ -4,10 +4,16 @@
 
 #include "core/events/EventHooks.h"
 #include "engine/Component.h"
-#include "gameplay/CityMissionReference.h"
 #include "engine/Ref.h"
+#include "engine/Layers.h"
+#include "engine/physics/RaycastHit.h"
+#include "gameplay/CityMissionReference.h"
+#include "gameplay/SpecialMissionReference.h"
+#include "gameplay/VillageMissionReference.h"
+#include "models/Nullable.h"
 #include "models/profile/MissionType.h"
 #include "ui/menu/TravelDeliveryParkmode.h"
+#include "world/CityReference.h"
 
 namespace MAVO3::Server::Domain::Models {
 struct MissionData;
@@ -15,10 +21,14 @@ struct MissionData;
 
 namespace Jov {
 
-// The missions of the world. For now it keeps the kind of the selected drive; missions come with the
-// gameplay subsystem.
+// The world's mission reference points and the kind of drive under way. The reference lists are scene values
+// and never change at run time; the city and village map parts are the same as the world-streaming manager's.
+// A free drive is the only mission kind ever started: once selected the type stays FreeDrive for the run.
+// `Instance` reads as none once the manager is gone.
 class MissionManager : public engine::Component {
 public:
+    using Parkmode = Nested::TravelDeliveryPanel::Parkmode;
+
     static inline engine::Ref<MissionManager> Instance;
 
     void OnCreated() override { Instance = this; }
@@ -28,17 +38,33 @@ public:
     void Init() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
 
+    // The delivery panel's parking choice, kept for the delivery; the panel also calls it directly.
+    void OnParkModeChanged(Parkmode mode);
+    Parkmode GetDeliveryParkMode() const { return tmpparkmode; }
+    void OnJoinedRoom() {}
+    void OnLeftRoom() { missionType = MAVO3::Server::Domain::Models::MissionType::None; }
+
+    // Scratch result of the navigation-mesh point check.
+    engine::RaycastHit rayHit;
+    // A scene value nothing reads.
+    engine::LayerMask layerMaskForPoint;
+    std::vector<CityMissionReference> cityMissionReferenceList;
+    std::vector<VillageMissionReference> villageMissionReferenceList;
+    std::vector<SpecialMissionReference> specialMissionReferenceList;
+    std::vector<CityReference> cityReferenceList;
+    std::vector<VillageReference> villageReferenceList;
+
     // FreeDrive from the first free drive selected on; None before it.
     MAVO3::Server::Domain::Models::MissionType missionType = MAVO3::Server::Domain::Models::MissionType::None;
-    // The cities' mission points, placed in the world; the map screens centre on a city's first truck spawn.
-    std::vector<CityMissionReference> cityMissionReferenceList;
-
-    // The delivery panel's parking choice, kept for the delivery.
-    void OnParkModeChanged(Nested::TravelDeliveryPanel::Parkmode mode);
-    Nested::TravelDeliveryPanel::Parkmode tmpparkmode = Nested::TravelDeliveryPanel::Parkmode::skipParking;
+    // The mission data of the last free drive selected.
+    MAVO3::Server::Domain::Models::Shared<MAVO3::Server::Domain::Models::MissionData> selectedMissionData;
+    Parkmode tmpparkmode = Parkmode::skipParking;
 
 private:
     void OnSelectFreeDrive(MAVO3::Server::Domain::Models::MissionData& mission);
+    void OnStartFreeDrive();
+    void OnStartQuickMission();
+    void OnTrailerBraked();
 
     bool _isInitialized = false;
 

@@ -1,9 +1,6 @@
 #include "content/play/DeveloperCommands.h"
 
-#include <memory>
-#include <mutex>
-#include <thread>
-
+#include "content/play/GameLogLines.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "platform/debugconsole/DebugConsole.h"
@@ -40,23 +37,10 @@ std::string DeveloperCommands::RunAction(const std::string& name) {
 }
 
 std::vector<std::string> DeveloperCommands::RunActionShowingLog(const std::string& name) {
-    // Only the action's own lines: other threads (the backend's worker) log meanwhile too. A line from one of
-    // them may reach the sink after its removal, so what it touches is shared with it.
-    struct Logged {
-        std::mutex mutex;
-        std::vector<std::string> lines;
-        std::thread::id mainThread = std::this_thread::get_id();
-    };
-    auto logged = std::make_shared<Logged>();
-    const int sink = engine::Log::AddSink([logged](const std::string& message, const std::string&, engine::LogType) {
-        if (std::this_thread::get_id() != logged->mainThread) return;
-        const std::lock_guard lock(logged->mutex);
-        logged->lines.push_back(message);
-    });
+    // Only the action's own lines: other threads log meanwhile too.
+    GameLogLines logged;
     std::vector<std::string> lines{RunAction(name)};
-    engine::Log::RemoveSink(sink);
-    const std::lock_guard lock(logged->mutex);
-    for (const std::string& line : logged->lines) lines.push_back("Log: " + line);
+    for (const std::string& line : logged.Take()) lines.push_back("Log: " + line);
     return lines;
 }
 

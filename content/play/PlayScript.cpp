@@ -48,6 +48,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"red-light", Verb::RedLight},             {"speed-trap", Verb::SpeedTrap},
     {"ferry-board", Verb::FerryBoard},
     {"tap-item", Verb::TapItem},               {"pick-colour", Verb::PickColour},
+    {"open-map", Verb::OpenMap},               {"tap-map", Verb::TapMap},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -185,6 +186,10 @@ Script ParseScript(std::string_view text) {
             return fail("tap-item needs one catalogue item id, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::PickColour && (action.words.size() != 1 || !Jov::IsHexColour(argument)))
             return fail("pick-colour needs a colour as six hex digits RRGGBB, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::OpenMap && argument != "first-garage" && argument != "free-drive")
+            return fail("open-map needs first-garage or free-drive, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::TapMap && action.words.size() != 1)
+            return fail("tap-map needs one map-world object name, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
             return fail("choose needs one toggle name, not \"" + Printable(argument) + "\"");
         // The slider takes a float: a number beyond its range has no value there.

@@ -135,13 +135,22 @@ namespace content::play {
 //   speed-trap <car>         a truck reported passing the speed-trap car object of that name
 //   ferry-board <city>       the truck reported boarding the ferry of that port (Calais, Dover ...)
 //
+// The map pictures. The runner prints what a tap picked ("Map pick: FreeTravelName Berlin"), the free-drive
+// map's city pop-up ("City pop-up: Berlin") and each route drawn with its point count and length:
+//   open-map <first-garage|free-drive>
+//                            in developer builds only (elsewhere the script stops with an error): raises the
+//                            event that opens that map, which nothing in the game raises yet
+//   tap-map <name>           a short tap on the shown map picture where the map-world object of that name lies
+//                            (a city); stops naming what the tap picked instead
+//
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
     enum class Verb {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
-        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem, PickColour
+        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem, PickColour,
+        OpenMap, TapMap
     };
     Verb verb = Verb::Wait;
     std::string argument;

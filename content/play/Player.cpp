@@ -40,6 +40,8 @@
 #include "content/play/OnlineReadout.h"
 #include "content/play/StoreReadout.h"
 #include "content/play/MailFollowUsReadout.h"
+#include "content/play/MapCommands.h"
+#include "content/play/MapPickReadout.h"
 #include "content/play/MapReadout.h"
 #include "content/play/MiniMapReadout.h"
 #include "content/play/MissionCompleteReadout.h"
@@ -517,7 +519,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<OnlineReadout>()),
                  traffic,
                  own(std::make_unique<HitchhikerReadout>()),
-                 shop};
+                 shop,
+                 own(std::make_unique<MapPickReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
@@ -973,7 +976,7 @@ bool Player::Perform(const Action& action) {
     // the screen the switch brings.
     if (action.verb == Verb::Press || action.verb == Verb::EnterName || action.verb == Verb::EnterBirthDate ||
         action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose || action.verb == Verb::SetSlider ||
-        action.verb == Verb::ChooseTruck || action.verb == Verb::TapItem) {
+        action.verb == Verb::ChooseTruck || action.verb == Verb::TapItem || action.verb == Verb::TapMap) {
         if (!StepUntil([] { return !SwitchUnderWay(); }, "the screen switch to end")) return false;
     }
     switch (action.verb) {
@@ -1150,6 +1153,14 @@ bool Player::Perform(const Action& action) {
             const std::string refused = action.verb == Verb::RedLight    ? TrafficLawCommands::RedLight(what)
                                         : action.verb == Verb::SpeedTrap ? TrafficLawCommands::SpeedTrap(what)
                                                                          : TrafficLawCommands::FerryBoard(what);
+            if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
+            return true;
+        }
+
+        case Verb::OpenMap:
+        case Verb::TapMap: {
+            const std::string refused =
+                action.verb == Verb::OpenMap ? MapCommands::OpenMap(what) : MapCommands::TapMap(what, [this] { return Frame(); });
             if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
             return true;
         }

@@ -335,14 +335,18 @@ void RegisterWorldScenes() {
         RegisterByName(area);
 }
 
-void PlaceCitiesAndVillages(Jov::MapLoadingManager& world) {
-    world.cityReferenceList.clear();
-    world.villageReferenceList.clear();
+std::vector<Jov::CityReference> SeedCities() {
+    std::vector<Jov::CityReference> cities;
     int index = 0;
     for (std::string_view name : kCities)
-        if (const auto city = M::ModelEnum::Parse<M::CityType>(name))
-            world.cityReferenceList.push_back({*city, PlaceCell(index++)});
-    index = 0;
+        if (const auto city = M::ModelEnum::Parse<M::CityType>(name)) cities.push_back({*city, PlaceCell(index++)});
+    return cities;
+}
+
+void PlaceCitiesAndVillages(Jov::MapLoadingManager& world) {
+    world.cityReferenceList = SeedCities();
+    world.villageReferenceList.clear();
+    int index = 0;
     for (std::string_view name : kVillages)
         if (const auto village = M::ModelEnum::Parse<M::VillageType>(name))
             world.villageReferenceList.push_back({*village, PlaceCell(index++)});

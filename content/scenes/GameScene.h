@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "world/CityReference.h"
+
 namespace engine {
 class Scene;
 }
@@ -19,6 +23,8 @@ void BuildGameScene(engine::Scene& scene);
 void RegisterWorldScenes();
 // Fills the world streaming's tables of the cells every city and village lies in.
 void PlaceCitiesAndVillages(Jov::MapLoadingManager& world);
+// The cells of the seed's cities, in the seed's order, as the world streaming's table holds them.
+std::vector<Jov::CityReference> SeedCities();
 
 inline constexpr const char* kGameScene = "GameScene";
 

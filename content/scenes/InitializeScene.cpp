@@ -9,10 +9,12 @@
 #include "backend/LoginPanel.h"
 #include "backend/PlayFabManager.h"
 #include "content/LocalizationTables.h"
+#include "content/PhysicsLayers.h"
 #include "content/SoundClips.h"
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/DeveloperTools.h"
 #include "content/scenes/GameSceneMap.h"
+#include "content/scenes/MapWorldCities.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/TutorialScreens.h"
 #include "core/assets/AssetManager.h"
@@ -57,6 +59,7 @@
 #include "gameplay/AchievementManager.h"
 #include "gameplay/CharacterManager.h"
 #include "gameplay/MissionManager.h"
+#include "gameplay/NavigationItem.h"
 #include "gameplay/NavigationManager.h"
 #include "liveops/AgeLimitPanel.h"
 #include "multiplayer/NetworkManager.h"
@@ -76,6 +79,8 @@
 #include "platform/uieffects/UIShiny.h"
 #include "presentation/CameraManager.h"
 #include "presentation/LineRendererPositionChanger.h"
+#include "presentation/MinimapCamera.h"
+#include "presentation/MinimapCameraController.h"
 #include "presentation/ChaseCamera.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/QualityManager.h"
@@ -108,6 +113,7 @@
 #include "ui/menu/CountrySelectionButton.h"
 #include "ui/menu/CreateProfilePanel.h"
 #include "ui/menu/CreateProfileSelectionPanel.h"
+#include "ui/gameplay/MapPanel.h"
 #include "ui/menu/FirstGarageMapPanel.h"
 #include "ui/menu/NamesToList.h"
 #include "ui/menu/TruckSelectionButton.h"
@@ -599,7 +605,11 @@ void BuildFirstGarageScreen(GameObject* canvas) {
     panel->countrySelectionPanel = HiddenGroup(countries);
     GameObject* cities = Screen("CitySelectionPanel", screen);
     panel->citySelectionPanel = HiddenGroup(cities);
-    panel->mapPanel = HiddenGroup(Screen("MapPanel", screen));
+    // The map picture: a tap on it goes to the map panel, which hands it to the map camera's pick.
+    GameObject* map = Screen("MapPanel", screen);
+    panel->mapPanel = HiddenGroup(map);
+    map->Add<engine::Image>();
+    map->Add<Jov::MapPanel>();
     panel->activeCanvasGroup = panel->countrySelectionPanel;
 
     auto* country = ItemTemplate<Jov::CountrySelectionButton>(countries, "CountryTemplate");
@@ -672,6 +682,9 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     game->environmentManager = root->Add<Jov::EnvironmentManager>();
     game->cameraManager = root->Add<Jov::CameraManager>();
     game->missionManager = root->Add<Jov::MissionManager>();
+    // The missions' map parts are the world's own.
+    game->missionManager->cityReferenceList = game->mapLoadingManager->cityReferenceList;
+    game->missionManager->villageReferenceList = game->mapLoadingManager->villageReferenceList;
     game->navigationManager = root->Add<Jov::NavigationManager>();
     game->characterManager = root->Add<Jov::CharacterManager>();
     game->gameplayManager = root->Add<Jov::GameplayManager>();
@@ -726,10 +739,21 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     // The map camera films the map world from above; the map screens move it.
     auto* mapCamera = Child<engine::Camera>(root, "MinimapWorldCamera");
     mapCamera->orthographic = true;
+    mapCamera->orthographicSize = kMapCameraSize;
+    mapCamera->setAspect(kMapCameraAspect);
     game->cameraManager->minimapWorldCamera = mapCamera;
+    // Its taps pick in the map world; it renders only while its picture can change.
+    auto* mapPick = mapCamera->gameObject().Add<Jov::MinimapCamera>();
+    mapPick->layerMask = engine::LayerMask::Of(kMapWorldLayer);
+    mapPick->rayMultiplier = kMapRayMultiplier;
+    mapCamera->gameObject().Add<Jov::MinimapCameraController>()->c = mapCamera;
     // The route line of the map world, on the transform that carries routes and positions onto the map.
     GameObject* route = GameObject::Create("MapRouteLine", root);
     game->navigationManager->lineRenderer = route->Add<engine::LineRenderer>();
+    route->Add<Jov::NavigationItem>()->_lineRenderer = game->navigationManager->lineRenderer;
+    // The two ends of the current route; the minimap measures what is left of the drive to the target.
+    game->navigationManager->from = GameObject::Create("RouteFromMarker", root);
+    game->navigationManager->target = GameObject::Create("RouteTargetMarker", root);
     auto* mapTransform = route->Add<Jov::LineRendererPositionChanger>();
     mapTransform->multiplier = kMapWorldScale;
     mapTransform->multiplierForWorldCamera = kMapWorldScale;
@@ -827,6 +851,7 @@ void BuildInitializeScene(engine::Scene& scene) {
     BuildLoginScreen(canvas);
     BuildCreateProfileScreens(canvas);
     BuildFirstGarageScreen(canvas);
+    BuildFirstGarageMapCities(*scene.CreateRoot("FirstGarageMapWorld"));
     BuildScreenSwitcher(canvas);
     BuildCanvasBlock(scene);
     BuildPersistentHolders(scene);

@@ -6,6 +6,7 @@
 
 #include "content/scenes/CanvasBlock.h"
 #include "content/scenes/GameSceneMap.h"
+#include "content/scenes/MapWorldCities.h"
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuCustomizeHub.h"
 #include "content/scenes/MenuDailyLoginVip.h"
@@ -418,6 +419,7 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::GameObject* mapWorld = scene.CreateRoot("MenuMapWorld");
     AddMapTouchControl(*mapWorld);
     BuildGetProButton(*mapWorld);
+    BuildMenuMapCities(*mapWorld);
 }
 
 }  // namespace content

@@ -81,7 +81,13 @@ void BuildFreeDriveMap(Jov::UIManagerMenu& menu, GameObject* canvas) {
     menu.FreeDrivePanel = screen->Get<engine::PanelGroup>();
     screen->SetActive(false);
     auto* panel = screen->Add<Jov::FreeDrivePanel>();
-    GameObject* map = HiddenScreen("MapPanel", screen);
+    // The map picture under the screen's controls; a tap on it is the map camera's to pick with.
+    GameObject* map = GameObject::Create("MapPanel", screen);
+    auto* mapRect = map->Add<engine::RectTransform>();
+    mapRect->setAnchorMin({0, 0});
+    mapRect->setAnchorMax({1, 1});
+    mapRect->setSize({0, 0});
+    map->Add<engine::Image>();
     panel->mapPanel = map->Add<Jov::MapPanel>();
     panel->continueButton = PageButton("ContinueButton", screen, {800, -450}, {300, 100});
     panel->backButton = PageButton("BackButton", screen, {-800, 450}, {160, 100});

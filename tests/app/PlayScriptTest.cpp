@@ -93,6 +93,8 @@ TEST(PlayScriptTest, AFaultIsReportedWithItsLineAndNoActionsAreKept) {
         {"showroom-truck", "line 1: showroom-truck needs an argument"},
         {"showroom-truck truck_a truck_b", "line 1: showroom-truck needs one catalogue truck id, not \"truck_a truck_b\""},
         {"choose", "line 1: choose needs an argument"},
+        {"open-map world", "line 1: open-map needs first-garage or free-drive, not \"world\""},
+        {"tap-map Berlin Paris", "line 1: tap-map needs one map-world object name, not \"Berlin Paris\""},
         {"choose MPH KM", "line 1: choose needs one toggle name, not \"MPH KM\""},
         {"wait 1\npick-colour FF80", "line 2: pick-colour needs a colour as six hex digits RRGGBB, not \"FF80\""},
         {"pick-colour GG0000", "line 1: pick-colour needs a colour as six hex digits RRGGBB, not \"GG0000\""},

@@ -30,6 +30,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "gameplay/AchievementManager.h"
 #include "gameplay/CharacterManager.h"
+#include "gameplay/CityName.h"
 #include "gameplay/MissionManager.h"
 #include "liveops/AppTrackingManager.h"
 #include "liveops/IAPManager.h"
@@ -42,10 +43,15 @@
 #include "platform/postfx/Blur.h"
 #include "presentation/CameraManager.h"
 #include "presentation/EnvironmentManager.h"
+#include "presentation/MinimapCamera.h"
+#include "presentation/MinimapCameraController.h"
 #include "presentation/QualityManager.h"
 #include "presentation/SoundManager.h"
 #include "support/EngineTest.h"
+#include "world/MapLoadingManager.h"
 #include "ui/framework/UIManagerErrorInfo.h"
+#include "ui/gameplay/MapPanel.h"
+#include "ui/menu/FirstGarageMapPanel.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/framework/CanvasBlockManager.h"
 #include "ui/framework/RedDotUIManager.h"
@@ -197,6 +203,38 @@ TEST_F(InitializeSceneTest, EveryScreenGoesLiveAndTheRootHoldsEveryManager) {
     EXPECT_EQ(engine::EventSystem::Test::Tap(guest).hit.get(), block._blockPanel.get());
     StepSeconds(0.6);
     EXPECT_EQ(engine::EventSystem::Test::Tap(guest).pressed.get(), &guest);
+}
+
+TEST_F(InitializeSceneTest, TheMissionsShareTheWorldsMapPartsAndTheFirstGarageMapListensOnceShown) {
+    Boot();
+    const Jov::MissionManager& missions = *game->missionManager;
+    const Jov::MapLoadingManager& world = *game->mapLoadingManager;
+    ASSERT_EQ(missions.cityReferenceList.size(), world.cityReferenceList.size());
+    for (std::size_t i = 0; i < world.cityReferenceList.size(); ++i) {
+        EXPECT_EQ(missions.cityReferenceList[i].cityType, world.cityReferenceList[i].cityType) << i;
+        EXPECT_EQ(missions.cityReferenceList[i].mapPart, world.cityReferenceList[i].mapPart) << i;
+    }
+    ASSERT_EQ(missions.villageReferenceList.size(), world.villageReferenceList.size());
+    for (std::size_t i = 0; i < world.villageReferenceList.size(); ++i) {
+        EXPECT_EQ(missions.villageReferenceList[i].villageType, world.villageReferenceList[i].villageType) << i;
+        EXPECT_EQ(missions.villageReferenceList[i].mapPart, world.villageReferenceList[i].mapPart) << i;
+    }
+
+    // The map camera picks and gates its rendering; the start-up map world holds a marker per city.
+    engine::GameObject& mapCamera = game->cameraManager->minimapWorldCamera->gameObject();
+    EXPECT_NE(mapCamera.Get<Jov::MinimapCamera>(), nullptr);
+    EXPECT_EQ(Jov::MinimapCameraController::Instance.get(), mapCamera.Get<Jov::MinimapCameraController>());
+    engine::GameObject* mapWorld = engine::World::FindNamed("FirstGarageMapWorld");
+    ASSERT_NE(mapWorld, nullptr);
+    EXPECT_NE(mapWorld->ChildNamed("Berlin")->Get<Jov::CityName>(), nullptr);
+
+    auto* firstGarage = engine::World::FindFirst<Jov::FirstGarageMapPanel>();
+    ASSERT_NE(firstGarage, nullptr);
+    auto* map = firstGarage->mapPanel->gameObject().Get<Jov::MapPanel>();
+    ASSERT_NE(map, nullptr);
+    map->Disable();
+    Jov::Events::UIInitialize::ShowFirstGarageMapPanel.Call();
+    EXPECT_TRUE(map->IsListening()) << "shown, the map listens for the first-garage pick";
 }
 
 TEST_F(InitializeSceneTest, TheMainCameraCarriesTheRigsBrainAndTheBlurTheMenuReturnSwitchesOff) {

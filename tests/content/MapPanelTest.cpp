@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/MissionManager.h"
 #include "gameplay/NavigationManager.h"
+#include "presentation/MinimapCameraController.h"
 #include "models/content/ContentExploredMapRule.h"
 #include "presentation/LineRendererPositionChanger.h"
 #include "presentation/MapItemTracker.h"
@@ -277,12 +278,16 @@ TEST_F(MapPanelTest, OpeningTheFullMapDuringADriveHoldsTheTruckUntilContinue) {
     Step(2);
     ASSERT_FALSE(TruckHeld());
     body->setVelocity({0, 0, 10});
+    auto* minimap = camera->gameObject().Add<Jov::MinimapCameraController>();
+    minimap->c = camera;
     Jov::Events::UIGamePlay::ShowMiniMapPanel.Call(true);
     EXPECT_EQ(MapPanel::jovMiniMapCameraType, JovMiniMapCameraType::MiniMapOrthographic);
     EXPECT_TRUE(TruckHeld());
+    EXPECT_TRUE(minimap->minimapActive);
     Jov::PanelActivator::ActivePanel(panel->canvasGroup);  // the game's manager shows the map's screen
     ASSERT_TRUE(Tap(panel->continueButton));
     EXPECT_EQ(MapPanel::jovMiniMapCameraType, JovMiniMapCameraType::MiniMapGamePlay);
+    EXPECT_FALSE(minimap->minimapActive) << "back on the drive the full map no longer holds the map camera on";
     EXPECT_FALSE(TruckHeld());
     EXPECT_EQ(body->velocity().z, 10);
 }
@@ -329,8 +334,12 @@ TEST_F(MapPanelTest, ChoosingAFirstGarageCityCentresTheMapOnItsTruckSpawn) {
     auto* missions = NewObject("Missions")->Add<Jov::MissionManager>();
     GameObject* spawn = NewObject("BerlinTruckSpawn");
     spawn->transform().setPosition({30, 5, 40});
-    missions->cityMissionReferenceList.push_back({City::Berlin, {&spawn->transform()}});
-    missions->cityMissionReferenceList.push_back({City::Paris, {}});
+    Jov::CityMissionReference berlin;
+    berlin.cityType = City::Berlin;
+    berlin.truckSpawnPointList = {&spawn->transform()};
+    Jov::CityMissionReference paris;
+    paris.cityType = City::Paris;
+    missions->cityMissionReferenceList = {berlin, paris};
     world->cityReferenceList = {{City::Berlin, {1, 2}}, {City::Paris, {2, 2}}};
     panel->additionalPosition = {1, 2, 3};
     camera->transform().setPosition({7, 7, 7});

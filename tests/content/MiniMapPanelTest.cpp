@@ -38,14 +38,16 @@ using platform::navigation::NavMeshPathStatus;
 using Weather = M::WeatherCondition;
 
 // The frame under the driving screen "GamePlayPanel" as the game scene builds it (switched off until the test
-// switches it on), with its nine weather icons, a game under way on a delivery, the navigation's route ends and a navigation mesh whose paths run straight from end to end (a
-// 125-unit route reads as 7 km).
+// switches it on), with its nine weather icons, a game under way on a delivery, the navigation, and a navigation
+// mesh whose path from the route's start runs straight for the test's route length (a 125-unit route reads as
+// 7 km).
 class MiniMapPanelTest : public testing_support::EngineTest {
 protected:
     MiniMapPanelTest() {
-        NavMesh::Test::SetPathFinder([](Vector3 from, Vector3 to, int, NavMeshPath& path) {
+        // The navigation's route ends stand at the origin, so the test's mesh gives the route its length.
+        NavMesh::Test::SetPathFinder([this](Vector3 from, Vector3, int, NavMeshPath& path) {
             path.status = NavMeshPathStatus::Complete;
-            path.corners = {from, to};
+            path.corners = {from, from + Vector3{0, 0, routeLength}};
         });
         backend = NewObject("Backend")->Add<Jov::PlayFabManager>();
         game = std::make_shared<M::ProfileGame>();
@@ -75,7 +77,7 @@ protected:
         frameObject->SetActive(true);
         Step();
     }
-    void RouteOf(float length) { navigation->routeEnds = {Vector3{0, 0, 0}, Vector3{0, 0, length}}; }
+    void RouteOf(float length) { routeLength = length; }
     void SpawnTruck() {
         pool = Jov::TruckPool("truck_a", NewObject("Truck")->Add<Jov::VehicleController>(), nullptr);
         Jov::Events::Spawn::GameTruckSpawned.Call(*pool);
@@ -90,6 +92,7 @@ protected:
     Jov::PlayFabManager* backend = nullptr;
     std::shared_ptr<M::ProfileGame> game;
     Jov::NavigationManager* navigation = nullptr;
+    float routeLength = 0;
     Jov::EnvironmentManagerGame* environment = nullptr;
     platform::sky::SkyClock* clock = nullptr;
     GameObject* frameObject = nullptr;

@@ -30,6 +30,7 @@
 #include "gameplay/CharacterItem.h"
 #include "gameplay/MissionManager.h"
 #include "gameplay/NavigationManager.h"
+#include "presentation/MinimapCameraController.h"
 #include "models/content/ContentExploredMapRule.h"
 #include "models/profile/MissionData.h"
 #include "models/profile/ProfileExploredMap.h"
@@ -595,6 +596,7 @@ void MapPanel::ContinueButton() {
             if (main.gameObject().ChildCount() > 0)
                 if (auto* childCamera = main.gameObject().Child(0)->Get<engine::Camera>()) childCamera->setEnabled(true);
         }
+        if (MinimapCameraController::Instance) MinimapCameraController::Instance->minimapActive = false;
         RaiseDrivingOrCharacterScreen();
         ScaleLabelsForMinimap();
         TakeRouteLine();

@@ -122,7 +122,7 @@ void MiniMapPanel::SetFuelImage(bool full) {
 
 void MiniMapPanel::CalculateRemainingKm() {
     distance = 0;
-    const NavigationManager* navigation = NavigationManager::Instance.get();
+    NavigationManager* navigation = NavigationManager::Instance.get();
     FromTargetPosition ends;
     int d = 0;
     if (firstCheck) {

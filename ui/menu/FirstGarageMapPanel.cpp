@@ -3,6 +3,8 @@
 #include "core/events/groups/UIInitialize.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
+#include "ui/gameplay/MapPanel.h"
 #include "ui/menu/CitySelectionButton.h"
 #include "ui/menu/CountrySelectionButton.h"
 #include "ui/menu/ItemList.h"
@@ -53,8 +55,11 @@ void FirstGarageMapPanel::SetCities(const std::vector<std::pair<CountryType, Cit
     }
 }
 
-// The map itself is the map panel's; it has no part in this screen yet beyond its group.
+// The map itself is the map panel's, on the map group's object: it listens from here on, so a tap on the map
+// can pick the first garage.
 void FirstGarageMapPanel::OnShowFirstGarageMapPanel() {
+    if (mapPanel)
+        if (auto* map = mapPanel->gameObject().Get<MapPanel>()) map->Init();
     ShowPanelWithFade(countrySelectionPanel);
     Events::UIInitialize::ShowCountrySelectionPanel.Call();
 }
