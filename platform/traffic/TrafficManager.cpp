@@ -140,13 +140,18 @@ void TrafficManager::DriveVehicles() {
 void TrafficManager::IndexSegments() {
     // Only the lists filled last frame are emptied, so a frame costs the cars and not the road's waypoints.
     bySegment_.resize(waypoints_.size());
+    segmentCounts_.resize(waypoints_.size());
     for (const int waypoint : filledSegments_)
-        if (waypoint < static_cast<int>(bySegment_.size())) bySegment_[static_cast<std::size_t>(waypoint)].clear();
+        if (waypoint < static_cast<int>(bySegment_.size())) {
+            bySegment_[static_cast<std::size_t>(waypoint)].clear();
+            segmentCounts_[static_cast<std::size_t>(waypoint)] = 0;
+        }
     filledSegments_.clear();
     for (TrafficVehicle* vehicle : driving_) {
         vehicle->listedAt_ = -1;
         if (vehicle->from_ >= 0 && vehicle->from_ < static_cast<int>(bySegment_.size())) {
             bySegment_[static_cast<std::size_t>(vehicle->from_)].push_back(vehicle);
+            ++segmentCounts_[static_cast<std::size_t>(vehicle->from_)];
             filledSegments_.push_back(vehicle->from_);
             vehicle->listedAt_ = vehicle->from_;
         }
@@ -161,10 +166,12 @@ void TrafficManager::LeftWaypoint(TrafficVehicle& vehicle, int before) {
                    ? &bySegment_[static_cast<std::size_t>(waypoint)]
                    : nullptr;
     };
-    if (auto* cars = slot(before)) std::erase(*cars, &vehicle);
+    if (auto* cars = slot(before))
+        segmentCounts_[static_cast<std::size_t>(before)] -= static_cast<int>(std::erase(*cars, &vehicle));
     vehicle.listedAt_ = -1;
     if (auto* cars = slot(vehicle.from_)) {
         cars->push_back(&vehicle);
+        ++segmentCounts_[static_cast<std::size_t>(vehicle.from_)];
         filledSegments_.push_back(vehicle.from_);
         vehicle.listedAt_ = vehicle.from_;
     }

@@ -112,6 +112,12 @@ private:
     void IndexSegments();
     void LeftWaypoint(TrafficVehicle& vehicle, int before);
     const std::vector<TrafficVehicle*>* OnSegmentFrom(int waypoint) const;
+    // How many cars OnSegmentFrom(waypoint) holds (0 while the cars are not listed).
+    int CountOnSegmentFrom(int waypoint) const {
+        return segmentsIndexed_ && waypoint >= 0 && waypoint < static_cast<int>(segmentCounts_.size())
+                   ? segmentCounts_[static_cast<std::size_t>(waypoint)]
+                   : 0;
+    }
     // The cars of DrivingNow() by cell of the ground plane, for the clear-spawn test near a point.
     void IndexCells();
     // The vehicles out of the pool, gathered once a frame (and again after the density changed them).
@@ -128,6 +134,9 @@ private:
     std::vector<TrafficVehicle*> leaving_;  // the cars the density check reads while it pools far ones
     // Both indices hold only while DriveVehicles (the segments) or FindSpawnWaypoint (the cells) runs.
     std::vector<std::vector<TrafficVehicle*>> bySegment_;
+    // How many cars each list holds, beside the lists: most cars ask only whether a list holds another car, and
+    // a count a waypoint is read from a small array where the lists' own sizes lie spread over a large one.
+    std::vector<int> segmentCounts_;
     std::vector<int> filledSegments_;
     bool segmentsIndexed_ = false;
     std::unordered_map<std::int64_t, std::vector<const TrafficVehicle*>> byCell_;

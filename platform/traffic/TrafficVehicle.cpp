@@ -162,10 +162,7 @@ float TrafficVehicle::GapAhead() const {
     if (route_.empty()) return std::numeric_limits<float>::infinity();
     // Most cars have no other on their segment or those ahead: nothing to measure then. Alone on the list it
     // is on, a car is that list's one member.
-    const auto others = [&](int waypoint) {
-        const auto* cars = owner.OnSegmentFrom(waypoint);
-        return cars && !cars->empty() && (cars->size() > 1 || waypoint != listedAt_);
-    };
+    const auto others = [&](int waypoint) { return owner.CountOnSegmentFrom(waypoint) > (waypoint == listedAt_ ? 1 : 0); };
     if (!others(from_) && std::none_of(route_.begin(), route_.end(), others)) return std::numeric_limits<float>::infinity();
     const float toTarget = engine::Vector3::Distance(position_, waypoints[static_cast<std::size_t>(route_.front())].position);
     float gap = std::numeric_limits<float>::infinity();
