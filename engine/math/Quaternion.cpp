@@ -207,13 +207,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return static_cast<float>(2.0 * std::atan2(s, std::fabs(r.w)) * kRad2Deg);
 }
 
-Quaternion Quaternion::Inverse(Quaternion q) {
-    const float n = Dot(q, q);
-    if (std::fabs(n - 1.0f) < 1e-6f) return {-q.x, -q.y, -q.z, q.w};
-    if (!(n > 0.0f)) return identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
 Vector3 Quaternion::eulerAngles() const {
     DQuat q = DQuat::From(*this);
     if (!q.Normalize()) return Vector3::zero();

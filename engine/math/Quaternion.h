@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <iosfwd>
 
 #include "engine/math/Vector3.h"
@@ -43,8 +44,14 @@ struct Quaternion {
     // Angle in degrees (0..180) of the rotation between a and b.
     static float Angle(Quaternion a, Quaternion b);
     static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    // The true inverse (conjugate over squared norm); identity for a zero quaternion.
-    static Quaternion Inverse(Quaternion q);
+    // The true inverse (conjugate over squared norm); identity for a zero quaternion. Inline: every transform
+    // with a parent takes one.
+    static Quaternion Inverse(Quaternion q) {
+        const float n = Dot(q, q);
+        if (std::fabs(n - 1.0f) < 1e-6f) return {-q.x, -q.y, -q.z, q.w};
+        if (!(n > 0.0f)) return identity();
+        return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+    }
     Quaternion Inverse() const { return Inverse(*this); }
 
     // Euler angles (x, y, z) in degrees, each in [0, 360), such that Euler(eulerAngles()) == *this. x comes from
