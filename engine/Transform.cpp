@@ -31,7 +31,12 @@ Transform* Transform::parent() const {
 
 Vector3 Transform::position() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    if (!p) return localPosition_;
+    // As the parent's TransformPoint would, from its pose taken in one walk up the tree.
+    Vector3 parentPosition, parentScale;
+    Quaternion parentRotation;
+    p->GetWorldPose(parentPosition, parentRotation, parentScale);
+    return parentPosition + parentRotation * Vector3::Scale(parentScale, localPosition_);
 }
 
 void Transform::setPosition(Vector3 world) {

@@ -114,10 +114,16 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards) {
     const double upwardsLength = upwardsDirection.Length();
     DVec right = Cross(upwardsDirection, f);
     // A zero upwards, or one (nearly) parallel to forward, leaves the roll undefined.
-    if (!(upwardsLength > 1e-12) || right.Length() < 1e-6 * upwardsLength) {
+    const double rightLength = right.Length();
+    if (!(upwardsLength > 1e-12) || rightLength < 1e-6 * upwardsLength) {
         return FromToRotation(Vector3::forward(), forward);
     }
-    right.Normalize();
+    // As Normalize would, from the length already taken.
+    if (rightLength > 1e-12) {
+        right.x /= rightLength;
+        right.y /= rightLength;
+        right.z /= rightLength;
+    }
     const DVec up = Cross(f, right);
     return FromBasis(right, up, f);
 }
@@ -201,13 +207,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return static_cast<float>(2.0 * std::atan2(s, std::fabs(r.w)) * kRad2Deg);
 }
 
-Quaternion Quaternion::Inverse(Quaternion q) {
-    const float n = Dot(q, q);
-    if (std::fabs(n - 1.0f) < 1e-6f) return {-q.x, -q.y, -q.z, q.w};
-    if (!(n > 0.0f)) return identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
 Vector3 Quaternion::eulerAngles() const {
     DQuat q = DQuat::From(*this);
     if (!q.Normalize()) return Vector3::zero();
@@ -261,16 +260,6 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
     }
     degrees = static_cast<float>(2.0 * std::atan2(s, q.w) * kRad2Deg);
     axis = {static_cast<float>(q.x / s), static_cast<float>(q.y / s), static_cast<float>(q.z / s)};
-}
-
-Vector3 operator*(Quaternion q, Vector3 v) {
-    const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-            (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
-            (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
 }
 
 bool operator==(Quaternion a, Quaternion b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <iosfwd>
 
 #include "engine/math/Vector3.h"
@@ -43,8 +44,14 @@ struct Quaternion {
     // Angle in degrees (0..180) of the rotation between a and b.
     static float Angle(Quaternion a, Quaternion b);
     static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    // The true inverse (conjugate over squared norm); identity for a zero quaternion.
-    static Quaternion Inverse(Quaternion q);
+    // The true inverse (conjugate over squared norm); identity for a zero quaternion. Inline: every transform
+    // with a parent takes one.
+    static Quaternion Inverse(Quaternion q) {
+        const float n = Dot(q, q);
+        if (std::fabs(n - 1.0f) < 1e-6f) return {-q.x, -q.y, -q.z, q.w};
+        if (!(n > 0.0f)) return identity();
+        return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+    }
     Quaternion Inverse() const { return Inverse(*this); }
 
     // Euler angles (x, y, z) in degrees, each in [0, 360), such that Euler(eulerAngles()) == *this. x comes from
@@ -64,8 +71,17 @@ constexpr Quaternion operator*(Quaternion a, Quaternion b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
             a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
-// Rotates v by q (q is taken as a unit quaternion).
-Vector3 operator*(Quaternion q, Vector3 v);
+// Rotates v by q (q is taken as a unit quaternion). Inline: every transform and collider box goes through it,
+// and a call costs more than its sums.
+constexpr Vector3 operator*(Quaternion q, Vector3 v) {
+    const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
+            (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
+            (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
+}
 bool operator==(Quaternion a, Quaternion b);
 
 std::ostream& operator<<(std::ostream& out, Quaternion q);

@@ -23,9 +23,16 @@ constexpr float kCellSize = 16;
 // A box over more columns than this is tried against every moving body instead.
 constexpr int kMaxCells = 256;
 
-// Far-off coordinates share the outermost columns rather than overflow the column number.
+// Far-off coordinates share the outermost columns rather than overflow the column number. Within them the
+// floor is taken by truncating, which gives the same column without a call to the library's floor (a few for
+// every moving body every step).
 int CellOf(float coordinate) {
-    return static_cast<int>(std::clamp(std::floor(coordinate / kCellSize), -1e8f, 1e8f));
+    const float cell = coordinate / kCellSize;
+    if (cell > -1e8f && cell < 1e8f) {
+        const int truncated = static_cast<int>(cell);
+        return static_cast<float>(truncated) > cell ? truncated - 1 : truncated;
+    }
+    return static_cast<int>(std::clamp(std::floor(cell), -1e8f, 1e8f));
 }
 
 std::int64_t CellKey(int x, int z) {

@@ -132,21 +132,34 @@ void TrafficManager::DriveVehicles() {
     const auto seconds = static_cast<float>(engine::Time::frameDelta());
     GatherDriving(driving_);
     IndexSegments();
-    for (TrafficVehicle* vehicle : driving_)
-        if (vehicle->onRoad() && !vehicle->Drive(seconds)) ReturnToPool(*vehicle);
+    for (std::size_t slot = 0; slot < driving_.size(); ++slot) {
+        TrafficVehicle* vehicle = driving_[slot];
+        if (!vehicle->onRoad()) continue;
+        if (!vehicle->Drive(seconds)) ReturnToPool(*vehicle);
+        TakeLane(slot);
+    }
     segmentsIndexed_ = false;
 }
 
 void TrafficManager::IndexSegments() {
     // Only the lists filled last frame are emptied, so a frame costs the cars and not the road's waypoints.
     bySegment_.resize(waypoints_.size());
+    segmentCounts_.resize(waypoints_.size());
     for (const int waypoint : filledSegments_)
-        if (waypoint < static_cast<int>(bySegment_.size())) bySegment_[static_cast<std::size_t>(waypoint)].clear();
+        if (waypoint < static_cast<int>(bySegment_.size())) {
+            bySegment_[static_cast<std::size_t>(waypoint)].clear();
+            segmentCounts_[static_cast<std::size_t>(waypoint)] = 0;
+        }
     filledSegments_.clear();
-    for (TrafficVehicle* vehicle : driving_) {
+    lanes_.resize(driving_.size());
+    for (std::size_t slot = 0; slot < driving_.size(); ++slot) {
+        TrafficVehicle* vehicle = driving_[slot];
         vehicle->listedAt_ = -1;
+        vehicle->listedSlot_ = static_cast<int>(slot);
+        TakeLane(slot);
         if (vehicle->from_ >= 0 && vehicle->from_ < static_cast<int>(bySegment_.size())) {
-            bySegment_[static_cast<std::size_t>(vehicle->from_)].push_back(vehicle);
+            bySegment_[static_cast<std::size_t>(vehicle->from_)].push_back(static_cast<int>(slot));
+            ++segmentCounts_[static_cast<std::size_t>(vehicle->from_)];
             filledSegments_.push_back(vehicle->from_);
             vehicle->listedAt_ = vehicle->from_;
         }
@@ -154,23 +167,35 @@ void TrafficManager::IndexSegments() {
     segmentsIndexed_ = true;
 }
 
+void TrafficManager::TakeLane(std::size_t slot) {
+    const TrafficVehicle& vehicle = *driving_[slot];
+    ListedLane& lane = lanes_[slot];
+    lane.from = vehicle.from_;
+    lane.front = vehicle.route_.empty() ? -1 : vehicle.route_.front();
+    lane.position = vehicle.position_;
+    lane.index = vehicle.index;
+    lane.driving = vehicle.onRoad_ && !vehicle.route_.empty();
+}
+
 void TrafficManager::LeftWaypoint(TrafficVehicle& vehicle, int before) {
     if (!segmentsIndexed_) return;
-    const auto slot = [this](int waypoint) -> std::vector<TrafficVehicle*>* {
+    const auto slot = [this](int waypoint) -> std::vector<int>* {
         return waypoint >= 0 && waypoint < static_cast<int>(bySegment_.size())
                    ? &bySegment_[static_cast<std::size_t>(waypoint)]
                    : nullptr;
     };
-    if (auto* cars = slot(before)) std::erase(*cars, &vehicle);
+    if (auto* cars = slot(before))
+        segmentCounts_[static_cast<std::size_t>(before)] -= static_cast<int>(std::erase(*cars, vehicle.listedSlot_));
     vehicle.listedAt_ = -1;
     if (auto* cars = slot(vehicle.from_)) {
-        cars->push_back(&vehicle);
+        cars->push_back(vehicle.listedSlot_);
+        ++segmentCounts_[static_cast<std::size_t>(vehicle.from_)];
         filledSegments_.push_back(vehicle.from_);
         vehicle.listedAt_ = vehicle.from_;
     }
 }
 
-const std::vector<TrafficVehicle*>* TrafficManager::OnSegmentFrom(int waypoint) const {
+const std::vector<int>* TrafficManager::OnSegmentFrom(int waypoint) const {
     if (!segmentsIndexed_ || waypoint < 0 || waypoint >= static_cast<int>(bySegment_.size())) return nullptr;
     return &bySegment_[static_cast<std::size_t>(waypoint)];
 }

@@ -111,7 +111,26 @@ private:
     // ahead among those on its own and its next segments instead of among all.
     void IndexSegments();
     void LeftWaypoint(TrafficVehicle& vehicle, int before);
-    const std::vector<TrafficVehicle*>* OnSegmentFrom(int waypoint) const;
+    // What the search for the car ahead reads of a listed car, kept side by side for all of them so that a car
+    // looking at its neighbours reads one small array and not each neighbour's own object. Taken when the cars
+    // are listed and again after each car drove: nothing else moves a car while they drive.
+    struct ListedLane {
+        int from = -1;
+        int front = -1;  // the route's first waypoint
+        engine::Vector3 position;
+        int index = -1;
+        bool driving = false;  // on the road with a route ahead
+    };
+    void TakeLane(std::size_t slot);
+    const ListedLane& LaneAt(int slot) const { return lanes_[static_cast<std::size_t>(slot)]; }
+    // The cars (their places in DrivingNow()) that left `waypoint`, or none while the cars are not listed.
+    const std::vector<int>* OnSegmentFrom(int waypoint) const;
+    // How many cars OnSegmentFrom(waypoint) holds (0 while the cars are not listed).
+    int CountOnSegmentFrom(int waypoint) const {
+        return segmentsIndexed_ && waypoint >= 0 && waypoint < static_cast<int>(segmentCounts_.size())
+                   ? segmentCounts_[static_cast<std::size_t>(waypoint)]
+                   : 0;
+    }
     // The cars of DrivingNow() by cell of the ground plane, for the clear-spawn test near a point.
     void IndexCells();
     // The vehicles out of the pool, gathered once a frame (and again after the density changed them).
@@ -127,7 +146,11 @@ private:
     std::vector<TrafficVehicle*> driving_;
     std::vector<TrafficVehicle*> leaving_;  // the cars the density check reads while it pools far ones
     // Both indices hold only while DriveVehicles (the segments) or FindSpawnWaypoint (the cells) runs.
-    std::vector<std::vector<TrafficVehicle*>> bySegment_;
+    std::vector<std::vector<int>> bySegment_;
+    std::vector<ListedLane> lanes_;  // by place in DrivingNow() while the cars are listed
+    // How many cars each list holds, beside the lists: most cars ask only whether a list holds another car, and
+    // a count a waypoint is read from a small array where the lists' own sizes lie spread over a large one.
+    std::vector<int> segmentCounts_;
     std::vector<int> filledSegments_;
     bool segmentsIndexed_ = false;
     std::unordered_map<std::int64_t, std::vector<const TrafficVehicle*>> byCell_;

@@ -79,7 +79,7 @@ void TrafficVehicle::ExtendRoute() {
 
 void TrafficVehicle::FaceRoute() {
     const auto& waypoints = manager()->Waypoints();
-    engine::Quaternion rotation = transform().rotation();
+    engine::Transform& own = transform();
     if (!route_.empty()) {
         const engine::Vector3 ahead = waypoints[static_cast<std::size_t>(route_.front())].position - position_;
         if (ahead.SqrMagnitude() > 1e-6f) {
@@ -90,10 +90,12 @@ void TrafficVehicle::FaceRoute() {
                 facing_ = engine::Quaternion::LookRotation(ahead);
                 facedAhead_ = ahead;
             }
-            rotation = *facing_;
+            own.SetPositionAndRotation(position_, *facing_);
+            return;
         }
     }
-    transform().SetPositionAndRotation(position_, rotation);
+    // Nowhere to look: it keeps the rotation it has.
+    own.SetPositionAndRotation(position_, own.rotation());
 }
 
 bool TrafficVehicle::Drive(float seconds) {
@@ -162,33 +164,32 @@ float TrafficVehicle::GapAhead() const {
     if (route_.empty()) return std::numeric_limits<float>::infinity();
     // Most cars have no other on their segment or those ahead: nothing to measure then. Alone on the list it
     // is on, a car is that list's one member.
-    const auto others = [&](int waypoint) {
-        const auto* cars = owner.OnSegmentFrom(waypoint);
-        return cars && !cars->empty() && (cars->size() > 1 || waypoint != listedAt_);
-    };
+    const auto others = [&](int waypoint) { return owner.CountOnSegmentFrom(waypoint) > (waypoint == listedAt_ ? 1 : 0); };
     if (!others(from_) && std::none_of(route_.begin(), route_.end(), others)) return std::numeric_limits<float>::infinity();
     const float toTarget = engine::Vector3::Distance(position_, waypoints[static_cast<std::size_t>(route_.front())].position);
     float gap = std::numeric_limits<float>::infinity();
     // Only a car that left this car's waypoint or one of those on its route can be ahead of it. The gap is the
     // least over them, so the order they are read in (and reading one twice) changes nothing.
-    const auto consider = [&](const TrafficVehicle* other) {
-        if (other == this || !other->onRoad_ || other->route_.empty()) return;
+    const auto consider = [&](int slot) {
+        if (slot == listedSlot_) return;
+        const TrafficManager::ListedLane& other = owner.LaneAt(slot);
+        if (!other.driving) return;
         // On the same segment, ahead of this one (the lower index counts as ahead of a car in the same place).
-        if (other->from_ == from_ && other->route_.front() == route_.front()) {
+        if (other.from == from_ && other.front == route_.front()) {
             const float otherToTarget = engine::Vector3::Distance(
-                other->position_, waypoints[static_cast<std::size_t>(route_.front())].position);
-            if (otherToTarget < toTarget || (otherToTarget == toTarget && other->index < index))
+                other.position, waypoints[static_cast<std::size_t>(route_.front())].position);
+            if (otherToTarget < toTarget || (otherToTarget == toTarget && other.index < index))
                 gap = std::min(gap, toTarget - otherToTarget);
             return;
         }
         // On a segment of this car's route further ahead.
         float along = toTarget;
         for (std::size_t k = 0; k < route_.size() && along <= kLookAhead; ++k) {
-            const bool sameWay = k + 1 >= route_.size() || other->route_.front() == route_[k + 1];
-            if (other->from_ == route_[k] && sameWay) {
+            const bool sameWay = k + 1 >= route_.size() || other.front == route_[k + 1];
+            if (other.from == route_[k] && sameWay) {
                 gap = std::min(gap, along + engine::Vector3::Distance(
                                                  waypoints[static_cast<std::size_t>(route_[k])].position,
-                                                 other->position_));
+                                                 other.position));
                 break;
             }
             if (k + 1 < route_.size())
@@ -198,7 +199,7 @@ float TrafficVehicle::GapAhead() const {
     };
     const auto considerFrom = [&](int waypoint) {
         if (const auto* cars = owner.OnSegmentFrom(waypoint))
-            for (const TrafficVehicle* other : *cars) consider(other);
+            for (const int slot : *cars) consider(slot);
     };
     considerFrom(from_);
     for (const int waypoint : route_) considerFrom(waypoint);

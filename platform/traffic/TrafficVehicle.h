@@ -75,6 +75,7 @@ private:
     bool standing_ = false;
     int from_ = -1;
     int listedAt_ = -1;  // the segment list of its manager it is in while the cars are listed by segment
+    int listedSlot_ = -1;  // its place in that list's entries: its place among the cars driving
     std::deque<int> route_;  // the waypoints ahead; the front one is being driven to
     // The turn at the route's next corner, with the three waypoints it was taken from: it changes only when the
     // car passes a waypoint, so it is taken again only then.
