@@ -47,6 +47,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"red-light", Verb::RedLight},             {"speed-trap", Verb::SpeedTrap},
     {"ferry-board", Verb::FerryBoard},
     {"tap-item", Verb::TapItem},
+    {"choose-option", Verb::ChooseOption},     {"tap-room", Verb::TapRoom},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -180,6 +181,8 @@ Script ParseScript(std::string_view text) {
             return fail("store-answer needs complete, cancel or defer, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::TapItem && action.words.size() != 1)
             return fail("tap-item needs one catalogue item id, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::ChooseOption && action.words.size() < 2)
+            return fail("choose-option needs a drop-down name and an option, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
             return fail("choose needs one toggle name, not \"" + Printable(argument) + "\"");
         // The slider takes a float: a number beyond its range has no value there.

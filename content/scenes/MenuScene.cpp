@@ -9,6 +9,7 @@
 #include "content/scenes/MenuCharacterPage.h"
 #include "content/scenes/MenuCustomizeHub.h"
 #include "content/scenes/MenuEffectScreens.h"
+#include "content/scenes/MenuLobby.h"
 #include "content/scenes/MenuLuckyWheelOffer.h"
 #include "content/scenes/MenuMailFollowUs.h"
 #include "content/scenes/MenuProfilePages.h"
@@ -393,6 +394,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildInfoPopup(canvas);
     ConnectProfileInfoPopup(canvas);
     BuildShowroom(*menu, canvas);
+    BuildLobby(*menu, canvas);
     BuildQuitPopup(*menu, canvas);
     // The main menu's camera orbit turns around the menu truck, a little above its spot.
     engine::GameObject* cameraCenter = scene.CreateRoot("CameraCenter");

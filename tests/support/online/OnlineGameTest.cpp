@@ -72,6 +72,12 @@ void OnlineGameTest::RestartServer() {
     StartServer();
 }
 
+std::string OnlineGameTest::Play(std::string_view script) {
+    const auto parsed = content::play::ParseScript(script);
+    if (!parsed.Ok()) return parsed.error;
+    return player_->Play(parsed.actions) ? std::string() : player_->failure();
+}
+
 ScriptedPeer& OnlineGameTest::AddPeer(const std::string& displayName) {
     auto peer = std::make_unique<ScriptedPeer>(network_);
     peer->CreateAccount(*backend_, "peer-device-" + std::to_string(peers_.size() + 1), displayName);
