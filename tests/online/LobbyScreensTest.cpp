@@ -23,6 +23,7 @@
 #include "net/data/message/PlayerNotReadyBroadcast.h"
 #include "net/data/message/PlayerReadyBroadcast.h"
 #include "net/data/message/request/lobby/CreateRoomRequest.h"
+#include "net/data/message/response/lobby/CreateRoomResponse.h"
 #include "net/data/message/response/lobby/RoomListResponse.h"
 #include "net/data/types/ClientData.h"
 #include "net/data/types/lobby/RoomData.h"
@@ -173,7 +174,7 @@ TEST_F(LobbyScreensTest, TheListShowsEachAnswerWholeAndAFullRoomCannotBeJoined) 
 
 // Created through the screen with "16" and "Convoy", the room is the server's Convoy for 16; the start button is
 // dimmed alone and with a peer not ready, usable once the peer's ready has come back, and works once per
-// enabling of the screen.
+// enabling of the screen, which the way back to the list and on to a new room enables again.
 TEST_F(LobbyScreensTest, TheMasterCreatesAConvoyOf16AndStartsItOnceAllAreReady) {
     ScriptedPeer& blake = NamedPeer("Blake");
     OpenLobby();
@@ -203,20 +204,32 @@ TEST_F(LobbyScreensTest, TheMasterCreatesAConvoyOf16AndStartsItOnceAllAreReady) 
     ASSERT_TRUE(Tapped(start));
     ASSERT_TRUE(Tapped(start));
     EXPECT_EQ(starts.count, 1) << "a second press does nothing";
-    Creation().gameObject().SetActive(false);
-    Creation().gameObject().SetActive(true);
-    Mp::RoomPlayerUpdated.Call();
-    ASSERT_TRUE(StepUntil([&] { return start.gameObject().activeInHierarchy() && start.interactable(); }));
+    // Back to the list and on to a new room: the creation screen is enabled again, and so is its start.
+    ASSERT_TRUE(Tapped(*Creation().BackButton));
+    StepSeconds(0.6);
+    ASSERT_TRUE(Tapped(*List().CreateRoomButton));
+    StepSeconds(0.6);
+    Creation().SetToCreate(false);
     ASSERT_TRUE(Tapped(start));
     EXPECT_EQ(starts.count, 2) << "enabled again, it starts again";
     Network().RoomManager->SubscribeAll();
 }
 
-// With an empty name the room manager names the room; the handler of a player leaving drops that row, though
+// With an empty name the room manager names the room, and its start is dimmed from the first moment; the handler of a player leaving drops that row, though
 // nothing raises it.
 TEST_F(LobbyScreensTest, AnUnnamedRoomIsNamedByTheRoomManagerAndALeavingPlayersRowGoes) {
     OpenLobby();
+    // Heard after the screen's own handler (added later, so raised first): the master alone never sees a
+    // usable start, not even before the room's first update.
+    bool startUsableAtCreation = true;
+    Jov::Handler<Data::Message::Response::Lobby::CreateRoomResponse&> created{
+        [&](Data::Message::Response::Lobby::CreateRoomResponse&) {
+            startUsableAtCreation = Creation().StartButton->Button->interactable();
+        }};
+    Mp::LocalPlayerCreatedRoom += created;
     CreateThroughScreen("", "8");
+    Mp::LocalPlayerCreatedRoom -= created;
+    EXPECT_FALSE(startUsableAtCreation);
     const std::string local = std::to_string(Network().LocalClientData->ConnectionId);
     EXPECT_NE(ServerSeen().find("\"Room " + local + " - "), std::string::npos) << ServerSeen();
     EXPECT_NE(ServerSeen().find(" for 8 players"), std::string::npos) << ServerSeen();

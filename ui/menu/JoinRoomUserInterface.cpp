@@ -109,6 +109,9 @@ void JoinRoomUserInterface::CreateButtonClicked() {
     CreateRoomUserInterface* creation = createRoomUserInterface.get();
     if (!creation) return;
     engine::GameObject& object = creation->gameObject();
+    // The creation screen's back only hides it, and its start button works once per enabling: enabled anew,
+    // the master of a second room can start that one too.
+    if (object.activeSelf()) object.SetActive(false);
     object.SetActive(true);
     if (auto* group = object.Get<engine::PanelGroup>()) FadeGroup(group, true);
     creation->ClearList();
