@@ -30,7 +30,6 @@ using engine::GameObject;
 using menu_widgets::HiddenScreen;
 using menu_widgets::ListContent;
 using menu_widgets::PageButton;
-using menu_widgets::Part;
 using menu_widgets::Placed;
 namespace UI = TorvenNet_::UserInterface;
 namespace Items = TorvenNet_::UserInterface::SubInterface::UIObject;

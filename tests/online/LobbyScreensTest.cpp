@@ -89,14 +89,6 @@ protected:
         return press.pressed.get() == &button.gameObject() && press.clicked;
     }
 
-    ScriptedPeer& NamedPeer(const std::string& name) {
-        ScriptedPeer& peer = AddPeer(name);
-        EXPECT_TRUE(StepUntil([&] { return peer.ConnectionId() >= 0; }));
-        peer.SayHello();
-        const std::string named = "Client " + std::to_string(peer.ConnectionId()) + " is ";
-        EXPECT_TRUE(StepUntil([&] { return ServerSeen().find(named) != std::string::npos; })) << ServerSeen();
-        return peer;
-    }
 
     // The game makes a room through the creation screen and waits until it is its master.
     void CreateThroughScreen(const std::string& name, const std::string& count) {

@@ -45,6 +45,8 @@ protected:
 
     // Another player: an account of its own on the game's backend, connected to the server.
     ScriptedPeer& AddPeer(const std::string& displayName);
+    // Another player that has said who it is: the server has named it.
+    ScriptedPeer& NamedPeer(const std::string& displayName);
     // Stops the server: every connection is lost. A restart serves again, on a new port that the run then
     // names, so the game's next connection goes there.
     void StopServer();
