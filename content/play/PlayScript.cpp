@@ -49,6 +49,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"ferry-board", Verb::FerryBoard},
     {"tap-item", Verb::TapItem},               {"pick-colour", Verb::PickColour},
     {"open-map", Verb::OpenMap},               {"tap-map", Verb::TapMap},
+    {"choose-option", Verb::ChooseOption},     {"tap-room", Verb::TapRoom},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -190,6 +191,8 @@ Script ParseScript(std::string_view text) {
             return fail("open-map needs first-garage or free-drive, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::TapMap && action.words.size() != 1)
             return fail("tap-map needs one map-world object name, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::ChooseOption && action.words.size() < 2)
+            return fail("choose-option needs a drop-down name and an option, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::Choose && action.words.size() != 1)
             return fail("choose needs one toggle name, not \"" + Printable(argument) + "\"");
         // The slider takes a float: a number beyond its range has no value there.

@@ -27,6 +27,14 @@ namespace content::play {
 //   choose <toggle>          turn a toggle of the shown screen on by tapping it, once it takes touches (MPH,
 //                            Tilt, High, Control ...: its name, with or without "Toggle" or "Button"); one
 //                            that is on already is left as it is
+//   choose-option <drop-down> <option>
+//                            pick an option of a drop-down of the shown screen by its text (the online room
+//                            screen's PlayerCount 8 ...); an unknown drop-down or option stops the script with
+//                            the ones the screen offers
+//   tap-room <room name>     tap the room of that name in the shown online room list, where it lies; a room not
+//                            in the list stops the script with the rooms listed. The runner prints the list
+//                            ("Room item: Convoy 1/8"), the rows of the room shown ("Player row: Blake, READY")
+//                            and the master's start button ("Start button: dimmed" or "usable")
 //   set-slider <name> <value>  move a slider of the shown screen to a value, once a finger can reach it (the
 //                            pause menu's TiltSensitivity ...: its name, with or without "Slider"); the
 //                            slider keeps the value inside its range
@@ -150,7 +158,7 @@ struct Action {
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
         SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem, PickColour,
-        OpenMap, TapMap
+        OpenMap, TapMap, ChooseOption, TapRoom
     };
     Verb verb = Verb::Wait;
     std::string argument;

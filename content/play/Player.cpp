@@ -37,6 +37,7 @@
 #include "content/play/LightsReadout.h"
 #include "content/play/LuckyWheelReadout.h"
 #include "content/play/MenuReadout.h"
+#include "content/play/LobbyReadout.h"
 #include "content/play/OnlineReadout.h"
 #include "content/play/StoreReadout.h"
 #include "content/play/MailFollowUsReadout.h"
@@ -329,6 +330,8 @@ engine::PanelGroup* ShownGroup() {
     if (engine::PanelGroup* hub = HubReadout::ShownGroup()) return hub;
     // And the company garage's carousel.
     if (engine::PanelGroup* carousel = GarageTrucksReadout::CarouselGroup()) return carousel;
+    // So does the online lobby while one of its views is up.
+    if (engine::PanelGroup* lobby = LobbyReadout::ShownGroup()) return lobby;
     // An overlay closed again (the mail page, say) leaves the main menu it was shown over.
     const engine::PanelGroup* active = menu->activeCanvasGroup.get();
     if (active && (active->opacity() <= 0 || !active->gameObject().activeInHierarchy()) && menu->MainMenuPanel &&
@@ -517,6 +520,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  worldMarkers,
                  own(std::make_unique<ShowroomReadout>()),
                  own(std::make_unique<OnlineReadout>()),
+                 own(std::make_unique<LobbyReadout>()),
                  traffic,
                  own(std::make_unique<HitchhikerReadout>()),
                  shop,
@@ -976,7 +980,8 @@ bool Player::Perform(const Action& action) {
     // the screen the switch brings.
     if (action.verb == Verb::Press || action.verb == Verb::EnterName || action.verb == Verb::EnterBirthDate ||
         action.verb == Verb::ChooseCharacter || action.verb == Verb::Choose || action.verb == Verb::SetSlider ||
-        action.verb == Verb::ChooseTruck || action.verb == Verb::TapItem || action.verb == Verb::TapMap) {
+        action.verb == Verb::ChooseTruck || action.verb == Verb::TapItem || action.verb == Verb::TapMap ||
+        action.verb == Verb::ChooseOption || action.verb == Verb::TapRoom) {
         if (!StepUntil([] { return !SwitchUnderWay(); }, "the screen switch to end")) return false;
     }
     switch (action.verb) {
@@ -1087,6 +1092,23 @@ bool Player::Perform(const Action& action) {
                 return Fail(where + "no garage or shop list shown offers " + what + "; the list shows " +
                             (shown.empty() ? std::string("nothing") : shown));
             return Tap(*button, where, what);
+        }
+
+        case Verb::TapRoom: {
+            const std::string where = "line " + std::to_string(action.line) + ": ";
+            std::string listed;
+            engine::Button* button = LobbyReadout::RoomButton(what, listed);
+            if (!button) return Fail(where + "no room list shown has a room " + what + "; the list shows " + listed);
+            return Tap(*button, where, what);
+        }
+
+        case Verb::ChooseOption: {
+            const std::string where = "line " + std::to_string(action.line) + ": ";
+            engine::GameObject* screen = ShownScreenObject();
+            if (!screen) return Fail(where + "no screen is shown to choose " + what);
+            if (const std::string why = LobbyReadout::ChooseOption(*screen, action.words); !why.empty())
+                return Fail(where + why);
+            return true;
         }
 
         // A toggle is tapped where it lies once its screen takes touches; one that is on already stays on.

@@ -12,6 +12,7 @@
 #include "content/scenes/MenuDailyLoginVip.h"
 #include "content/scenes/MenuEffectScreens.h"
 #include "content/scenes/MenuGarageTrucks.h"
+#include "content/scenes/MenuLobby.h"
 #include "content/scenes/MenuLuckyWheelOffer.h"
 #include "content/scenes/MenuMailFollowUs.h"
 #include "content/scenes/MenuProfilePages.h"
@@ -401,6 +402,7 @@ void BuildMenuScene(engine::Scene& scene) {
     ConnectVipInfoPopup(canvas);
     if (Jov::MainMenuPanel* mainMenu = canvas->FindBelow<Jov::MainMenuPanel>(true)) BuildShopAndProPack(*menu, *mainMenu, canvas);
     BuildShowroom(*menu, canvas);
+    BuildLobby(*menu, canvas);
     BuildQuitPopup(*menu, canvas);
     // The main menu's camera orbit turns around the menu truck, a little above its spot.
     engine::GameObject* cameraCenter = scene.CreateRoot("CameraCenter");

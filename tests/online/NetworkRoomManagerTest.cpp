@@ -115,15 +115,6 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return ServerSeen().find(named) != std::string::npos; })) << ServerSeen();
     }
 
-    // A peer that has said who it is.
-    ScriptedPeer& NamedPeer(const std::string& name) {
-        ScriptedPeer& peer = AddPeer(name);
-        EXPECT_TRUE(StepUntil([&] { return peer.ConnectionId() >= 0; }));
-        peer.SayHello();
-        const std::string named = "Client " + std::to_string(peer.ConnectionId()) + " is ";
-        EXPECT_TRUE(StepUntil([&] { return ServerSeen().find(named) != std::string::npos; })) << ServerSeen();
-        return peer;
-    }
 
     // The game makes a room through the creation screen's event and waits until it is in it.
     void CreateRoom(RuntimeRoom& record) {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "support/online/OnlineRun.h"
 
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
     cli.add_option("--second-script", setup.second.script, "The second game's script");
     cli.add_option("--second-after", setup.secondAfter,
                    "Start the second game once the first has printed a line containing this text");
+    std::string same;
+    cli.add_option("--same-line", same,
+                   "Fail unless both games printed a line containing this text, and the first such lines are equal");
     cli.add_option("--seconds", seconds, "Time limit of the whole run, in seconds")->check(CLI::Range(1, 600));
     CLI11_PARSE(cli, argc, argv);
 
@@ -32,6 +37,20 @@ int main(int argc, char** argv) {
     if (!result.ok) {
         std::cout << "Failed: " << result.failure << "\n";
         return 1;
+    }
+    if (!same.empty()) {
+        const auto firstLine = [&same](const std::string& output) {
+            std::istringstream lines(output);
+            for (std::string line; std::getline(lines, line);)
+                if (line.find(same) != std::string::npos) return line;
+            return std::string();
+        };
+        const std::string first = firstLine(result.firstOutput), second = firstLine(result.secondOutput);
+        if (first.empty() || first != second) {
+            std::cout << "Failed: the games' lines with \"" << same << "\" differ: \"" << first << "\" and \"" << second
+                      << "\"\n--- first game:\n" << result.firstOutput << "--- second game:\n" << result.secondOutput;
+            return 1;
+        }
     }
     std::cout << "Game server on UDP port " << result.serverPort << "\n--- first game:\n" << result.firstOutput
               << "--- second game:\n" << result.secondOutput << "--- server:\n" << result.serverOutput;

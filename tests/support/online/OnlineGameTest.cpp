@@ -1,5 +1,7 @@
 #include "support/online/OnlineGameTest.h"
 
+#include <gtest/gtest.h>
+
 #include "app/GameRun.h"
 #include "content/Content.h"
 #include "content/play/PlayScript.h"
@@ -70,6 +72,21 @@ void OnlineGameTest::StopServer() {
 void OnlineGameTest::RestartServer() {
     StopServer();
     StartServer();
+}
+
+ScriptedPeer& OnlineGameTest::NamedPeer(const std::string& displayName) {
+    ScriptedPeer& peer = AddPeer(displayName);
+    EXPECT_TRUE(StepUntil([&] { return peer.ConnectionId() >= 0; }));
+    peer.SayHello();
+    const std::string named = "Client " + std::to_string(peer.ConnectionId()) + " is ";
+    EXPECT_TRUE(StepUntil([&] { return ServerSeen().find(named) != std::string::npos; })) << ServerSeen();
+    return peer;
+}
+
+std::string OnlineGameTest::Play(std::string_view script) {
+    const auto parsed = content::play::ParseScript(script);
+    if (!parsed.Ok()) return parsed.error;
+    return player_->Play(parsed.actions) ? std::string() : player_->failure();
 }
 
 ScriptedPeer& OnlineGameTest::AddPeer(const std::string& displayName) {

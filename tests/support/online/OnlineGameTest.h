@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/KcpGameServer.h"
@@ -36,11 +37,16 @@ protected:
 
     platform::backend::service::BackendService& Backend() { return *backend_; }
     TorvenNet::Server::KcpGameServer& Server() { return *server_; }
-    // What the player saw while the game started and signed in.
+    // What the player saw while the game started and signed in, and in every Play since.
     std::string Seen() const { return seen_.str(); }
+    // Plays more of the player's actions (script text) on the game as it stands, through the same runner;
+    // empty when the road was played, else where it stopped.
+    std::string Play(std::string_view script);
 
     // Another player: an account of its own on the game's backend, connected to the server.
     ScriptedPeer& AddPeer(const std::string& displayName);
+    // Another player that has said who it is: the server has named it.
+    ScriptedPeer& NamedPeer(const std::string& displayName);
     // Stops the server: every connection is lost. A restart serves again, on a new port that the run then
     // names, so the game's next connection goes there.
     void StopServer();
