@@ -157,6 +157,19 @@ void BuildPooled(std::vector<engine::Ref<Button>>& pool, const engine::Ref<Butto
     }
 }
 
+// A list made anew at every build emptied: every button it made and everything else under its content container
+// go at the end of the frame, hidden at once so that only the new list shows meanwhile.
+template <class Button>
+void DestroyList(std::vector<engine::Ref<Button>>& buttons, engine::Transform* parent) {
+    for (const auto& button : buttons)
+        if (button) engine::World::Destroy(&button->gameObject());
+    if (parent)
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) engine::World::Destroy(&parent->Child(i)->gameObject());
+    for (const auto& button : buttons)
+        if (button) button->gameObject().SetActive(false);
+    buttons.clear();
+}
+
 // A button back to its unselected look, by its kind.
 inline void Unhighlight(CustomizeSelectionButton& button) {
     if (button.isOwned) button.ChangeStatusInventory(false);
