@@ -63,7 +63,7 @@ std::string Look(const Jov::CustomizeSelectionButton& button) {
     if (const auto* tint = dynamic_cast<const Jov::MyTrucksCustomizeWindowTintSelectionButton*>(&button))
         look += ", colour " + tint->ColorHexCode;
     if (const auto* coloured = dynamic_cast<const Jov::CustomizeColourButton*>(&button)) {
-        if (coloured->freeArea && On(coloured->freeArea)) look += ", free";
+        if (On(coloured->freeArea) || On(coloured->freeAreaActive)) look += ", free";
         look += ", colour " + coloured->ColorHexCode;
     }
     return look;
