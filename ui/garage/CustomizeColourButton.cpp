@@ -29,8 +29,12 @@ void CustomizeColourButton::TakeShownColour(const std::string& colorHexCode) {
     if (!ParseHexColour(colorHexCode) || SameColour(colorHexCode, queuedColour)) return;
     // The events may refill this button: the colour it settles on is kept first.
     queuedColour = colorHexCode;
-    if (SameColour(colorHexCode, savedColour)) FitOwned();
-    else BuyInColour(colorHexCode);
+    if (SameColour(colorHexCode, savedColour)) {
+        FitOwned();
+        return;
+    }
+    ColorHexCode = colorHexCode;
+    ChangeColor();
 }
 
 ENGINE_COPYABLE_DEFINE(CustomizeColourButton, CustomizeSelectionButton, freeArea, freeAreaPassive, freeAreaActive,

@@ -29,6 +29,8 @@ public:
     void TakeShownColour(const std::string& colorHexCode);
     // The colour is now the one the cart holds for this button, with nothing queued for it.
     void HoldColour(const std::string& colorHexCode) { queuedColour = colorHexCode; }
+    // The part for sale in the colour the button carries; a part without a price is not for sale in any colour.
+    virtual void ChangeColor() {}
 
     // The free plate of a truck's standard part, in its three looks.
     engine::Ref<engine::RectTransform> freeArea, freeAreaPassive, freeAreaActive, freeAreaEquipped;
@@ -44,8 +46,6 @@ public:
 protected:
     // The owned copy to be fitted in its saved colour.
     virtual void FitOwned() {}
-    // The part to be bought in the colour.
-    virtual void BuyInColour(const std::string& /*colorHexCode*/) {}
 };
 
 // The colour of "#" + the text, when it is one.

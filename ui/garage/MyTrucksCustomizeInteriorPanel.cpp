@@ -102,18 +102,10 @@ void MyTrucksCustomizeInteriorSelectionButton::SetColor(const std::string& color
 }
 
 void MyTrucksCustomizeInteriorSelectionButton::ChangeColor() {
-    if (!eiTemp) {
-        if (const PlayFabManager* backend = PlayFabManager::Instance.get())
-            for (const auto& entry : backend->pfEconomy.interiorList)
-                if (entry && PF::FirstItemIdOf(*entry) == ItemId) {
-                    eiTemp = entry;
-                    break;
-                }
-    }
-    if (!eiTemp || !eiTemp->SalePrice) return;
-    const std::shared_ptr<StoreEntry> entry = eiTemp;
-    std::string colour = ColorHexCode;
-    Menu::MyTrucksCustomizeInteriorAddCart.Call(*entry, colour);
+    const auto entry = cc::StoreEntryOf(eiTemp, &PF_Economy::interiorList, ItemId);
+    // What the cart hears may refill this button: the colour is taken first.
+    const std::string colour = ColorHexCode;
+    if (entry && entry->SalePrice) Menu::MyTrucksCustomizeInteriorAddCart.Call(*entry, colour);
 }
 
 void MyTrucksCustomizeInteriorSelectionButton::FitOwned() {
@@ -123,10 +115,6 @@ void MyTrucksCustomizeInteriorSelectionButton::FitOwned() {
     Menu::MyTrucksCustomizeInteriorSelected.Call(*owned, saved);
 }
 
-void MyTrucksCustomizeInteriorSelectionButton::BuyInColour(const std::string& colorHexCode) {
-    ColorHexCode = colorHexCode;
-    ChangeColor();
-}
 
 // ---- the panel ----
 
@@ -172,11 +160,7 @@ void MyTrucksCustomizeInteriorPanel::ShowMyTrucksCustomizeInterior() {
         button->Set(entry);
         button->gameObject().SetActive(true);
     }
-    for (const auto& button : myTrucksCustomizeInteriorSelectionButtonList) {
-        if (!button) continue;
-        if (const auto number = ItemIdNumber(button->ItemId)) button->UpdateOrderText(*number);
-        else button->ClearOrderText();
-    }
+    cc::NumberByItemId(myTrucksCustomizeInteriorSelectionButtonList);
 }
 
 void MyTrucksCustomizeInteriorPanel::ClearInteriorContentCanvas() {

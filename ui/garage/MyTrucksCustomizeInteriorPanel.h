@@ -42,7 +42,7 @@ public:
     void SelectButtonClick(const std::shared_ptr<StoreEntry>& entry);
     void SetColor(const std::string& colorHexCode);
     // The interior for sale in the colour the button carries.
-    void ChangeColor();
+    void ChangeColor() override;
 
     std::shared_ptr<Owned> iiTemp;
     std::shared_ptr<StoreEntry> eiTemp;
@@ -52,7 +52,6 @@ public:
 
 protected:
     void FitOwned() override;
-    void BuyInColour(const std::string& colorHexCode) override;
 
 private:
     // The first-frame selection: the look and the show-colour event, nothing queued.

@@ -89,18 +89,10 @@ void MyTrucksCustomizeLedSelectionButton::SetColor(const std::string& colorHexCo
 }
 
 void MyTrucksCustomizeLedSelectionButton::ChangeColor() {
-    if (!eilTemp) {
-        if (const PlayFabManager* backend = PlayFabManager::Instance.get())
-            for (const auto& entry : backend->pfEconomy.ledList)
-                if (entry && PF::FirstItemIdOf(*entry) == ItemId) {
-                    eilTemp = entry;
-                    break;
-                }
-    }
-    if (!eilTemp || !eilTemp->SalePrice) return;
-    const std::shared_ptr<StoreEntry> entry = eilTemp;
+    const auto entry = cc::StoreEntryOf(eilTemp, &PF_Economy::ledList, ItemId);
+    // What the cart hears may refill this button: the colour is taken first.
     const std::string colour = ColorHexCode;
-    Menu::MyTrucksCustomizeLedAddCart.Call(*entry, colour);
+    if (entry && entry->SalePrice) Menu::MyTrucksCustomizeLedAddCart.Call(*entry, colour);
 }
 
 void MyTrucksCustomizeLedSelectionButton::FitOwned() {
@@ -110,10 +102,6 @@ void MyTrucksCustomizeLedSelectionButton::FitOwned() {
     Menu::MyTrucksCustomizeLedSelected.Call(*owned, saved);
 }
 
-void MyTrucksCustomizeLedSelectionButton::BuyInColour(const std::string& colorHexCode) {
-    ColorHexCode = colorHexCode;
-    ChangeColor();
-}
 
 // ---- the panel ----
 

@@ -41,7 +41,7 @@ public:
     void SelectEconomyButtonClick(const std::shared_ptr<StoreEntry>& entry);
     void SetColor(const std::string& colorHexCode);
     // The LED for sale in the colour the swatch carries.
-    void ChangeColor();
+    void ChangeColor() override;
 
     std::shared_ptr<StoreEntry> eilTemp;
     // The copy of this LED owned for the selected truck, if any, and the catalogue entry shown.
@@ -52,7 +52,6 @@ public:
 
 protected:
     void FitOwned() override;
-    void BuyInColour(const std::string& colorHexCode) override;
 };
 
 // The LED category of the customisation hub: one swatch per catalogue LED, numbered after the LEDs the selected

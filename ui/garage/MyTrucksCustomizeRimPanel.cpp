@@ -143,20 +143,10 @@ void MyTrucksCustomizeRimSelectionButton::SetColor(const std::string& colorHexCo
 }
 
 void MyTrucksCustomizeRimSelectionButton::ChangeColor() {
-    if (!erflTemp) {
-        const PlayFabManager* backend = PlayFabManager::Instance.get();
-        if (backend)
-            for (const auto& entry : backend->pfEconomy.rimFrontLineList)
-                if (entry && PF::FirstItemIdOf(*entry) == ItemId) {
-                    erflTemp = entry;
-                    break;
-                }
-    }
-    // A rim without a price is not for sale in any colour.
-    if (!erflTemp || !erflTemp->SalePrice) return;
-    const std::shared_ptr<StoreEntry> entry = erflTemp;
-    std::string colour = ColorHexCode;
-    Menu::MyTrucksCustomizeFrontLineAddCart.Call(*entry, colour);
+    const auto entry = cc::StoreEntryOf(erflTemp, &PF_Economy::rimFrontLineList, ItemId);
+    // What the cart hears may refill this button: the colour is taken first.
+    const std::string colour = ColorHexCode;
+    if (entry && entry->SalePrice) Menu::MyTrucksCustomizeFrontLineAddCart.Call(*entry, colour);
 }
 
 void MyTrucksCustomizeRimSelectionButton::FitOwned() {
@@ -166,10 +156,6 @@ void MyTrucksCustomizeRimSelectionButton::FitOwned() {
     Menu::MyTrucksCustomizeFrontLineSelected.Call(*entry, saved);
 }
 
-void MyTrucksCustomizeRimSelectionButton::BuyInColour(const std::string& colorHexCode) {
-    ColorHexCode = colorHexCode;
-    ChangeColor();
-}
 
 // ---- the panel ----
 
@@ -227,32 +213,14 @@ void MyTrucksCustomizeRimPanel::MyTrucksCustomizeRimFrontSelect() {
 
 void MyTrucksCustomizeRimPanel::ShowMyTrucksCustomizeFrontRimLine() {
     ClearRimContentCanvas();
-    const auto make = [this]() -> Button* {
-        Button* button = cc::MakeFromTemplate(myTrucksCustomizeRimSelectionButton, rimContentParent.get());
-        if (button) myTrucksCustomizeRimSelectionButtonList.emplace_back(button);
-        return button;
-    };
-    for (const auto& owned : inventoryRimFrontLineList) {
-        Button* button = owned ? make() : nullptr;
-        if (!button) continue;
-        button->Set(owned);
-        button->gameObject().SetActive(true);
-    }
-    for (const auto& entry : economyRimFrontLineList) {
-        const auto itemId = PF::FirstItemIdOf(*entry);
-        const bool owned = std::any_of(inventoryRimFrontLineList.begin(), inventoryRimFrontLineList.end(),
-                                       [&](const auto& copy) { return copy && copy->ItemId == itemId; });
-        if (owned) continue;
-        Button* button = make();
-        if (!button) continue;
-        button->Set(entry);
-        button->gameObject().SetActive(true);
-    }
-    for (const auto& button : myTrucksCustomizeRimSelectionButtonList) {
-        if (!button) continue;
-        if (const auto number = ItemIdNumber(button->ItemId)) button->UpdateOrderText(*number);
-        else button->ClearOrderText();
-    }
+    cc::FillOwnedThenForSale(
+        [this]() -> Button* {
+            Button* button = cc::MakeFromTemplate(myTrucksCustomizeRimSelectionButton, rimContentParent.get());
+            if (button) myTrucksCustomizeRimSelectionButtonList.emplace_back(button);
+            return button;
+        },
+        inventoryRimFrontLineList, economyRimFrontLineList);
+    cc::NumberByItemId(myTrucksCustomizeRimSelectionButtonList);
 }
 
 void MyTrucksCustomizeRimPanel::ClearRimContentCanvas() {

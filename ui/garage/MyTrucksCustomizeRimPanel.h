@@ -47,7 +47,7 @@ public:
     // A colour picked for this rim: kept, then shown.
     void SetColor(const std::string& colorHexCode);
     // The rim for sale in the colour the button carries.
-    void ChangeColor();
+    void ChangeColor() override;
 
     std::shared_ptr<Owned> irflTemp;
     std::shared_ptr<StoreEntry> erflTemp;
@@ -58,7 +58,6 @@ public:
 
 protected:
     void FitOwned() override;
-    void BuyInColour(const std::string& colorHexCode) override;
 
 private:
     void CatalogueClick();
