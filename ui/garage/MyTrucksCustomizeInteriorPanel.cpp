@@ -115,7 +115,6 @@ void MyTrucksCustomizeInteriorSelectionButton::FitOwned() {
     Menu::MyTrucksCustomizeInteriorSelected.Call(*owned, saved);
 }
 
-
 // ---- the panel ----
 
 void MyTrucksCustomizeInteriorPanel::OnCreated() {

@@ -102,7 +102,6 @@ void MyTrucksCustomizeLedSelectionButton::FitOwned() {
     Menu::MyTrucksCustomizeLedSelected.Call(*owned, saved);
 }
 
-
 // ---- the panel ----
 
 void MyTrucksCustomizeLedPanel::OnCreated() {

@@ -156,7 +156,6 @@ void MyTrucksCustomizeRimSelectionButton::FitOwned() {
     Menu::MyTrucksCustomizeFrontLineSelected.Call(*entry, saved);
 }
 
-
 // ---- the panel ----
 
 void MyTrucksCustomizeRimPanel::OnCreated() {
