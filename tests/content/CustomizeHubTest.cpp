@@ -954,7 +954,8 @@ TEST_F(ColourPartsTest, LedSwatchesCountOnFromTheOwnedOnesAndPreviewOnThePreview
     Step(30);
 
     // With one LED owned for the truck the swatches count on from 1.
-    backend->pfInventory.ledList.push_back(OwnedPart<M::InventoryLed>("led_002", "led-own", "own-a", {{"Color", "00A8FF"}}));
+    // Saved without a colour: it wears the catalogue's.
+    backend->pfInventory.ledList.push_back(OwnedPart<M::InventoryLed>("led_002", "led-own", "own-a"));
     ASSERT_TRUE(Tap(hub->ledButton));
     Step(30);
     EXPECT_EQ(Rows(buttons), (std::vector<std::string>{"1 led_000 for sale 500", "2 led_002 for sale 3,500 selected"}));

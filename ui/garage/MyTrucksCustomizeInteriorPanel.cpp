@@ -54,11 +54,12 @@ void MyTrucksCustomizeInteriorSelectionButton::Set(const std::shared_ptr<StoreEn
     ItemId = itemId;
     _ei = entry;
     gameObject().setName(ItemId);
-    // The copy the truck owns comes in its own colour, which fits free; any other in the catalogue colour.
+    // The copy the truck owns comes in its own colour (the catalogue's when it was saved without one), which
+    // fits free; any other in the catalogue colour.
     const std::string saved =
         iiTemp && iiTemp->inventoryInteriorData ? iiTemp->inventoryInteriorData->ColorHexCode.value_or("") : "";
-    savedColour = iiTemp && ParseHexColour(saved) ? saved : "";
-    ColorHexCode = savedColour.empty() ? CatalogueColourOf(*entry) : savedColour;
+    ColorHexCode = ParseHexColour(saved) ? saved : CatalogueColourOf(*entry);
+    savedColour = iiTemp ? ColorHexCode : "";
     queuedColour.clear();
     _click.RemoveAll();
     if (!cc::ShowPrice(*this, *entry)) return;

@@ -58,8 +58,9 @@ void MyTrucksCustomizeLedSelectionButton::Set(const std::shared_ptr<StoreEntry>&
                 break;
             }
     const std::string saved = inventoryLed && inventoryLed->inventoryLedData ? inventoryLed->inventoryLedData->ColorHexCode.value_or("") : "";
-    savedColour = ParseHexColour(saved) ? saved : "";
     ColorHexCode = CatalogueColourOf(*entry);
+    // A copy saved without a colour wears the catalogue's.
+    savedColour = !inventoryLed ? "" : ParseHexColour(saved) ? saved : ColorHexCode;
     queuedColour.clear();
     UpdateOrderText(number);
     _click.RemoveAll();

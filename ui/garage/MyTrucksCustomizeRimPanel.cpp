@@ -58,7 +58,10 @@ void MyTrucksCustomizeRimSelectionButton::Set(const std::shared_ptr<Owned>& entr
     storeEntry.reset();
     ItemId = entry->ItemId.value_or("");
     gameObject().setName(ItemId);
-    ColorHexCode = savedColour = SavedColourOf(*entry);
+    // A copy saved without a colour wears the catalogue's.
+    const std::string saved = SavedColourOf(*entry);
+    const auto forSale = cc::StoreEntryOf(erflTemp, &PF_Economy::rimFrontLineList, ItemId);
+    ColorHexCode = savedColour = ParseHexColour(saved) || !forSale ? saved : CatalogueColourOf(*forSale);
     queuedColour.clear();
     const auto truck = cc::OwnedTruck(TruckOf(*entry));
     const auto catalogueTruck = truck ? cc::CatalogueTruckOf(*truck) : nullptr;
