@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/garage/CustomizeColourButton.h"
 #include "ui/garage/CustomizeSelectionButton.h"
 #include "ui/garage/MyTrucksCustomizeHornPanel.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
@@ -61,6 +62,10 @@ std::string Look(const Jov::CustomizeSelectionButton& button) {
         look += ", free";
     if (const auto* tint = dynamic_cast<const Jov::MyTrucksCustomizeWindowTintSelectionButton*>(&button))
         look += ", colour " + tint->ColorHexCode;
+    if (const auto* coloured = dynamic_cast<const Jov::CustomizeColourButton*>(&button)) {
+        if (On(coloured->freeArea) || On(coloured->freeAreaActive)) look += ", free";
+        look += ", colour " + coloured->ColorHexCode;
+    }
     return look;
 }
 

@@ -16,7 +16,8 @@ namespace content::play {
 // texts and plates:
 //   "Customize: <view>" as the view changes ("base view", "body kit", "bull bar" ...),
 //   "Item <number> <item id>: <look>" for each list button shown, in list order, as the list changes; the look
-//   is "none", "fitted", "owned" or "for sale <price>", with ", selected" for the highlighted button;
+//   is "none", "fitted", "owned" or "for sale <price>", with ", selected" for the highlighted button, ", free"
+//   for a truck's standard part, and ", colour RRGGBB" for a part the player colours;
 //   "Balances shown: cash <text>, diamonds <text>" from the top bar while the hub is on show, as they change.
 // The cart rows and the balances come from the cart's readout.
 class HubReadout : public Readout {

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/Projector.h"
 #include "engine/ui/Text.h"
 #include "truck/TruckProperties.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -40,7 +41,8 @@ std::string ShownTruckReadout::PartsLine() {
            ", left window " + PartOf(spawner->currentAccessoryLeftWindowPool) + ", windshield " +
            PartOf(spawner->currentAccessoryWindshieldPool) + ", fan " + PartOf(spawner->currentAccessoryFanPool) +
            ", emoji " + PartOf(spawner->currentAccessoryEmojiPool) + ", bull bar " +
-           PartOf(spawner->currentBarBullPool);
+           PartOf(spawner->currentBarBullPool) + ", interior " + ColorOf(truck->interiorMaterial) + ", LED " +
+           (truck->ledProjector ? ColorOf(truck->ledProjector->material) : std::string("-"));
 }
 
 std::string ShownTruckReadout::PerformanceLine() {

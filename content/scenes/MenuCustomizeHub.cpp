@@ -19,10 +19,13 @@
 #include "ui/garage/MyTrucksCustomizeBarPanel.h"
 #include "ui/garage/MyTrucksCustomizeBodyKitPanel.h"
 #include "ui/garage/MyTrucksCustomizeHornPanel.h"
+#include "ui/garage/MyTrucksCustomizeInteriorPanel.h"
+#include "ui/garage/MyTrucksCustomizeLedPanel.h"
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
 #include "ui/garage/MyTrucksCustomizeRimPanel.h"
 #include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
+#include "ui/garage/RimCanvas3D.h"
 #include "ui/menu/UIManagerMenu.h"
 
 namespace content {
@@ -144,7 +147,24 @@ Jov::MyTrucksCustomizeAccessoryPanel* BuildAccessoryCategory(GameObject* hub) {
     return panel;
 }
 
-// The horns along the bottom; the default horn's free label sits above the number, in three forms.
+// The free label of a truck's standard part above the number, in three forms.
+template <class Button>
+void AddFreeLabels(Button& button) {
+    GameObject* object = &button.gameObject();
+    const auto label = [object](const char* name) {
+        GameObject* part = Placed(name, object, {40, 65}, {80, 30});
+        part->Add<engine::Text>()->setText("Free");
+        part->SetActive(false);
+        return part->Get<engine::RectTransform>();
+    };
+    button.freeArea = Placed("FreeArea", object, {40, 65}, {80, 30})->Get<engine::RectTransform>();
+    button.freeArea->gameObject().SetActive(false);
+    button.freeAreaPassive = label("FreeAreaPassive");
+    button.freeAreaActive = label("FreeAreaActive");
+    button.freeAreaEquipped = label("FreeAreaEquipped");
+}
+
+// The horns along the bottom; the default horn's free label sits above the number.
 Jov::MyTrucksCustomizeHornPanel* BuildHornCategory(GameObject* hub) {
     GameObject* screen = HiddenScreen("MyTrucksCustomizeHornPanel", hub);
     auto* panel = screen->Add<Jov::MyTrucksCustomizeHornPanel>();
@@ -152,18 +172,7 @@ Jov::MyTrucksCustomizeHornPanel* BuildHornCategory(GameObject* hub) {
     GameObject* content = ListAlongTheBottom("HornContent", screen);
     panel->hornContentParent = &content->transform();
     auto* button = BuildSelectionButton<Jov::MyTrucksCustomizeHornSelectionButton>(content);
-    GameObject* object = &button->gameObject();
-    const auto label = [object](const char* name) {
-        GameObject* part = Placed(name, object, {40, 65}, {80, 30});
-        part->Add<engine::Text>()->setText("Free");
-        part->SetActive(false);
-        return part->Get<engine::RectTransform>();
-    };
-    button->freeArea = Placed("FreeArea", object, {40, 65}, {80, 30})->Get<engine::RectTransform>();
-    button->freeArea->gameObject().SetActive(false);
-    button->freeAreaPassive = label("FreeAreaPassive");
-    button->freeAreaActive = label("FreeAreaActive");
-    button->freeAreaEquipped = label("FreeAreaEquipped");
+    AddFreeLabels(*button);
     panel->myTrucksCustomizeHornSelectionButton = button;
     return panel;
 }
@@ -195,6 +204,82 @@ Jov::BarCanvas3D* BuildBarPicker(GameObject* barScreen) {
     picker->barMultiButton = PageButton<Jov::JovUIButton>("BarMultiButton", object, {75, 0}, {120, 60});
     picker->barVisorButton = PageButton<Jov::JovUIButton>("BarVisorButton", object, {0, -100}, {120, 60});
     return picker;
+}
+
+// A list that is made anew at every build and empties its whole content area: the template stands beside it.
+template <class Button>
+Button* TemplateBeside(GameObject* content, GameObject* screen) {
+    Button* button = BuildSelectionButton<Button>(content);
+    button->gameObject().transform().SetParent(&screen->transform(), false);
+    return button;
+}
+
+// The rim picker above the list: one button per rim part, each with its name above it, its passive and active
+// looks, and its outline, which the picker moves beside the wheel.
+Jov::RimCanvas3D* BuildRimPicker(GameObject* rimScreen) {
+    GameObject* object = Placed("RimCanvas3D", rimScreen, {0, 150}, {520, 160});
+    auto* picker = object->Add<Jov::RimCanvas3D>();
+    using Picker = Jov::RimCanvas3D;
+    struct PartFields {
+        const char* name;
+        engine::Ref<engine::Image> Picker::*nameImage, Picker::*passive, Picker::*active, Picker::*shape;
+        engine::Ref<Jov::JovUIButton> Picker::*button;
+    };
+    const PartFields parts[] = {
+        {"Line", &Picker::lineNameImage, &Picker::linePassiveImage, &Picker::lineActiveImage, &Picker::lineShapeImage, &Picker::lineButton},
+        {"Cover", &Picker::coverNameImage, &Picker::coverPassiveImage, &Picker::coverActiveImage, &Picker::coverShapeImage, &Picker::coverButton},
+        {"Hub", &Picker::hubNameImage, &Picker::hubPassiveImage, &Picker::hubActiveImage, &Picker::hubShapeImage, &Picker::hubButton},
+        {"Nuts", &Picker::nutsNameImage, &Picker::nutsPassiveImage, &Picker::nutsActiveImage, &Picker::nutsShapeImage, &Picker::nutsButton},
+    };
+    float x = -195;
+    for (const PartFields& part : parts) {
+        const std::string name = part.name;
+        auto* button = PageButton<Jov::JovUIButton>((name + "Button").c_str(), object, {x, -20}, {120, 70});
+        (*picker).*part.button = button;
+        const auto look = [&](const char* kind, engine::Vector2 at, engine::Vector2 size, bool shown) {
+            engine::Image* image = ImageAt((name + kind).c_str(), &button->gameObject(), at, size);
+            image->setRaycastTarget(false);
+            image->gameObject().SetActive(shown);
+            return image;
+        };
+        (*picker).*part.passive = look("PassiveImage", {}, {120, 70}, true);
+        (*picker).*part.active = look("ActiveImage", {}, {120, 70}, false);
+        (*picker).*part.nameImage = look("NameImage", {0, 55}, {120, 30}, false);
+        (*picker).*part.shape = look("ShapeImage", {0, 0}, {60, 60}, false);
+        x += 130;
+    }
+    return picker;
+}
+
+// The rims along the bottom below their part picker, the colour picker beside them.
+Jov::MyTrucksCustomizeRimPanel* BuildRimCategory(GameObject* hub, Jov::ColorPickerPanel* bridge) {
+    GameObject* screen = HiddenScreen("MyTrucksCustomizeRimPanel", hub);
+    auto* panel = screen->Add<Jov::MyTrucksCustomizeRimPanel>();
+    panel->canvasGroup = screen->Get<engine::PanelGroup>();
+    GameObject* list = HiddenScreen("RimList", screen);
+    panel->rimContentPanel = list->Get<engine::PanelGroup>();
+    GameObject* content = ListAlongTheBottom("RimContent", list);
+    panel->rimContentParent = &content->transform();
+    auto* button = TemplateBeside<Jov::MyTrucksCustomizeRimSelectionButton>(content, screen);
+    AddFreeLabels(*button);
+    panel->myTrucksCustomizeRimSelectionButton = button;
+    panel->paintPanel = bridge;
+    BuildRimPicker(screen);
+    return panel;
+}
+
+// A colourable category's list along the bottom, below the colour picker.
+template <class Panel, class Button>
+Panel* BuildColourCategory(const char* name, GameObject* hub, engine::Ref<Button> Panel::*templateField,
+                           engine::Ref<engine::Transform> Panel::*contentField, Jov::ColorPickerPanel* bridge) {
+    GameObject* screen = HiddenScreen(name, hub);
+    auto* panel = screen->Add<Panel>();
+    panel->canvasGroup = screen->Get<engine::PanelGroup>();
+    GameObject* content = ListAlongTheBottom("Content", screen);
+    (*panel).*contentField = &content->transform();
+    (*panel).*templateField = TemplateBeside<Button>(content, screen);
+    panel->paintPanel = bridge;
+    return panel;
 }
 
 engine::PanelGroup* EmptyCategory(const char* name, GameObject* hub) {
@@ -242,13 +327,11 @@ void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
         y -= 85;
     }
 
-    // The paint and rim pages, which the menu's live preview and the spawner reach.
+    // The paint page, which the menu's live preview reaches, and the rim page, which the spawner reaches.
     GameObject* paint = HiddenScreen("MyTrucksCustomizePaintPanel", screen);
     menu.myTrucksCustomizePaintPanel = paint->Add<Jov::MyTrucksCustomizePaintPanel>();
     hub->paintPanel = paint->Get<engine::PanelGroup>();
-    GameObject* rims = HiddenScreen("MyTrucksCustomizeRimPanel", screen);
-    rims->Add<Jov::MyTrucksCustomizeRimPanel>();
-    hub->rimsPanel = rims->Get<engine::PanelGroup>();
+    hub->rimsPanel = BuildRimCategory(screen, bridge)->canvasGroup;
     hub->accessoryPanel = BuildAccessoryCategory(screen)->canvasGroup;
     auto* bars = BuildListCategory<Jov::MyTrucksCustomizeBarPanel>("MyTrucksCustomizeBarPanel", screen);
     hub->barPanel = bars->canvasGroup;
@@ -256,8 +339,13 @@ void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
     hub->bodyKitPanel = BuildListCategory<Jov::MyTrucksCustomizeBodyKitPanel>("MyTrucksCustomizeBodyKitPanel", screen)->canvasGroup;
     hub->windowTintPanel = BuildWindowTintCategory(screen)->canvasGroup;
     hub->hornPanel = BuildHornCategory(screen)->canvasGroup;
-    hub->ledPanel = EmptyCategory("MyTrucksCustomizeLedPanel", screen);
-    hub->interiorPanel = EmptyCategory("MyTrucksCustomizeInteriorPanel", screen);
+    using Leds = Jov::MyTrucksCustomizeLedPanel;
+    hub->ledPanel = BuildColourCategory("MyTrucksCustomizeLedPanel", screen, &Leds::myTrucksCustomizeLedSelectionButton,
+                                        &Leds::ledContentParent, bridge)->canvasGroup;
+    using Interiors = Jov::MyTrucksCustomizeInteriorPanel;
+    hub->interiorPanel = BuildColourCategory("MyTrucksCustomizeInteriorPanel", screen,
+                                             &Interiors::myTrucksCustomizeInteriorSelectionButton,
+                                             &Interiors::interiorContentParent, bridge)->canvasGroup;
     hub->vinylPanel = EmptyCategory("MyTrucksCustomizeVinylPanel", screen);
     hub->tuningStancePanel = BuildTuningStancePage(screen)->Get<engine::PanelGroup>();
 

@@ -22,6 +22,7 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/resources/AssetCatalogue.h"
+#include "engine/rendering/Projector.h"
 #include "engine/resources/BuiltIn.h"
 #include "platform/backend/service/seed/SeedContent.h"
 #include "platform/vehicle/VehicleSettings.h"
@@ -49,6 +50,10 @@ constexpr const char* kInteriorFolder = "_CAR/Interiors/";
 // The paint zones every truck body carries, found by name by the paint spawning.
 constexpr const char* kPaintZones[] = {"carpaint_main", "carpaint_hood", "carpaint_roof"};
 constexpr const char* kInteriorPaint = "interiorPaintMat";
+// The LED light every truck casts. Each model casts its own copy, so a colour tried in the garage shows on
+// that model alone and never on the shared asset.
+constexpr const char* kLedMaterial = "CarMaterials/car_led";
+constexpr const char* kLedCopy = "car_led";
 
 GameObject* Child(const char* name, GameObject* parent, Vector3 local = {}) {
     GameObject* child = GameObject::Create(name, parent);
@@ -65,6 +70,10 @@ void RegisterPaint(const std::string& id) {
                                                     [zone] { return std::make_unique<engine::Material>(zone); });
     engine::BuiltIn::Register<engine::Material>(
         PaintPath(id, kInteriorPaint), [] { return std::make_unique<engine::Material>(kInteriorPaint); });
+    engine::BuiltIn::Register<engine::Material>(PaintPath(id, kLedCopy), [] {
+        const auto shared = engine::BuiltIn::Load<engine::Material>(kLedMaterial);
+        return shared ? std::make_unique<engine::Material>(*shared) : std::make_unique<engine::Material>(kLedCopy);
+    });
 }
 
 // The model's paint zones on one renderer. The spawner finds a truck's paint on the truck as it stands, before
@@ -165,6 +174,9 @@ GameObject* BuildTruck(const std::string& id) {
     door.rightHandPosition = &Child("PassengerRightHand", chassis, {0.7f, 2.1f, 2.9f})->transform();
     door.leftFootPosition = &Child("PassengerLeftFoot", chassis, {0.35f, 1.1f, 3.1f})->transform();
     door.rightFootPosition = &Child("PassengerRightFoot", chassis, {0.65f, 1.1f, 3.1f})->transform();
+    auto* led = Child("LedProjector", chassis, {0, 0.1f, 0})->Add<engine::Projector>();
+    led->material = engine::BuiltIn::Load<engine::Material>(PaintPath(id, kLedCopy)).get();
+    properties->ledProjector = led;
     properties->lowInterior = Child("LowInterior", chassis);
     properties->highInterior = Child("HighInterior", chassis);
     properties->highInterior->SetActive(false);
@@ -250,6 +262,7 @@ std::vector<std::string> SeedTruckIds() {
 
 void RegisterTruckTemplates(const std::vector<std::string>& truckIds) {
     RegisterTruckLampTemplates();
+    engine::BuiltIn::Register<engine::Material>(kLedMaterial, [] { return std::make_unique<engine::Material>(kLedCopy); });
     engine::BuiltIn::Register<engine::Material>(kBugWindowMaterial,
                                                 [] { return std::make_unique<engine::Material>("BugWindow"); });
     for (const std::string& id : truckIds) {

@@ -44,6 +44,16 @@
 #include "truck/TruckProperties.h"
 #include "truck/VehicleController.h"
 #include "world/TruckPool.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Projector.h"
+#include "models/economy/EconomyInteriorData.h"
+#include "models/economy/EconomyLedData.h"
+#include "models/economy/EconomyRimFrontLineData.h"
+#include "ui/garage/MyTrucksCustomizeInteriorPanel.h"
+#include "ui/garage/MyTrucksCustomizeLedPanel.h"
+#include "ui/garage/MyTrucksCustomizeRimPanel.h"
+#include "ui/garage/RimCanvas3D.h"
+#include "world/SpawnManager.h"
 #include "support/EngineTest.h"
 #include "support/Tap.h"
 #include "ui/framework/UIManager.h"
@@ -679,6 +689,278 @@ TEST_F(CustomizePartsTest, AHornClickIsTrackedQueuedHighlightedAndPlayedAndTheDe
                                                        "MyTrucksCustomizeHornRemoved", "MyTrucksCustomizeHornSelect", "play horn_000"}));
     EXPECT_TRUE(shown(standard->freeAreaActive) && !shown(standard->freeArea)) << "the free label's selected form";
     EXPECT_EQ(Rows(pool), (std::vector<std::string>{"1 horn_000 fitted selected", "2 horn_002 owned", "3 horn_001 for sale 2,000"}));
+}
+
+// The colourable parts (rims, interiors, LEDs) over the same player, with a preview truck whose rim, interior
+// and LED materials the spawner would colour; the cart's slot events are heard as
+// "<slot> <selected|removed|add cart> <id> <colour>", the id an owned copy's instance or a catalogue item.
+class ColourPartsTest : public CustomizePartsTest {
+protected:
+    class SlotsHeard : public engine::Component {
+    public:
+        std::vector<std::string> events;
+
+        void OnEnabled() override {
+            const auto owned = [this](auto& event, const char* slot, const char* what) {
+                _hooks.AddLinked(this, event, [this, slot, what](auto& part, const auto&... colour) {
+                    events.push_back(std::string(slot) + " " + what + " " + part.ItemInstanceId.value_or("?") +
+                                     ((" " + colour) + ... + ""));
+                });
+            };
+            const auto sold = [this](auto& event, const char* slot) {
+                _hooks.AddLinked(this, event, [this, slot](auto& entry, const std::string& colour) {
+                    events.push_back(std::string(slot) + " add cart " + Jov::PF::FirstItemIdOf(entry).value_or("?") + " " + colour);
+                });
+            };
+            owned(Menu::MyTrucksCustomizeFrontLineSelected, "rim", "selected");
+            owned(Menu::MyTrucksCustomizeFrontLineRemoved, "rim", "removed");
+            sold(Menu::MyTrucksCustomizeFrontLineAddCart, "rim");
+            owned(Menu::MyTrucksCustomizeInteriorSelected, "interior", "selected");
+            sold(Menu::MyTrucksCustomizeInteriorAddCart, "interior");
+            owned(Menu::MyTrucksCustomizeLedSelected, "led", "selected");
+            sold(Menu::MyTrucksCustomizeLedAddCart, "led");
+        }
+        void OnDisabled() override { _hooks.RemoveAll(); }
+
+    private:
+        Jov::EventHooks _hooks;
+    };
+
+    ColourPartsTest() {
+        slots = NewObject("SlotsHeard")->Add<SlotsHeard>();
+        engine::GameObject* body = NewObject("PreviewTruck");
+        auto* controller = body->Add<Jov::VehicleController>();
+        auto* properties = body->Add<Jov::TruckProperties>();
+        properties->rimMaterial = &rimPaint;
+        properties->interiorMaterial = &interiorPaint;
+        auto* led = engine::GameObject::Create("LedProjector", body)->Add<engine::Projector>();
+        led->material = &ownLed;
+        properties->ledProjector = led;
+        NewObject("Spawner")->Add<Jov::SpawnManager>()->currentTruckPool =
+            std::make_shared<Jov::TruckPool>("truck_a", controller, properties);
+        for (const auto& truck : backend->pfEconomy.truckList)
+            M::AsEconomyKind<M::EconomyTruck>(truck->EconomyItemList->front())->economyTruckData->FrontLineId = "rim_front_line_003";
+    }
+
+    template <class Kind, class Data>
+    void Add(Jov::PF_Economy::List<M::EconomyItem<Kind>>& list, std::shared_ptr<Data> Kind::*data, const std::string& itemId,
+             const char* code, std::uint32_t price, const std::string& colour, std::vector<std::string> trucks = {"truck_a"}) {
+        auto entry = StoreEntry<Kind, Data>(itemId, code, price, trucks, data);
+        ((*M::AsEconomyKind<Kind>(entry->EconomyItemList->front())).*data)->ColorHexCode = colour;
+        list.push_back(entry);
+    }
+
+    std::vector<std::string> Slots() { return std::exchange(slots->events, {}); }
+    Jov::ColorPickerPanel& Bridge() { return *hub->colorPickerPanelList.at(0); }
+    template <class Panel>
+    Panel& Category(const engine::Ref<engine::PanelGroup> Hub::*group) {
+        return *((*hub).*group)->gameObject().template Get<Panel>();
+    }
+    // A list's rows with each part's colour.
+    template <class B>
+    std::vector<std::string> ColourRows(const std::vector<engine::Ref<B>>& buttons) {
+        std::vector<std::string> rows = Rows(buttons);
+        std::size_t i = 0;
+        for (const auto& button : buttons)
+            if (button && button->gameObject().activeSelf()) rows[i++] += " " + button->ColorHexCode;
+        return rows;
+    }
+    const Jov::MyTrucksCustomizeShopListPanel& Cart() const { return *menu->myTrucksCustomizeShopListPanel; }
+
+    SlotsHeard* slots = nullptr;
+    engine::Material rimPaint{"rimPaint"}, interiorPaint{"interiorPaintMat"}, ownLed{"car_led"};
+};
+
+TEST_F(ColourPartsTest, RimsListEveryRimAndTheFittedOneSelectsItselfInItsSavedColourForNothing) {
+    auto& rims = backend->pfEconomy.rimFrontLineList;
+    const auto data = &M::EconomyRimFrontLine::economyRimFrontLineData;
+    Add(rims, data, "rim_front_line_000", "CM", 1000, "C0C0C0");
+    Add(rims, data, "rim_front_line_001", "CM", 3000, "E5E4E2", {"truck_b"});
+    Add(rims, data, "rim_front_line_003", "CM", 6000, "B3B6B7");
+    Add(rims, data, "rim_spoked", "CM", 200, "FFFFFF");
+    Add(rims, data, "rim_front_line_005", nullptr, 0, "B7950B");
+    // Two copies for this truck, the second fitted; one for another truck.
+    auto& owned = backend->pfInventory.rimFrontLineList;
+    owned.push_back(OwnedPart<M::InventoryRimFrontLine>("rim_front_line_003", "rim-spare", "own-a", {{"Color", "111111"}}));
+    owned.push_back(OwnedPart<M::InventoryRimFrontLine>("rim_front_line_003", "rim-fitted", "own-a", {{"Color", "00FF00"}}));
+    owned.push_back(OwnedPart<M::InventoryRimFrontLine>("rim_front_line_000", "rim-other", "own-b", {{"Color", "222222"}}));
+    backend->pfInventory.truckList.front()->inventoryTruckData->RimFrontLineInstanceId = "rim-fitted";
+    auto& panel = Category<Jov::MyTrucksCustomizeRimPanel>(&Hub::rimsPanel);
+
+    ASSERT_TRUE(Tap(hub->rimButton));
+    // Every rim, whatever its trucks; the fitted copy stands for its rim; an id without a number shows none, a
+    // rim without a price shows none.
+    const auto& buttons = panel.myTrucksCustomizeRimSelectionButtonList;
+    EXPECT_EQ(ColourRows(buttons),
+              (std::vector<std::string>{"4 rim_front_line_003 fitted 00FF00", "1 rim_front_line_000 for sale 1,000 C0C0C0",
+                                        "2 rim_front_line_001 for sale 3,000 E5E4E2", " rim_spoked for sale 200 FFFFFF",
+                                        "6 rim_front_line_005 no price B7950B"}));
+    EXPECT_TRUE(Slots().empty()) << "nothing before the buttons' first frame";
+    auto* fitted = ButtonIn(buttons, "rim_front_line_003");
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->irflTemp->ItemInstanceId, "rim-fitted");
+    EXPECT_TRUE(fitted->isDefault);
+    Step();
+    // Taken off and fitted again in its saved colour: nothing to buy.
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"rim removed rim-fitted", "rim selected rim-fitted 00FF00"}));
+    EXPECT_EQ(Rows(buttons).front(), "4 rim_front_line_003 fitted selected");
+    EXPECT_TRUE(fitted->freeAreaActive->gameObject().activeSelf() && !fitted->freeArea->gameObject().activeSelf());
+    EXPECT_EQ(panel.lastSelectedRimButton.get(), fitted);
+    EXPECT_EQ(Bridge().tempRimSelectionButton.get(), fitted);
+    EXPECT_EQ(rimPaint.color().ToHex(), "00FF00");
+    EXPECT_EQ(Cart().customizeInventoryShop.rimFrontLineList->size(), 1u);
+    EXPECT_TRUE(Cart().customizePurchaseShop.rimFrontLineList->empty());
+
+    // The saved colour again queues nothing; another buys the rim in it and shows at once; back to the saved
+    // colour, the copy is fitted again instead.
+    Step(30);
+    fitted->SetColor("00ff00");
+    EXPECT_TRUE(Slots().empty());
+    Bridge().OnColorPicked(Colour("FF0000"));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"rim add cart rim_front_line_003 FF0000"});
+    EXPECT_EQ(rimPaint.color().ToHex(), "FF0000");
+    ASSERT_EQ(Cart().customizePurchaseShop.rimFrontLineList->size(), 1u);
+    EXPECT_EQ(Cart().customizePurchaseShop.rimFrontLineList->front()->ColorHexCode, "FF0000");
+    Bridge().OnColorPicked(Colour("00FF00"));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"rim selected rim-fitted 00FF00"});
+    EXPECT_TRUE(Cart().customizePurchaseShop.rimFrontLineList->empty());
+
+    // A rim for sale: its catalogue colour, then a picked one; the highlight moves; a text that is no colour
+    // leaves the material and the cart alone.
+    auto* forSale = ButtonIn(buttons, "rim_front_line_000");
+    ASSERT_TRUE(Tap(forSale->selectButton));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"rim add cart rim_front_line_000 C0C0C0"});
+    EXPECT_EQ(Rows(buttons)[0], "4 rim_front_line_003 fitted");
+    EXPECT_EQ(rimPaint.color().ToHex(), "C0C0C0");
+    Bridge().OnColorPicked(Colour("0000FF"));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"rim add cart rim_front_line_000 0000FF"});
+    panel.MyTrucksCustomizeRimSelect(fitted, "not a colour");
+    EXPECT_TRUE(Slots().empty());
+    EXPECT_EQ(rimPaint.color().ToHex(), "0000FF");
+    EXPECT_EQ(panel.lastSelectedRimButton.get(), fitted) << "the highlight still moves";
+    EXPECT_FALSE(Tap(ButtonIn(buttons, "rim_front_line_005")->selectButton)) << "a rim without a price cannot be picked";
+    EXPECT_TRUE(Slots().empty());
+}
+
+TEST_F(ColourPartsTest, TheRimPickerStandsAtTheFrontRightWheelWithTheLineHighlighted) {
+    auto& panel = Category<Jov::MyTrucksCustomizeRimPanel>(&Hub::rimsPanel);
+    Jov::RimCanvas3D& picker = *panel.gameObject().FindBelow<Jov::RimCanvas3D>(true);
+    engine::Transform* home = picker.transform().parent();
+    auto* car = Jov::SpawnManager::Instance->currentTruckPool->RCC.get();
+    engine::GameObject* chassis = engine::GameObject::Create("Chassis", &car->gameObject());
+    car->chassis = chassis;
+    engine::GameObject* wheel = engine::GameObject::Create("FrontRightWheel", &car->gameObject());
+    wheel->transform().setLocalPosition({1, 0.5f, 2});
+    car->FrontRightWheelTransform = &wheel->transform();
+    Jov::Events::Spawn::MyTrucksTruckCustomizeSpawned.Call(*Jov::SpawnManager::Instance->currentTruckPool);
+
+    ASSERT_TRUE(Tap(hub->rimButton));
+    EXPECT_EQ(picker.transform().parent(), &wheel->transform());
+    EXPECT_NEAR(picker.transform().position().x, 1.5f, 1e-4);
+    EXPECT_NEAR(picker.transform().position().z, 1.5f, 1e-4);
+    EXPECT_NEAR(picker.hubShapeImage->transform().position().x, 1 - 1.5f * picker.transform().lossyScale().x, 1e-4);
+    const auto shown = [&picker] {
+        std::string parts;
+        for (const auto* image : {&picker.lineNameImage, &picker.lineActiveImage, &picker.lineShapeImage, &picker.coverNameImage,
+                                  &picker.coverActiveImage, &picker.hubNameImage, &picker.hubActiveImage, &picker.hubShapeImage,
+                                  &picker.nutsActiveImage, &picker.linePassiveImage, &picker.hubPassiveImage})
+            parts += (*image)->gameObject().activeSelf() ? "1" : "0";
+        return parts;
+    };
+    EXPECT_EQ(shown(), "11100000011") << "the line starts highlighted; the passive looks stay";
+    picker.hubButton->Fire();
+    EXPECT_EQ(shown(), "00000111011");
+
+    // Back to the base view: the picker comes home, so a truck taken away does not take it along.
+    ASSERT_TRUE(Tap(hub->backButton));
+    Step(30);
+    EXPECT_EQ(picker.transform().parent(), home);
+}
+
+TEST_F(ColourPartsTest, EveryInteriorIsListedTheFirstHighlightsWithoutACartEntryAndAnOwnedOneFitsInItsColour) {
+    auto& interiors = backend->pfEconomy.interiorList;
+    const auto data = &M::EconomyInterior::economyInteriorData;
+    Add(interiors, data, "interior_default_000", "CM", 500, "3A3A3A");
+    Add(interiors, data, "interior_leather_001", "CM", 6000, "6B3E26", {"truck_b"});
+    Add(interiors, data, "interior_carbon_003", "DM", 35, "1E1E1E");
+    backend->pfInventory.interiorList.push_back(
+        OwnedPart<M::InventoryInterior>("interior_leather_001", "interior-own", "own-a", {{"Color", "123456"}}));
+    backend->pfInventory.interiorList.push_back(
+        OwnedPart<M::InventoryInterior>("interior_carbon_003", "interior-other", "own-b", {{"Color", "654321"}}));
+    auto& panel = Category<Jov::MyTrucksCustomizeInteriorPanel>(&Hub::interiorPanel);
+    const auto& buttons = panel.myTrucksCustomizeInteriorSelectionButtonList;
+
+    ASSERT_TRUE(Tap(hub->interiorButton));
+    Step(30);
+    EXPECT_EQ(ColourRows(buttons), (std::vector<std::string>{"1 interior_default_000 for sale 500 selected 3A3A3A",
+                                                              "2 interior_leather_001 for sale 6,000 123456",
+                                                              "4 interior_carbon_003 for sale 35 1E1E1E"}));
+    // Owned for any truck shows the tick.
+    EXPECT_TRUE(ButtonIn(buttons, "interior_carbon_003")->equippedTickImage->gameObject().activeSelf());
+    EXPECT_TRUE(Slots().empty()) << "opening buys nothing";
+    EXPECT_EQ(interiorPaint.color().ToHex(), "3A3A3A");
+    auto* first = ButtonIn(buttons, "interior_default_000");
+    EXPECT_EQ(Bridge().tempInteriorSelectionButton.get(), first);
+
+    Bridge().OnColorPicked(Colour("FF8000"));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"interior add cart interior_default_000 FF8000"});
+    EXPECT_EQ(interiorPaint.color().ToHex(), "FF8000");
+    // The copy this truck owns, in its own colour: fitted, free; in another: bought in it.
+    ASSERT_TRUE(Tap(ButtonIn(buttons, "interior_leather_001")->selectButton));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"interior selected interior-own 123456"});
+    Bridge().OnColorPicked(Colour("ABCDEF"));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"interior add cart interior_leather_001 ABCDEF"});
+    // One owned for another truck only is bought for this one.
+    ASSERT_TRUE(Tap(ButtonIn(buttons, "interior_carbon_003")->selectButton));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"interior add cart interior_carbon_003 1E1E1E"});
+    EXPECT_EQ(Rows(buttons)[0], "1 interior_default_000 for sale 500");
+}
+
+TEST_F(ColourPartsTest, LedSwatchesCountOnFromTheOwnedOnesAndPreviewOnThePreviewTrucksOwnMaterial) {
+    auto& leds = backend->pfEconomy.ledList;
+    const auto data = &M::EconomyLed::economyLedData;
+    Add(leds, data, "led_000", "CM", 500, "FFFFFF");
+    Add(leds, data, "led_002", "CM", 3500, "00A8FF");
+    // Another truck's LED.
+    engine::Material otherLed("car_led");
+    otherLed.setColor(engine::Color::white());
+    auto& panel = Category<Jov::MyTrucksCustomizeLedPanel>(&Hub::ledPanel);
+    const auto& buttons = panel.myTrucksCustomizeLedButtonList;
+
+    ASSERT_TRUE(Tap(hub->ledButton));
+    Step(30);
+    EXPECT_EQ(ColourRows(buttons), (std::vector<std::string>{"0 led_000 for sale 500 FFFFFF", "1 led_002 for sale 3,500 selected 00A8FF"}));
+    EXPECT_TRUE(Slots().empty()) << "the swatches' own clicks buy nothing";
+    EXPECT_EQ(ownLed.color().ToHex(), "00A8FF");
+    EXPECT_EQ(Bridge().tempLedSelectionButton.get(), ButtonIn(buttons, "led_002"));
+
+    Bridge().OnColorPicked(Colour("00FF00"));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"led add cart led_002 00FF00"});
+    EXPECT_EQ(ownLed.color().ToHex(), "00FF00");
+    EXPECT_EQ(otherLed.color().ToHex(), "FFFFFF") << "only the preview truck's own copy is tinted";
+    ButtonIn(buttons, "led_002")->SetColor("00FF00");
+    EXPECT_TRUE(Slots().empty()) << "the colour the cart holds touches nothing";
+
+    // A dragged colour lands on the property the released one does, for the LED and the interior alike.
+    menu->UpdateTruckMaterial(Colour("112233"));
+    EXPECT_EQ(ownLed.GetColor(engine::Material::kMainColor).ToHex(), "112233");
+    ASSERT_TRUE(Tap(hub->backButton));
+    Step(30);
+    ASSERT_TRUE(Tap(hub->interiorButton));
+    Step();
+    menu->UpdateTruckMaterial(Colour("445566"));
+    EXPECT_EQ(interiorPaint.GetColor(engine::Material::kMainColor).ToHex(), "445566");
+    ASSERT_TRUE(Tap(hub->backButton));
+    Step(30);
+
+    // With one LED owned for the truck the swatches count on from 1.
+    // Saved without a colour: it wears the catalogue's.
+    backend->pfInventory.ledList.push_back(OwnedPart<M::InventoryLed>("led_002", "led-own", "own-a"));
+    ASSERT_TRUE(Tap(hub->ledButton));
+    Step(30);
+    EXPECT_EQ(Rows(buttons), (std::vector<std::string>{"1 led_000 for sale 500", "2 led_002 for sale 3,500 selected"}));
+    ASSERT_TRUE(Tap(ButtonIn(buttons, "led_002")->selectButton));
+    EXPECT_EQ(Slots(), std::vector<std::string>{"led selected led-own 00A8FF"}) << "an owned LED in its colour is not bought again";
 }
 
 class SelectionButtonLookTest : public testing_support::EngineTest {};

@@ -12,7 +12,9 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/rendering/Light.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/Projector.h"
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/resources/BuiltIn.h"
 #include "support/EngineTest.h"
@@ -56,6 +58,26 @@ TEST_F(TruckTemplatesTest, EverySeedTruckHasItsTruckCabAndBothBodies) {
     EXPECT_TRUE(engine::BuiltIn::Load("Misc/OffroadParticle"));
     EXPECT_TRUE(engine::BuiltIn::Load("LightInterior"));
     EXPECT_NE(engine::AssetCatalogue::Find("TireChain_001"), nullptr);
+}
+
+// Each model casts its own copy of the LED material: a colour tried on one truck's LED shows neither on the
+// shared asset nor on another model.
+TEST_F(TruckTemplatesTest, EachModelCastsItsOwnCopyOfTheLedMaterial) {
+    ASSERT_GE(ids.size(), 2u);
+    const auto ledOf = [](const std::string& id) -> engine::Material* {
+        const auto* properties = engine::BuiltIn::Load("_CAR/" + id)->Prototype()->FindBelow<Jov::TruckProperties>(true);
+        return properties && properties->ledProjector ? properties->ledProjector->material.get() : nullptr;
+    };
+    engine::Material* first = ledOf(ids[0]);
+    engine::Material* second = ledOf(ids[1]);
+    const auto shared = engine::BuiltIn::Load<engine::Material>("CarMaterials/car_led");
+    ASSERT_TRUE(first && second && shared);
+    EXPECT_TRUE(first->IsNamed("car_led"));
+    shared->setColor(engine::Color::white());
+    second->setColor(engine::Color::white());
+    first->setColor(engine::Color{1, 0, 0, 1});
+    EXPECT_EQ(shared->color(), engine::Color::white());
+    EXPECT_EQ(second->color(), engine::Color::white());
 }
 
 // What the player's truck becomes once placed: its body on the chassis, the chassis on its joint with bare

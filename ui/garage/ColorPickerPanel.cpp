@@ -5,6 +5,9 @@
 
 #include "core/events/groups/UIMenu.h"
 #include "platform/colorpicker/HSVPicker.h"
+#include "ui/garage/MyTrucksCustomizeInteriorPanel.h"
+#include "ui/garage/MyTrucksCustomizeLedPanel.h"
+#include "ui/garage/MyTrucksCustomizeRimPanel.h"
 #include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
@@ -26,7 +29,10 @@ bool TakesPickedColours(const Button&) {
 // row: the target's field and the show-colour event that makes a button the target.
 template <class Visit>
 void ColorPickerPanel::ForEachTarget(Visit&& visit) {
+    visit(&ColorPickerPanel::tempRimSelectionButton, Menu::MyTrucksCustomizeRimShowColor);
     visit(&ColorPickerPanel::tempWindowTintSelectionButton, Menu::MyTrucksCustomizeWindowTintShowColor);
+    visit(&ColorPickerPanel::tempLedSelectionButton, Menu::MyTrucksCustomizeLedShowColor);
+    visit(&ColorPickerPanel::tempInteriorSelectionButton, Menu::MyTrucksCustomizeInteriorShowColor);
 }
 
 void ColorPickerPanel::OnCreated() {
@@ -79,6 +85,7 @@ void ColorPickerPanel::OnColorPicked(engine::Color colour) {
     for (const auto& pick : picks) pick();
 }
 
-ENGINE_COPYABLE_DEFINE(ColorPickerPanel, JovPanel, colorPicker, tempWindowTintSelectionButton, tempColorHexCode);
+ENGINE_COPYABLE_DEFINE(ColorPickerPanel, JovPanel, colorPicker, tempRimSelectionButton, tempWindowTintSelectionButton,
+                       tempLedSelectionButton, tempInteriorSelectionButton, tempColorHexCode);
 
 }  // namespace Jov

@@ -14,6 +14,9 @@ class HSVPicker;
 
 namespace Jov {
 
+class MyTrucksCustomizeInteriorSelectionButton;
+class MyTrucksCustomizeLedSelectionButton;
+class MyTrucksCustomizeRimSelectionButton;
 class MyTrucksCustomizeWindowTintSelectionButton;
 
 // The bridge between the menu's shared colour picker and the one list button whose colour is being edited.
@@ -44,7 +47,10 @@ public:
     void OnColorPicked(engine::Color colour);
 
     engine::Ref<platform::colorpicker::HSVPicker> colorPicker;
+    engine::Ref<MyTrucksCustomizeRimSelectionButton> tempRimSelectionButton;
     engine::Ref<MyTrucksCustomizeWindowTintSelectionButton> tempWindowTintSelectionButton;
+    engine::Ref<MyTrucksCustomizeLedSelectionButton> tempLedSelectionButton;
+    engine::Ref<MyTrucksCustomizeInteriorSelectionButton> tempInteriorSelectionButton;
     // The colour last shown for the target: six hex digits RRGGBB, or the text shown when it was none.
     std::string tempColorHexCode;
 

@@ -157,6 +157,63 @@ void BuildPooled(std::vector<engine::Ref<Button>>& pool, const engine::Ref<Butto
     }
 }
 
+// A list made anew at every build emptied: every button it made and everything else under its content container
+// go at the end of the frame, hidden at once so that only the new list shows meanwhile.
+template <class Button>
+void DestroyList(std::vector<engine::Ref<Button>>& buttons, engine::Transform* parent) {
+    for (const auto& button : buttons)
+        if (button) engine::World::Destroy(&button->gameObject());
+    if (parent)
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) engine::World::Destroy(&parent->Child(i)->gameObject());
+    for (const auto& button : buttons)
+        if (button) button->gameObject().SetActive(false);
+    buttons.clear();
+}
+
+// A list's new buttons, each made by `make` and filled: the owned copies, then the entries for sale whose item
+// is not owned.
+template <class Make, class Owned, class Store>
+void FillOwnedThenForSale(Make make, const std::vector<std::shared_ptr<Owned>>& owned,
+                          const std::vector<std::shared_ptr<Store>>& forSale) {
+    for (const auto& copy : owned) {
+        auto* button = copy ? make() : nullptr;
+        if (!button) continue;
+        button->Set(copy);
+        button->gameObject().SetActive(true);
+    }
+    for (const auto& entry : forSale) {
+        const auto itemId = entry ? PF::FirstItemIdOf(*entry) : std::nullopt;
+        const bool isOwned = std::any_of(owned.begin(), owned.end(), [&](const auto& copy) { return copy && copy->ItemId == itemId; });
+        auto* button = entry && !isOwned ? make() : nullptr;
+        if (!button) continue;
+        button->Set(entry);
+        button->gameObject().SetActive(true);
+    }
+}
+
+// Every button numbered by its item id (see ItemIdNumber), or shown without a number.
+template <class Button>
+void NumberByItemId(const std::vector<engine::Ref<Button>>& buttons) {
+    for (const auto& button : buttons) {
+        if (!button) continue;
+        if (const auto number = ItemIdNumber(button->ItemId)) button->UpdateOrderText(*number);
+        else button->ClearOrderText();
+    }
+}
+
+// The store entry that sells an item, found once and kept in `kept`; none while no store entry does.
+template <class Store, class Stores>
+std::shared_ptr<Store> StoreEntryOf(std::shared_ptr<Store>& kept, Stores PF_Economy::*stores, const std::string& itemId) {
+    const PlayFabManager* backend = PlayFabManager::Instance.get();
+    if (!kept && backend)
+        for (const auto& entry : backend->pfEconomy.*stores)
+            if (entry && PF::FirstItemIdOf(*entry) == itemId) {
+                kept = entry;
+                break;
+            }
+    return kept;
+}
+
 // A button back to its unselected look, by its kind.
 inline void Unhighlight(CustomizeSelectionButton& button) {
     if (button.isOwned) button.ChangeStatusInventory(false);
@@ -299,22 +356,7 @@ typename Traits::Button* CustomizeCategoryPanel<Traits>::MakeButton() {
 template <class Traits>
 void CustomizeCategoryPanel<Traits>::Build() {
     ClearBarContentCanvas();
-    for (const auto& owned : inventoryList) {
-        Button* button = owned ? MakeButton() : nullptr;
-        if (!button) continue;
-        button->Set(owned);
-        button->gameObject().SetActive(true);
-    }
-    for (const auto& entry : economyList) {
-        const auto itemId = PF::FirstItemIdOf(*entry);
-        const bool owned = std::any_of(inventoryList.begin(), inventoryList.end(),
-                                       [&](const auto& copy) { return copy && copy->ItemId == itemId; });
-        if (owned) continue;
-        Button* button = MakeButton();
-        if (!button) continue;
-        button->Set(entry);
-        button->gameObject().SetActive(true);
-    }
+    customize_category::FillOwnedThenForSale([this] { return MakeButton(); }, inventoryList, economyList);
     for (const auto& button : buttonList)
         if (button) Number(*button);
 }

@@ -316,11 +316,13 @@ void UIManagerMenu::UpdateTruckMaterial(engine::Color colour) {
         case PaintMode::Vinyl:
             for (const auto* material : {&bodyMaterial, &hoodMaterial, &roofMaterial}) paint(*material, "_OverlayColor");
             break;
+        // The interior and the LED show their colour where the spawner and the category's preview put it, so a
+        // dragged colour and the one shown once it is let go are the same.
         case PaintMode::Interior:
-            if (properties) paint(properties->interiorMaterial, "_OverlayColor");
+            if (properties) paint(properties->interiorMaterial, "_Color");
             break;
         case PaintMode::Led:
-            if (properties && properties->ledProjector) paint(properties->ledProjector->material, "_OverlayColor");
+            if (properties && properties->ledProjector) paint(properties->ledProjector->material, "_Color");
             break;
         default: break;
     }

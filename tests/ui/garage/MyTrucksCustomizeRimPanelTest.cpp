@@ -7,7 +7,9 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "truck/support/TruckFixture.h"
+#include "engine/physics/Rigidbody.h"
 #include "ui/garage/MyTrucksCustomizeRimPanel.h"
+#include "ui/garage/RimRotator.h"
 #include "world/SpawnManager.h"
 #include "world/TruckPool.h"
 
@@ -61,6 +63,25 @@ TEST_F(MyTrucksCustomizeRimPanelTest, ATruckWithABareMainWheelKeepsEveryRim) {
     Step();
     EXPECT_EQ(car->FrontLeftWheelTransform->ChildCount(), 2u);
     EXPECT_EQ(car->ExtraRearWheelsTransform[0]->ChildCount(), 2u);
+}
+
+// The spinner turns by the parent body's speed in degrees each frame, whatever the frame's length.
+TEST_F(MyTrucksCustomizeRimPanelTest, ARimSpinnerTurnsByItsBodysSpeedEachFrameTheOtherWayWhenRight) {
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "right" : "left");
+        engine::GameObject* body = NewObject("Body");
+        auto* rigidbody = body->Add<engine::Rigidbody>();
+        rigidbody->useGravity = false;
+        rigidbody->setVelocity({0, 0, 2});
+        auto* spinner = engine::GameObject::Create("Rim", body)->Add<Jov::RimRotator>();
+        spinner->right = right;
+        Step();
+        const float first = spinner->transform().localEulerAngles().x;
+        Step(2);
+        EXPECT_NEAR(spinner->velocity, right ? -2.f : 2.f, 1e-4);
+        const float turned = spinner->transform().localEulerAngles().x - first;
+        EXPECT_NEAR(turned, right ? -4.f : 4.f, 1e-3) << "two frames, two degrees each";
+    }
 }
 
 }  // namespace rim_panel_test
