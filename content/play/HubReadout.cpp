@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/garage/CustomizeSelectionButton.h"
 #include "ui/garage/MyTrucksCustomizeHornPanel.h"
+#include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
+#include "ui/garage/MyTrucksCustomizeVinylPanel.h"
 #include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -61,6 +63,10 @@ std::string Look(const Jov::CustomizeSelectionButton& button) {
         look += ", free";
     if (const auto* tint = dynamic_cast<const Jov::MyTrucksCustomizeWindowTintSelectionButton*>(&button))
         look += ", colour " + tint->ColorHexCode;
+    if (const auto* paint = dynamic_cast<const Jov::MyTrucksCustomizePaintSelectionButton*>(&button))
+        look += ", colour " + paint->ColorHexCode;
+    if (const auto* vinyl = dynamic_cast<const Jov::MyTrucksCustomizeVinylSelectionButton*>(&button))
+        look += ", colour " + vinyl->ColorHexCode;
     return look;
 }
 

@@ -5,6 +5,8 @@
 
 #include "core/events/groups/UIMenu.h"
 #include "platform/colorpicker/HSVPicker.h"
+#include "ui/garage/MyTrucksCustomizePaintPanel.h"
+#include "ui/garage/MyTrucksCustomizeVinylPanel.h"
 #include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
@@ -20,6 +22,9 @@ bool TakesPickedColours(const Button&) {
     return true;
 }
 
+// A metallic paint is not tinted.
+bool TakesPickedColours(const MyTrucksCustomizePaintSelectionButton& button) { return !button.IsMetallic(); }
+
 }  // namespace
 
 // The targets in the order a picked colour reaches them: rim, window tint, LED, paint, interior, vinyl. Each
@@ -27,6 +32,8 @@ bool TakesPickedColours(const Button&) {
 template <class Visit>
 void ColorPickerPanel::ForEachTarget(Visit&& visit) {
     visit(&ColorPickerPanel::tempWindowTintSelectionButton, Menu::MyTrucksCustomizeWindowTintShowColor);
+    visit(&ColorPickerPanel::tempPaintSelectionButton, Menu::MyTrucksCustomizePaintShowColor);
+    visit(&ColorPickerPanel::tempVinylSelectionButton, Menu::MyTrucksCustomizeVinylShowColor);
 }
 
 void ColorPickerPanel::OnCreated() {
@@ -79,6 +86,7 @@ void ColorPickerPanel::OnColorPicked(engine::Color colour) {
     for (const auto& pick : picks) pick();
 }
 
-ENGINE_COPYABLE_DEFINE(ColorPickerPanel, JovPanel, colorPicker, tempWindowTintSelectionButton, tempColorHexCode);
+ENGINE_COPYABLE_DEFINE(ColorPickerPanel, JovPanel, colorPicker, tempWindowTintSelectionButton, tempPaintSelectionButton,
+                       tempVinylSelectionButton, tempColorHexCode);
 
 }  // namespace Jov

@@ -14,6 +14,8 @@ class HSVPicker;
 
 namespace Jov {
 
+class MyTrucksCustomizePaintSelectionButton;
+class MyTrucksCustomizeVinylSelectionButton;
 class MyTrucksCustomizeWindowTintSelectionButton;
 
 // The bridge between the menu's shared colour picker and the one list button whose colour is being edited.
@@ -45,6 +47,8 @@ public:
 
     engine::Ref<platform::colorpicker::HSVPicker> colorPicker;
     engine::Ref<MyTrucksCustomizeWindowTintSelectionButton> tempWindowTintSelectionButton;
+    engine::Ref<MyTrucksCustomizePaintSelectionButton> tempPaintSelectionButton;
+    engine::Ref<MyTrucksCustomizeVinylSelectionButton> tempVinylSelectionButton;
     // The colour last shown for the target: six hex digits RRGGBB, or the text shown when it was none.
     std::string tempColorHexCode;
 

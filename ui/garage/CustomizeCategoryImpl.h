@@ -17,6 +17,7 @@
 #include "engine/resources/BuiltIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "models/economy/EconomyTruck.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/garage/CustomizeCategory.h"
+#include "ui/garage/MyTrucksCustomizePanel.h"
 
 namespace Jov {
 
@@ -176,6 +178,21 @@ template <class Button>
 void ForgetHighlight(engine::Ref<Button>& remembered) {
     if (Button* last = remembered.get()) Unhighlight(*last);
     remembered = nullptr;
+}
+
+// The hub's back button, for a category page made under the hub.
+inline engine::Ref<engine::Button> HubBackButtonOf(const engine::Component& page) {
+    const engine::GameObject* parent = page.gameObject().parent();
+    const MyTrucksCustomizePanel* hub = parent ? parent->Get<MyTrucksCustomizePanel>() : nullptr;
+    return hub ? hub->backButton : nullptr;
+}
+
+// A category page's device back key: the hub's back button's action, while the page is on show. The hub's own
+// handler answers first and hides the page, so one press takes one step.
+inline void HubBackWhileShown(const JovPanel& page) {
+    if (!page.canvasGroup || page.canvasGroup->opacity() == 0) return;
+    engine::GameObject* parent = page.gameObject().parent();
+    if (MyTrucksCustomizePanel* hub = parent ? parent->Get<MyTrucksCustomizePanel>() : nullptr) hub->RunBackAction();
 }
 
 }  // namespace customize_category
