@@ -295,7 +295,7 @@ void MyTrucksCustomizePaintPanelSoftnessSlider::OnValueChanged(float value) {
 // ---- the panel ----
 
 void Panel::OnCreated() {
-    JovPanel::OnCreated();
+    CustomizeCategoryPage::OnCreated();
     for (auto* list : {&inventorySolidPaintList, &inventoryMattePaintList, &inventoryMetallicPaintList}) list->clear();
     for (auto* list : {&economySolidPaintList, &economyMattePaintList, &economyMetallicPaintList}) list->clear();
     mainBackButton = cc::HubBackButtonOf(*this);
@@ -316,16 +316,8 @@ void Panel::OnEnabled() {
     _controls.Click(hoodButton, {this, &Panel::HoodButtonClick});
     _controls.Click(roofButton, {this, &Panel::RoofButtonClick});
     _controls.Click(paintBackButton, {this, &Panel::PaintBackButtonClick});
-    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &Panel::BackButtonClick});
+    AddBackKey();
 }
-
-void Panel::OnDisabled() {
-    _hooks.RemoveAll();
-    _controls.RemoveAll();
-    _backKey.RemoveAll();
-}
-
-void Panel::BackButtonClick() { cc::HubBackWhileShown(*this); }
 
 void Panel::ShowMyTrucksCustomizePaintPanel() {
     cc::ForgetHighlight(lastSelectedPaintButton);
@@ -335,20 +327,13 @@ void Panel::ShowMyTrucksCustomizePaintPanel() {
 }
 
 void Panel::ParseInventoryAndEconomy() {
-    for (auto* list : {&inventorySolidPaintList, &inventoryMattePaintList, &inventoryMetallicPaintList}) list->clear();
-    for (auto* list : {&economySolidPaintList, &economyMattePaintList, &economyMetallicPaintList}) list->clear();
-    const PlayFabManager* backend = PlayFabManager::Instance.get();
-    if (!backend) return;
-    const std::string selected = cc::SelectedTruckInstanceId();
-    const auto gather = [&](M::PaintType type, auto& owned, auto& forSale) {
-        cc::GatherEntries<M::EconomyPaint>(
-            backend->pfEconomy.paintList, backend->pfInventory.paintList, selected, &TruckOf,
-            [type](const M::EconomyPaint& paint) { return paint.economyPaintData && paint.economyPaintData->PaintType == type; },
-            owned, forSale);
-    };
-    gather(M::PaintType::Solid, inventorySolidPaintList, economySolidPaintList);
-    gather(M::PaintType::Matte, inventoryMattePaintList, economyMattePaintList);
-    gather(M::PaintType::Metallic, inventoryMetallicPaintList, economyMetallicPaintList);
+    using Lists = cc::KindLists<M::PaintType, Button::Owned, Button::StoreEntry>;
+    cc::GatherByKind<M::EconomyPaint>(
+        &PF_Economy::paintList, &PF_Inventory::paintList, &TruckOf,
+        [](const M::EconomyPaint& paint) { return paint.economyPaintData ? paint.economyPaintData->PaintType : M::PaintType::None; },
+        std::array{Lists{M::PaintType::Solid, &inventorySolidPaintList, &economySolidPaintList},
+                   Lists{M::PaintType::Matte, &inventoryMattePaintList, &economyMattePaintList},
+                   Lists{M::PaintType::Metallic, &inventoryMetallicPaintList, &economyMetallicPaintList}});
 }
 
 void Panel::FillList(const std::vector<std::shared_ptr<Button::Owned>>& owned,
@@ -361,12 +346,7 @@ void Panel::FillList(const std::vector<std::shared_ptr<Button::Owned>>& owned,
 void Panel::SetMyTrucksCustomizeSolidPaint() { FillList(inventorySolidPaintList, economySolidPaintList); }
 
 void Panel::SetMyTrucksCustomizeMetallicPaint() {
-    for (const auto& button : myTrucksCustomizePaintSelectionButtonList) {
-        if (!button) continue;
-        button->gameObject().SetActive(false);
-        engine::World::Destroy(&button->gameObject());
-    }
-    myTrucksCustomizePaintSelectionButtonList.clear();
+    cc::DestroyAll(myTrucksCustomizePaintSelectionButtonList);
     FillList(inventoryMetallicPaintList, economyMetallicPaintList);
 }
 
@@ -428,12 +408,7 @@ void Panel::MyTrucksCustomizePaintShowColor(Button* swatch, const std::string& h
     if (!metallic) PaintCustom(own, s);
 }
 
-void Panel::SetMyTrucksCustomizePaintPanelAfterIAP() {
-    ShowBridge(false);
-    ShowChooser(true);
-    if (metallicPanel) metallicPanel->gameObject().SetActive(false);
-    screen_parts::SetActive(softnessSliderObject, false);
-}
+void Panel::SetMyTrucksCustomizePaintPanelAfterIAP() { ShowPartChooser(); }
 
 void Panel::SetLastColor() {
     const SpawnManager* spawner = SpawnManager::Instance.get();
@@ -494,92 +469,67 @@ void SetColorPickerParent(bool active) {
 
 }  // namespace
 
-void Panel::OpenBodyPart(bool metallicFrame) {
-    SetColorPickerParent(true);
-    SetMyTrucksCustomizeSolidPaint();
-    PreselectFirstSwatch();
+void Panel::OpenPart(PaintMode mode, bool metallicFrame) {
     ShowBridge(true);
     ShowChooser(false);
     if (metallicPanel) metallicPanel->gameObject().SetActive(metallicFrame);
     screen_parts::SetActive(softnessSliderObject, true);
     screen_parts::SetActive(paintBackButton, true);
     screen_parts::SetActive(mainBackButton, false);
+    currentPaintMode = mode;
 }
 
-void Panel::FullBodyButtonClick() {
-    OpenBodyPart(true);
-    screen_parts::SetActive(solidActiveImage, true);
-    screen_parts::SetActive(metallicActiveImage, false);
-    if (metallicPanel) metallicPanel->SetStatus(false);
-    currentPaintMode = PaintMode::FullBody;
-    ShowPicker(true);
-    SetLastColor();
-}
-
-void Panel::HoodButtonClick() {
-    OpenBodyPart(false);
-    currentPaintMode = PaintMode::Hood;
-    ShowPicker(true);
-    SetLastColor();
-}
-
-void Panel::RoofButtonClick() {
-    OpenBodyPart(false);
-    currentPaintMode = PaintMode::Roof;
-    ShowPicker(true);
-    SetLastColor();
-}
-
-void Panel::RimsButtonClick() {
-    ShowBridge(true);
-    ShowChooser(false);
-    if (metallicPanel) metallicPanel->gameObject().SetActive(false);
-    screen_parts::SetActive(softnessSliderObject, true);
-    screen_parts::SetActive(paintBackButton, true);
-    screen_parts::SetActive(mainBackButton, false);
-    currentPaintMode = PaintMode::Rim;
-    ShowPicker(true);
-}
-
-void Panel::CaliperButtonClick() {
-    ShowBridge(true);
-    ShowChooser(false);
-    if (metallicPanel) metallicPanel->gameObject().SetActive(false);
-    screen_parts::SetActive(softnessSliderObject, true);
-    screen_parts::SetActive(paintBackButton, true);
-    screen_parts::SetActive(mainBackButton, false);
-    currentPaintMode = PaintMode::Caliper;
-}
-
-void Panel::SolidPaintButtonClick() {
+void Panel::OpenBodyPart(PaintMode mode) {
     SetColorPickerParent(true);
     SetMyTrucksCustomizeSolidPaint();
-    screen_parts::SetActive(solidActiveImage, true);
-    screen_parts::SetActive(metallicActiveImage, false);
-    ShowBridge(true);
-    screen_parts::SetActive(softnessSliderObject, true);
-    if (metallicPanel) metallicPanel->SetStatus(false);
     PreselectFirstSwatch();
+    OpenPart(mode, mode == PaintMode::FullBody);
+    if (mode == PaintMode::FullBody) {
+        screen_parts::SetActive(solidActiveImage, true);
+        screen_parts::SetActive(metallicActiveImage, false);
+        if (metallicPanel) metallicPanel->SetStatus(false);
+    }
     ShowPicker(true);
     SetLastColor();
 }
 
-void Panel::MetallicPaintButtonClick() {
-    SetColorPickerParent(false);
-    SetMyTrucksCustomizeMetallicPaint();
-    screen_parts::SetActive(solidActiveImage, false);
-    screen_parts::SetActive(metallicActiveImage, true);
-    ShowBridge(false);
-    screen_parts::SetActive(softnessSliderObject, false);
-    if (metallicPanel) metallicPanel->SetStatus(true);
-    ShowPicker(false);
+void Panel::FullBodyButtonClick() { OpenBodyPart(PaintMode::FullBody); }
+void Panel::HoodButtonClick() { OpenBodyPart(PaintMode::Hood); }
+void Panel::RoofButtonClick() { OpenBodyPart(PaintMode::Roof); }
+
+void Panel::RimsButtonClick() {
+    OpenPart(PaintMode::Rim, false);
+    ShowPicker(true);
 }
 
-void Panel::PaintBackButtonClick() {
+void Panel::CaliperButtonClick() { OpenPart(PaintMode::Caliper, false); }
+
+void Panel::ShowTab(bool metallic) {
+    SetColorPickerParent(!metallic);
+    if (metallic) SetMyTrucksCustomizeMetallicPaint();
+    else SetMyTrucksCustomizeSolidPaint();
+    screen_parts::SetActive(solidActiveImage, !metallic);
+    screen_parts::SetActive(metallicActiveImage, metallic);
+    ShowBridge(!metallic);
+    screen_parts::SetActive(softnessSliderObject, !metallic);
+    if (metallicPanel) metallicPanel->SetStatus(metallic);
+    if (!metallic) PreselectFirstSwatch();
+    ShowPicker(!metallic);
+    if (!metallic) SetLastColor();
+}
+
+void Panel::SolidPaintButtonClick() { ShowTab(false); }
+void Panel::MetallicPaintButtonClick() { ShowTab(true); }
+
+void Panel::ShowPartChooser() {
     ShowBridge(false);
     ShowChooser(true);
     if (metallicPanel) metallicPanel->gameObject().SetActive(false);
     screen_parts::SetActive(softnessSliderObject, false);
+}
+
+void Panel::PaintBackButtonClick() {
+    ShowPartChooser();
     screen_parts::SetActive(paintBackButton, false);
     screen_parts::SetActive(mainBackButton, true);
     ShowPicker(false);
@@ -591,7 +541,7 @@ ENGINE_COPYABLE_DEFINE(MyTrucksCustomizePaintMetallicPanel, engine::Component, s
                        rightArrow);
 ENGINE_COPYABLE_DEFINE(MyTrucksCustomizePaintPanelSoftnessSlider, engine::Component, myTrucksCustomizePaintPanel,
                        sliderPercentage, slider);
-ENGINE_COPYABLE_DEFINE(MyTrucksCustomizePaintPanel, JovPanel, myTrucksCustomizePaintSelectionButton, paintContentParent,
+ENGINE_COPYABLE_DEFINE(MyTrucksCustomizePaintPanel, CustomizeCategoryPage, myTrucksCustomizePaintSelectionButton, paintContentParent,
                        solidPaintButton, metallicPaintButton, solidActiveImage, metallicActiveImage, basePanel,
                        metallicPanel, softnessSliderObject, softnessSlider, fullBodyButton, rimsButton, caliperButton,
                        hoodButton, roofButton, paintBackButton, colorPickerCanvas, paintPanel, mainBackButton,

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/economy/EconomyItem.h"
@@ -13,9 +12,9 @@
 #include "models/inventory/InventoryPaint.h"
 #include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
+#include "ui/garage/CustomizeCategoryPage.h"
 #include "ui/garage/CustomizeSelectionButton.h"
 #include "ui/garage/PaintColor.h"
-#include "ui/menu/BackHandlerList.h"
 
 namespace engine {
 class Button;
@@ -126,7 +125,7 @@ private:
 //
 // `currentPaintMode` also tells the other customisation screens which part a colour goes to: the hub writes
 // it when a category opens, and the menu's live preview reads it while the colour picker is dragged.
-class MyTrucksCustomizePaintPanel final : public JovPanel {
+class MyTrucksCustomizePaintPanel final : public CustomizeCategoryPage {
 public:
     using Button = MyTrucksCustomizePaintSelectionButton;
     enum class PaintMode : int { None = 0, FullBody = 1, Rim = 2, Caliper = 3, Hood = 4, Roof = 5, Vinyl = 6, Interior = 7, Led = 8 };
@@ -138,7 +137,6 @@ public:
 
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
     // The category opened: the last swatch forgotten, the paints sorted, the solid list filled, the first swatch
     // the bridge's target.
@@ -155,8 +153,6 @@ public:
     void SetMyTrucksCustomizePaintPanelAfterIAP();
     // The truck's saved paint on the part opened, shown and not put into the cart.
     void SetLastColor();
-    // The device back key: the hub's back button, while the page is on show.
-    void BackButtonClick();
 
     void FullBodyButtonClick();
     void HoodButtonClick();
@@ -189,9 +185,15 @@ public:
     ENGINE_COPYABLE_DECLARED;
 
 private:
-    // The steps the full body, hood and roof share before their own: the solid list filled, its first swatch
-    // the target, the bridge shown, the chooser away, the slider and the page's back button on.
-    void OpenBodyPart(bool metallicFrame);
+    // A part's view: the bridge shown, the chooser away, the slider and the page's own back button on.
+    void OpenPart(PaintMode mode, bool metallicFrame);
+    // A body part: the solid list filled with its first swatch the target, the part's view, the picker, and the
+    // truck's saved paint shown.
+    void OpenBodyPart(PaintMode mode);
+    // The solid or the metallic tab of the full body.
+    void ShowTab(bool metallic);
+    // Back to the part chooser: the bridge hidden, the metallic frame and the slider off.
+    void ShowPartChooser();
     void PreselectFirstSwatch();
     void ShowChooser(bool shown);
     void ShowBridge(bool shown);
@@ -200,9 +202,6 @@ private:
     void FillList(const std::vector<std::shared_ptr<Button::Owned>>& owned,
                   const std::vector<std::shared_ptr<Button::StoreEntry>>& forSale);
 
-    EventHooks _hooks;
-    ControlHooks _controls;
-    BackKeyHooks _backKey;
     // Set while the truck's saved paint is shown on opening a part: that preview leaves the cart alone.
     bool _showingSaved = false;
 };

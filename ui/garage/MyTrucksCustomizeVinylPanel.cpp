@@ -146,7 +146,7 @@ void Panel::ClearLists() {
 }
 
 void Panel::OnCreated() {
-    JovPanel::OnCreated();
+    CustomizeCategoryPage::OnCreated();
     ClearLists();
     mainBackButton = cc::HubBackButtonOf(*this);
 }
@@ -161,16 +161,8 @@ void Panel::OnEnabled() {
     _controls.Click(camouflageButton,
                     engine::Delegate<>::Linked(this, [this] { OpenKind(&Panel::SetMyTrucksCustomizeCamouflageVinyl); }));
     _controls.Click(vinylBackButton, {this, &Panel::VinylBackButtonClick});
-    _backKey.Add(UIManagerMenu::OnEscapeButton, {this, &Panel::BackButtonClick});
+    AddBackKey();
 }
-
-void Panel::OnDisabled() {
-    _hooks.RemoveAll();
-    _controls.RemoveAll();
-    _backKey.RemoveAll();
-}
-
-void Panel::BackButtonClick() { cc::HubBackWhileShown(*this); }
 
 void Panel::ShowMyTrucksCustomizeVinylPanel() {
     cc::ForgetHighlight(lastSelectedVinylButton);
@@ -179,29 +171,18 @@ void Panel::ShowMyTrucksCustomizeVinylPanel() {
 }
 
 void Panel::ParseInventoryAndEconomy() {
-    ClearLists();
-    const PlayFabManager* backend = PlayFabManager::Instance.get();
-    if (!backend) return;
-    const std::string selected = cc::SelectedTruckInstanceId();
-    const auto gather = [&](M::VinylType type, auto& owned, auto& forSale) {
-        cc::GatherEntries<M::EconomyVinyl>(
-            backend->pfEconomy.vinylList, backend->pfInventory.vinylList, selected, &TruckOf,
-            [type](const M::EconomyVinyl& vinyl) { return vinyl.economyVinylData && vinyl.economyVinylData->VinylType == type; },
-            owned, forSale);
-    };
-    gather(M::VinylType::Plain, inventoryPlainVinylList, economyPlainVinylList);
-    gather(M::VinylType::Colorful, inventoryColorfulVinylList, economyColorfulVinylList);
-    gather(M::VinylType::Camouflage, inventoryCamouflageVinylList, economyCamouflageVinylList);
+    using Lists = cc::KindLists<M::VinylType, Button::Owned, Button::StoreEntry>;
+    cc::GatherByKind<M::EconomyVinyl>(
+        &PF_Economy::vinylList, &PF_Inventory::vinylList, &TruckOf,
+        [](const M::EconomyVinyl& vinyl) { return vinyl.economyVinylData ? vinyl.economyVinylData->VinylType : M::VinylType::None; },
+        std::array{Lists{M::VinylType::Plain, &inventoryPlainVinylList, &economyPlainVinylList},
+                   Lists{M::VinylType::Colorful, &inventoryColorfulVinylList, &economyColorfulVinylList},
+                   Lists{M::VinylType::Camouflage, &inventoryCamouflageVinylList, &economyCamouflageVinylList}});
 }
 
 void Panel::BuildList(const std::vector<std::shared_ptr<Button::Owned>>& owned,
                       const std::vector<std::shared_ptr<Button::StoreEntry>>& forSale) {
-    for (const auto& button : myTrucksCustomizeVinylButtonList) {
-        if (!button) continue;
-        button->gameObject().SetActive(false);
-        engine::World::Destroy(&button->gameObject());
-    }
-    myTrucksCustomizeVinylButtonList.clear();
+    cc::DestroyAll(myTrucksCustomizeVinylButtonList);
     const auto make = [this]() -> Button* {
         Button* made = cc::MakeFromTemplate(myTrucksCustomizeVinylSelectionButton, vinylContentParent.get());
         if (!made) return nullptr;
@@ -283,7 +264,7 @@ void Panel::VinylBackButtonClick() {
     ShowPicker(false);
 }
 
-ENGINE_COPYABLE_DEFINE(MyTrucksCustomizeVinylPanel, JovPanel, myTrucksCustomizeVinylSelectionButton, vinylContentParent,
+ENGINE_COPYABLE_DEFINE(MyTrucksCustomizeVinylPanel, CustomizeCategoryPage, myTrucksCustomizeVinylSelectionButton, vinylContentParent,
                        basePanel, vinylPanel, plainButton, colorfulButton, camouflageButton, vinylBackButton, paintPanel,
                        mainBackButton);
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/events/EventHooks.h"
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "models/economy/EconomyItem.h"
@@ -12,8 +11,8 @@
 #include "models/inventory/InventoryVinyl.h"
 #include "ui/framework/ControlHooks.h"
 #include "ui/framework/JovPanel.h"
+#include "ui/garage/CustomizeCategoryPage.h"
 #include "ui/garage/CustomizeSelectionButton.h"
-#include "ui/menu/BackHandlerList.h"
 
 namespace engine {
 class Button;
@@ -68,7 +67,7 @@ private:
 // truck's body, hood and roof as an overlay in its colour; the latest vinyl asked for wins, however the
 // texture loads finish. What goes to the cart never charges a vinyl again: an owned vinyl in its saved colour is
 // the vinyl to fit, any other colour the catalogue vinyl bought in it.
-class MyTrucksCustomizeVinylPanel final : public JovPanel {
+class MyTrucksCustomizeVinylPanel final : public CustomizeCategoryPage {
 public:
     using Button = MyTrucksCustomizeVinylSelectionButton;
 
@@ -79,7 +78,6 @@ public:
 
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
     void ShowMyTrucksCustomizeVinylPanel();
     void ParseInventoryAndEconomy();
@@ -91,7 +89,6 @@ public:
     // truck's overlay colour).
     void MyTrucksCustomizeVinylShowColor(Button* swatch, const std::string& hex);
     void SetMyTrucksCustomizeVinylPanelAfterIAP();
-    void BackButtonClick();
     void VinylBackButtonClick();
 
     engine::Ref<Button> myTrucksCustomizeVinylSelectionButton;
@@ -117,9 +114,6 @@ private:
                    const std::vector<std::shared_ptr<Button::StoreEntry>>& forSale);
     void ShowBridge(bool shown);
 
-    EventHooks _hooks;
-    ControlHooks _controls;
-    BackKeyHooks _backKey;
 };
 
 }  // namespace Jov
