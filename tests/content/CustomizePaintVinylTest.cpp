@@ -277,6 +277,15 @@ TEST_F(CustomizePaintVinylTest, AMetallicSwatchTakesFixedValuesAndNoColourAndThe
     EXPECT_EQ(menu->ColorPicker->CurrentColor(), picker);
 }
 
+TEST_F(CustomizePaintVinylTest, WithNoSolidPaintNothingIsPreselectedAndTheBridgeHasNoTarget) {
+    std::erase_if(backend->pfEconomy.paintList, [](const auto& entry) { return Jov::PF::FirstItemIdOf(*entry) != kSilver; });
+    OpenPaintPart(&PaintPage::fullBodyButton);
+    EXPECT_FALSE(Paint().lastSelectedPaintButton);
+    EXPECT_FALSE(Bridge().tempPaintSelectionButton);
+    Bridge().OnColorPicked(Colour("00FF00"));
+    EXPECT_TRUE(PaintCart().empty());
+}
+
 // The truck wears red bought in 2040C0 at softness 0.5, and owns blue bought in its catalogue colour.
 TEST_F(CustomizePaintVinylTest, AnOwnedPaintInItsSavedColourIsNeverBoughtAgainAndANewColourIsBoughtOnce) {
     truck->inventoryTruckData->PaintInstanceId = "paint-fitted";

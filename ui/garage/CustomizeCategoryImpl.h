@@ -18,7 +18,6 @@
 #include "engine/resources/BuiltIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "models/economy/EconomyTruck.h"
@@ -29,7 +28,6 @@
 #include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/garage/CustomizeCategory.h"
-#include "ui/garage/MyTrucksCustomizePanel.h"
 
 namespace Jov {
 
@@ -214,13 +212,6 @@ template <class Button>
 void ForgetHighlight(engine::Ref<Button>& remembered) {
     if (Button* last = remembered.get()) Unhighlight(*last);
     remembered = nullptr;
-}
-
-// The hub's back button, for a category page made under the hub.
-inline engine::Ref<engine::Button> HubBackButtonOf(const engine::Component& page) {
-    const engine::GameObject* parent = page.gameObject().parent();
-    const MyTrucksCustomizePanel* hub = parent ? parent->Get<MyTrucksCustomizePanel>() : nullptr;
-    return hub ? hub->backButton : nullptr;
 }
 
 }  // namespace customize_category

@@ -10,6 +10,7 @@
 #include "models/inventory/InventoryPaintData.h"
 #include "platform/colorpicker/HSVPicker.h"
 #include "truck/TruckProperties.h"
+#include "engine/ui/PanelGroup.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/garage/ColorPickerPanel.h"
 #include "ui/garage/CustomizeCategoryImpl.h"
@@ -298,7 +299,7 @@ void Panel::OnCreated() {
     CustomizeCategoryPage::OnCreated();
     for (auto* list : {&inventorySolidPaintList, &inventoryMattePaintList, &inventoryMetallicPaintList}) list->clear();
     for (auto* list : {&economySolidPaintList, &economyMattePaintList, &economyMetallicPaintList}) list->clear();
-    mainBackButton = cc::HubBackButtonOf(*this);
+    mainBackButton = HubBackButton();
 }
 
 void Panel::OnEnabled() {

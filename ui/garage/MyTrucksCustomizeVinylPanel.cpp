@@ -7,6 +7,7 @@
 #include "models/inventory/InventoryVinylData.h"
 #include "platform/colorpicker/HSVPicker.h"
 #include "truck/TruckProperties.h"
+#include "engine/ui/PanelGroup.h"
 #include "ui/framework/PanelActivator.h"
 #include "ui/garage/ColorPickerPanel.h"
 #include "ui/garage/CustomizeCategoryImpl.h"
@@ -148,7 +149,7 @@ void Panel::ClearLists() {
 void Panel::OnCreated() {
     CustomizeCategoryPage::OnCreated();
     ClearLists();
-    mainBackButton = cc::HubBackButtonOf(*this);
+    mainBackButton = HubBackButton();
 }
 
 void Panel::OnEnabled() {
