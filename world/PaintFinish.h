@@ -21,6 +21,9 @@ namespace Jov {
 inline constexpr float kMetallicPaint = 0.9f;
 // A softness of this much or more gives the glossiest custom paint.
 inline constexpr float kFullSoftness = 2.9f;
+// The gloss and reflection gloss of a custom paint with no softness.
+inline constexpr float kCustomGlossFloor = 0.6f;
+inline constexpr float kCustomReflectionGlossFloor = 0.65f;
 
 // The backend stores colours as hex digits without the leading '#'; none when they do not read as a colour.
 inline std::optional<engine::Color> ParseColor(const std::string& hex) {
@@ -61,7 +64,10 @@ struct CustomGloss {
 
 inline CustomGloss CustomGlossOf(float softness) {
     const float gloss = std::clamp(softness / kFullSoftness, 0.f, 1.f);
-    return CustomGloss{gloss + 0.6f, gloss + 0.65f};
+    return CustomGloss{gloss + kCustomGlossFloor, gloss + kCustomReflectionGlossFloor};
 }
+
+// The softness a custom paint's gloss was given from, read back from the material.
+inline float CustomSoftnessOf(float gloss) { return (gloss - kCustomGlossFloor) * kFullSoftness; }
 
 }  // namespace Jov

@@ -42,7 +42,8 @@ void CartReadout::OnAnswered() {
     if (!_confirmed) return;
     std::vector<std::string> answer;
     for (std::string& line : GarageCommands::Printout())
-        if (line.starts_with("Balances:") || line.starts_with("Fitted:")) answer.push_back(std::move(line));
+        if (line.starts_with("Balances:") || line.starts_with("Fitted:") || line.starts_with("Paint "))
+            answer.push_back(std::move(line));
     // The equip and the buy request each answer; the second tells again only what changed.
     if (answer == _answerShown) return;
     _answerShown = answer;

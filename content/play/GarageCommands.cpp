@@ -12,6 +12,7 @@
 #include "models/inventory/InventoryLedData.h"
 #include "models/inventory/InventoryRimFrontLineData.h"
 #include "models/inventory/InventoryTruckData.h"
+#include "models/inventory/InventoryPaintData.h"
 #include "models/inventory/InventoryVinylData.h"
 #include "models/inventory/InventoryWindowTintData.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
@@ -154,6 +155,15 @@ std::vector<std::string> GarageCommands::Printout() {
         fit("led", data.LedInstanceId, inventory.ledList);
         fit("interior", data.InteriorInstanceId, inventory.interiorList);
         lines.push_back("Fitted: " + (fitted.empty() ? std::string("nothing") : fitted));
+        // The fitted paint's colours and softness texts, as the backend keeps them.
+        for (const auto& paint : inventory.paintList) {
+            if (!paint || !paint->inventoryPaintData || paint->ItemInstanceId != data.PaintInstanceId) continue;
+            const M::InventoryPaintData& saved = *paint->inventoryPaintData;
+            lines.push_back("Paint " + paint->ItemId.value_or("") + ": body " + saved.FullBodyColor.value_or("") + " " +
+                            saved.BodySoftness.value_or("") + ", hood " + saved.HoodColor.value_or("") + " " +
+                            saved.HoodSoftness.value_or("") + ", roof " + saved.RoofColor.value_or("") + " " +
+                            saved.RoofSoftness.value_or(""));
+        }
     }
     return lines;
 }

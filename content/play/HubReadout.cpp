@@ -9,7 +9,9 @@
 #include "ui/garage/CustomizeColourButton.h"
 #include "ui/garage/CustomizeSelectionButton.h"
 #include "ui/garage/MyTrucksCustomizeHornPanel.h"
+#include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
+#include "ui/garage/MyTrucksCustomizeVinylPanel.h"
 #include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "ui/menu/TopBarWithProfilePanel.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -66,6 +68,10 @@ std::string Look(const Jov::CustomizeSelectionButton& button) {
         if (On(coloured->freeArea) || On(coloured->freeAreaActive)) look += ", free";
         look += ", colour " + coloured->ColorHexCode;
     }
+    if (const auto* paint = dynamic_cast<const Jov::MyTrucksCustomizePaintSelectionButton*>(&button))
+        look += ", colour " + paint->ColorHexCode;
+    if (const auto* vinyl = dynamic_cast<const Jov::MyTrucksCustomizeVinylSelectionButton*>(&button))
+        look += ", colour " + vinyl->ColorHexCode;
     return look;
 }
 

@@ -1,8 +1,10 @@
 #include "content/play/ShownTruckReadout.h"
 
+#include <cmath>
 #include <memory>
 
 #include "content/play/TextOf.h"
+#include "core/helpers/NumberFloatManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Material.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "truck/TruckProperties.h"
 #include "ui/menu/UIManagerMenu.h"
+#include "world/PaintFinish.h"
 #include "world/SpawnManager.h"
 
 namespace content::play {
@@ -18,6 +21,15 @@ namespace {
 
 std::string ColorOf(const engine::Ref<engine::Material>& material) {
     return material ? material->GetColor(engine::Material::kMainColor).ToHex() : "-";
+}
+
+// A paint part's finish as the preview shows it: "metallic", or the softness its gloss was made from, to two
+// decimals.
+std::string FinishOf(const engine::Ref<engine::Material>& material) {
+    if (!material) return "-";
+    if (material->GetFloat("_Metallic") >= 0.5f) return "metallic";
+    const float softness = std::round(Jov::CustomSoftnessOf(material->GetFloat("_Glossiness")) * 100) / 100;
+    return "softness " + Jov::NumberFloatManager::InvariantFloatText(softness == 0 ? 0.f : softness);
 }
 
 // A pooled part counts while it is on show.
@@ -42,7 +54,9 @@ std::string ShownTruckReadout::PartsLine() {
            PartOf(spawner->currentAccessoryWindshieldPool) + ", fan " + PartOf(spawner->currentAccessoryFanPool) +
            ", emoji " + PartOf(spawner->currentAccessoryEmojiPool) + ", bull bar " +
            PartOf(spawner->currentBarBullPool) + ", interior " + ColorOf(truck->interiorMaterial) + ", LED " +
-           (truck->ledProjector ? ColorOf(truck->ledProjector->material) : std::string("-"));
+           (truck->ledProjector ? ColorOf(truck->ledProjector->material) : std::string("-")) + ", body " +
+           FinishOf(truck->bodyMaterial) + ", hood " + ColorOf(truck->hoodMaterial) + " " + FinishOf(truck->hoodMaterial) +
+           ", roof " + ColorOf(truck->roofMaterial) + " " + FinishOf(truck->roofMaterial);
 }
 
 std::string ShownTruckReadout::PerformanceLine() {

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/colorpicker/HSVPicker.h"
 #include "truck/InteriorTouchArea.h"
@@ -24,6 +25,7 @@
 #include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/garage/MyTrucksCustomizePanel.h"
 #include "ui/garage/MyTrucksCustomizeRimPanel.h"
+#include "ui/garage/MyTrucksCustomizeVinylPanel.h"
 #include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "ui/garage/RimCanvas3D.h"
 #include "ui/menu/UIManagerMenu.h"
@@ -282,6 +284,109 @@ Panel* BuildColourCategory(const char* name, GameObject* hub, engine::Ref<Button
     return panel;
 }
 
+// A decoration of a page that takes no press.
+engine::Image* Decoration(const char* name, GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
+    engine::Image* image = ImageAt(name, parent, at, size);
+    image->setRaycastTarget(false);
+    return image;
+}
+
+// The paint page: the part chooser's five buttons along the bottom; in a part, the swatches along the bottom,
+// the solid and metallic tabs (full body only) and the softness slider above them, clear of the cart on the
+// left and the colour picker on the right, and the page's own back button where the hub's stands.
+Jov::MyTrucksCustomizePaintPanel* BuildPaintCategory(Jov::UIManagerMenu& menu, GameObject* hub, Jov::ColorPickerPanel* bridge) {
+    using Panel = Jov::MyTrucksCustomizePaintPanel;
+    GameObject* screen = HiddenScreen("MyTrucksCustomizePaintPanel", hub);
+    auto* panel = screen->Add<Panel>();
+    panel->canvasGroup = screen->Get<engine::PanelGroup>();
+    panel->paintPanel = bridge;
+    panel->colorPickerCanvas = menu.ColorPicker ? menu.ColorPicker->group() : nullptr;
+
+    GameObject* chooser = Placed("BasePanel", screen, {0, 0}, {0, 0});
+    panel->basePanel = chooser;
+    struct PartButton {
+        const char* name;
+        engine::Ref<engine::Button> Panel::*field;
+    };
+    const PartButton parts[] = {
+        {"FullBodyButton", &Panel::fullBodyButton}, {"RimsButton", &Panel::rimsButton}, {"CaliperButton", &Panel::caliperButton},
+        {"HoodButton", &Panel::hoodButton},         {"RoofButton", &Panel::roofButton},
+    };
+    float x = -300;
+    for (const PartButton& part : parts) {
+        (*panel).*part.field = PageButton(part.name, chooser, {x, -420}, {160, 80});
+        x += 170;
+    }
+
+    GameObject* content = ListAlongTheBottom("PaintContent", screen);
+    panel->paintContentParent = &content->transform();
+    auto* swatch = BuildSelectionButton<Jov::MyTrucksCustomizePaintSelectionButton>(content);
+    GameObject* swatchObject = &swatch->gameObject();
+    swatch->solidImage = Decoration("SolidImage", swatchObject, {0, 10}, {150, 110});
+    swatch->mattImage = Decoration("MattImage", swatchObject, {0, 10}, {150, 110});
+    swatch->metallicImage = Decoration("MetallicImage", swatchObject, {0, 10}, {150, 110});
+    swatch->priceField = swatch->priceBackground;
+    panel->myTrucksCustomizePaintSelectionButton = swatch;
+    content->SetActive(false);
+
+    // The tabs and the metallic list's frame, shown for the full body only.
+    GameObject* frame = Placed("MetallicPanel", screen, {0, 0}, {0, 0});
+    auto* metallic = frame->Add<Jov::MyTrucksCustomizePaintMetallicPanel>();
+    panel->metallicPanel = metallic;
+    panel->solidPaintButton = PageButton("SolidPaintButton", frame, {-100, 330}, {180, 70});
+    panel->metallicPaintButton = PageButton("MetallicPaintButton", frame, {100, 330}, {180, 70});
+    panel->solidActiveImage = Decoration("SolidActiveImage", &panel->solidPaintButton->gameObject(), {0, -40}, {180, 8});
+    panel->metallicActiveImage = Decoration("MetallicActiveImage", &panel->metallicPaintButton->gameObject(), {0, -40}, {180, 8});
+    metallic->scrollView = Placed("ScrollView", frame, {150, -420}, {1000, 180});
+    metallic->bottomBackground = &Decoration("BottomBackground", frame, {150, -420}, {1040, 200})->gameObject();
+    metallic->leftArrow = &Decoration("LeftArrow", frame, {-380, -420}, {30, 60})->gameObject();
+    metallic->rightArrow = &Decoration("RightArrow", frame, {680, -420}, {30, 60})->gameObject();
+    metallic->SetStatus(false);
+    frame->SetActive(false);
+
+    // From no softness to the glossiest custom paint.
+    GameObject* slider = Placed("Softness", screen, {-50, 250}, {500, 40});
+    slider->Add<engine::Image>();
+    panel->softnessSlider = slider->Add<engine::Slider>();
+    panel->softnessSliderObject = slider;
+    auto* label = slider->Add<Jov::MyTrucksCustomizePaintPanelSoftnessSlider>();
+    label->myTrucksCustomizePaintPanel = panel;
+    label->sliderPercentage = TextAt("Percentage", slider, {320, 0}, {120, 40});
+    label->sliderPercentage->setText("% 0");
+    slider->SetActive(false);
+
+    panel->paintBackButton = PageButton("PaintBackButton", screen, {-850, -470}, {160, 80});
+    panel->paintBackButton->gameObject().SetActive(false);
+    return panel;
+}
+
+// The vinyl page: the kind chooser's three buttons along the bottom, the kind's list in their place, and the
+// page's own back button where the hub's stands.
+Jov::MyTrucksCustomizeVinylPanel* BuildVinylCategory(GameObject* hub, Jov::ColorPickerPanel* bridge) {
+    using Panel = Jov::MyTrucksCustomizeVinylPanel;
+    GameObject* screen = HiddenScreen("MyTrucksCustomizeVinylPanel", hub);
+    auto* panel = screen->Add<Panel>();
+    panel->canvasGroup = screen->Get<engine::PanelGroup>();
+    panel->paintPanel = bridge;
+    GameObject* chooser = Placed("BasePanel", screen, {0, 0}, {0, 0});
+    panel->basePanel = chooser->Get<engine::RectTransform>();
+    panel->plainButton = PageButton("PlainButton", chooser, {-170, -420}, {160, 80});
+    panel->colorfulButton = PageButton("ColorfulButton", chooser, {0, -420}, {160, 80});
+    panel->camouflageButton = PageButton("CamouflageButton", chooser, {170, -420}, {160, 80});
+    GameObject* list = Placed("VinylPanel", screen, {0, 0}, {0, 0});
+    panel->vinylPanel = list->Get<engine::RectTransform>();
+    GameObject* content = ListAlongTheBottom("VinylContent", list);
+    panel->vinylContentParent = &content->transform();
+    auto* swatch = BuildSelectionButton<Jov::MyTrucksCustomizeVinylSelectionButton>(content);
+    // The colour a vinyl for sale carries until the player picks one.
+    swatch->ColorHexCode = "FFFFFF";
+    panel->myTrucksCustomizeVinylSelectionButton = swatch;
+    list->SetActive(false);
+    panel->vinylBackButton = PageButton("VinylBackButton", screen, {-850, -470}, {160, 80});
+    panel->vinylBackButton->gameObject().SetActive(false);
+    return panel;
+}
+
 engine::PanelGroup* EmptyCategory(const char* name, GameObject* hub) {
     return HiddenScreen(name, hub)->Get<engine::PanelGroup>();
 }
@@ -328,9 +433,9 @@ void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
     }
 
     // The paint page, which the menu's live preview reaches, and the rim page, which the spawner reaches.
-    GameObject* paint = HiddenScreen("MyTrucksCustomizePaintPanel", screen);
-    menu.myTrucksCustomizePaintPanel = paint->Add<Jov::MyTrucksCustomizePaintPanel>();
-    hub->paintPanel = paint->Get<engine::PanelGroup>();
+    Jov::MyTrucksCustomizePaintPanel* paint = BuildPaintCategory(menu, screen, bridge);
+    menu.myTrucksCustomizePaintPanel = paint;
+    hub->paintPanel = paint->canvasGroup;
     hub->rimsPanel = BuildRimCategory(screen, bridge)->canvasGroup;
     hub->accessoryPanel = BuildAccessoryCategory(screen)->canvasGroup;
     auto* bars = BuildListCategory<Jov::MyTrucksCustomizeBarPanel>("MyTrucksCustomizeBarPanel", screen);
@@ -346,7 +451,7 @@ void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
     hub->interiorPanel = BuildColourCategory("MyTrucksCustomizeInteriorPanel", screen,
                                              &Interiors::myTrucksCustomizeInteriorSelectionButton,
                                              &Interiors::interiorContentParent, bridge)->canvasGroup;
-    hub->vinylPanel = EmptyCategory("MyTrucksCustomizeVinylPanel", screen);
+    hub->vinylPanel = BuildVinylCategory(screen, bridge)->canvasGroup;
     hub->tuningStancePanel = BuildTuningStancePage(screen)->Get<engine::PanelGroup>();
 
     const CustomizeCartParts cart = BuildCustomizeCart(menu, screen);

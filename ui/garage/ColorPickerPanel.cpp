@@ -7,7 +7,9 @@
 #include "platform/colorpicker/HSVPicker.h"
 #include "ui/garage/MyTrucksCustomizeInteriorPanel.h"
 #include "ui/garage/MyTrucksCustomizeLedPanel.h"
+#include "ui/garage/MyTrucksCustomizePaintPanel.h"
 #include "ui/garage/MyTrucksCustomizeRimPanel.h"
+#include "ui/garage/MyTrucksCustomizeVinylPanel.h"
 #include "ui/garage/MyTrucksCustomizeWindowTintPanel.h"
 #include "ui/menu/UIManagerMenu.h"
 
@@ -23,6 +25,9 @@ bool TakesPickedColours(const Button&) {
     return true;
 }
 
+// A metallic paint is not tinted.
+bool TakesPickedColours(const MyTrucksCustomizePaintSelectionButton& button) { return !button.IsMetallic(); }
+
 }  // namespace
 
 // The targets in the order a picked colour reaches them: rim, window tint, LED, paint, interior, vinyl. Each
@@ -32,7 +37,9 @@ void ColorPickerPanel::ForEachTarget(Visit&& visit) {
     visit(&ColorPickerPanel::tempRimSelectionButton, Menu::MyTrucksCustomizeRimShowColor);
     visit(&ColorPickerPanel::tempWindowTintSelectionButton, Menu::MyTrucksCustomizeWindowTintShowColor);
     visit(&ColorPickerPanel::tempLedSelectionButton, Menu::MyTrucksCustomizeLedShowColor);
+    visit(&ColorPickerPanel::tempPaintSelectionButton, Menu::MyTrucksCustomizePaintShowColor);
     visit(&ColorPickerPanel::tempInteriorSelectionButton, Menu::MyTrucksCustomizeInteriorShowColor);
+    visit(&ColorPickerPanel::tempVinylSelectionButton, Menu::MyTrucksCustomizeVinylShowColor);
 }
 
 void ColorPickerPanel::OnCreated() {
@@ -86,6 +93,7 @@ void ColorPickerPanel::OnColorPicked(engine::Color colour) {
 }
 
 ENGINE_COPYABLE_DEFINE(ColorPickerPanel, JovPanel, colorPicker, tempRimSelectionButton, tempWindowTintSelectionButton,
-                       tempLedSelectionButton, tempInteriorSelectionButton, tempColorHexCode);
+                       tempLedSelectionButton, tempPaintSelectionButton, tempInteriorSelectionButton,
+                       tempVinylSelectionButton, tempColorHexCode);
 
 }  // namespace Jov

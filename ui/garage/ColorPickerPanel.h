@@ -16,7 +16,9 @@ namespace Jov {
 
 class MyTrucksCustomizeInteriorSelectionButton;
 class MyTrucksCustomizeLedSelectionButton;
+class MyTrucksCustomizePaintSelectionButton;
 class MyTrucksCustomizeRimSelectionButton;
+class MyTrucksCustomizeVinylSelectionButton;
 class MyTrucksCustomizeWindowTintSelectionButton;
 
 // The bridge between the menu's shared colour picker and the one list button whose colour is being edited.
@@ -50,7 +52,9 @@ public:
     engine::Ref<MyTrucksCustomizeRimSelectionButton> tempRimSelectionButton;
     engine::Ref<MyTrucksCustomizeWindowTintSelectionButton> tempWindowTintSelectionButton;
     engine::Ref<MyTrucksCustomizeLedSelectionButton> tempLedSelectionButton;
+    engine::Ref<MyTrucksCustomizePaintSelectionButton> tempPaintSelectionButton;
     engine::Ref<MyTrucksCustomizeInteriorSelectionButton> tempInteriorSelectionButton;
+    engine::Ref<MyTrucksCustomizeVinylSelectionButton> tempVinylSelectionButton;
     // The colour last shown for the target: six hex digits RRGGBB, or the text shown when it was none.
     std::string tempColorHexCode;
 

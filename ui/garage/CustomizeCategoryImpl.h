@@ -4,6 +4,7 @@
 // own traits.
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,30 @@ void GatherAllEntries(Stores PF_Economy::*stores, Copies PF_Inventory::*copies, 
                         [](const Kind&) { return true; }, owned, forSale);
 }
 
+// One kind of a category split by kind (paint finishes, vinyl kinds): the kind, and its two lists.
+template <class Type, class Owned, class Store>
+struct KindLists {
+    Type type;
+    std::vector<std::shared_ptr<Owned>>* owned;
+    std::vector<std::shared_ptr<Store>>* forSale;
+};
+
+// Each kind's lists emptied, then gathered anew as above for the selected truck from the backend client's lists,
+// for the entries whose catalogue item is of that kind.
+template <class Kind, class Stores, class Copies, class TruckOf, class TypeOf, class Lists>
+void GatherByKind(Stores PF_Economy::*stores, Copies PF_Inventory::*copies, TruckOf truckOf, TypeOf typeOf, const Lists& lists) {
+    for (const auto& list : lists) {
+        list.owned->clear();
+        list.forSale->clear();
+    }
+    const PlayFabManager* backend = PlayFabManager::Instance.get();
+    if (!backend) return;
+    const std::string selected = SelectedTruckInstanceId();
+    for (const auto& list : lists)
+        GatherEntries<Kind>(backend->pfEconomy.*stores, backend->pfInventory.*copies, selected, truckOf,
+                            [&](const Kind& kind) { return typeOf(kind) == list.type; }, *list.owned, *list.forSale);
+}
+
 // A new list button from the category's template, under the list's content container.
 template <class Button>
 Button* MakeFromTemplate(const engine::Ref<Button>& templateButton, engine::Transform* parent) {
@@ -101,6 +126,17 @@ Button* MakeFromTemplate(const engine::Ref<Button>& templateButton, engine::Tran
     engine::GameObject* made =
         engine::BuiltIn::Instantiate(&templateButton->gameObject(), parent ? &parent->gameObject() : nullptr);
     return made ? made->template Get<Button>() : nullptr;
+}
+
+// Every button of a list hidden and destroyed, and the list emptied.
+template <class Button>
+void DestroyAll(std::vector<engine::Ref<Button>>& list) {
+    for (const auto& button : list) {
+        if (!button) continue;
+        button->gameObject().SetActive(false);
+        engine::World::Destroy(&button->gameObject());
+    }
+    list.clear();
 }
 
 // A part for sale's price in its currency, asked for with the store entry's own product, so a real-money price

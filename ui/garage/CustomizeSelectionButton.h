@@ -41,7 +41,7 @@ public:
     // owned plate's otherwise. A category whose owned look has more parts states its own.
     virtual void ChangeStatusInventory(bool state);
     // An entry for sale selected or not; the none entry shows no price plate.
-    void ChangeStatusEconomy(bool state);
+    virtual void ChangeStatusEconomy(bool state);
     // The number shown, on all three number texts.
     void UpdateOrderText(int order);
     // No number at all, for an item id that carries none.
