@@ -387,10 +387,6 @@ Jov::MyTrucksCustomizeVinylPanel* BuildVinylCategory(GameObject* hub, Jov::Color
     return panel;
 }
 
-engine::PanelGroup* EmptyCategory(const char* name, GameObject* hub) {
-    return HiddenScreen(name, hub)->Get<engine::PanelGroup>();
-}
-
 }  // namespace
 
 void BuildCustomizeHub(Jov::UIManagerMenu& menu, GameObject* canvas) {
