@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "gameplay/CityName.h"
+#include "liveops/GetProButton.h"
 #include "models/json/ModelEnum.h"
 #include "ui/menu/FastTravelCityName.h"
 
@@ -68,6 +69,10 @@ void MinimapCamera::Pick() {
     if (auto* city = object.Get<CityName>()) {
         Events::UIInitialize::SelectFirstGarage.Call(city->cityType);
         engine::Log::Info("CityName : " + std::string(M::ModelEnum::Name(city->cityType)));
+    }
+    if (auto* pro = object.Get<GetProButton>()) {
+        engine::Log::Info("HitData:Get Pro Button");
+        pro->OpenProPackPanel();
     }
     if (auto* fastTravel = object.Get<FastTravelCityName>(); fastTravel && fastTravel->available) {
         Events::UIMenu::FreeTravelSet.Call(fastTravel->cityType, &object.transform());

@@ -15,6 +15,8 @@ namespace content::play {
 namespace {
 
 constexpr std::string_view kPicks[] = {"CityName : ", "FreeTravelName : "};
+// The pro pack's sign on the menu's map, printed "Map pick: ProPack".
+constexpr std::string_view kProPackPick = "HitData:Get Pro Button";
 
 }  // namespace
 
@@ -22,15 +24,17 @@ MapPickReadout::MapPickReadout()
     : _picks([](const std::string& line) {
           for (std::string_view pick : kPicks)
               if (line.starts_with(pick)) return true;
-          return false;
+          return line == kProPackPick;
       }) {}
 
 std::vector<std::string> MapPickReadout::TakeLines() {
     std::vector<std::string> lines;
-    for (const std::string& line : _picks.Take())
+    for (const std::string& line : _picks.Take()) {
+        if (line == kProPackPick) lines.emplace_back("Map pick: ProPack");
         for (std::string_view pick : kPicks)
             if (line.starts_with(pick))
                 lines.push_back("Map pick: " + std::string(pick.substr(0, pick.size() - 3)) + " " + line.substr(pick.size()));
+    }
     const auto* popUp = engine::World::FindFirst<Jov::FreeDriveFastTravelPanelGarage>();
     const auto* group = popUp ? popUp->gameObject().Get<engine::PanelGroup>() : nullptr;
     const bool shown = group && popUp->gameObject().activeInHierarchy() && group->opacity() > 0;

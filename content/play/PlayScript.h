@@ -149,7 +149,7 @@ namespace content::play {
 //                            in developer builds only (elsewhere the script stops with an error): raises the
 //                            event that opens that map, which nothing in the game raises yet
 //   tap-map <name>           a short tap on the shown map picture where the map-world object of that name lies
-//                            (a city); stops naming what the tap picked instead
+//                            (a city, or ProPack); stops naming what the tap picked instead
 //
 // Blank lines and lines starting with '#' are ignored.
 struct Action {

@@ -28,10 +28,6 @@ engine::Vector3 MapWorldPoint(engine::Vector2Int mapPart) {
     return world * kMapWorldScale + kMapWorldOffset;
 }
 
-void Pickable(GameObject& object) {
-    object.setLayer(kMapWorldLayer);
-    object.Add<engine::BoxCollider>()->size = kPickSize;
-}
 
 GameObject* StationMarkers(GameObject* parent, const std::string& name, M::CityType city, engine::Vector3 at) {
     GameObject* object = GameObject::Create(name, parent);
@@ -53,17 +49,22 @@ void ForEachCity(Each each) {
 
 }  // namespace
 
+void MakeMapPickable(GameObject& object) {
+    object.setLayer(kMapWorldLayer);
+    object.Add<engine::BoxCollider>()->size = kPickSize;
+}
+
 void BuildMenuMapCities(GameObject& mapWorld) {
     ForEachCity([&mapWorld](M::CityType city, const std::string& name, engine::Vector3 at) {
         BuildFastTravelCityMarker(&mapWorld, name.c_str(), city, at);
-        if (GameObject* label = mapWorld.ChildNamed(name)) Pickable(*label);
+        if (GameObject* label = mapWorld.ChildNamed(name)) MakeMapPickable(*label);
         StationMarkers(&mapWorld, name + "Station", city, at + engine::Vector3{0, 0, -kPickSize.z / 2 - 1});
     });
 }
 
 void BuildFirstGarageMapCities(GameObject& mapWorld) {
     ForEachCity([&mapWorld](M::CityType city, const std::string& name, engine::Vector3 at) {
-        Pickable(*StationMarkers(&mapWorld, name, city, at));
+        MakeMapPickable(*StationMarkers(&mapWorld, name, city, at));
     });
 }
 

@@ -11,6 +11,8 @@ namespace content {
 // its pair of station markers beside it; in the start-up scene it is the first-garage marker a tap picks.
 void BuildMenuMapCities(engine::GameObject& mapWorld);
 void BuildFirstGarageMapCities(engine::GameObject& mapWorld);
+// Puts the object where the map camera's tap pick finds it: on the map world's layer, with a box to hit.
+void MakeMapPickable(engine::GameObject& object);
 
 // The map camera's pick: the layer it hits and the scale from a tap's place to a world offset, for the map
 // camera's height over the menu and first-garage maps.

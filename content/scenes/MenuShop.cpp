@@ -1,5 +1,6 @@
 #include "content/scenes/MenuShop.h"
 
+#include "content/scenes/MapWorldCities.h"
 #include "content/scenes/MenuPictures.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/Delegate.h"
@@ -205,10 +206,12 @@ void BuildShopAndProPack(Jov::UIManagerMenu& menu, Jov::MainMenuPanel& mainMenu,
     BuildProPack(menu, mainMenu, canvas);
 }
 
+// The pro pack's sign among the cities on the menu's map, which a tap on the map picks.
 void BuildGetProButton(GameObject& mapWorld) {
-    GameObject* button = GameObject::Create("GetProButton", &mapWorld);
+    GameObject* button = GameObject::Create("ProPack", &mapWorld);
+    button->transform().setPosition({-1950, 0, -1480});
     button->Add<Jov::GetProButton>();
-    button->Add<engine::BoxCollider>();
+    MakeMapPickable(*button);
 }
 
 }  // namespace content

@@ -145,8 +145,10 @@ TEST_F(ProPackTest, AnOfferOpenedOverTheMainMenuTakesTheBackKeyUntilItCloses) {
 
 TEST_F(ProPackTest, TheMapButtonBringsTheMainMenuThenTheOffer) {
     auto* button = NewObject("MapObject")->Add<Jov::GetProButton>();
+    menu->proPackPanel->SetActive(false);
     button->OpenProPackPanel();
     EXPECT_EQ(heard->calls, (std::vector<std::string>{"main menu", "show"}));
+    EXPECT_TRUE(menu->proPackPanel->activeSelf()) << "the offer's screen is switched on to be seen";
 }
 
 TEST_F(ProPackTest, ProItemsShowToOwnersAndDefaultItemsOnlyOffline) {
