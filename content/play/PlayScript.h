@@ -134,6 +134,7 @@ namespace content::play {
 //   red-light <light>        a truck reported at the red trigger of the traffic light object of that name
 //   speed-trap <car>         a truck reported passing the speed-trap car object of that name
 //   ferry-board <city>       the truck reported boarding the ferry of that port (Calais, Dover ...)
+//   raise <Group>.<Event>    a developer build raises that argument-less bus event (UITutorial.ShowOpenShowroomPanel)
 //
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
@@ -141,7 +142,7 @@ struct Action {
         WaitScreen, Press, EnterBirthDate, EnterName, ChooseCharacter, WaitScene, Wait, WaitPrint, FreeDrive, BackToMenu,
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
-        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem, PickColour
+        SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem, PickColour, Raise
     };
     Verb verb = Verb::Wait;
     std::string argument;
