@@ -1,0 +1,155 @@
+// The tutorial's truck purchase over the local backend service: the confirm step's balance check, its one
+// listener, and the congratulation that waits for the backend's grant.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backend/PlayFabManager.h"
+#include "backend/support/PlayerClientFixture.h"
+#include "core/events/EventHooks.h"
+#include "core/events/groups/UIMenu.h"
+#include "core/events/groups/UITutorial.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/Text.h"
+#include "models/economy/JovCurrency.h"
+#include "models/inventory/InventoryVirtualCurrency.h"
+#include "tutorial/TruckBuySteps.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/framework/DialogManager.h"
+#include "ui/garage/ShowroomPurchase.h"
+
+namespace tutorial_truck_buy_test {
+
+namespace M = MAVO3::Server::Domain::Models;
+namespace Menu = Jov::Events::UIMenu;
+namespace UT = Jov::Events::UITutorial;
+
+constexpr const char* kTruck = "truck_hyundai_trago_003";
+constexpr int kPrice = 1000;
+
+class PurchaseHeard : public engine::Component {
+public:
+    std::vector<std::string> purchases;
+    int cashErrors = 0;
+    int closeSteps = 0;
+
+    void OnEnabled() override {
+        _hooks.AddLinked(this, Menu::ShowroomTruckPurchase, [this](const std::string& id, M::JovCurrency& price) {
+            purchases.push_back(id + (price.CurrencyCode == M::CurrencyCode::CM ? " CM " : " other ") +
+                                std::to_string(price.Amount));
+        });
+        _hooks.AddLinked(this, Menu::ShowErrorShowroomBuyYourselfCash, [this] { ++cashErrors; });
+        _hooks.AddLinked(this, UT::ShowBuyTruckClosePanel, [this] { ++closeSteps; });
+    }
+    void OnDisabled() override { _hooks.RemoveAll(); }
+
+private:
+    Jov::EventHooks _hooks;
+};
+
+class TutorialTruckBuyTest : public backend_testing::PlayerClientFixture {
+protected:
+    TutorialTruckBuyTest()
+        : PlayerClientFixture([](backend_testing::SeedContent& seed) {
+              for (auto& shop : seed.stores)
+                  for (auto& entry : shop.items)
+                      if (entry.itemId == kTruck) entry.prices = {{"CM", kPrice}};
+          }) {}
+
+    void SetUp() override {
+        PlayerClientFixture::SetUp();
+        if (HasFatalFailure()) return;
+        manager->pfEconomy.Init(manager);
+        ASSERT_TRUE(StepUntil([&] { return manager->pfEconomy.IsInitialized(); }));
+        tutorial = NewObject("TutorialManager")->Add<Jov::TutorialManager>();
+        auto* dialogs = NewObject("Dialogs")->Add<Jov::DialogManager>();
+        engine::GameObject* box = engine::GameObject::Create("DialogBox", &dialogs->gameObject());
+        dialogs->dialogPanel = box->Add<engine::PanelGroup>();
+        box->SetActive(false);
+        dialogs->headlineText = engine::GameObject::Create("Headline", box)->Add<engine::Text>();
+        dialog = dialogs;
+        engine::GameObject* step = NewObject("TutorialBuyTruckConfirmPanel");
+        step->Add<engine::PanelGroup>();
+        confirm = step->Add<Jov::TutorialBuyTruckConfirmPanel>();
+        confirm->confirmButton = engine::GameObject::Create("ConfirmButton", step)->Add<engine::Button>();
+        heard = NewObject("Heard")->Add<PurchaseHeard>();
+        Step();
+    }
+    void SetCash(int cash) {
+        SetBalance("CM", cash);
+        manager->pfInventory.virtualCurrency->CashCount = cash;
+    }
+    bool Congratulated() const { return dialog->dialogPanel->gameObject().activeSelf(); }
+    std::string PurchaseId() const {
+        const auto* entry = Jov::ShowroomPurchase::CatalogueTruck(kTruck);
+        return entry ? entry->PurchaseItemId.value_or("") : "";
+    }
+
+    Jov::TutorialManager* tutorial = nullptr;
+    Jov::DialogManager* dialog = nullptr;
+    Jov::TutorialBuyTruckConfirmPanel* confirm = nullptr;
+    PurchaseHeard* heard = nullptr;
+};
+
+// One unit short raises the cash error and leaves the step for another press; the balance equal to the price
+// buys, and only the backend's grant brings the congratulation. Shown twice, the step buys the latest id once.
+TEST_F(TutorialTruckBuyTest, AnEqualBalanceBuysTheLatestShownTruckAndOnlyTheGrantIsCongratulated) {
+    UT::ShowBuyTruckConfirmPanel.Call("truck_not_in_the_catalogue");
+    UT::ShowBuyTruckConfirmPanel.Call(kTruck);
+    EXPECT_EQ(tutorial->currentTutorialLocalState, Jov::TutorialLocalState::BuyTruckConfirm);
+
+    SetCash(kPrice - 1);
+    Answered([&] { confirm->confirmButton->Fire(); });
+    StepSeconds(1.5);
+    EXPECT_EQ(heard->cashErrors, 1);
+    EXPECT_TRUE(heard->purchases.empty());
+    EXPECT_EQ(heard->closeSteps, 0) << "the step stays";
+    EXPECT_FALSE(Congratulated());
+
+    SetCash(kPrice);
+    Answered([&] { confirm->confirmButton->Fire(); });
+    ASSERT_FALSE(PurchaseId().empty());
+    EXPECT_EQ(heard->purchases, std::vector<std::string>{PurchaseId() + " CM " + std::to_string(kPrice)})
+        << "one listener, for the latest show";
+    EXPECT_EQ(heard->closeSteps, 1);
+    Settle();
+    EXPECT_TRUE(Jov::ShowroomPurchase::OwnedTruck(kTruck)) << "the backend granted the truck";
+    EXPECT_EQ(Cash(), 0);
+    StepSeconds(1.1);
+    EXPECT_TRUE(Congratulated());
+    EXPECT_EQ(dialog->headlineText->text(), "CONGRATULATIONS!");
+}
+
+// A purchase the backend refuses (its balance is short though the device's copy is not) opens nothing.
+TEST_F(TutorialTruckBuyTest, APurchaseTheBackendRefusesIsNotCongratulated) {
+    SetBalance("CM", kPrice - 1);
+    manager->pfInventory.virtualCurrency->CashCount = kPrice;
+    UT::ShowBuyTruckConfirmPanel.Call(kTruck);
+    Answered([&] { confirm->confirmButton->Fire(); });
+    Settle();
+    StepSeconds(1.5);
+    EXPECT_EQ(heard->purchases.size(), 1u);
+    EXPECT_FALSE(Jov::ShowroomPurchase::OwnedTruck(kTruck));
+    EXPECT_FALSE(Congratulated());
+}
+
+TEST_F(TutorialTruckBuyTest, AnIdTheCatalogueLacksOrCachesNotYetReadBuyNothingAndLog) {
+    UT::ShowBuyTruckConfirmPanel.Call("truck_not_in_the_catalogue");
+    confirm->confirmButton->Fire();
+    EXPECT_EQ(log().Count("TutorialBuyTruckConfirmPanel: the catalogue has no truck truck_not_in_the_catalogue"), 1);
+
+    UT::ShowBuyTruckConfirmPanel.Call(kTruck);
+    manager->pfInventory.virtualCurrency.reset();
+    confirm->confirmButton->Fire();
+    EXPECT_EQ(log().Count("TutorialBuyTruckConfirmPanel: the balances or the catalogue have not been read; " +
+                          std::string(kTruck) + " is not bought"),
+              1);
+    EXPECT_TRUE(heard->purchases.empty());
+    EXPECT_EQ(heard->closeSteps, 0);
+}
+
+}  // namespace tutorial_truck_buy_test
