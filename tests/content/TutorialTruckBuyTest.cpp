@@ -1,5 +1,6 @@
 // The tutorial's truck purchase over the local backend service: the confirm step's balance check, its one
-// listener, and the congratulation that waits for the backend's grant.
+// listener, and the congratulation that waits for the backend's grant; and the skip control over the cached
+// profile.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,8 +18,12 @@
 #include "engine/ui/Text.h"
 #include "models/economy/JovCurrency.h"
 #include "models/inventory/InventoryVirtualCurrency.h"
+#include "core/events/groups/PlayFab.h"
+#include "models/profile/ProfileGeneral.h"
+#include "tutorial/QuickMissionSteps.h"
 #include "tutorial/TruckBuySteps.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/UITutorialSkip.h"
 #include "ui/framework/DialogManager.h"
 #include "ui/garage/ShowroomPurchase.h"
 
@@ -153,3 +158,97 @@ TEST_F(TutorialTruckBuyTest, AnIdTheCatalogueLacksOrCachesNotYetReadBuyNothingAn
 }
 
 }  // namespace tutorial_truck_buy_test
+
+namespace tutorial_skip_test {
+
+namespace M = MAVO3::Server::Domain::Models;
+
+// The skip control beside the tutorial, over the backend client's cached profile.
+class TutorialSkipTest : public backend_testing::PlayerClientFixture {
+protected:
+    void TearDown() override {
+        Jov::UITutorialSkip::Instance.reset();
+        PlayerClientFixture::TearDown();
+    }
+    // A skip part made for a profile in that state and stage, its button shown to begin with.
+    engine::GameObject* SkipPartFor(M::ProfileState state, M::TutorialState stage) {
+        manager->pfProfile.profileGeneral->ProfileState = state;
+        manager->pfProfile.profileGeneral->TutorialState = stage;
+        engine::GameObject* holder = NewObject("TutorialSkip");
+        holder->SetActive(false);
+        auto* skip = holder->Add<Jov::UITutorialSkip>();
+        skip->skipButton = engine::GameObject::Create("SkipButton", holder)->Add<engine::Button>();
+        button = &skip->skipButton->gameObject();
+        holder->SetActive(true);
+        Step();
+        return holder;
+    }
+    bool Alive(const engine::Ref<engine::GameObject>& object) const { return static_cast<bool>(object); }
+
+    engine::Ref<engine::GameObject> button;
+};
+
+TEST_F(TutorialSkipTest, ThePartRemovesItselfOutsideTheTutorialsLaterStagesAndStaysWithItsButtonHiddenInThem) {
+    struct Case {
+        M::ProfileState state;
+        M::TutorialState stage;
+        bool stays;
+    };
+    const Case cases[] = {{M::ProfileState::Done, M::TutorialState::DailyLogin, false},
+                          {M::ProfileState::Tutorial, M::TutorialState::Done, false},
+                          {M::ProfileState::Tutorial, M::TutorialState::Create, false},
+                          {M::ProfileState::Tutorial, M::TutorialState::DailyLogin, true},
+                          {M::ProfileState::Tutorial, M::TutorialState::QuickMission, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.state) << ", " << static_cast<int>(c.stage));
+        const engine::Ref<engine::GameObject> part = SkipPartFor(c.state, c.stage);
+        EXPECT_EQ(Alive(part), c.stays);
+        EXPECT_EQ(static_cast<bool>(Jov::UITutorialSkip::Instance), c.stays) << "a removed part leaves no instance";
+        if (c.stays) {
+            EXPECT_FALSE(button->activeSelf()) << "the button starts hidden";
+        }
+        if (part) engine::World::Destroy(part.get());
+        Step();
+        EXPECT_FALSE(Jov::UITutorialSkip::Instance);
+    }
+}
+
+TEST_F(TutorialSkipTest, ALaterStageEventOrADailyLoginClaimRemovesThePart) {
+    engine::Ref<engine::GameObject> part = SkipPartFor(M::ProfileState::Tutorial, M::TutorialState::TalentUp);
+    Jov::Events::PlayFab::OnProfileTutorialStateChanged.Call(M::TutorialState::DailyLogin);
+    Step();
+    ASSERT_TRUE(Alive(part));
+    Jov::Events::PlayFab::OnDailyLoginRewardClaimed.Call();
+    Step();
+    EXPECT_FALSE(Alive(part));
+
+    part = SkipPartFor(M::ProfileState::Tutorial, M::TutorialState::TalentUp);
+    Jov::Events::PlayFab::OnProfileTutorialStateChanged.Call(M::TutorialState::Done);
+    Step();
+    EXPECT_FALSE(Alive(part));
+    EXPECT_FALSE(Jov::UITutorialSkip::Instance);
+}
+
+// Without a live skip part the select-mission step still shows, and a pro pack bought takes its offer away.
+TEST_F(TutorialSkipTest, TheSelectMissionStepWorksWithoutASkipPart) {
+    const engine::Ref<engine::GameObject> part = SkipPartFor(M::ProfileState::Done, M::TutorialState::Done);
+    ASSERT_FALSE(Alive(part));
+    auto* tutorial = NewObject("TutorialManager")->Add<Jov::TutorialManager>();
+    engine::GameObject* holder = NewObject("TutorialSelectMissionPanel");
+    holder->SetActive(false);
+    auto* step = holder->Add<Jov::TutorialSelectMissionPanel>();
+    step->bottomPanel = engine::GameObject::Create("BottomPanel", holder);
+    step->bottomPanel->SetActive(false);
+    step->proPackPanel = engine::GameObject::Create("ProPackOffer", step->bottomPanel.get());
+    holder->SetActive(true);
+    Step();
+    manager->pfInventory.inventoryProPackList.clear();
+    Jov::Events::UITutorial::ShowSelectMissionPanel.Call();
+    EXPECT_EQ(tutorial->currentTutorialLocalState, Jov::TutorialLocalState::SelectMission);
+    EXPECT_TRUE(step->bottomPanel->activeSelf());
+    EXPECT_TRUE(step->proPackPanel->activeSelf()) << "the offer stays for a player without a pro pack";
+    Jov::Events::UIMenu::ProPackBought.Call();
+    EXPECT_FALSE(step->proPackPanel->activeSelf());
+}
+
+}  // namespace tutorial_skip_test
