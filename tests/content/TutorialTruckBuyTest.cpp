@@ -1,6 +1,6 @@
 // The tutorial's truck purchase over the local backend service: the confirm step's balance check, its one
-// listener, and the congratulation that waits for the backend's grant; and the skip control over the cached
-// profile.
+// listener, and the congratulation that waits for the backend's grant; the skip control over the cached
+// profile; and the talent-up steps' way through the profile page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,12 @@
 #include "models/inventory/InventoryVirtualCurrency.h"
 #include "core/events/groups/PlayFab.h"
 #include "models/profile/ProfileGeneral.h"
+#include "content/scenes/MenuScene.h"
 #include "tutorial/QuickMissionSteps.h"
+#include "tutorial/TalentUpSteps.h"
+#include "tutorial/UITutorialTalentUp.h"
+#include "ui/menu/MainMenuPanel.h"
+#include "ui/menu/UIManagerMenu.h"
 #include "tutorial/TruckBuySteps.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/UITutorialSkip.h"
@@ -252,3 +257,57 @@ TEST_F(TutorialSkipTest, TheSelectMissionStepWorksWithoutASkipPart) {
 }
 
 }  // namespace tutorial_skip_test
+
+namespace tutorial_talent_up_test {
+
+namespace UT = Jov::Events::UITutorial;
+
+// The talent-up stretch over the menu scene: its steps lead into the profile page and back out of it.
+class TutorialTalentUpTest : public backend_testing::PlayerClientFixture {
+protected:
+    void SetUp() override {
+        PlayerClientFixture::SetUp();
+        if (HasFatalFailure()) return;
+        LoadScene(content::kMenuScene, content::BuildMenuScene);
+        Step();
+        menu = Jov::UIManagerMenu::Instance.get();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->profilePanel);
+        chain = NewObject("TalentUp")->Add<Jov::UITutorialTalentUp>();
+        engine::GameObject* settingsStep = NewObject("ProfileSettings");
+        chain->tutorialProfileSettingsPanel = settingsStep->Add<engine::PanelGroup>();
+        settings = settingsStep->Add<Jov::TutorialOpenProfileSettingsPanel>();
+        engine::GameObject* backStep = NewObject("BackMenu");
+        backStep->SetActive(false);
+        chain->tutorialBackMenuPanel = backStep->Add<engine::PanelGroup>();
+        back = backStep->Add<Jov::TutorialBackMenuFromTalentPanel>();
+        back->backMenuButton = engine::GameObject::Create("BackMenuButton", backStep)->Add<engine::Button>();
+        backStep->SetActive(true);
+        settingsStep->SetActive(false);
+        settings->openProfileSettingsButton =
+            engine::GameObject::Create("OpenProfileSettingsButton", settingsStep)->Add<engine::Button>();
+        settingsStep->SetActive(true);
+        Step();
+    }
+
+    Jov::UIManagerMenu* menu = nullptr;
+    Jov::UITutorialTalentUp* chain = nullptr;
+    Jov::TutorialOpenProfileSettingsPanel* settings = nullptr;
+    Jov::TutorialBackMenuFromTalentPanel* back = nullptr;
+};
+
+TEST_F(TutorialTalentUpTest, TheProfileSettingsButtonOpensTheProfilePageAndTheBackMenuButtonLeavesItForTheShowroomStep) {
+    EXPECT_FALSE(menu->profilePanel->activeSelf());
+    settings->openProfileSettingsButton->Fire();
+    EXPECT_TRUE(menu->profilePanel->activeSelf()) << "in the same click";
+    EXPECT_FALSE(chain->tutorialProfileSettingsPanel->gameObject().activeSelf());
+    StepSeconds(1);
+
+    back->backMenuButton->Fire();
+    EXPECT_FALSE(chain->tutorialBackMenuPanel->gameObject().activeSelf()) << "the truck-buy stretch takes over";
+    StepSeconds(1);
+    EXPECT_FALSE(menu->profilePanel->activeInHierarchy()) << "the profile page is closed";
+    EXPECT_EQ(menu->lastPanel, Jov::MainMenuPanel::kMainMenu);
+}
+
+}  // namespace tutorial_talent_up_test
