@@ -33,9 +33,17 @@ void UITutorialSkip::OnEnabled() {
     _hooks.AddLinked(this, Events::UITutorial::ShowGarageCreatedPanel, [this] { HideButton(); });
     _hooks.Add(Events::UIMenu::TruckBoughtForTutorial, {this, &UITutorialSkip::OnTruckBought});
     _hooks.Add(Events::PlayFab::OnDailyLoginRewardClaimed, {this, &UITutorialSkip::OnDailyLoginRewardClaimed});
+    // Made with the start-up scene, the part is usually enabled before the backend client has read the profile:
+    // it then decides once the client's start-up has.
+    _hooks.AddLinked(this, Events::PlayFab::OnInitialized, [this](M::ProfileState) { CheckProfile(); });
+    CheckProfile();
+}
+
+void UITutorialSkip::CheckProfile() {
     const PlayFabManager* backend = PlayFabManager::Instance.get();
     const M::ProfileGeneral* general = backend ? backend->pfProfile.profileGeneral.get() : nullptr;
-    if (!general || general->ProfileState != M::ProfileState::Tutorial) {
+    if (!general) return;
+    if (general->ProfileState != M::ProfileState::Tutorial) {
         DestroySelf();
         return;
     }

@@ -3,18 +3,15 @@
 #include "core/events/EventHooks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/Button.h"
 #include "models/profile/TutorialState.h"
 #include "ui/framework/ControlHooks.h"
-
-namespace engine {
-class Button;
-}
 
 namespace Jov {
 
 // The skip control beside the tutorial. It stays only while the profile is in the tutorial at a stage past
 // profile creation (quick mission to daily login) and removes itself otherwise, and at the first daily-login
-// claim. Its button starts hidden and nothing shows it. The skipping mode finishes the tutorial early once a
+// claim. Enabled before the profile is read, it waits for the backend client's start-up to decide. Its button starts hidden and nothing shows it. The skipping mode finishes the tutorial early once a
 // truck has been bought and a daily prize claimed; nothing switches it on yet.
 class UITutorialSkip : public engine::Component {
 public:
@@ -37,6 +34,9 @@ public:
 
 private:
     void HideButton();
+    // Removes the part unless the read profile is in the tutorial, then checks its stage; an unread profile
+    // decides nothing.
+    void CheckProfile();
     void OnTutorialStateChanged(MAVO3::Server::Domain::Models::TutorialState state);
     void OnTruckBought();
     void OnDailyLoginRewardClaimed();

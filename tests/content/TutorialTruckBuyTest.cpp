@@ -234,6 +234,21 @@ TEST_F(TutorialSkipTest, ALaterStageEventOrADailyLoginClaimRemovesThePart) {
     EXPECT_FALSE(Jov::UITutorialSkip::Instance);
 }
 
+TEST_F(TutorialSkipTest, APartEnabledBeforeTheProfileIsReadDecidesAtTheBackendsStartUp) {
+    const auto profile = manager->pfProfile.profileGeneral;
+    manager->pfProfile.profileGeneral = nullptr;
+    engine::GameObject* holder = NewObject("TutorialSkip");
+    holder->Add<Jov::UITutorialSkip>();
+    const engine::Ref<engine::GameObject> part = holder;
+    Step();
+    ASSERT_TRUE(Alive(part)) << "nothing read, nothing decided";
+    manager->pfProfile.profileGeneral = profile;
+    profile->ProfileState = M::ProfileState::Done;
+    Jov::Events::PlayFab::OnInitialized.Call(M::ProfileState::Done);
+    Step();
+    EXPECT_FALSE(Alive(part));
+}
+
 // Without a live skip part the select-mission step still shows, and a pro pack bought takes its offer away.
 TEST_F(TutorialSkipTest, TheSelectMissionStepWorksWithoutASkipPart) {
     const engine::Ref<engine::GameObject> part = SkipPartFor(M::ProfileState::Done, M::TutorialState::Done);
