@@ -1,5 +1,6 @@
 #include "tutorial/TutorialShow.h"
 
+#include "engine/GameObject.h"
 #include "engine/ui/PanelGroup.h"
 #include "ui/framework/PanelActivator.h"
 
@@ -34,6 +35,10 @@ void TutorialShow::FadeOut(const Ref<PanelGroup>& group, std::function<void()> o
 
 void TutorialShow::Switch(const Ref<PanelGroup>& from, const Ref<PanelGroup>& to) {
     FadeOut(from, [to] { PanelActivator::ActiveTutorialPanel(to, kFadeSeconds, kSwitchGapSeconds, [] {}); });
+}
+
+void TutorialShow::SwitchOff(const Ref<PanelGroup>& group) {
+    if (group) group->gameObject().SetActive(false);
 }
 
 }  // namespace Jov

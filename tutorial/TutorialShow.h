@@ -46,6 +46,10 @@ public:
     // `from` fades out; when that has ended, `to` fades in after the gap. So `to` blocks touches 0.2 s after the
     // call, starts to show at 0.55 s and takes touches at 0.75 s, also when `from` was hidden already.
     static void Switch(const engine::Ref<engine::PanelGroup>& from, const engine::Ref<engine::PanelGroup>& to);
+
+    // Switches the group's object off at once, without a fade: the step on it drops its handlers and listeners,
+    // and its routines end.
+    static void SwitchOff(const engine::Ref<engine::PanelGroup>& group);
 };
 
 }  // namespace Jov

@@ -10,7 +10,8 @@ class PanelGroup;
 
 namespace Jov {
 
-// The part manager of the daily-login step; at a scene-load start it fades its group out.
+// The part manager of the daily-login step: it leaves the showroom and fades the step in over the daily-login
+// page, and fades it out at a scene-load start and at the claim.
 class UITutorialDailyLogin : public engine::Component {
 public:
     void OnEnabled() override;

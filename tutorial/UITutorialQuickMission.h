@@ -25,6 +25,15 @@ public:
 
     engine::Ref<engine::PanelGroup> tutorialGarageCreatedPanel;
     engine::Ref<engine::PanelGroup> tutorialSelectMissionPanel;
+    engine::Ref<engine::PanelGroup> tutorialSelectQuickMissionPanel;
+    engine::Ref<engine::PanelGroup> tutorialSelectMissionFromListPanel;
+    engine::Ref<engine::PanelGroup> tutorialStartMissionPanel;
+    engine::Ref<engine::PanelGroup> tutorialStartEnginePanel;
+    engine::Ref<engine::PanelGroup> tutorialTruckControlPanel;
+    engine::Ref<engine::PanelGroup> tutorialUseMirrorPanel;
+
+    // How often the trailer was reported near the player; the mirror step fades in only at the first report.
+    int mirrorOpenCount = 0;
 
 private:
     EventHooks _hooks;

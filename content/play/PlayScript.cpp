@@ -32,7 +32,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"watch-ad", Verb::WatchAd},               {"back", Verb::Back},
     {"radio", Verb::Radio},
     {"get-option", Verb::GetOption},           {"set-option", Verb::SetOption},
-    {"run-action", Verb::RunAction},
+    {"run-action", Verb::RunAction},           {"raise", Verb::Raise},
     {"gas", Verb::Gas},                        {"release-gas", Verb::ReleaseGas},
     {"brake", Verb::Brake},                    {"release-brake", Verb::ReleaseBrake},
     {"handbrake", Verb::Handbrake},            {"steer", Verb::Steer},
@@ -217,7 +217,8 @@ Script ParseScript(std::string_view text) {
         if ((action.verb == Verb::RedLight || action.verb == Verb::SpeedTrap || action.verb == Verb::FerryBoard) &&
             action.words.size() != 1)
             return fail(std::string(word) + " needs one object or port name, not \"" + Printable(argument) + "\"");
-        if ((action.verb == Verb::GetOption || action.verb == Verb::RunAction) && action.words.size() != 1)
+        if ((action.verb == Verb::GetOption || action.verb == Verb::RunAction || action.verb == Verb::Raise) &&
+            action.words.size() != 1)
             return fail(std::string(word) + " needs one name, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::SetOption) {
             if (action.words.size() < 2) return fail("set-option needs a name and a value, not \"" + Printable(argument) + "\"");

@@ -142,6 +142,7 @@ namespace content::play {
 //   red-light <light>        a truck reported at the red trigger of the traffic light object of that name
 //   speed-trap <car>         a truck reported passing the speed-trap car object of that name
 //   ferry-board <city>       the truck reported boarding the ferry of that port (Calais, Dover ...)
+//   raise <Group>.<Event>    a developer build raises that argument-less bus event (UITutorial.ShowOpenShowroomPanel)
 //
 // The map pictures. The runner prints what a tap picked ("Map pick: FreeTravelName Berlin"), the free-drive
 // map's city pop-up ("City pop-up: Berlin") and each route drawn with its point count and length:
@@ -158,7 +159,7 @@ struct Action {
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
         SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem, PickColour,
-        OpenMap, TapMap, ChooseOption, TapRoom
+        OpenMap, TapMap, ChooseOption, TapRoom, Raise
     };
     Verb verb = Verb::Wait;
     std::string argument;

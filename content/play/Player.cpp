@@ -56,6 +56,7 @@
 #include "content/play/SoundReadout.h"
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
+#include "content/play/RaiseCommand.h"
 #include "content/play/TutorialReadout.h"
 #include "content/play/WatchToEarnReadout.h"
 #include "content/play/WeatherReadout.h"
@@ -1065,6 +1066,8 @@ bool Player::Perform(const Action& action) {
 
         case Verb::Press: {
             const std::string where = "line " + std::to_string(action.line) + ": ";
+            // A tutorial step lies over every screen and takes the touches meant for what is beneath.
+            if (engine::Button* step = TutorialReadout::ShownStepButton(what)) return Tap(*step, where, what);
             engine::GameObject* screen = ShownScreenObject();
             if (!screen) return Fail(where + "no screen is shown to press " + what);
             // A button of another screen is pressed too, where it would be: what lies there takes the press.
@@ -1167,6 +1170,11 @@ bool Player::Perform(const Action& action) {
             return true;
         case Verb::RunAction:
             for (const std::string& line : DeveloperCommands::RunActionShowingLog(what)) Print(line);
+            return true;
+
+        case Verb::Raise:
+            if (const std::string refused = RaiseCommand::Raise(what); !refused.empty())
+                return Fail("line " + std::to_string(action.line) + ": " + refused);
             return true;
 
         case Verb::RedLight:

@@ -6,7 +6,11 @@
 #include "engine/World.h"
 #include "engine/ui/PanelGroup.h"
 #include "platform/uieffects/UIShiny.h"
+#include "ui/framework/DialogManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tutorial/TutorialButtonScaler.h"
+#include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/UITutorialCreate.h"
 
@@ -28,6 +32,28 @@ bool Pulsing(const Jov::TutorialButtonScaler& scaler) {
 }
 
 }  // namespace
+
+engine::Button* TutorialReadout::ShownStepButton(const std::string& what) {
+    const auto named = [&what](const engine::GameObject& under) -> engine::Button* {
+        for (engine::Button* button : under.FindAllBelow<engine::Button>()) {
+            const std::string& name = button->gameObject().name();
+            if (name == what || name == what + "Button") return button;
+        }
+        return nullptr;
+    };
+    // The character dialogue box lies over the steps.
+    if (const Jov::DialogManager* dialog = Jov::DialogManager::Instance.get();
+        dialog && dialog->dialogPanel && dialog->dialogPanel->gameObject().activeInHierarchy())
+        if (engine::Button* button = named(dialog->dialogPanel->gameObject())) return button;
+    const auto* canvas = engine::World::FindFirst<Jov::TutorialCanvas>();
+    if (!canvas || !canvas->gameObject().activeInHierarchy()) return nullptr;
+    for (const auto& child : canvas->gameObject().children()) {
+        const auto* group = child->Get<engine::PanelGroup>();
+        if (!group || !child->activeInHierarchy() || group->opacity() <= 0 || !group->blocksInput()) continue;
+        if (engine::Button* button = named(*child)) return button;
+    }
+    return nullptr;
+}
 
 void TutorialReadout::LookAtHints(std::vector<std::string>& lines) {
     const auto* create = engine::World::FindFirst<Jov::UITutorialCreate>();
@@ -58,6 +84,11 @@ std::vector<std::string> TutorialReadout::TakeLines() {
     std::vector<std::string> lines;
     LookAtHints(lines);
     LookAtPulses(lines);
+    if (const Jov::DialogManager* dialog = Jov::DialogManager::Instance.get()) {
+        const bool open = dialog->dialogPanel && dialog->dialogPanel->gameObject().activeInHierarchy();
+        if (open && !_dialogueOpen) lines.push_back("Dialogue: " + (dialog->headlineText ? dialog->headlineText->text() : ""));
+        _dialogueOpen = open;
+    }
     if (const Jov::TutorialManager* manager = Jov::TutorialManager::Instance.get()) {
         if (manager->currentTutorialLocalState != _step)
             lines.push_back("Tutorial step: " + std::string(Jov::ToString(manager->currentTutorialLocalState)));

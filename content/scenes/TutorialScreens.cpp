@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/PanelParts.h"
@@ -18,12 +19,16 @@
 #include "platform/uieffects/UIShiny.h"
 #include "tutorial/SelectCharacterTutorialButtonScaler.h"
 #include "tutorial/SelectCompanyLogoTutorialButtonScaler.h"
+#include "tutorial/QuickMissionSteps.h"
 #include "tutorial/SelectTruckTutorialButtonScaler.h"
+#include "tutorial/TalentUpSteps.h"
+#include "tutorial/TruckBuySteps.h"
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialCreateProfileSelectTruckPanel.h"
 #include "tutorial/TutorialCreateProfileSelectionPanel.h"
 #include "tutorial/TutorialCreateUserFillPanel.h"
 #include "tutorial/TutorialCreateUserPanel.h"
+#include "tutorial/TutorialDailyLoginPanel.h"
 #include "tutorial/TutorialGarageCreatedPanel.h"
 #include "tutorial/TutorialGarageTakenPanel.h"
 #include "tutorial/TutorialSelectCharacterPanel.h"
@@ -37,6 +42,7 @@
 #include "tutorial/UITutorialCreate.h"
 #include "tutorial/UITutorialDailyLogin.h"
 #include "tutorial/UITutorialQuickMission.h"
+#include "tutorial/UITutorialSkip.h"
 #include "tutorial/UITutorialTalentUp.h"
 #include "tutorial/UITutorialTruckBuy.h"
 
@@ -154,6 +160,131 @@ void BuildGarageCreatedStep(GameObject* canvas, Jov::UITutorialQuickMission& qui
     garageCreated->animationList = {Pop(badge)};
 }
 
+// A step of one text and one button: the text above the button, a pop of the text to reveal.
+template <class Panel>
+Panel* OneButtonStep(const char* name, GameObject* canvas, engine::Ref<engine::PanelGroup>& slot,
+                     engine::Ref<engine::Text> Panel::*text, engine::Ref<engine::Button> Panel::*button,
+                     const char* buttonName) {
+    slot = Step(name, canvas);
+    auto* step = slot->gameObject().template Add<Panel>();
+    if (text) step->*text = TextAt("DescriptionText", &step->gameObject(), {0, 60});
+    step->*button = StepButton(buttonName, slot.get());
+    if constexpr (std::is_base_of_v<Jov::TutorialGuideStep, Panel>)
+        step->animationList = {Pop(&(step->*button)->gameObject())};
+    return step;
+}
+
+void BuildQuickMissionSteps(GameObject* canvas, Jov::UITutorialQuickMission& chain) {
+    using namespace Jov;
+    auto* select = OneButtonStep<TutorialSelectMissionPanel>("TutorialSelectMissionPanel", canvas,
+                                                             chain.tutorialSelectMissionPanel,
+                                                             &TutorialSelectMissionPanel::selectMissionText,
+                                                             &TutorialSelectMissionPanel::selectMissionButton, "SelectMissionButton");
+    GameObject* bottom = menu_widgets::Placed("BottomPanel", &select->gameObject(), {0, -420}, {1200, 160});
+    bottom->SetActive(false);
+    select->bottomPanel = bottom;
+    GameObject* offer = menu_widgets::Placed("ProPackOffer", bottom, {400, 0}, {360, 140});
+    select->proPackPanel = offer;
+    select->buyProButton = menu_widgets::PageButton("BuyProButton", offer, {0, 0}, {320, 110});
+
+    OneButtonStep<TutorialSelectQuickMissionPanel>(
+        "TutorialSelectQuickMissionPanel", canvas, chain.tutorialSelectQuickMissionPanel,
+        &TutorialSelectQuickMissionPanel::selectQuickMissionText,
+        &TutorialSelectQuickMissionPanel::selectQuickMissionButton, "SelectQuickMissionButton");
+    OneButtonStep<TutorialSelectMissionFromListPanel>(
+        "TutorialSelectMissionFromListPanel", canvas, chain.tutorialSelectMissionFromListPanel,
+        &TutorialSelectMissionFromListPanel::selectMissionFromListText,
+        &TutorialSelectMissionFromListPanel::selectMissionFromListButton, "SelectMissionFromListButton");
+    OneButtonStep<TutorialStartSelectedMissionPanel>(
+        "TutorialStartSelectedMissionPanel", canvas, chain.tutorialStartMissionPanel,
+        &TutorialStartSelectedMissionPanel::startMissionText, &TutorialStartSelectedMissionPanel::startMissionButton,
+        "StartMissionButton");
+    OneButtonStep<TutorialStartEnginePanel>("TutorialStartEnginePanel", canvas, chain.tutorialStartEnginePanel,
+                                            &TutorialStartEnginePanel::startEngineText,
+                                            &TutorialStartEnginePanel::startEngineButton, "StartEngineButton");
+    auto* control = OneButtonStep<TutorialTruckControlPanel>("TutorialTruckControlPanel", canvas,
+                                                             chain.tutorialTruckControlPanel, nullptr,
+                                                             &TutorialTruckControlPanel::closeButton, "CloseButton");
+    float y = 300;
+    for (auto* text : {&control->hornText, &control->getOffTruckText, &control->tapToCloseText, &control->selectorText,
+                       &control->rearViewMirrorText, &control->gearBoxText, &control->cruiseControlText,
+                       &control->gasText, &control->brakeText}) {
+        *text = TextAt("ControlText", &control->gameObject(), {0, y});
+        y -= 60;
+    }
+    OneButtonStep<TutorialUseMirrorPanel>("TutorialUseMirrorPanel", canvas, chain.tutorialUseMirrorPanel,
+                                          &TutorialUseMirrorPanel::useMirrorText,
+                                          &TutorialUseMirrorPanel::closeMirrorPanelButton, "CloseButton");
+
+    // The steps of the drive that no part manager fades: they stand on the canvas, hidden, with their own groups.
+    engine::Ref<PanelGroup> unfaded;
+    auto* character = OneButtonStep<TutorialCharacterControlPanel>(
+        "TutorialCharacterControlPanel", canvas, unfaded, &TutorialCharacterControlPanel::controlPadText,
+        &TutorialCharacterControlPanel::controlPadButton, "ControlPadButton");
+    character->joystickText = TextAt("JoystickText", &character->gameObject(), {0, 160});
+    character->joystickButton = menu_widgets::PageButton("JoystickButton", &character->gameObject(), {400, -320}, {320, 110});
+    OneButtonStep<TutorialFollowNavigationPanel>("TutorialFollowNavigationPanel", canvas, unfaded,
+                                                 &TutorialFollowNavigationPanel::followNavText,
+                                                 &TutorialFollowNavigationPanel::closeFollowNavPanelButton, "CloseButton");
+    OneButtonStep<TutorialUseNavigationPanel>("TutorialUseNavigationPanel", canvas, unfaded,
+                                              &TutorialUseNavigationPanel::useNavText,
+                                              &TutorialUseNavigationPanel::openMinimapButton, "OpenMinimapButton");
+    OneButtonStep<TutorialMissionCompleted>("TutorialMissionCompleted", canvas, unfaded,
+                                            &TutorialMissionCompleted::missionCompletedText,
+                                            &TutorialMissionCompleted::continueButton, "ContinueButton");
+}
+
+void BuildTalentUpSteps(GameObject* canvas, Jov::UITutorialTalentUp& chain) {
+    using namespace Jov;
+    OneButtonStep<TutorialOpenProfileSettingsPanel>(
+        "TutorialOpenProfileSettingsPanel", canvas, chain.tutorialProfileSettingsPanel,
+        &TutorialOpenProfileSettingsPanel::openProfileSettingsText,
+        &TutorialOpenProfileSettingsPanel::openProfileSettingsButton, "OpenProfileSettingsButton");
+    engine::Ref<PanelGroup> unfaded;
+    OneButtonStep<TutorialOpenTalentPanel>("TutorialOpenTalentPanel", canvas, unfaded,
+                                           &TutorialOpenTalentPanel::openTalentsText,
+                                           &TutorialOpenTalentPanel::openTalentsButton, "OpenTalentsButton");
+    OneButtonStep<TutorialUpgradeTalentPanel>("TutorialUpgradeTalentPanel", canvas, chain.tutorialUpgradeTalentPanel,
+                                              &TutorialUpgradeTalentPanel::upgradeTalentText,
+                                              &TutorialUpgradeTalentPanel::upgradeTalentButton, "UpgradeTalentButton");
+    OneButtonStep<TutorialConfirmTalentUpgradePanel>("TutorialConfirmTalentUpgradePanel", canvas,
+                                                     chain.tutorialConfirmTalentPanel, nullptr,
+                                                     &TutorialConfirmTalentUpgradePanel::upgradeTalentButton,
+                                                     "ConfirmButton");
+    OneButtonStep<TutorialBackMenuFromTalentPanel>("TutorialBackMenuFromTalentPanel", canvas, chain.tutorialBackMenuPanel,
+                                                   &TutorialBackMenuFromTalentPanel::backMenuText,
+                                                   &TutorialBackMenuFromTalentPanel::backMenuButton, "BackMenuButton");
+}
+
+void BuildTruckBuySteps(GameObject* canvas, Jov::UITutorialTruckBuy& chain) {
+    using namespace Jov;
+    OneButtonStep<TutorialOpenShowroomPanel>("TutorialOpenShowroomPanel", canvas, chain.tutorialOpenShowroomPanel,
+                                             &TutorialOpenShowroomPanel::openShowroomText,
+                                             &TutorialOpenShowroomPanel::openShowroomButton, "OpenShowroomButton");
+    OneButtonStep<TutorialSelectTruckEuropePanel>("TutorialSelectTruckEuropePanel", canvas,
+                                                  chain.tutorialSelectTruckEuropePanel,
+                                                  &TutorialSelectTruckPanel::selectTruckText,
+                                                  &TutorialSelectTruckPanel::selectTruckButton, "SelectTruckButton");
+    OneButtonStep<TutorialSelectTruckAmericaPanel>("TutorialSelectTruckAmericaPanel", canvas,
+                                                   chain.tutorialSelectTruckAmericaPanel,
+                                                   &TutorialSelectTruckPanel::selectTruckText,
+                                                   &TutorialSelectTruckPanel::selectTruckButton, "SelectTruckButton");
+    OneButtonStep<TutorialBuyTruckPanel>("TutorialBuyTruckPanel", canvas, chain.tutorialBuyTruckPanel,
+                                         &TutorialBuyTruckPanel::buyTruckText, &TutorialBuyTruckPanel::buyTruckButton,
+                                         "BuyTruckButton");
+    OneButtonStep<TutorialBuyTruckConfirmPanel>("TutorialBuyTruckConfirmPanel", canvas, chain.tutorialBuyTruckConfirmPanel,
+                                                nullptr, &TutorialBuyTruckConfirmPanel::confirmButton, "ConfirmButton");
+    OneButtonStep<TutorialBuyTruckClosePanel>("TutorialBuyTruckClosePanel", canvas, chain.tutorialBuyTruckClosePanel,
+                                              nullptr, &TutorialBuyTruckClosePanel::closeButton, "CloseButton");
+}
+
+void BuildSkipControl(GameObject* canvas) {
+    // On an object of its own: it removes that object when the tutorial does not need it.
+    GameObject* holder = menu_widgets::Placed("TutorialSkip", canvas, {760, 440}, {240, 100});
+    auto* skip = holder->Add<Jov::UITutorialSkip>();
+    skip->skipButton = menu_widgets::PageButton("SkipButton", holder, {0, 0}, {220, 90});
+}
+
 }  // namespace
 
 void RegisterTutorialAssets() {
@@ -186,12 +317,18 @@ void BuildTutorialCanvas(engine::Scene& scene) {
     canvas->Add<engine::RectTransform>();
     auto* create = canvas->Add<Jov::UITutorialCreate>();
     auto* quickMission = canvas->Add<Jov::UITutorialQuickMission>();
-    canvas->Add<Jov::UITutorialTalentUp>();
-    canvas->Add<Jov::UITutorialTruckBuy>();
+    auto* talentUp = canvas->Add<Jov::UITutorialTalentUp>();
+    auto* truckBuy = canvas->Add<Jov::UITutorialTruckBuy>();
     auto* dailyLogin = canvas->Add<Jov::UITutorialDailyLogin>();
     BuildCreateSteps(canvas, *create);
     BuildGarageCreatedStep(canvas, *quickMission);
-    dailyLogin->tutorialDailyLoginPanel = Step("TutorialDailyLoginPanel", canvas);
+    BuildQuickMissionSteps(canvas, *quickMission);
+    BuildTalentUpSteps(canvas, *talentUp);
+    BuildTruckBuySteps(canvas, *truckBuy);
+    OneButtonStep<Jov::TutorialDailyLoginPanel>("TutorialDailyLoginPanel", canvas, dailyLogin->tutorialDailyLoginPanel,
+                                                &Jov::TutorialDailyLoginPanel::claimText,
+                                                &Jov::TutorialDailyLoginPanel::claimButton, "ClaimButton");
+    BuildSkipControl(canvas);
 }
 
 void AddTutorialPulses(engine::Button& selectCharacter, engine::Button& selectTruck, engine::Button& selectCompanyLogo) {
