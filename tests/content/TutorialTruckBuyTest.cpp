@@ -176,13 +176,14 @@ protected:
         PlayerClientFixture::TearDown();
     }
     // A skip part made for a profile in that state and stage, its button shown to begin with.
-    engine::GameObject* SkipPartFor(M::ProfileState state, M::TutorialState stage) {
+    // The part's object, held by a reference that reads as none once the part has removed it.
+    engine::Ref<engine::GameObject> SkipPartFor(M::ProfileState state, M::TutorialState stage) {
         manager->pfProfile.profileGeneral->ProfileState = state;
         manager->pfProfile.profileGeneral->TutorialState = stage;
-        engine::GameObject* holder = NewObject("TutorialSkip");
+        const engine::Ref<engine::GameObject> holder = NewObject("TutorialSkip");
         holder->SetActive(false);
         auto* skip = holder->Add<Jov::UITutorialSkip>();
-        skip->skipButton = engine::GameObject::Create("SkipButton", holder)->Add<engine::Button>();
+        skip->skipButton = engine::GameObject::Create("SkipButton", holder.get())->Add<engine::Button>();
         button = &skip->skipButton->gameObject();
         holder->SetActive(true);
         Step();
