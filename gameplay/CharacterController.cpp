@@ -155,7 +155,9 @@ void CharacterController::OnTriggerEnter(engine::Collider& other) {
     const std::string& tag = object.tag();
     Jov::UIManagerGamePlay* ui = Jov::UIManagerGamePlay::Instance.get();
 
-    if (tag == kEnterCarTag && CurrentStatus != Status::EnteredTruck) {
+    // A walker stepping out of the cab stands in the door until it is put beside the truck.
+    const bool leaving = Jov::CharacterManager::Instance && Jov::CharacterManager::Instance->InSequence();
+    if (tag == kEnterCarTag && CurrentStatus != Status::EnteredTruck && !leaving) {
         const engine::GameObject* parent = object.parent();
         if (Jov::GameManager::Instance)
             Jov::GameManager::Instance->carToEnter = parent ? parent->parent() : nullptr;

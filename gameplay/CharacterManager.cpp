@@ -114,7 +114,11 @@ void CharacterManager::OnGameCharacterSpawned(CharacterPool& character) {
         UseCharacter(character);
     }
     // A character that comes while the player boards or already drives sits in the cab at once.
-    if (enteredTruck || _sequence == Sequence::Entering) SeatDriver();
+    if (enteredTruck || _sequence == Sequence::Entering) {
+        SeatDriver();
+        if (currentCharacter && currentCharacter->character)
+            currentCharacter->character->CurrentStatus = Status::EnteredTruck;
+    }
 }
 
 void CharacterManager::OnShowroomCharacterSpawned(CharacterPool& character) { UseCharacter(character); }
@@ -131,7 +135,8 @@ void CharacterManager::UseCharacter(CharacterPool& character) {
 // The clubs are walked into; back in the truck the player has left them.
 void CharacterManager::OnEnteredTruck() {
     if (JovSceneManager::Instance) JovSceneManager::Instance->UnloadClubScenes();
-    if (InSequence() || enteredTruck) return;
+    // Only the game scene's spawned truck is boarded: the showroom figure stays where it stands.
+    if (InSequence() || enteredTruck || !currentTruckPool) return;
     _sequence = Sequence::Entering;
     StartRoutine(EnterSequence());
 }
@@ -193,8 +198,15 @@ engine::Routine CharacterManager::ExitSequence() {
     const TruckProperties* truck = currentTruckPool ? currentTruckPool->TruckProperties.get() : nullptr;
     if (character && truck && truck->enterPoint) {
         const engine::Transform& point = *truck->enterPoint;
-        character->transform().setPosition(point.position() - point.forward() * kExitBack + point.up() * kExitUp);
-        character->transform().setRotation(engine::Quaternion::Euler(0, point.eulerAngles().y, 0));
+        const engine::Vector3 outside = point.position() - point.forward() * kExitBack + point.up() * kExitUp;
+        const engine::Quaternion facing = engine::Quaternion::Euler(0, point.eulerAngles().y, 0);
+        character->transform().setPosition(outside);
+        character->transform().setRotation(facing);
+        // The body too, or the next physics step puts the walker back where it was.
+        if (body) {
+            body->setPosition(outside);
+            body->setRotation(facing);
+        }
     }
     if (character) {
         character->gameObject().SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "models/inventory/InventoryCharacter.h"
 #include "models/inventory/InventoryTruck.h"
 #include "models/profile/ProfileGeneral.h"
 #include "multiplayer/NetworkManager.h"
@@ -85,7 +86,10 @@ engine::Task<> SpawnGameplayHelper::ShowGameCharacter() {
     const engine::Ref<SpawnManager> manager(&spawnManager);
     PlayFabManager* backend = PlayFabManager::Instance.get();
     const auto& general = backend ? backend->pfProfile.profileGeneral : nullptr;
-    const std::string characterId = general ? general->CharacterId.value_or("") : std::string();
+    std::string characterId;
+    if (general)
+        for (const auto& owned : backend->pfInventory.characterList)
+            if (owned && owned->ItemInstanceId == general->CharacterId) characterId = owned->ItemId.value_or("");
     UIManagerGamePlay* ui = UIManagerGamePlay::Instance.get();
     if (characterId.empty() || !ui || !ui->carSpawnPoint) {
         engine::Log::Error("ShowGameCharacter: no character or no car spawn point; the player cannot get out");

@@ -48,6 +48,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"red-light", Verb::RedLight},             {"speed-trap", Verb::SpeedTrap},
     {"ferry-board", Verb::FerryBoard},
     {"tap-item", Verb::TapItem},               {"pick-colour", Verb::PickColour},
+    {"walk-to", Verb::WalkTo},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -181,6 +182,8 @@ Script ParseScript(std::string_view text) {
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::StoreAnswer && argument != "complete" && argument != "cancel" && argument != "defer")
             return fail("store-answer needs complete, cancel or defer, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::WalkTo && action.words.size() != 1)
+            return fail("walk-to needs one trigger tag, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::TapItem && action.words.size() != 1)
             return fail("tap-item needs one catalogue item id, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::PickColour && (action.words.size() != 1 || !Jov::IsHexColour(argument)))

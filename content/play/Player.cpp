@@ -43,6 +43,8 @@
 #include "content/play/MapReadout.h"
 #include "content/play/MiniMapReadout.h"
 #include "content/play/MissionCompleteReadout.h"
+#include "content/play/OnFootCommands.h"
+#include "content/play/OnFootReadout.h"
 #include "content/play/PauseReadout.h"
 #include "content/play/ProfilePageReadout.h"
 #include "content/play/ScoreReadout.h"
@@ -517,7 +519,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<OnlineReadout>()),
                  traffic,
                  own(std::make_unique<HitchhikerReadout>()),
-                 shop};
+                 shop,
+                 own(std::make_unique<OnFootReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
@@ -1150,6 +1153,12 @@ bool Player::Perform(const Action& action) {
             const std::string refused = action.verb == Verb::RedLight    ? TrafficLawCommands::RedLight(what)
                                         : action.verb == Verb::SpeedTrap ? TrafficLawCommands::SpeedTrap(what)
                                                                          : TrafficLawCommands::FerryBoard(what);
+            if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
+            return true;
+        }
+
+        case Verb::WalkTo: {
+            const std::string refused = OnFootCommands::WalkTo(what, _options.waitFrameLimit, [this] { return Frame(); });
             if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
             return true;
         }
