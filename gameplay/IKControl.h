@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/animation/IIkPassHandler.h"
+#include "gameplay/DriverIkFields.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -18,20 +19,8 @@ namespace Jov {
 // The seated driver's pose: both hands on the steering wheel, either side of its centre along the wheel's up
 // axis, and the head turned to the camera. While the driver's window is open the left hand stays where it
 // last held the wheel. The rotation multipliers are taken as they are; the animator normalises a goal.
-class IKControl : public engine::Component, public engine::IIkPassHandler {
+class IKControl : public engine::Component, public engine::IIkPassHandler, public DriverIkFields {
 public:
-    bool ikActive = false;
-    engine::Vector3 rightHandPos;
-    engine::Vector3 leftHandPos;
-    engine::Quaternion rightHandRot = engine::Quaternion::identity();
-    engine::Quaternion leftHandRot = engine::Quaternion::identity();
-    engine::Vector3 lookPos;
-    engine::Ref<engine::Transform> steeringWheel;
-    engine::Ref<engine::Transform> lWindow;
-    float multiplier = -4.5f;
-    engine::Quaternion rotMultiplierRight{350, 117, 180, 1};
-    engine::Quaternion rotMultiplierLeft{350, 117, 0, 1};
-    bool lWindowOpen = false;
 
     // The seated model's height in the cab.
     static constexpr float kSeatHeight = 0.27f;

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "gameplay/DriverIkFields.h"
 
 namespace engine {
 class Animator;
@@ -19,28 +20,16 @@ class CharacterAnimations;
 
 // A seated model's variant of IKControl that poses nothing: it only follows whether the driver's window is
 // open. The goal fields are kept for the scene's set-up; no pass computes them.
-class IKControlMoments : public engine::Component {
+class IKControlMoments : public engine::Component, public DriverIkFields {
 public:
-    bool ikActive = false;
-    engine::Vector3 rightHandPos;
-    engine::Vector3 leftHandPos;
-    engine::Quaternion rightHandRot = engine::Quaternion::identity();
-    engine::Quaternion leftHandRot = engine::Quaternion::identity();
     engine::Vector3 rightFootPos;
     engine::Vector3 leftFootPos;
     engine::Quaternion rightFootRot = engine::Quaternion::identity();
     engine::Quaternion leftFootRot = engine::Quaternion::identity();
-    engine::Vector3 lookPos;
-    engine::Ref<engine::Transform> steeringWheel;
-    engine::Ref<engine::Transform> lWindow;
     engine::Ref<CharacterAnimations> characterAnimations;
-    float multiplier = -4.5f;
-    engine::Quaternion rotMultiplierRight{350, 117, 180, 1};
-    engine::Quaternion rotMultiplierLeft{350, 117, 0, 1};
     float tempLocalPosY = 0;
     float tempGunOriginLocalPosY = 0;
     float testCameraPosy = 0;
-    bool lWindowOpen = false;
 
     void LWindowOpened(bool value) { lWindowOpen = value; }
 
