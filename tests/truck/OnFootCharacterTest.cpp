@@ -7,12 +7,14 @@
 #include "backend/PlayFabManager.h"
 #include <utility>
 
+#include "core/events/EventHooks.h"
 #include "core/events/groups/GamePlay.h"
 #include "core/events/groups/JovScene.h"
 #include "core/events/groups/UIGamePlay.h"
 #include "core/events/groups/Spawn.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
@@ -23,6 +25,9 @@
 #include "models/profile/ProfileGame.h"
 #include "platform/character/Inventory.h"
 #include "platform/character/ItemManager.h"
+#include "platform/character/LadderAction.h"
+#include "platform/character/LadderTrigger.h"
+#include "truck/SpotLights.h"
 #include "support/TruckFixture.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/CharacterPool.h"
@@ -154,6 +159,62 @@ TEST_F(OnFootCharacterTest, ASceneLoadKeepsTheSpawnersTruckRecord) {
     Jov::Events::JovScene::SceneLoadStarted.Call(Jov::JovSceneType::MenuScene, {});
     EXPECT_EQ(spawner->currentTruckPool, record);
     EXPECT_FALSE(characters->currentTruckPool);
+}
+
+TEST_F(OnFootCharacterTest, TheWalkersTriggersAnswerByTheirTags) {
+    GetOut();
+    Jov::UIManagerGamePlay& ui = *Jov::UIManagerGamePlay::Instance;
+    ui.GunShopPanel = NewObject("GunShopPanel");
+    ui.GunShopPanel->SetActive(false);
+    const auto trigger = [this](const char* tag) {
+        GameObject* object = NewObject(tag);
+        object->setTag(tag);
+        object->Add<engine::BoxCollider>()->trigger = true;
+        return object->Get<engine::BoxCollider>();
+    };
+    int boardings = 0;
+    Jov::EventHooks hooks;
+    hooks.AddLinked(&item->gameObject(), Jov::Events::GamePlay::EnteredTruck, [&boardings] { ++boardings; });
+
+    engine::BoxCollider* door = trigger("enterCar");
+    GameObject* cab = GameObject::Create("Cab", &car->gameObject());
+    door->gameObject().SetParent(GameObject::Create("Door", cab));
+    item->character->OnTriggerEnter(*door);
+    item->character->OnTriggerEnter(*door);
+    EXPECT_EQ(boardings, 1) << "the second door touch starts nothing";
+    ASSERT_TRUE(StepUntil([this] { return !characters->InSequence(); }));
+    GetOut();
+
+    // By day a far light stays as it is.
+    engine::BoxCollider* far = trigger("lightFar");
+    auto* spot = far->gameObject().Add<Jov::SpotLights>();
+    spot->groundMesh = NewObject("Ground");
+    spot->lightFar = NewObject("Beam");
+    spot->lightFar->SetActive(false);
+    item->character->OnTriggerEnter(*far);
+    EXPECT_TRUE(spot->groundMesh->activeSelf());
+    EXPECT_FALSE(spot->lightFar->activeSelf());
+
+    engine::BoxCollider* shop = trigger("GunShop");
+    item->character->OnTriggerEnter(*shop);
+    EXPECT_TRUE(ui.GunShopPanel->activeSelf());
+    item->character->OnTriggerExit(*shop);
+    EXPECT_FALSE(ui.GunShopPanel->activeSelf());
+    hooks.RemoveAll();
+}
+
+TEST_F(OnFootCharacterTest, ALadderShowsAndHidesTheActionButtonOnceEach) {
+    Jov::UIManagerGamePlay& ui = *Jov::UIManagerGamePlay::Instance;
+    ui.characterActionButton = NewObject("ActionButton");
+    ui.characterActionButton->SetActive(false);
+    GameObject* ladder = NewObject("Ladder");
+    ladder->Add<engine::BoxCollider>()->trigger = true;
+    ladder->Add<platform::character::LadderTrigger>();
+    auto* climber = NewObject("Climber")->Add<platform::character::LadderAction>();
+    climber->OnTriggerEnter(*ladder->Get<engine::BoxCollider>());
+    EXPECT_TRUE(ui.characterActionButton->activeSelf());
+    climber->OnTriggerExit(*ladder->Get<engine::BoxCollider>());
+    EXPECT_FALSE(ui.characterActionButton->activeSelf());
 }
 
 // Hands s/4.5 either side of the wheel along its up axis; an open window holds the left hand still.
