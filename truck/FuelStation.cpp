@@ -15,7 +15,7 @@ namespace {
 engine::Transform* DriverRightHand() {
     const CharacterManager* characters = CharacterManager::Instance.get();
     const CharacterItem* item = characters ? characters->currentCharacter.get() : nullptr;
-    const CharacterController* walker = item ? item->character.get() : nullptr;
+    const CharacterItem::Controller* walker = item ? item->character.get() : nullptr;
     return walker ? walker->RightHand.get() : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "models/inventory/InventoryCharacter.h"
 #include "models/inventory/InventoryTruck.h"
 #include "models/profile/ProfileGeneral.h"
 #include "multiplayer/NetworkManager.h"
@@ -20,8 +21,10 @@
 #include "truck/TruckProperties.h"
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/SpawnCustomizeHelper.h"
+#include "world/SpawnFailure.h"
 #include "world/SpawnHelper.h"
 #include "world/SpawnManager.h"
+#include "world/CharacterPool.h"
 #include "world/TruckPool.h"
 
 namespace Jov {
@@ -74,6 +77,34 @@ engine::Task<> SpawnGameplayHelper::InstantiateGameplayCarCallAsync() {
         game->AssignCalipers(record->RCC);
         game->EnableRimLOD(false, record->RCC);
     }
+    // Online, the network spawner brings every player's character.
+    if (!Online()) co_await ShowGameCharacter();
+}
+
+// The player's walker waits, inactive, where the truck starts; it comes out when the player gets out.
+engine::Task<> SpawnGameplayHelper::ShowGameCharacter() {
+    const engine::Ref<SpawnManager> manager(&spawnManager);
+    PlayFabManager* backend = PlayFabManager::Instance.get();
+    const auto& general = backend ? backend->pfProfile.profileGeneral : nullptr;
+    std::string characterId;
+    if (general)
+        for (const auto& owned : backend->pfInventory.characterList)
+            if (owned && owned->ItemInstanceId == general->CharacterId) characterId = owned->ItemId.value_or("");
+    UIManagerGamePlay* ui = UIManagerGamePlay::Instance.get();
+    if (characterId.empty() || !ui || !ui->carSpawnPoint) {
+        engine::Log::Error("ShowGameCharacter: no character or no car spawn point; the player cannot get out");
+        co_return;
+    }
+    const engine::Transform& point = *ui->carSpawnPoint;
+    std::shared_ptr<CharacterPool> character;
+    try {
+        character = co_await spawnHelper.ShowCharacter(characterId, point.position(), point.rotation(), false);
+    } catch (const SpawnFailure& failure) {
+        engine::Log::Error(std::string("ShowGameCharacter: ") + failure.what());
+    }
+    if (!manager || !character || !character->CP) co_return;
+    spawnManager.currentCharacterPool = character;
+    Events::Spawn::GameCharacterSpawnedDesperaced.Call(*character);
 }
 
 engine::Task<std::shared_ptr<TruckPool>> SpawnGameplayHelper::InstantiateGameplayCar() {

@@ -39,6 +39,8 @@ public:
 
 private:
     engine::Task<> InstantiateGameplayCarCallAsync();
+    // The profile's character at the car spawn point, inactive, as the spawner's current character.
+    engine::Task<> ShowGameCharacter();
 };
 
 }  // namespace Jov

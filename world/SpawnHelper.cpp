@@ -261,7 +261,7 @@ void SpawnHelper::SetMidProperties(GameObject& truck, TruckMidPolyProperties& in
 // ---- characters ----
 
 Task<std::shared_ptr<CharacterPool>> SpawnHelper::ShowCharacter(std::string itemId, Vector3 position,
-                                                                Quaternion rotation) {
+                                                                Quaternion rotation, bool active) {
     for (const auto& record : characterPoolList) {
         if (!record) continue;
         record->SetActive(false);
@@ -274,7 +274,7 @@ Task<std::shared_ptr<CharacterPool>> SpawnHelper::ShowCharacter(std::string item
     GameObject& character = Instantiate(LoadTemplate(path), path, position, rotation, nullptr);
     auto record = std::make_shared<CharacterPool>(itemId, character.Get<CharacterItem>());
     characterPoolList.push_back(record);
-    character.SetActive(true);
+    character.SetActive(active);
     co_return record;
 }
 

@@ -94,9 +94,10 @@ public:
     // missing the task fails and the truck shown stays where it is.
     engine::Task<std::shared_ptr<TruckPool>> ShowTruck(std::string itemId, engine::Vector3 position,
                                                        engine::Quaternion rotation, bool resetTransform);
-    // The character at the pose, always a new one: the one shown before goes.
+    // The character at the pose, always a new one: the one shown before goes. `active` false leaves it
+    // inactive, as the game scene's walker waits in the truck.
     engine::Task<std::shared_ptr<CharacterPool>> ShowCharacter(std::string itemId, engine::Vector3 position,
-                                                               engine::Quaternion rotation);
+                                                               engine::Quaternion rotation, bool active = true);
     // `count` rims of one template, all at the pose and coloured `color`; the caller puts each on its wheel.
     // The truck's rim material becomes the set's "RimPaintable".
     engine::Task<std::shared_ptr<CustomizationRimPool>> ShowFrontLine(std::shared_ptr<TruckPool> tp, std::string itemId,

@@ -50,6 +50,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"tap-item", Verb::TapItem},               {"pick-colour", Verb::PickColour},
     {"open-map", Verb::OpenMap},               {"tap-map", Verb::TapMap},
     {"choose-option", Verb::ChooseOption},     {"tap-room", Verb::TapRoom},
+    {"walk-to", Verb::WalkTo},
 };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -183,6 +184,8 @@ Script ParseScript(std::string_view text) {
             return fail(std::string(word) + " needs a catalogue item id and at most a colour, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::StoreAnswer && argument != "complete" && argument != "cancel" && argument != "defer")
             return fail("store-answer needs complete, cancel or defer, not \"" + Printable(argument) + "\"");
+        if (action.verb == Verb::WalkTo && action.words.size() != 1)
+            return fail("walk-to needs one trigger tag, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::TapItem && action.words.size() != 1)
             return fail("tap-item needs one catalogue item id, not \"" + Printable(argument) + "\"");
         if (action.verb == Verb::PickColour && (action.words.size() != 1 || !Jov::IsHexColour(argument)))

@@ -159,7 +159,7 @@ struct Action {
         Upgrade, SetStance, BuyPart, EquipPart, ClaimDailyLogin, FillVip, WatchAd, Back, Radio, GetOption, SetOption, RunAction,
         Gas, ReleaseGas, Brake, ReleaseBrake, Handbrake, Steer, GearUp, GearDown, Cruise, EngineStart, EngineStop, Repair, Lights, Signal, Wipers, ShowroomTruck, PreviewPart, Choose,
         SetSlider, StoreAnswer, ChooseTruck, BuyProPack, AdAnswer, RedLight, SpeedTrap, FerryBoard, TapItem, PickColour,
-        OpenMap, TapMap, ChooseOption, TapRoom, Raise
+        OpenMap, TapMap, ChooseOption, TapRoom, Raise, WalkTo
     };
     Verb verb = Verb::Wait;
     std::string argument;

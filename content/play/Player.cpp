@@ -46,6 +46,8 @@
 #include "content/play/MapReadout.h"
 #include "content/play/MiniMapReadout.h"
 #include "content/play/MissionCompleteReadout.h"
+#include "content/play/OnFootCommands.h"
+#include "content/play/OnFootReadout.h"
 #include "content/play/PauseReadout.h"
 #include "content/play/ProfilePageReadout.h"
 #include "content/play/ScoreReadout.h"
@@ -525,7 +527,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  traffic,
                  own(std::make_unique<HitchhikerReadout>()),
                  shop,
-                 own(std::make_unique<MapPickReadout>())};
+                 own(std::make_unique<MapPickReadout>()),
+                 own(std::make_unique<OnFootReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
@@ -1191,6 +1194,12 @@ bool Player::Perform(const Action& action) {
         case Verb::TapMap: {
             const std::string refused =
                 action.verb == Verb::OpenMap ? MapCommands::OpenMap(what) : MapCommands::TapMap(what, [this] { return Frame(); });
+            if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
+            return true;
+        }
+
+        case Verb::WalkTo: {
+            const std::string refused = OnFootCommands::WalkTo(what, _options.waitFrameLimit, [this] { return Frame(); });
             if (!refused.empty()) return Fail("line " + std::to_string(action.line) + ": " + refused);
             return true;
         }

@@ -9,6 +9,7 @@
 #include "content/scenes/GameSceneChaseAndRaceScreens.h"
 #include "content/scenes/GameSceneEffects.h"
 #include "content/scenes/GameSceneGunShop.h"
+#include "content/scenes/GameSceneOnFoot.h"
 #include "content/scenes/GameSceneHazards.h"
 #include "content/scenes/GamePlayHud.h"
 #include "content/scenes/GameSceneScreens.h"
@@ -298,6 +299,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildGameSceneStations(scene);
     BuildGameSceneTrafficLaw(scene);
     BuildGunShopSpot(scene);
+    BuildOnFootSpots(scene, *ui);
     // The city's tower shows its lit detail only to a camera within 500 m.
     GameObject* tower = scene.CreateRoot("CityTower");
     tower->transform().setPosition({0, 0, 450});

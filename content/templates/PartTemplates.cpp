@@ -11,7 +11,15 @@
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/Texture.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Camera.h"
 #include "gameplay/CharacterItem.h"
+#include "gameplay/IKControl.h"
+#include "platform/character/ItemManager.h"
+#include "platform/character/ShooterController.h"
 #include "truck/BarProperties.h"
 #include "truck/RimKeeper.h"
 #include "world/SpawnCustomizeHelper.h"
@@ -104,6 +112,51 @@ void RegisterModel(const std::string& path, const std::string& id) {
     });
 }
 
+// A character: the walker (controller, weapon kit, body, footsteps, detailed and simple bodies, the on-foot
+// camera with the aiming camera as its first child) and the seated driver the cab shows. It comes inactive:
+// the showroom shows it, the game scene keeps it in the truck until the player gets out.
+void RegisterCharacter(const std::string& id) {
+    BuiltIn::RegisterTemplate(Spawn::kCharacterFolder + id, [id] {
+        GameObject* root = GameObject::Create(id);
+        root->SetActive(false);
+        auto* item = root->Add<Jov::CharacterItem>();
+        root->Add<engine::Rigidbody>();
+        auto* capsule = root->Add<engine::CapsuleCollider>();
+        capsule->radius = 0.4f;
+        capsule->height = 1.8f;
+        capsule->center = {0, 0.9f, 0};
+        root->Add<platform::character::ItemManager>();
+        // A jog: the walk across the town to a shop takes well under a minute.
+        root->Add<platform::character::ShooterController>()->moveSpeed = 6;
+        auto* walker = root->Add<Jov::CharacterItem::Controller>();
+        walker->RightHand = &GameObject::Create("RightHand", root)->transform();
+        GameObject* cameraObject = GameObject::Create("CharacterCamera", root);
+        cameraObject->SetActive(false);
+        GameObject::Create("AimCamera", cameraObject)->Add<engine::Camera>();
+        walker->CharacterCamera = &cameraObject->transform();
+        item->character = walker;
+        item->characterCamera = cameraObject;
+        item->characterCollider = capsule;
+        item->charWalkingSrc = GameObject::Create("WalkingSteps", root)->Add<engine::AudioSource>();
+        item->charRunningSrc = GameObject::Create("RunningSteps", root)->Add<engine::AudioSource>();
+        GameObject* high = GameObject::Create("Model", root);
+        high->Add<engine::MeshRenderer>();
+        GameObject* low = GameObject::Create("LowModel", root);
+        low->Add<engine::MeshRenderer>();
+        low->SetActive(false);
+        item->highCharacter = high;
+        item->lowCharacter = low;
+        item->aimPivot = &GameObject::Create("AimPivot", root)->transform();
+        GameObject* seated = GameObject::Create("SittingCharacter", root);
+        seated->SetActive(false);
+        seated->Add<engine::Animator>();
+        seated->Add<engine::MeshRenderer>();
+        seated->Add<Jov::IKControl>()->ikActive = true;
+        item->sittingCharacter = seated;
+        return root;
+    });
+}
+
 }  // namespace
 
 void RegisterPartTemplates() {
@@ -114,8 +167,7 @@ void RegisterPartTemplates() {
             RegisterModel(slot.folder + id, id);
         }
     for (const char* bar : kBullBars) RegisterModel<Jov::BarProperties>(Spawn::kBarBullFolder + std::string(bar), bar);
-    for (const char* character : kCharacters)
-        RegisterModel<Jov::CharacterItem>(Spawn::kCharacterFolder + std::string(character), character);
+    for (const char* character : kCharacters) RegisterCharacter(character);
     for (const char* interior : kInteriorTextures)
         RegisterTexture(Jov::SpawnCustomizeHelper::kInteriorTextureFolder + std::string(interior), interior);
     // What an opponent's paint shows in place of a vinyl.

@@ -148,6 +148,15 @@ GameObject* BuildTruck(const std::string& id) {
     properties->SusSoundLimit = 0.02f;
     properties->assistantRayDistance = 1;
     properties->enterPoint = &Child("EnterPoint", root, {-2, 0, 2.5f})->transform();
+    // The driver's door: the walker who steps into it boards; its marker shows from outside.
+    GameObject* driverDoor = Child("EnterCarTrigger", &properties->enterPoint->gameObject(), {0, 0, 0});
+    driverDoor->setTag("enterCar");
+    auto* doorBox = driverDoor->Add<engine::BoxCollider>();
+    doorBox->trigger = true;
+    doorBox->size = {2, 3, 2};
+    Child("EnterCarMarker", driverDoor, {0, 2.5f, 0});
+    // Off until the player gets out: no one else walks in by the driver's door.
+    properties->enterPoint->gameObject().SetActive(false);
     properties->frontTransform = &Child("FrontPoint", root, {0, 1.5f, 3.8f})->transform();
     properties->driverTransform = &Child("DriverPoint", chassis, {-0.5f, 2.2f, 2.6f})->transform();
     properties->hitchhikingTransform = &Child("PassengerPoint", chassis, {0.5f, 2.2f, 2.6f})->transform();

@@ -37,7 +37,7 @@ protected:
         GameObject* driver = NewObject("Driver");
         driver->transform().setPosition({5, 0, 0});
         auto* item = driver->Add<Jov::CharacterItem>();
-        item->character = driver->Add<Jov::CharacterController>();
+        item->character = driver->Add<Jov::CharacterItem::Controller>();
         GameObject* hand = GameObject::Create("RightHand", driver);
         hand->transform().setLocalPosition({0.4f, 1.2f, 0});
         item->character->RightHand = &hand->transform();
