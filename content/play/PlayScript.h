@@ -152,6 +152,12 @@ namespace content::play {
 //   tap-map <name>           a short tap on the shown map picture where the map-world object of that name lies
 //                            (a city, or ProPack); stops naming what the tap picked instead
 //
+// On foot, once the dashboard's GetOut has let the character out of the truck. The runner prints "On foot" and
+// "In the truck" as the character leaves and boards:
+//   walk-to <tag>            walk the character by the move stick to the nearest trigger of that tag in the
+//                            loaded world (cash, GunShop, enterCar ...); stops naming the trigger and how far
+//                            off it stayed when it cannot be reached in the frames a wait may take
+//
 // Blank lines and lines starting with '#' are ignored.
 struct Action {
     enum class Verb {
