@@ -38,8 +38,9 @@ bool Online() {
     return NetworkManager::Exists() && NetworkManager::Instance()->IsConnected;
 }
 
-// The owned truck the profile has selected, or none (logged: the drive would start without a truck).
-SpawnCustomizeHelper::OwnedTruck SelectedOwnedTruck() {
+}  // namespace
+
+SpawnCustomizeHelper::OwnedTruck SpawnGameplayHelper::SelectedOwnedTruck() {
     PlayFabManager* backend = PlayFabManager::Instance.get();
     const auto& general = backend ? backend->pfProfile.profileGeneral : nullptr;
     const std::string selected = general ? general->SelectedTruckInstanceId.value_or("") : std::string();
@@ -53,8 +54,6 @@ SpawnCustomizeHelper::OwnedTruck SelectedOwnedTruck() {
                        " is not in the inventory; the drive has no truck");
     return nullptr;
 }
-
-}  // namespace
 
 // The manager owns this helper: while the manager is there after an await, so is the helper.
 engine::Task<> SpawnGameplayHelper::InstantiateGameplayCarCallAsync() {

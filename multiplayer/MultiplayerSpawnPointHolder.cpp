@@ -1,0 +1,22 @@
+#include "multiplayer/MultiplayerSpawnPointHolder.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace TorvenNet_ {
+
+void MultiplayerSpawnPointHolder::OnValidate() {
+    spawnPoints.clear();
+    for (const auto& child : gameObject().children()) spawnPoints.emplace_back(&child->transform());
+}
+
+void MultiplayerSpawnPointHolder::OnStarted() { engine::World::KeepAcrossLoads(&gameObject().root()); }
+
+engine::Transform* MultiplayerSpawnPointHolder::PointFor(int actorNumber) const {
+    const int count = static_cast<int>(spawnPoints.size());
+    if (count == 0) return nullptr;
+    // Actor numbers come from the server; one below zero must still pick a point.
+    return spawnPoints[static_cast<std::size_t>(((actorNumber % count) + count) % count)].get();
+}
+
+}  // namespace TorvenNet_
