@@ -10,7 +10,10 @@ void MultiplayerSpawnPointHolder::OnValidate() {
     for (const auto& child : gameObject().children()) spawnPoints.emplace_back(&child->transform());
 }
 
-void MultiplayerSpawnPointHolder::OnStarted() { engine::World::KeepAcrossLoads(&gameObject().root()); }
+// Only the instance stays: a later scene's holder would otherwise pile up beside it, one per load.
+void MultiplayerSpawnPointHolder::OnStarted() {
+    if (Instance() == this) engine::World::KeepAcrossLoads(&gameObject().root());
+}
 
 engine::Transform* MultiplayerSpawnPointHolder::PointFor(int actorNumber) const {
     const int count = static_cast<int>(spawnPoints.size());

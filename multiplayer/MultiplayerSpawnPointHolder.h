@@ -17,7 +17,7 @@ public:
 
     // What the scene editor does whenever the holder changes: the list becomes the direct children.
     void OnValidate();
-    // Survives scene loads.
+    // The instance survives scene loads.
     void OnStarted() override;
 
     // The point of an actor number: the number modulo the count, never negative; none without points.

@@ -287,6 +287,11 @@ void NetworkSpawnManager::OnLocalPlayerCharacterSpawnProcessStart() {
     OnLocalPlayerCharacterSpawned();
 }
 
+void NetworkSpawnManager::SetUpLocalGameCharacter() {
+    helper->SetLocalCharacterForMultiplayer(false);
+    OnLocalPlayerCharacterSpawned();
+}
+
 void NetworkSpawnManager::OnLocalPlayerCharacterSpawned() {
     NetworkManager* network = Network();
     if (!network || !network->IsConnected) return;

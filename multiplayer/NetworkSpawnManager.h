@@ -96,6 +96,10 @@ public:
     std::shared_ptr<Jov::TruckPool> LocalPlayerCarPool;
     std::unique_ptr<NetworkSpawnManagerHelper> helper;
 
+    // The game scene's walker, placed after the room started, set up as the room's start sets up the
+    // character current then; it stays where it is, in the truck.
+    void SetUpLocalGameCharacter();
+
     // Bus handlers.
     void OnLocalPlayerCarSpawned(Jov::TruckPool& truck);
     void OnLocalPlayerCharacterSpawnProcessStart();

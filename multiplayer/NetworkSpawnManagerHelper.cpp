@@ -169,7 +169,7 @@ std::shared_ptr<MultiplayerCharacterPool> NetworkSpawnManagerHelper::ShowRemoteC
     return record;
 }
 
-std::shared_ptr<MultiplayerCharacterPool> NetworkSpawnManagerHelper::SetLocalCharacterForMultiplayer() {
+std::shared_ptr<MultiplayerCharacterPool> NetworkSpawnManagerHelper::SetLocalCharacterForMultiplayer(bool activate) {
     Jov::SpawnManager* spawner = Jov::SpawnManager::Instance.get();
     const std::shared_ptr<Jov::CharacterPool> cp = spawner ? spawner->currentCharacterPool : nullptr;
     Jov::CharacterItem* item = cp ? cp->CP.get() : nullptr;
@@ -197,8 +197,10 @@ std::shared_ptr<MultiplayerCharacterPool> NetworkSpawnManagerHelper::SetLocalCha
     if (transform) transform->Initialize(item->character ? &item->character->transform() : nullptr);
     Replication::SetUpAnimator(o, true);
 
-    record->SetActive(true);
-    o.SetActive(true);
+    if (activate) {
+        record->SetActive(true);
+        o.SetActive(true);
+    }
     return record;
 }
 

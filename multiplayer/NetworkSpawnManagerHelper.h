@@ -44,8 +44,9 @@ public:
                                                                      const std::string& itemId, Vector3 position,
                                                                      Quaternion rotation, int count,
                                                                      const std::string& color);
-    // The spawner's current character as the local player's networked character.
-    std::shared_ptr<MultiplayerCharacterPool> SetLocalCharacterForMultiplayer();
+    // The spawner's current character as the local player's networked character; with `activate` it is also
+    // switched on.
+    std::shared_ptr<MultiplayerCharacterPool> SetLocalCharacterForMultiplayer(bool activate = true);
 
     // Builders of the parts a remote truck does not show; each places its template (by the bare item id) at
     // the pose and activates its record.

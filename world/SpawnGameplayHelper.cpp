@@ -33,8 +33,9 @@ namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
 
+using TorvenNet_::Management::General::NetworkManager;
+
 bool Online() {
-    using TorvenNet_::Management::General::NetworkManager;
     return NetworkManager::Exists() && NetworkManager::Instance()->IsConnected;
 }
 
@@ -76,8 +77,7 @@ engine::Task<> SpawnGameplayHelper::InstantiateGameplayCarCallAsync() {
         game->AssignCalipers(record->RCC);
         game->EnableRimLOD(false, record->RCC);
     }
-    // Online, the network spawner brings every player's character.
-    if (!Online()) co_await ShowGameCharacter();
+    co_await ShowGameCharacter();
 }
 
 // The player's walker waits, inactive, where the truck starts; it comes out when the player gets out.
@@ -94,16 +94,22 @@ engine::Task<> SpawnGameplayHelper::ShowGameCharacter() {
         engine::Log::Error("ShowGameCharacter: no character or no car spawn point; the player cannot get out");
         co_return;
     }
-    const engine::Transform& point = *ui->carSpawnPoint;
+    // In a room the walker waits at the player's own starting place, where the player's truck stands.
+    using TorvenNet_::Management::Spawning::NetworkSpawnManager;
+    const bool inRoom = Online() && NetworkSpawnManager::Instance;
+    const NetworkSpawnManager::Pose point =
+        inRoom ? NetworkSpawnManager::SpawnPointOf(NetworkManager::Instance()->LocalRuntimePlayer.ActorNumber)
+               : NetworkSpawnManager::Pose{ui->carSpawnPoint->position(), ui->carSpawnPoint->rotation()};
     std::shared_ptr<CharacterPool> character;
     try {
-        character = co_await spawnHelper.ShowCharacter(characterId, point.position(), point.rotation(), false);
+        character = co_await spawnHelper.ShowCharacter(characterId, point.position, point.rotation, false);
     } catch (const SpawnFailure& failure) {
         engine::Log::Error(std::string("ShowGameCharacter: ") + failure.what());
     }
     if (!manager || !character || !character->CP) co_return;
     spawnManager.currentCharacterPool = character;
     Events::Spawn::GameCharacterSpawnedDesperaced.Call(*character);
+    if (inRoom && Online() && NetworkSpawnManager::Instance) NetworkSpawnManager::Instance->SetUpLocalGameCharacter();
 }
 
 engine::Task<std::shared_ptr<TruckPool>> SpawnGameplayHelper::InstantiateGameplayCar() {

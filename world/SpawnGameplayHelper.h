@@ -42,7 +42,8 @@ public:
 
 private:
     engine::Task<> InstantiateGameplayCarCallAsync();
-    // The profile's character at the car spawn point, inactive, as the spawner's current character.
+    // The profile's character where the truck starts (in a room, at the player's online spawn point), inactive,
+    // as the spawner's current character.
     engine::Task<> ShowGameCharacter();
 };
 
