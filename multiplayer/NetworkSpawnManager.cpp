@@ -166,8 +166,11 @@ void NetworkSpawnManager::RemoveEvents() {
 // ---- spawn points ----
 
 NetworkSpawnManager::Pose NetworkSpawnManager::SpawnPointOf(int actorNumber) {
-    if (const engine::Transform* point = MultiplayerSpawnPointHolder::Instance()->PointFor(actorNumber))
-        return {point->position(), point->rotation()};
+    // Asked without a holder, the single-instance lookup would make an empty one that every later scene's
+    // holder then defers to.
+    if (MultiplayerSpawnPointHolder::Exists())
+        if (const engine::Transform* point = MultiplayerSpawnPointHolder::Instance()->PointFor(actorNumber))
+            return {point->position(), point->rotation()};
     const Jov::UIManagerGamePlay* ui = Jov::UIManagerGamePlay::Instance.get();
     const engine::Transform* fallback = ui ? ui->carSpawnPoint.get() : nullptr;
     engine::Log::Error("SpawnPoint: the scene has no online spawn points; actor " + std::to_string(actorNumber) +
@@ -263,6 +266,15 @@ void NetworkSpawnManager::CheckPool(std::vector<std::shared_ptr<Jov::TruckPool>>
 void NetworkSpawnManager::OnLocalPlayerCarSpawned(Jov::TruckPool& truck) {
     NetworkManager* network = Network();
     if (!network || !network->IsConnected) return;
+    if (!_driveReady) {
+        _driveReady = true;
+        // A build may raise events whose handlers add to the list; each is taken out before it runs.
+        while (!_pendingBuilds.empty()) {
+            const std::function<void()> build = std::move(_pendingBuilds.front());
+            _pendingBuilds.erase(_pendingBuilds.begin());
+            build();
+        }
+    }
     NetworkIdentity* identity = truck.RCC ? truck.RCC->gameObject().Get<NetworkIdentity>() : nullptr;
     if (!identity) {
         engine::Log::Error("OnLocalGameTruckSpawned: NetworkIdentity is null!");
@@ -341,6 +353,12 @@ void NetworkSpawnManager::InitializeRemotePlayerSpawn() {
 }
 
 void NetworkSpawnManager::SpawnRemotePlayerCharacter(const std::string& playFabId, M::MultiplayerCharacter& character) {
+    if (!_driveReady) {
+        _pendingBuilds.emplace_back([this, playFabId, kept = character]() mutable {
+            SpawnRemotePlayerCharacter(playFabId, kept);
+        });
+        return;
+    }
     RuntimeRoom* room = CurrentRoom();
     const RuntimePlayer* player = room ? RuntimePlayerOf(*room, playFabId) : nullptr;
     if (!player) return;
@@ -352,6 +370,10 @@ void NetworkSpawnManager::SpawnRemotePlayerCharacter(const std::string& playFabI
 }
 
 void NetworkSpawnManager::SpawnRemoteCar(const std::string& playFabId, M::MultiplayerTruck& truck) {
+    if (!_driveReady) {
+        _pendingBuilds.emplace_back([this, playFabId, kept = truck]() mutable { SpawnRemoteCar(playFabId, kept); });
+        return;
+    }
     RuntimeRoom* room = CurrentRoom();
     const RuntimePlayer* player = room ? RuntimePlayerOf(*room, playFabId) : nullptr;
     if (!player) {
@@ -477,12 +499,13 @@ void NetworkSpawnManager::ShowFrontLine(const std::shared_ptr<Jov::TruckPool>& t
 
 engine::Task<> NetworkSpawnManager::SetKinematicDelayed(std::shared_ptr<MultiplayerCarPool> record, bool value,
                                                         int delay) {
-    // Held weakly: the player may leave, or the scene go, before the wait is over.
-    const engine::Ref<Jov::VehicleController> truck =
-        record && record->TruckPool ? record->TruckPool->RCC : engine::Ref<Jov::VehicleController>();
+    // The truck's object, held weakly: another player's truck gives up its controller when it starts, and the
+    // player may leave, or the scene go, before the wait is over.
+    Jov::VehicleController* controller = record && record->TruckPool ? record->TruckPool->RCC.get() : nullptr;
+    const engine::Ref<engine::GameObject> truck = controller ? &controller->gameObject() : nullptr;
     record.reset();
     co_await engine::DelayMs{static_cast<double>(delay)};
-    if (Jov::VehicleController* controller = truck.get()) SetKinematic(controller->gameObject(), value);
+    if (engine::GameObject* object = truck.get()) SetKinematic(*object, value);
 }
 
 engine::Task<> NetworkSpawnManager::ShowBodyKit(std::shared_ptr<Jov::TruckPool> truck, std::string itemId) {

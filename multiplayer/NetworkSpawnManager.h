@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ struct MultiplayerCharacterPool;
 //   physics step; the local character is set up when the room starts.
 // - Every other player of the room is asked about once in this spawner's life; the answer builds that
 //   player's truck at its spawn point and its character at the origin, hidden until the player gets out.
+//   An answer that comes before the drive's scene has placed the player's own truck waits for it.
 // - A spawn point never fails: the actor number is taken modulo the number of points, never negative, and a
 //   scene without points uses the gameplay screen's truck point (else the origin) and says so.
 //
@@ -113,6 +115,10 @@ public:
                                         TorvenNet::Data::DataTypes::ClientData& client);
 
 private:
+    // Answers that came while the menu was still up, built in order once the drive's own truck stands: only
+    // the drive's scene has the room's spawn points.
+    std::vector<std::function<void()>> _pendingBuilds;
+    bool _driveReady = false;
     Jov::EventHooks _hooks;
 };
 

@@ -96,7 +96,8 @@ std::shared_ptr<MultiplayerCarPool> NetworkSpawnManagerHelper::ShowRemoteCar(con
     const engine::Ref<Jov::CarCollision> playersHub = Jov::CarCollision::Instance;
     engine::GameObject* truck = Instantiate(Jov::SpawnHelper::kTruckFolder + itemId, position, rotation, "ShowRemoteCar");
     if (!truck) return nullptr;
-    if (auto* hub = truck->Get<Jov::CarCollision>()) engine::World::Destroy(hub);
+    // At once: a hub waiting for the frame's end would still follow the player's walker with this truck.
+    if (auto* hub = truck->Get<Jov::CarCollision>()) engine::World::DestroyNow(hub);
 
     auto* controller = truck->Get<Jov::VehicleController>();
     auto* properties = truck->Get<Jov::TruckProperties>();
