@@ -1256,12 +1256,14 @@ bool Player::Perform(const Action& action) {
 bool Player::Tap(engine::Button& pressed, const std::string& where, const std::string& what) {
     // A row past the edge of its list's window is dragged into it first, as a finger would.
     const engine::Ref<engine::Button> held(&pressed);
-    for (int drag = 0; drag < kMostListDrags && list_scroll::DragTowards(held->gameObject()); ++drag) {
+    int drags = 0;
+    for (; drags < kMostListDrags && list_scroll::DragTowards(held->gameObject()); ++drags) {
         for (int frame = 0; frame <= list_scroll::kDragFrames; ++frame)
             if (!Frame()) return Fail(where + "the game quit while the list of " + what + " scrolled");
         if (!held) return Fail(where + "the " + what + " went while its list scrolled");
         list_scroll::Hold(held->gameObject());
     }
+    if (drags > 0) Print("List dragged to " + what + (list_scroll::Shows(held->gameObject()) ? "" : ", not reached"));
     engine::Button& button = *held;
     engine::GameObject& target = button.gameObject();
     const engine::EventSystem::PressResult press = engine::EventSystem::Test::Tap(target);
