@@ -35,6 +35,7 @@
 #include "ui/garage/MyTrucksUpgradePanel.h"
 #include "ui/garage/MyTrucksCustomizeShopListPanel.h"
 #include "content/play/LightsReadout.h"
+#include "content/play/ListScroll.h"
 #include "content/play/LuckyWheelReadout.h"
 #include "content/play/MenuReadout.h"
 #include "content/play/LobbyReadout.h"
@@ -141,6 +142,9 @@ namespace content::play {
 namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
+
+// Drags enough to bring any row of the longest list into its window.
+constexpr int kMostListDrags = 40;
 
 std::string SceneName(Jov::JovSceneType type) {
     switch (type) {
@@ -1249,7 +1253,18 @@ bool Player::Perform(const Action& action) {
     return true;
 }
 
-bool Player::Tap(engine::Button& button, const std::string& where, const std::string& what) {
+bool Player::Tap(engine::Button& pressed, const std::string& where, const std::string& what) {
+    // A row past the edge of its list's window is dragged into it first, as a finger would.
+    const engine::Ref<engine::Button> held(&pressed);
+    int drags = 0;
+    for (; drags < kMostListDrags && list_scroll::DragTowards(held->gameObject()); ++drags) {
+        for (int frame = 0; frame <= list_scroll::kDragFrames; ++frame)
+            if (!Frame()) return Fail(where + "the game quit while the list of " + what + " scrolled");
+        if (!held) return Fail(where + "the " + what + " went while its list scrolled");
+        list_scroll::Hold(held->gameObject());
+    }
+    if (drags > 0) Print("List dragged to " + what + (list_scroll::Shows(held->gameObject()) ? "" : ", not reached"));
+    engine::Button& button = *held;
     engine::GameObject& target = button.gameObject();
     const engine::EventSystem::PressResult press = engine::EventSystem::Test::Tap(target);
     if (press.pressed.get() == &target) {
