@@ -38,6 +38,8 @@ void TireRotate::OnDataApplied(TorvenNet::Data::DataTypes::TransformData prev,
     // A paused game steps with no time: dividing by it would leave the wheels at infinite angles for good.
     const float dt = static_cast<float>(engine::Time::frameDelta());
     if (!(dt > 0)) return;
+    // The first state follows the empty record the copy began with: a jump from the origin, not motion.
+    if (TorvenNet::Client::Component::NetworkTransform::IsEmpty(prev)) return;
     Velocity = (DataExtensions::ToUVector3(next.Position) - DataExtensions::ToUVector3(prev.Position)) * (0.5f / dt);
 }
 
