@@ -51,6 +51,7 @@
 #include "content/play/OnFootReadout.h"
 #include "content/play/PauseReadout.h"
 #include "content/play/ProfilePageReadout.h"
+#include "content/play/RemotePlayersReadout.h"
 #include "content/play/ScoreReadout.h"
 #include "content/play/SettingsReadout.h"
 #include "content/play/ShownTruckReadout.h"
@@ -528,6 +529,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<ShowroomReadout>()),
                  own(std::make_unique<OnlineReadout>()),
                  own(std::make_unique<LobbyReadout>()),
+                 own(std::make_unique<RemotePlayersReadout>()),
                  traffic,
                  own(std::make_unique<HitchhikerReadout>()),
                  shop,
