@@ -68,6 +68,8 @@ engine::Routine TestNavMesh::PlaceHelper(engine::Vector3 at) {
     if (!helper) co_return;
     helper->ishelper = true;
     helper->target = target;
+    // The chain goes on with the same template.
+    helper->cubee = cubee;
     helper->_chainIndex = _chainIndex + 1;
     helper->_placedAt = at;
     helper->setEnabled(true);
