@@ -61,6 +61,7 @@
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
 #include "content/play/RaiseCommand.h"
+#include "content/play/RimSubstitutesReadout.h"
 #include "content/play/TutorialReadout.h"
 #include "content/play/WatchToEarnReadout.h"
 #include "content/play/WeatherReadout.h"
@@ -534,7 +535,8 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<HitchhikerReadout>()),
                  shop,
                  own(std::make_unique<MapPickReadout>()),
-                 own(std::make_unique<OnFootReadout>())};
+                 own(std::make_unique<OnFootReadout>()),
+                 own(std::make_unique<RimSubstitutesReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
