@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "backend/PF_Serializer.h"
 #include "backend/PF_Test.h"
@@ -11,10 +12,13 @@
 #include "content/scenes/DeveloperTestScene.h"
 #include "core/debug/SROptions.h"
 #include "engine/App.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "engine/World.h"
+#include "gameplay/MissionManager.h"
+#include "gameplay/NavMeshFixer.h"
 #include "platform/backend/service/BackendService.h"
 #include "platform/backend/service/seed/SeedContent.h"
 #include "platform/debugconsole/DebugConsole.h"
@@ -61,6 +65,14 @@ std::string ReadDeveloperSetting(const std::filesystem::path& dataFolder, const 
     return text;
 }
 
+// The markers left on are the points off the navigation mesh.
+void ReportPointCheck(const engine::GameObject& markers) {
+    std::size_t off = 0;
+    for (const auto& marker : markers.children()) off += marker->activeSelf() ? 1 : 0;
+    engine::Log::Info("Point check: " + std::to_string(off) + " of " + std::to_string(markers.ChildCount()) +
+                      " mission points off the navigation mesh");
+}
+
 }  // namespace
 
 void RegisterDeveloperAids() {
@@ -71,6 +83,21 @@ void RegisterDeveloperAids() {
                                  if (!engine::Scenes::IsLoaded(kDeveloperTestScene))
                                      engine::Scenes::LoadAsync(kDeveloperTestScene, engine::LoadSceneMode::Additive);
                              }});
+    DebugConsole::AddAction({kPointCheckForNavMeshAction, "NavMesh", "Point Check For NavMesh", [] {
+                                 if (auto* missions = Jov::MissionManager::Instance.get())
+                                     ReportPointCheck(*missions->PointCheckForNavMesh());
+                                 else
+                                     engine::Log::Warning("PointCheckForNavMesh: there is no mission manager");
+                             }});
+    for (const auto& [name, label, run] :
+         {std::tuple{kNavMeshPointAddAction, "NavMesh Point Add", &Jov::NavMeshFixer::NavMeshPointAdd},
+          std::tuple{kNavMeshFixAction, "NavMesh Fix", &Jov::NavMeshFixer::NavMeshFix}})
+        DebugConsole::AddAction({name, "NavMesh", label, [name, run] {
+                                     if (auto* fixer = engine::World::FindFirst<Jov::NavMeshFixer>())
+                                         (fixer->*run)();
+                                     else
+                                         engine::Log::Warning(std::string(name) + ": the developer test scene is not open");
+                                 }});
     AddToolActions<Jov::PF_Test, Jov::PF_Test::Entry>("PF_Test");
     AddToolActions<Jov::PF::PF_Serializer, Jov::PF::PF_Serializer::Entry>("PF_Serializer");
     AddHubTestAction(kNewStartTestAction, [](Jov::SignalR_Test& test) { test.NewStartTest(); });

@@ -13,7 +13,7 @@ class BackendService;
 namespace content {
 
 // In developer builds only: the game's debug options with the console, the developer test scene, and the
-// console's actions: the one that adds that scene over the one on show, and the entries of the backend test
+// console's actions: the one that adds that scene over the one on show, the navigation-mesh tools, and the entries of the backend test
 // tool, the content authoring tool and the realtime hub's test screen, each run by its label. Calling it
 // again changes nothing.
 void RegisterDeveloperAids();
@@ -29,6 +29,11 @@ inline constexpr const char* kHubAccessTokenSetting = "developer/hub_access_toke
 // The hub test screen's two buttons, as console actions.
 inline constexpr const char* kNewStartTestAction = "NewStartTest";
 inline constexpr const char* kSignalRConnectionTestAction = "SignalRConnectionTest";
+// The navigation-mesh tools: the mission manager's point check, and the jump-point linker of the developer test
+// scene.
+inline constexpr const char* kPointCheckForNavMeshAction = "PointCheckForNavMesh";
+inline constexpr const char* kNavMeshPointAddAction = "NavMeshPointAdd";
+inline constexpr const char* kNavMeshFixAction = "NavMeshFix";
 // Above every screen of the game, like the debug console's own panels.
 inline constexpr int kDeveloperToolsCanvasSortOrder = 1000;
 

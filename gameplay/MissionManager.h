@@ -15,6 +15,10 @@
 #include "ui/menu/TravelDeliveryParkmode.h"
 #include "world/CityReference.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace MAVO3::Server::Domain::Models {
 struct MissionData;
 }  // namespace MAVO3::Server::Domain::Models
@@ -41,6 +45,14 @@ public:
     // The delivery panel's parking choice, kept for the delivery; the panel also calls it directly.
     void OnParkModeChanged(Parkmode mode);
     Parkmode GetDeliveryParkMode() const { return tmpparkmode; }
+    // Developer tools. The point check puts a marker on every city and village mission point at a quarter of
+    // its world position (the map scale of the navigation manager) and switches off each marker that stands
+    // over the navigation mesh: the markers left on, under the root "Point Check - Remove", are the points off
+    // it. A place without a map part is skipped. Returns the root.
+    engine::GameObject* PointCheckForNavMesh();
+    // Every village's medium drop points become its drop points.
+    void Test();
+
     void OnJoinedRoom() {}
     void OnLeftRoom() { missionType = MAVO3::Server::Domain::Models::MissionType::None; }
 

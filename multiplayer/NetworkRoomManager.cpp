@@ -1,6 +1,7 @@
 #include "multiplayer/NetworkRoomManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <utility>
 
@@ -14,9 +15,15 @@
 #include "engine/tween/Tween.h"
 #include "multiplayer/ClientDataConnectionIdEqualityComparer.h"
 #include "multiplayer/NetworkLobbyExtensions.h"
+#include "multiplayer/NetworkAnimatorCustom.h"
 #include "multiplayer/NetworkManager.h"
 #include "net/client/ClientEventHandler.h"
+#include "net/client/component/NetworkIdentity.h"
+#include "net/data/DataExtensions.h"
+#include "net/data/message/AnimatorData.h"
 #include "net/data/message/ConnectedClientsBroadcast.h"
+#include "net/data/message/DisableCharacterMessage.h"
+#include "net/data/message/EnableCharacterMessage.h"
 #include "net/data/message/PlayerJoinedRoomBroadcast.h"
 #include "net/data/message/PlayerLeftRoomBroadcast.h"
 #include "net/data/message/PlayerNotReadyBroadcast.h"
@@ -40,6 +47,7 @@
 #include "net/data/message/response/lobby/JoinRoomResponse.h"
 #include "net/data/message/response/lobby/LeaveRoomResponse.h"
 #include "net/data/message/response/lobby/RoomListResponse.h"
+#include "net/data/types/NetworkEntityData.h"
 #include "net/data/types/lobby/RoomData.h"
 #include "platform/transport/Log.h"
 #include "ui/menu/MainMenuPanel.h"
@@ -107,6 +115,14 @@ void NetworkRoomManager::SubscribeAll() {
     H::OnPlayerLeftRoomBroadcastReceived += {this, &NetworkRoomManager::OnPlayerLeftRoom};
     H::OnGetClientResponseReceived += {this, &NetworkRoomManager::OnGetClientResponse};
     H::OnSpawnPlayerReceived += {this, &NetworkRoomManager::OnSpawnPlayer};
+    H::OnSendTransformData += {this, &NetworkRoomManager::SendTransformData};
+    H::OnSendAnimatorData += {this, &NetworkRoomManager::SendAnimatorData};
+    H::OnNetworkEntityReceived += {this, &NetworkRoomManager::OnNetworkEntityReceivedEvent};
+    H::OnAnimatorParametersReceived += {this, &NetworkRoomManager::OnAnimatorParametersReceived};
+    H::OnEnableCharacterReceived += {this, &NetworkRoomManager::EnableCharacterMessageReceived};
+    H::OnDisableCharacterReceived += {this, &NetworkRoomManager::DisableCharacterMessageReceived};
+    Jov::Events::GamePlay::EnteredTruck += {this, &NetworkRoomManager::OnEnteredTruck};
+    Jov::Events::GamePlay::ExitedTruck += {this, &NetworkRoomManager::OnExitTruck};
     MenuEvents::StartRoomEvent += {this, &NetworkRoomManager::SendStartRoomMessage};
     MenuEvents::CreateRoomEvent += {this, &NetworkRoomManager::SendCreateRoomMessage};
     MenuEvents::JoinRoomEvent += {this, &NetworkRoomManager::SendJoinRoomMessage};
@@ -145,6 +161,14 @@ void NetworkRoomManager::UnsubscribeAll() {
     H::OnPlayerLeftRoomBroadcastReceived -= {this, &NetworkRoomManager::OnPlayerLeftRoom};
     H::OnGetClientResponseReceived -= {this, &NetworkRoomManager::OnGetClientResponse};
     H::OnSpawnPlayerReceived -= {this, &NetworkRoomManager::OnSpawnPlayer};
+    H::OnSendTransformData -= {this, &NetworkRoomManager::SendTransformData};
+    H::OnSendAnimatorData -= {this, &NetworkRoomManager::SendAnimatorData};
+    H::OnNetworkEntityReceived -= {this, &NetworkRoomManager::OnNetworkEntityReceivedEvent};
+    H::OnAnimatorParametersReceived -= {this, &NetworkRoomManager::OnAnimatorParametersReceived};
+    H::OnEnableCharacterReceived -= {this, &NetworkRoomManager::EnableCharacterMessageReceived};
+    H::OnDisableCharacterReceived -= {this, &NetworkRoomManager::DisableCharacterMessageReceived};
+    Jov::Events::GamePlay::EnteredTruck -= {this, &NetworkRoomManager::OnEnteredTruck};
+    Jov::Events::GamePlay::ExitedTruck -= {this, &NetworkRoomManager::OnExitTruck};
     MenuEvents::StartRoomEvent -= {this, &NetworkRoomManager::SendStartRoomMessage};
     MenuEvents::CreateRoomEvent -= {this, &NetworkRoomManager::SendCreateRoomMessage};
     MenuEvents::JoinRoomEvent -= {this, &NetworkRoomManager::SendJoinRoomMessage};
@@ -247,6 +271,125 @@ void NetworkRoomManager::SendKickPlayerMessage(ClientData&) {}
 
 void NetworkRoomManager::SendMasterClientChangeMessage(ClientData&) {}
 
+void NetworkRoomManager::SendDisableCharacterMessage(int connectionId, int actorNumber) {
+    Data::Message::DisableCharacterMessage message(connectionId, actorNumber);
+    Network().Send(message);
+}
+
+void NetworkRoomManager::SendEnableCharacterMessage(int connectionId, int actorNumber, Data::DataTypes::TransformData transform) {
+    Data::Message::EnableCharacterMessage message(connectionId, actorNumber, transform);
+    Network().Send(message);
+}
+
+// ---- the switchboard ----
+
+void NetworkRoomManager::SendTransformData(TorvenNet::Client::Component::NetworkIdentity* identity) {
+    if (!Connected() || !identity) return;
+    const ClientData& local = *Network().LocalClientData;
+    if (identity->ConnectionID != local.ConnectionId) return;
+    identity->EntityData.ConnectionId = local.ConnectionId;
+    identity->EntityData.RoomId = local.RoomId;
+    Network().SendNetworkEntityData(identity->EntityData);
+}
+
+void NetworkRoomManager::SendAnimatorData(std::shared_ptr<Data::Message::AnimatorData> data) {
+    if (!Connected() || !data) return;
+    TransportLog::Info("SendAnimatorData! " + std::to_string(data->ConnectionId));
+    Network().Send(*data);
+}
+
+namespace {
+
+bool Finite(const Data::DataTypes::TransformData& state) {
+    for (const float value : {state.Position.X, state.Position.Y, state.Position.Z, state.Rotation.X, state.Rotation.Y,
+                              state.Rotation.Z, state.Rotation.W})
+        if (!std::isfinite(value)) return false;
+    return true;
+}
+
+}  // namespace
+
+// Called for every state of every remote object, fifty times a second each: no log, no queue, no allocation.
+void NetworkRoomManager::OnNetworkEntityReceivedEvent(std::shared_ptr<Data::DataTypes::NetworkEntityData> state) {
+    if (!Connected() || !state || !InRoom() || state->RoomId != CurrentRoomData->RoomId) return;
+    if (!Finite(state->TransformData)) {
+        if (_nonFiniteLogged.insert(state->ConnectionId).second)
+            TransportLog::Warning("NetworkEntityData with a non-finite position or rotation dropped! ConnectionId: " +
+                                  std::to_string(state->ConnectionId));
+        return;
+    }
+    const auto& players = Network().NetworkPlayers;
+    if (const auto found = players.find(state->ConnectionId); found != players.end() && found->second) {
+        found->second->UpdateData(*state);
+        return;
+    }
+    TransportLog::Error("NetworkPlayer not found! ConnectionId: " + std::to_string(state->ConnectionId) +
+                        " | RoomId: " + std::to_string(state->RoomId));
+}
+
+namespace {
+
+// The character identity of that connection's player, or none.
+TorvenNet::Client::Component::NetworkIdentity* CharacterOf(int connectionId) {
+    const auto& players = Network().NetworkPlayers;
+    const auto found = players.find(connectionId);
+    return found == players.end() || !found->second ? nullptr : found->second->CharacterIdentity.get();
+}
+
+}  // namespace
+
+void NetworkRoomManager::OnAnimatorParametersReceived(std::shared_ptr<Data::Message::AnimatorData> data) {
+    if (!Connected() || !data) return;
+    TransportLog::Info("AnimatorData received! " + std::to_string(data->Parameter.Parameters.size()));
+    Enqueue([data] {
+        TorvenNet::Client::Component::NetworkIdentity* character = CharacterOf(data->ConnectionId);
+        auto* animator = character ? character->gameObject().Get<TorvenNet_::Components::NetworkAnimatorCustom>() : nullptr;
+        if (animator) animator->ApplyData(*data);
+    });
+}
+
+void NetworkRoomManager::DisableCharacterMessageReceived(std::shared_ptr<Data::Message::DisableCharacterMessage> message) {
+    if (!Connected() || !message || !Network().NetworkPlayers.contains(message->ConnectionId)) return;
+    TransportLog::Info("DisableCharacterMessage received! " + std::to_string(message->ConnectionId));
+    Enqueue([id = message->ConnectionId] {
+        if (TorvenNet::Client::Component::NetworkIdentity* character = CharacterOf(id)) character->gameObject().SetActive(false);
+    });
+}
+
+void NetworkRoomManager::EnableCharacterMessageReceived(std::shared_ptr<Data::Message::EnableCharacterMessage> message) {
+    if (!Connected() || !message || !Network().NetworkPlayers.contains(message->ConnectionId)) return;
+    TransportLog::Info("EnableCharacterMessage received! " + std::to_string(message->ConnectionId));
+    Enqueue([message] {
+        TorvenNet::Client::Component::NetworkIdentity* character = CharacterOf(message->ConnectionId);
+        if (!character) return;
+        character->gameObject().SetActive(true);
+        character->EntityData.TransformData = message->CharacterTransform;
+    });
+}
+
+void NetworkRoomManager::OnEnteredTruck() {
+    if (!Connected()) return;
+    TransportLog::Info("OnEnteredTruck");
+    const auto& local = Network().LocalPlayer;
+    if (local && local->ClientData) SendDisableCharacterMessage(local->ClientData->ConnectionId, local->ClientData->ActorNumber);
+}
+
+void NetworkRoomManager::OnExitTruck() {
+    if (!Connected()) return;
+    TransportLog::Info("OnExitTruck");
+    StartRoutine(EnableCharacterMessageSendingCo());
+}
+
+engine::Routine NetworkRoomManager::EnableCharacterMessageSendingCo() {
+    co_await engine::Wait::GameSeconds(0.5);
+    // Where the character stands now, not where it got out.
+    const auto& local = Network().LocalPlayer;
+    const TorvenNet::Client::Component::NetworkIdentity* character = local ? local->CharacterIdentity.get() : nullptr;
+    if (!character || !local->ClientData) co_return;
+    SendEnableCharacterMessage(local->ClientData->ConnectionId, local->ClientData->ActorNumber,
+                               Data::DataExtensions::ToTransformData(character->transform(), 0));
+}
+
 // ---- the room's lists ----
 
 void NetworkRoomManager::CheckPlayers() {
@@ -307,6 +450,7 @@ void NetworkRoomManager::Reset() {
     _tmpRoomRuntimeData.reset();
     CurrentRoomData = std::make_shared<RuntimeRoom>();
     _networkRoomManagerActionQueue.clear();
+    _nonFiniteLogged.clear();
 }
 
 void NetworkRoomManager::ResetRoom() { CurrentRoomData = std::make_shared<RuntimeRoom>(); }

@@ -4,13 +4,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/CopyFields.h"
+#include "engine/Routine.h"
 #include "multiplayer/RuntimeRoom.h"
 // The message kinds, as the hubs name them.
 #include "net/client/ClientEventHandler.h"
+#include "net/data/types/TransformData.h"
 
 namespace TorvenNet_::Management::Lobby {
 
@@ -21,6 +24,14 @@ namespace TorvenNet_::Management::Lobby {
 //
 // Hub handlers run inside the transport tick; most put their work on this component's own queue, which runs
 // one action per frame while connected, independently of the network manager's queue.
+//
+// Once the room's game runs it is also the switchboard between the replication components and the network:
+// the local player's entity states and animator data go out (an identity of another player sends nothing);
+// received entity states of the current room reach their player's objects at once, inside the tick, while
+// animator data and the character messages wait in the queue. A state of another room is dropped unheard; one
+// with a non-finite pose is dropped with one log line per connection, so the copy keeps its pose. Leaving the
+// truck shows the player's character to the others half a second of game time later, where it then stands;
+// entering hides it at once.
 class NetworkRoomManager : public engine::Component {
 public:
     using Action = std::function<void()>;
@@ -57,6 +68,21 @@ public:
     // Kicking and handing over the master are not offered by the server: both send nothing.
     void SendKickPlayerMessage(TorvenNet::Data::DataTypes::ClientData& player);
     void SendMasterClientChangeMessage(TorvenNet::Data::DataTypes::ClientData& player);
+    void SendDisableCharacterMessage(int connectionId, int actorNumber);
+    void SendEnableCharacterMessage(int connectionId, int actorNumber, TorvenNet::Data::DataTypes::TransformData transform);
+
+    // ---- the switchboard ----
+    // Sends the identity's entity record, stamped with the local connection and room, when it is the local
+    // player's.
+    void SendTransformData(TorvenNet::Client::Component::NetworkIdentity* identity);
+    void SendAnimatorData(std::shared_ptr<TorvenNet::Data::Message::AnimatorData> data);
+    void OnNetworkEntityReceivedEvent(std::shared_ptr<TorvenNet::Data::DataTypes::NetworkEntityData> state);
+    void OnAnimatorParametersReceived(std::shared_ptr<TorvenNet::Data::Message::AnimatorData> data);
+    void EnableCharacterMessageReceived(std::shared_ptr<TorvenNet::Data::Message::EnableCharacterMessage> message);
+    void DisableCharacterMessageReceived(std::shared_ptr<TorvenNet::Data::Message::DisableCharacterMessage> message);
+    void OnEnteredTruck();
+    void OnExitTruck();
+    engine::Routine EnableCharacterMessageSendingCo();
 
     // Drops duplicate connection ids from the client list (the first stays) and asks the server for every
     // record that arrived without a backend id or display name.
@@ -107,6 +133,8 @@ private:
     void OnSpawnPlayer(std::shared_ptr<TorvenNet::Data::Message::SpawnPlayerMessage> message);
 
     bool _subscribed = false;
+    // Connections whose non-finite state has been logged: one line each, not fifty a second.
+    std::unordered_set<int> _nonFiniteLogged;
 };
 
 }  // namespace TorvenNet_::Management::Lobby

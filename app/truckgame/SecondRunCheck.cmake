@@ -4,7 +4,8 @@
 #   cmake -DGAME=<truckgame> -DFIRST=<first-run script> -DSCRIPT=<road script> -DEXPECT=<expectation file>
 #         -DDATA=<folder> -P SecondRunCheck.cmake
 # The expectation file sets `expected`, a list of texts the second run must print one after another, and may
-# set `unexpected`, texts the second run must not print at all.
+# set `unexpected`, texts the second run must not print at all, and `unexpected_after` with
+# `unexpected_after_text`, texts it must not print from that text on.
 # -DSECOND_FLAGS=<flags> (a list) gives the second run further options of the game, such as --developer.
 # -DTHIRD=<script> plays a third run on the same folder after the second; it must show the texts the
 # expectation file lists in `expected_after`, in that order.
@@ -49,6 +50,22 @@ foreach(line IN LISTS unexpected)
     message(FATAL_ERROR "the second run showed \"${line}\", which it must not")
   endif()
 endforeach()
+
+# Texts that must not come after a given one: `unexpected_after` lists them, `unexpected_after_text` names the text
+# from whose first showing on they must not show (a drive after a settings change, say).
+if(DEFINED unexpected_after_text)
+  string(FIND "${output}" "${unexpected_after_text}" from)
+  if(from EQUAL -1)
+    message(FATAL_ERROR "the second run did not show \"${unexpected_after_text}\"")
+  endif()
+  string(SUBSTRING "${output}" ${from} -1 rest)
+  foreach(line IN LISTS unexpected_after)
+    string(FIND "${rest}" "${line}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "the second run showed \"${line}\" after \"${unexpected_after_text}\", which it must not")
+    endif()
+  endforeach()
+endif()
 
 if(DEFINED THIRD)
   run_game("third run" "${THIRD}")

@@ -16,7 +16,9 @@ namespace content::play {
 //                            game scene the gameplay UI's shown screen: the driving HUD's Camera, Drift,
 //                            Radio, Pause, ESP, Phone, the phone's Send and PhoneClose ..., the pause
 //                            screen's Resume, the full map's Continue), or the one button below an object of
-//                            that name (a watch-to-earn slot named after its placement)
+//                            that name (a watch-to-earn slot named after its placement). A button in a list
+//                            that lies past the list's window, for this verb, tap-item and tap-room, is first
+//                            dragged into view as a finger would ("List dragged to <what>")
 //   tap-item <item>          tap the button of the shown garage list that offers the catalogue item (a body
 //                            kit, a bull bar, an accessory, a horn, a window tint, or the list's none entry by
 //                            its item id), or the buy button of the shown shop tab's item of that id, where it

@@ -35,6 +35,7 @@
 #include "ui/garage/MyTrucksUpgradePanel.h"
 #include "ui/garage/MyTrucksCustomizeShopListPanel.h"
 #include "content/play/LightsReadout.h"
+#include "content/play/ListScroll.h"
 #include "content/play/LuckyWheelReadout.h"
 #include "content/play/MenuReadout.h"
 #include "content/play/LobbyReadout.h"
@@ -50,6 +51,7 @@
 #include "content/play/OnFootReadout.h"
 #include "content/play/PauseReadout.h"
 #include "content/play/ProfilePageReadout.h"
+#include "content/play/RemotePlayersReadout.h"
 #include "content/play/ScoreReadout.h"
 #include "content/play/SettingsReadout.h"
 #include "content/play/ShownTruckReadout.h"
@@ -59,6 +61,7 @@
 #include "content/play/StationReadout.h"
 #include "content/play/StreetEventReadout.h"
 #include "content/play/RaiseCommand.h"
+#include "content/play/RimSubstitutesReadout.h"
 #include "content/play/TutorialReadout.h"
 #include "content/play/WatchToEarnReadout.h"
 #include "content/play/WeatherReadout.h"
@@ -141,6 +144,9 @@ namespace content::play {
 namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
+
+// Drags enough to bring any row of the longest list into its window.
+constexpr int kMostListDrags = 40;
 
 std::string SceneName(Jov::JovSceneType type) {
     switch (type) {
@@ -524,11 +530,13 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<ShowroomReadout>()),
                  own(std::make_unique<OnlineReadout>()),
                  own(std::make_unique<LobbyReadout>()),
+                 own(std::make_unique<RemotePlayersReadout>()),
                  traffic,
                  own(std::make_unique<HitchhikerReadout>()),
                  shop,
                  own(std::make_unique<MapPickReadout>()),
-                 own(std::make_unique<OnFootReadout>())};
+                 own(std::make_unique<OnFootReadout>()),
+                 own(std::make_unique<RimSubstitutesReadout>())};
     _listenerObject = listener;
     engine::Runtime::Current().System<platform::store::StorePurchasing>().SetInitializeOutcome(
         _options.storeAnswers ? platform::store::InitializeOutcome::Succeed() : platform::store::InitializeOutcome::Never());
@@ -1249,7 +1257,18 @@ bool Player::Perform(const Action& action) {
     return true;
 }
 
-bool Player::Tap(engine::Button& button, const std::string& where, const std::string& what) {
+bool Player::Tap(engine::Button& pressed, const std::string& where, const std::string& what) {
+    // A row past the edge of its list's window is dragged into it first, as a finger would.
+    const engine::Ref<engine::Button> held(&pressed);
+    int drags = 0;
+    for (; drags < kMostListDrags && list_scroll::DragTowards(held->gameObject()); ++drags) {
+        for (int frame = 0; frame <= list_scroll::kDragFrames; ++frame)
+            if (!Frame()) return Fail(where + "the game quit while the list of " + what + " scrolled");
+        if (!held) return Fail(where + "the " + what + " went while its list scrolled");
+        list_scroll::Hold(held->gameObject());
+    }
+    if (drags > 0) Print("List dragged to " + what + (list_scroll::Shows(held->gameObject()) ? "" : ", not reached"));
+    engine::Button& button = *held;
     engine::GameObject& target = button.gameObject();
     const engine::EventSystem::PressResult press = engine::EventSystem::Test::Tap(target);
     if (press.pressed.get() == &target) {

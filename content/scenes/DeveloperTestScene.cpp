@@ -9,6 +9,9 @@
 #include "engine/Scenes.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/LineRenderer.h"
+#include "gameplay/NavMeshFixer.h"
+#include "gameplay/TestNavMesh.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -55,6 +58,37 @@ void BuildMapPanel(engine::Scene& scene) {
     test->mapScrollAndPinch = scene.CreateRoot("MapCamera")->Add<Jov::MapScrollAndPinch>();
 }
 
+GameObject* At(const char* name, GameObject* parent, engine::Vector3 position) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform().setPosition(position);
+    return object;
+}
+
+// The navigation-mesh tools beside the test scene's other aids: two pairs of jump points under their linker,
+// and a path tester with its target, its line and the helper it copies where a path stops short.
+void BuildNavMeshTools(engine::Scene& scene) {
+    GameObject* jumps = scene.CreateRoot("JumpPoints");
+    jumps->Add<Jov::NavMeshFixer>();
+    At("JumpPoint1_in", jumps, {-20, 0, 60});
+    At("JumpPoint1_out", jumps, {-20, 0, 90});
+    At("JumpPoint2_in", jumps, {20, 0, 90});
+    At("JumpPoint2_out", jumps, {20, 0, 60});
+
+    GameObject* tools = scene.CreateRoot("PathTest");
+    auto* line = At("PathLine", tools, {0, 0, 0})->Add<engine::LineRenderer>();
+    GameObject* helper = At("PathHelper", tools, {0, 0, 0});
+    auto* helperTest = helper->Add<Jov::TestNavMesh>();
+    helperTest->ln = line;
+    helperTest->minDistance = kPathTestMinDistance;
+    helperTest->setEnabled(false);
+    helper->SetActive(false);
+    auto* tester = At("PathTester", tools, {0, 0, 0})->Add<Jov::TestNavMesh>();
+    tester->ln = line;
+    tester->cubee = helper;
+    tester->minDistance = kPathTestMinDistance;
+    tester->SetTarget(&At("PathTarget", tools, {0, 0, 120})->transform());
+}
+
 }  // namespace
 
 void BuildDeveloperTestScene(engine::Scene& scene) {
@@ -63,6 +97,7 @@ void BuildDeveloperTestScene(engine::Scene& scene) {
     scene.CreateRoot("TestInstantiate")->Add<Jov::TestInstantiate>()->garageTemplate =
         engine::BuiltIn::Load<engine::Template>(kDeveloperGarageTemplate);
     BuildDeveloperHazardLab(scene);
+    BuildNavMeshTools(scene);
 }
 
 void RegisterDeveloperTestScene() {

@@ -35,6 +35,7 @@
 #include "core/version/AppVersionManager.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -42,6 +43,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/Shaders.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/RenderTexture.h"
@@ -667,6 +669,18 @@ void BuildScreenSwitcher(GameObject* canvas) {
     switcher->FadePanel = group("FadePanel");
 }
 
+// The stage of the low-quality rims: switched off but while a truck's wheels are photographed, its camera a
+// template that sees the rims alone and draws only when told.
+void BuildRimRenderStage(GameObject& root, Jov::RimRenderManager& rims) {
+    GameObject* area = GameObject::Create("RimRenderArea", &root);
+    area->SetActive(false);
+    auto* camera = GameObject::Create("RimRenderCamera", area)->Add<engine::Camera>();
+    camera->cullingMask = engine::LayerMask::FromNames({Jov::RimRenderManager::kRimLayer});
+    camera->setEnabled(false);
+    rims.renderArea = &area->transform();
+    rims.renderCamera = camera;
+}
+
 // The persistent root: the game manager first, so that a copy from a reload is switched off before any
 // manager beside it is created, then every manager it refers to.
 void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
@@ -703,6 +717,7 @@ void BuildGameManager(engine::Scene& scene, Jov::LoadingPanel* loadingPanel) {
     game->achievementManager = root->Add<Jov::AchievementManager>();
     game->timeManager = root->Add<Jov::TimeManager>();
     game->rimRenderManager = root->Add<Jov::RimRenderManager>();
+    BuildRimRenderStage(*root, *game->rimRenderManager);
     game->soundManager = root->Add<Jov::SoundManager>();
     // The music source gets its track from the manager as each scene finishes loading.
     game->soundManager->musicAudioSource = Child<engine::AudioSource>(root, "MusicAudioSource");
@@ -818,6 +833,7 @@ void BuildShowroomStage(engine::Scene& scene) {
 
 void RegisterInitializeAssets() {
     RegisterTutorialAssets();
+    engine::Shaders::Register(Jov::RimRenderManager::kQuadShader);
     for (int f = 0; f < kSplashFrames; ++f)
         engine::BuiltIn::Register<engine::Sprite>(FramePath(f), [f] {
             return std::make_unique<engine::Sprite>("frame_" + std::to_string(f), nullptr, engine::Rect{});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace content::menu_widgets {
 
@@ -48,17 +51,33 @@ inline engine::GameObject* Placed(const char* name, engine::GameObject* parent, 
     return object;
 }
 
-// A list's content area of `size` at an offset from its parent's centre: the rows made in it stand one after
-// another, `spacing` apart, top down in the middle of it (vertical) or across its middle (horizontal).
+// A list of `size` at an offset from its parent's centre: a window (named after the list, "View" added) that the
+// rows scroll through, and the content the rows are made in (named `name`, the object returned). The rows stand
+// one after another, `spacing` apart, top down in the middle of it (vertical) or across its middle (horizontal);
+// the content grows with them, so rows past the window's edge are dragged into it rather than lost beyond it.
 inline engine::GameObject* ListContent(const char* name, engine::GameObject* parent, engine::Vector2 at,
                                        engine::Vector2 size, engine::LayoutGroup::Kind kind, float spacing) {
     using engine::LayoutGroup;
-    engine::GameObject* content = Placed(name, parent, at, size);
+    const bool across = kind == LayoutGroup::Kind::Horizontal;
+    engine::GameObject* window = Placed((std::string(name) + "View").c_str(), parent, at, size);
+    engine::GameObject* content = engine::GameObject::Create(name, window);
+    auto* rect = content->Add<engine::RectTransform>();
+    // Pinned at the edge the rows start from, so growing moves none of the rows already there.
+    const engine::Vector2 edge = across ? engine::Vector2{0, 0.5f} : engine::Vector2{0.5f, 1};
+    rect->setAnchorMin(edge);
+    rect->setAnchorMax(edge);
+    rect->setPivot(edge);
+    rect->setSize(size);
     auto* rows = content->Add<LayoutGroup>();
     rows->setKind(kind);
-    const bool across = kind == LayoutGroup::Kind::Horizontal;
     rows->setSpacing(across ? engine::Vector2{spacing, 0} : engine::Vector2{0, spacing});
     rows->setChildAlignment(across ? LayoutGroup::Alignment::MiddleCenter : LayoutGroup::Alignment::UpperCenter);
+    rows->setGrowsToFit(true);
+    auto* scroll = window->Add<engine::ScrollView>();
+    scroll->setViewport(window->Get<engine::RectTransform>());
+    scroll->setContent(rect);
+    scroll->horizontal = across;
+    scroll->vertical = !across;
     return content;
 }
 

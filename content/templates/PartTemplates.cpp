@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -92,6 +93,8 @@ void RegisterRim(const std::string& id) {
         GameObject* low = GameObject::Create("LowRim", root);
         low->Add<engine::MeshRenderer>()->SetSharedMaterial(paint);
         low->SetActive(false);
+        // The rim cameras and the low-quality substitutes know the rims by their layer.
+        for (GameObject* rim : {root, high, low}) rim->setLayer(engine::Layers::NumberOf("Rim"));
         keeper->highRim = high;
         keeper->lowRim = low;
         keeper->caliperTransformFront = &GameObject::Create("CaliperFront", root)->transform();

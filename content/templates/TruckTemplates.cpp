@@ -10,6 +10,7 @@
 #include "content/templates/TruckLampTemplates.h"
 #include "content/PhysicsLayers.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
@@ -93,7 +94,10 @@ GameObject* Wheel(Jov::VehicleController& car, GameObject* holder, const char* n
     collider->suspensionDistance = 0.3f;
     auto* wheel = object->Add<Jov::VehicleWheel>();
     wheel->wheelCollider = collider;
-    model = &Child((std::string(name) + "Model").c_str(), &car.gameObject(), local)->transform();
+    GameObject* visual = Child((std::string(name) + "Model").c_str(), &car.gameObject(), local);
+    // Off the "Default" layer: the low-quality rims switch off whatever lies on it below a wheel.
+    visual->setLayer(engine::Layers::NumberOf("RCC"));
+    model = &visual->transform();
     return object;
 }
 

@@ -18,6 +18,7 @@ Material::Material(const Material& copyOf)
       shader_(copyOf.shader_),
       textures_(copyOf.textures_),
       cubemaps_(copyOf.cubemaps_),
+      renderTextures_(copyOf.renderTextures_),
       offsets_(copyOf.offsets_),
       scales_(copyOf.scales_),
       colors_(copyOf.colors_),
@@ -30,6 +31,21 @@ bool Material::IsNamed(std::string_view wanted) const {
     if (own == wanted) return true;
     const std::string_view suffix = kInstanceSuffix;
     return own.size() == wanted.size() + suffix.size() && own.starts_with(wanted) && own.ends_with(suffix);
+}
+
+void Material::SetTexture(std::string_view property, Texture* texture) {
+    textures_[std::string(property)] = texture;
+    if (const auto it = renderTextures_.find(property); it != renderTextures_.end()) renderTextures_.erase(it);
+}
+
+void Material::SetRenderTexture(std::string_view property, RenderTexture* texture) {
+    renderTextures_[std::string(property)] = texture;
+    if (const auto it = textures_.find(property); it != textures_.end()) textures_.erase(it);
+}
+
+RenderTexture* Material::GetRenderTexture(std::string_view property) const {
+    const auto it = renderTextures_.find(property);
+    return it == renderTextures_.end() ? nullptr : it->second.get();
 }
 
 Texture* Material::GetTexture(std::string_view property) const {

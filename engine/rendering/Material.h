@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/resources/Cubemap.h"
+#include "engine/resources/RenderTexture.h"
 #include "engine/resources/Texture.h"
 #include "engine/rendering/Shader.h"
 
@@ -40,12 +41,16 @@ public:
     Shader* shader() const { return shader_.get(); }
     void setShader(Shader* shader) { shader_ = shader; }
 
-    void SetTexture(std::string_view property, Texture* texture) { textures_[std::string(property)] = texture; }
+    void SetTexture(std::string_view property, Texture* texture);
     // None when unset or when the texture has been unloaded.
     Texture* GetTexture(std::string_view property) const;
     // A reflection cube map under a property name; none when unset or unloaded.
     void SetCubemap(std::string_view property, Cubemap* cubemap) { cubemaps_[std::string(property)] = cubemap; }
     Cubemap* GetCubemap(std::string_view property) const;
+    // A texture a camera draws into, under a property name: a slot holds either kind, so setting one clears
+    // the other. None when unset or gone.
+    void SetRenderTexture(std::string_view property, RenderTexture* texture);
+    RenderTexture* GetRenderTexture(std::string_view property) const;
     void SetTextureOffset(std::string_view property, Vector2 offset) { offsets_[std::string(property)] = offset; }
     Vector2 GetTextureOffset(std::string_view property) const;
     void SetTextureScale(std::string_view property, Vector2 scale) { scales_[std::string(property)] = scale; }
@@ -84,6 +89,7 @@ private:
     Ref<Shader> shader_;
     ByName<Ref<Texture>> textures_;
     ByName<Ref<Cubemap>> cubemaps_;
+    ByName<Ref<RenderTexture>> renderTextures_;
     ByName<Vector2> offsets_;
     ByName<Vector2> scales_;
     ByName<Color> colors_;

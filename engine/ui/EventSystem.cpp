@@ -414,7 +414,10 @@ void EventSystem::Hover(Pointer& pointer, GameObject* hit, PointerData& data) {
 void EventSystem::Release(Pointer& pointer, GameObject* hit, PointerData& data, bool cancel, PressResult* record) {
     if (GameObject* pressed = pointer.pressed.get()) {
         SendTo<IPointerHandler>(pressed, [&data](IPointerHandler& h) { h.OnPointerUp(data); });
-        if (!cancel && HandlerAtOrAbove(hit) == pressed) {
+        // A drag taken by something else (a list scrolled with the finger on one of its rows) is no press of the
+        // row: lifting the finger over it again clicks nothing.
+        const bool draggedAway = pointer.dragged && pointer.dragged.get() != pressed;
+        if (!cancel && !draggedAway && HandlerAtOrAbove(hit) == pressed) {
             data.used = false;
             SendTo<IPointerHandler>(pressed, [&data](IPointerHandler& h) { h.OnPointerClick(data); });
             if (record) record->clicked = data.used;

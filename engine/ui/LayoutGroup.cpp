@@ -101,15 +101,60 @@ void LayoutGroup::setColumns(int columns) {
     Changed();
 }
 
+void LayoutGroup::setGrowsToFit(bool grows) {
+    if (growsToFit_ == grows) return;
+    growsToFit_ = grows;
+    Changed();
+}
+
+// Columns of a grid across a padded width.
+static int GridColumns(float room, Vector2 cellSize, Vector2 spacing, int columns) {
+    const Vector2 step = cellSize + spacing;
+    const int fit = step.x > 0 ? static_cast<int>(std::floor((room + spacing.x) / step.x)) : 1;
+    return std::max(1, columns > 0 ? columns : fit);
+}
+
+void LayoutGroup::Fit(RectTransform& own, const std::vector<Vector2>& sizes) const {
+    const RectTransform* parent = gameObject().parent() ? gameObject().parent()->Get<RectTransform>() : nullptr;
+    const Vector2 least = parent ? parent->rect().size() : own.rect().size();
+    const auto n = static_cast<float>(sizes.size());
+    Vector2 size = own.size();
+    if (kind_ == Kind::Horizontal) {
+        float width = padding_.left + padding_.right + (n > 0 ? spacing_.x * (n - 1) : 0);
+        for (const Vector2& s : sizes) width += s.x;
+        size.x = std::max(least.x, width);
+    } else {
+        float height = padding_.top + padding_.bottom;
+        if (kind_ == Kind::Vertical) {
+            height += n > 0 ? spacing_.y * (n - 1) : 0;
+            for (const Vector2& s : sizes) height += s.y;
+        } else if (!sizes.empty()) {
+            const float room = own.rect().width - padding_.left - padding_.right;
+            const int columns = GridColumns(room, cellSize_, spacing_, columns_);
+            const int rows = (static_cast<int>(sizes.size()) + columns - 1) / columns;
+            height += static_cast<float>(rows) * (cellSize_.y + spacing_.y) - spacing_.y;
+        }
+        size.y = std::max(least.y, height);
+    }
+    // The size is on top of the anchors' spread; a fitted group is pinned at a point, so it is the size itself.
+    if (size != own.size()) own.setSize(size);
+}
+
 void LayoutGroup::LayOut() {
     if (!isActiveAndEnabled()) return;
-    const RectTransform* own = gameObject().Get<RectTransform>();
+    RectTransform* own = gameObject().Get<RectTransform>();
     if (!own) return;
     std::vector<Child> children;
     for (const auto& object : gameObject().children()) {
         if (!object->activeInHierarchy()) continue;
         RectTransform* rect = object->Get<RectTransform>();
         if (rect && rect->enabled()) children.push_back({rect, rect->rect().size()});
+    }
+    if (growsToFit_) {
+        std::vector<Vector2> sizes;
+        sizes.reserve(children.size());
+        for (const Child& c : children) sizes.push_back(c.size);
+        Fit(*own, sizes);
     }
     if (children.empty()) return;
 
@@ -142,8 +187,7 @@ void LayoutGroup::LayOut() {
         }
     } else {
         const Vector2 step = cellSize_ + spacing_;
-        const int fit = step.x > 0 ? static_cast<int>(std::floor((room.x + spacing_.x) / step.x)) : 1;
-        const int columns = std::max(1, columns_ > 0 ? columns_ : fit);
+        const int columns = GridColumns(room.x, cellSize_, spacing_, columns_);
         const int count = static_cast<int>(children.size());
         const int used = std::min(columns, count);
         const int rows = (count + columns - 1) / columns;

@@ -4,6 +4,8 @@
 #include "engine/CopyFields.h"
 #include "engine/math/Vector2.h"
 
+#include <vector>
+
 namespace engine {
 
 class RectTransform;
@@ -20,7 +22,9 @@ class RectTransform;
 //   at least one). A child sits centred in its cell at its own size.
 //
 // Only the children's anchorOffset is written, and only when it changes; their anchors, pivots and sizes are
-// theirs. Children that are inactive or have no enabled RectTransform are skipped and take no place. The pass
+// theirs. A group that grows to fit (the content of a scroll view) also writes its own size along its flow:
+// down for vertical and grid, across for horizontal, as much as its children and padding take, and never less
+// than its parent's rectangle, so a short list lies in it as it would in a group of the parent's size. Children that are inactive or have no enabled RectTransform are skipped and take no place. The pass
 // is deterministic (tree order) and runs when a rect is next read after anything UI-related changed (see
 // UiLayoutStamp): a child added, removed, switched on or off, reordered or resized moves the others at once,
 // and the event system's hit targets follow.
@@ -53,16 +57,21 @@ public:
     int columns() const { return columns_; }
     void setColumns(int columns);
 
+    bool growsToFit() const { return growsToFit_; }
+    void setGrowsToFit(bool grows);
+
     // Places the children now, whatever the stamps say.
     void LayOut();
 
     void OnEnabled() override;
     void OnDisabled() override;
 
-    ENGINE_COPYABLE(Component, kind_, padding_, spacing_, alignment_, cellSize_, columns_);
+    ENGINE_COPYABLE(Component, kind_, padding_, spacing_, alignment_, cellSize_, columns_, growsToFit_);
 
 private:
     void Changed();
+    // Gives the group's own rect the size its children take along the flow (growing to fit only).
+    void Fit(RectTransform& own, const std::vector<Vector2>& sizes) const;
 
     Kind kind_ = Kind::Vertical;
     Padding padding_;
@@ -70,6 +79,7 @@ private:
     Alignment alignment_ = Alignment::UpperLeft;
     Vector2 cellSize_{100, 100};
     int columns_ = 0;
+    bool growsToFit_ = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #include "net/client/component/NetworkIdentity.h"
 
 #include "engine/GameObject.h"
+#include "net/client/component/NetworkComponent.h"
 #include "net/client/component/NetworkTransformBase.h"
 
 namespace TorvenNet::Client::Component {
 
-void NetworkIdentity::OnCreated() { NetworkTransform = gameObject().Get<NetworkTransformBase>(); }
+void NetworkIdentity::OnCreated() {
+    NetworkTransform = gameObject().Get<NetworkTransformBase>();
+    NetworkPhysics = gameObject().Get<NetworkComponent<Data::DataTypes::PhysicsData>>();
+}
 
 void NetworkIdentity::ApplyTransform(const Data::DataTypes::NetworkEntityData& entityData) {
     EntityData = entityData;

@@ -134,6 +134,23 @@ TEST_F(MaterialTest, UnsetPropertiesReadZeroAndCopiesKeepEverything) {
     EXPECT_TRUE(copy.IsKeywordEnabled("_EMISSION")) << "the copy is its own";
 }
 
+// A camera's picture on a surface: one texture slot holds either a plain texture or a render texture.
+TEST_F(MaterialTest, ATextureSlotHoldsARenderTextureOrAPlainOneAndCopiesKeepIt) {
+    engine::RenderTexture photo(512, 512);
+    engine::Texture picture("picture", 4, 4);
+    Material quad("quad");
+    quad.SetRenderTexture(Material::kMainTexture, &photo);
+    EXPECT_EQ(quad.GetRenderTexture(Material::kMainTexture), &photo);
+    EXPECT_EQ(quad.mainTexture(), nullptr);
+    EXPECT_EQ(Material(quad).GetRenderTexture(Material::kMainTexture), &photo);
+
+    quad.setMainTexture(&picture);
+    EXPECT_EQ(quad.mainTexture(), &picture);
+    EXPECT_EQ(quad.GetRenderTexture(Material::kMainTexture), nullptr) << "the plain texture replaces it";
+    quad.SetRenderTexture(Material::kMainTexture, &photo);
+    EXPECT_EQ(quad.mainTexture(), nullptr) << "and the other way round";
+}
+
 TEST_F(MaterialTest, ShadersAreFoundOnlyByRegisteredNames) {
     engine::Shaders::Register("Custom/Rain");
     engine::Shader* rain = engine::Shaders::Find("Custom/Rain");

@@ -190,6 +190,14 @@ TEST_F(EventSystemTest, ADragOnAChildThatTakesNoDragsMovesTheParentScrollView) {
     Step(6);
     EXPECT_NEAR(scroll->normalizedPosition().y, 0.75f, 1e-4) << "200 of 800 hidden pixels scrolled";
     EXPECT_TRUE(clicks.empty()) << "a drag that ends off the pressed button clicks nothing";
+
+    // A short drag: the row follows the finger, so it is lifted over the row it went down on.
+    const Vector2 moved = row + Vector2{0, 200};
+    EventSystem::Test::Drag(moved, moved + Vector2{0, 30}, 3);
+    Step(5);
+    EXPECT_NEAR(scroll->normalizedPosition().y, 0.7125f, 1e-4);
+    EXPECT_EQ(EventSystem::Current().HitAt(moved + Vector2{0, 30}), content->children().back().get());
+    EXPECT_TRUE(clicks.empty()) << "scrolling a list by a row is no press of the row";
 }
 
 // A trigger is a drag handler whatever entries it holds: its drag entries run, and the view under it stays.

@@ -157,3 +157,40 @@ TEST_F(LayoutGroupTest, ARowScrolledOutOfTheViewportTakesNoPressUntilScrolledBac
 }
 
 }  // namespace layout_group_test
+
+namespace layout_group_test {
+
+// A list that grows to fit inside the fixture's 600 x 400 window, pinned at the edge its rows start from.
+TEST_F(LayoutGroupTest, AGroupThatGrowsToFitTakesItsRowsLengthButNeverLessThanItsWindow) {
+    using K = LayoutGroup::Kind;
+    struct Case {
+        const char* name;
+        K kind;
+        int rows;
+        Vector2 expected;  // the list's size
+    };
+    const std::vector<Case> cases = {
+        {"no rows: the window's size", K::Vertical, 0, {600, 400}},
+        {"short vertical: the window's size", K::Vertical, 2, {600, 400}},
+        {"long vertical: rows, spacing and padding down", K::Vertical, 5, {600, 5 * 100 + 4 * 10 + 30}},
+        {"long horizontal: across", K::Horizontal, 5, {5 * 150 + 4 * 10 + 30, 400}},
+        {"grid: four rows of four cells 100 high, 10 apart", K::Grid, 13, {600, 4 * 110 - 10 + 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* list = testing_support::UiElement(content, "List", {}, {600, 400}, false);
+        auto* rows = list->Add<LayoutGroup>();
+        rows->setKind(c.kind);
+        rows->setSpacing({10, 10});
+        rows->setPadding({10, 20, 10, 20});
+        rows->setCellSize({135, 100});
+        rows->setGrowsToFit(true);
+        for (int i = 0; i < c.rows; ++i) testing_support::UiElement(list, "Row", {}, {150, 100});
+        rows->LayOut();
+        EXPECT_EQ(list->Get<RectTransform>()->size(), c.expected);
+        engine::World::Destroy(list);
+        Step();
+    }
+}
+
+}  // namespace layout_group_test
