@@ -15,11 +15,16 @@ void MultiplayerSpawnPointHolder::OnStarted() {
     if (Instance() == this) engine::World::KeepAcrossLoads(&gameObject().root());
 }
 
-engine::Transform* MultiplayerSpawnPointHolder::PointFor(int actorNumber) const {
+int MultiplayerSpawnPointHolder::IndexFor(int actorNumber) const {
     const int count = static_cast<int>(spawnPoints.size());
-    if (count == 0) return nullptr;
+    if (count == 0) return -1;
     // Actor numbers come from the server; one below zero must still pick a point.
-    return spawnPoints[static_cast<std::size_t>(((actorNumber % count) + count) % count)].get();
+    return ((actorNumber % count) + count) % count;
+}
+
+engine::Transform* MultiplayerSpawnPointHolder::PointFor(int actorNumber) const {
+    const int index = IndexFor(actorNumber);
+    return index < 0 ? nullptr : spawnPoints[static_cast<std::size_t>(index)].get();
 }
 
 }  // namespace TorvenNet_

@@ -22,6 +22,8 @@ public:
 
     // The point of an actor number: the number modulo the count, never negative; none without points.
     engine::Transform* PointFor(int actorNumber) const;
+    // That point's index; -1 without points.
+    int IndexFor(int actorNumber) const;
 
     ENGINE_COPYABLE(engine::Component, spawnPoints);
 };

@@ -57,11 +57,11 @@ engine::GameObject* Instantiate(const std::string& path, engine::Vector3 positio
     return made;
 }
 
-NetworkPlayer* NetworkPlayerOf(std::int32_t connectionId) {
+std::shared_ptr<NetworkPlayer> NetworkPlayerOf(std::int32_t connectionId) {
     if (!NetworkManager::Exists()) return nullptr;
     const auto& players = NetworkManager::Instance()->NetworkPlayers;
     const auto found = players.find(connectionId);
-    return found == players.end() ? nullptr : found->second.get();
+    return found == players.end() ? nullptr : found->second;
 }
 
 std::string PlayFabIdOf(const NetworkSpawnManagerHelper::Client& client) {

@@ -29,7 +29,7 @@ TorvenNet::Client::Component::NetworkTransformBase* GetOrAddNetworkTransform(eng
 // player's records and the object's identity (none when the object has none yet), and given the item id.
 void SetUpCharacterController(engine::GameObject& character,
                               const std::shared_ptr<TorvenNet::Data::DataTypes::ClientData>& client,
-                              TorvenNet::Client::Component::NetworkPlayer* player,
+                              const std::shared_ptr<TorvenNet::Client::Component::NetworkPlayer>& player,
                               TorvenNet::Client::Component::NetworkIdentity* identity, const std::string& itemId);
 
 // Animator replication on a character: the local one sends four times a second, a remote one applies.

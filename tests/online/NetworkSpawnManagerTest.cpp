@@ -21,11 +21,17 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "gameplay/CharacterItem.h"
 #include "models/online/MultiplayerCharacter.h"
 #include "models/online/MultiplayerTruck.h"
 #include "models/online/PlayerTruckRimData.h"
+#include "multiplayer/CarNameCanvasController.h"
 #include "multiplayer/CharacterSerializer.h"
+#include "multiplayer/MpCharacterController.h"
+#include "multiplayer/NetworkAnimatorCustom.h"
+#include "multiplayer/NetworkCharacterController.h"
+#include "multiplayer/TireRotate.h"
 #include "multiplayer/MultiplayerCarPool.h"
 #include "multiplayer/MultiplayerCharacterPool.h"
 #include "multiplayer/MultiplayerSpawnPointHolder.h"
@@ -34,6 +40,8 @@
 #include "multiplayer/NetworkSpawnManager.h"
 #include "multiplayer/TruckSerializer.h"
 #include "net/client/component/NetworkIdentity.h"
+#include "net/client/component/NetworkTransform.h"
+#include "net/data/types/NetworkEntityData.h"
 #include "net/data/message/request/lobby/LeaveRoomRequest.h"
 #include "platform/character/ShooterController.h"
 #include "support/online/OnlineGameTest.h"
@@ -258,6 +266,44 @@ TEST_F(NetworkSpawnManagerTest, APeersTruckAndCharacterAreBuiltFromItsRecordAtIt
     EXPECT_TRUE(ownWalker->IsLocalPlayer);
     EXPECT_EQ(Network().LocalPlayer->CharacterIdentity.get(), ownWalker);
     EXPECT_FALSE(spawner.currentCharacterPool->CP->gameObject().activeSelf()) << "it waits in the truck";
+
+    // Replication: the peer's name over its truck and none over the player's own; the own truck sends a state
+    // every physics step, which the peer receives; the copies apply what arrives.
+    auto* theirTag = truck->TruckPool->TruckProperties->carNameCanvasController.get();
+    ASSERT_NE(theirTag, nullptr);
+    EXPECT_TRUE(theirTag->gameObject().activeSelf());
+    EXPECT_EQ(theirTag->playerNameText->text(), "Blake");
+    auto* ownProperties = spawner.currentTruckPool->TruckProperties.get();
+    ASSERT_TRUE(ownProperties && ownProperties->carNameCanvasController);
+    EXPECT_FALSE(ownProperties->carNameCanvasController->gameObject().activeSelf());
+    auto* sending = dynamic_cast<TorvenNet::Client::Component::NetworkTransform*>(own->NetworkTransform.get());
+    ASSERT_NE(sending, nullptr);
+    EXPECT_FLOAT_EQ(sending->SendInterval, 0);
+    const auto ownStates = [&] {
+        int count = 0;
+        for (const auto& message : blake.Received())
+            if (auto state = std::dynamic_pointer_cast<TorvenNet::Data::DataTypes::NetworkEntityData>(message))
+                count += state->ConnectionId == Network().LocalClientData->ConnectionId &&
+                         state->EntityDataType == TorvenNet::Data::DataTypes::EntityDataType::Car;
+        return count;
+    };
+    const int before = ownStates();
+    StepSeconds(0.5);
+    EXPECT_GE(ownStates() - before, 20) << "25 physics steps, one state each";
+    StepSeconds(1);
+    EXPECT_FALSE(sending->BandwidthSaving);
+    EXPECT_FLOAT_EQ(sending->PositionThreshold, 0.001f) << "once its first second is over";
+    EXPECT_FLOAT_EQ(sending->RotationThreshold, 0.001f);
+    EXPECT_NE(object.Get<TorvenNet_::Components::TireRotate>(), nullptr);
+    EXPECT_NE(walker.Get<TorvenNet_::Components::MpCharacterController>(), nullptr);
+    EXPECT_NE(walker.Get<TorvenNet_::Components::NetworkAnimatorCustom>(), nullptr);
+    ASSERT_NE(walker.Get<TorvenNet_::Components::Custom::NetworkCharacterController>(), nullptr);
+    EXPECT_EQ(walker.Get<TorvenNet_::Components::Custom::NetworkCharacterController>()->CharacterItemId,
+              character->CharacterPool->ItemId);
+    auto* ownAnimator =
+        spawner.currentCharacterPool->CP->gameObject().Get<TorvenNet_::Components::NetworkAnimatorCustom>();
+    ASSERT_NE(ownAnimator, nullptr);
+    EXPECT_FLOAT_EQ(ownAnimator->SendInterval, 0.25f);
 }
 
 // The spawner asks once per connection however often the room's list comes; a peer who leaves takes its truck
