@@ -121,6 +121,15 @@ NetworkPlayer* NetworkPlayerOf(const ClientData& client) {
     return entry.get();
 }
 
+// The object's identity as another player's: that player's ids and a new record of the kind.
+NetworkIdentity* RemoteIdentity(engine::GameObject& object, const ClientData& client, EntityDataType kind) {
+    auto* identity = TorvenNetExtensions::GetOrAddComponent<NetworkIdentity>(object);
+    identity->ConnectionID = client.ConnectionId;
+    identity->PlayFabId = client.PlayFabId.ToString();
+    identity->EntityData = NetworkEntityData(kind);
+    return identity;
+}
+
 void SetKinematic(engine::GameObject& object, bool value) {
     if (auto* body = object.Get<engine::Rigidbody>()) body->kinematic = value;
 }
@@ -393,10 +402,7 @@ void NetworkSpawnManager::OnRemotePlayerCharacterSpawned(MultiplayerCharacterPoo
     Jov::CharacterItem* item = record.CharacterPool ? record.CharacterPool->CP.get() : nullptr;
     if (!item) return;
     engine::GameObject& object = item->gameObject();
-    auto* identity = TorvenNetExtensions::GetOrAddComponent<NetworkIdentity>(object);
-    identity->ConnectionID = client.ConnectionId;
-    identity->PlayFabId = client.PlayFabId.ToString();
-    identity->EntityData = NetworkEntityData(EntityDataType::Character);
+    NetworkIdentity* identity = RemoteIdentity(object, client, EntityDataType::Character);
 
     NetworkPlayer* player = NetworkPlayerOf(client);
     if (player) {
@@ -436,10 +442,7 @@ void NetworkSpawnManager::OnRemotePlayerCarSpawned(MultiplayerCarPool& record, C
     Jov::TruckProperties* properties = record.TruckPool ? record.TruckPool->TruckProperties.get() : nullptr;
     if (!properties) return;
     engine::GameObject& object = properties->gameObject();
-    auto* identity = TorvenNetExtensions::GetOrAddComponent<NetworkIdentity>(object);
-    identity->ConnectionID = client.ConnectionId;
-    identity->PlayFabId = client.PlayFabId.ToString();
-    identity->EntityData = NetworkEntityData(EntityDataType::Car);
+    NetworkIdentity* identity = RemoteIdentity(object, client, EntityDataType::Car);
 
     NetworkPlayer* player = NetworkPlayerOf(client);
     if (player) player->CarIdentity = identity;

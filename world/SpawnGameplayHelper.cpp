@@ -108,8 +108,9 @@ engine::Task<> SpawnGameplayHelper::ShowGameCharacter() {
     }
     if (!manager || !character || !character->CP) co_return;
     spawnManager.currentCharacterPool = character;
-    Events::Spawn::GameCharacterSpawnedDesperaced.Call(*character);
+    // Networked first: online, the walker's manager takes the local player's networked character.
     if (inRoom && Online() && NetworkSpawnManager::Instance) NetworkSpawnManager::Instance->SetUpLocalGameCharacter();
+    Events::Spawn::GameCharacterSpawnedDesperaced.Call(*character);
 }
 
 engine::Task<std::shared_ptr<TruckPool>> SpawnGameplayHelper::InstantiateGameplayCar() {
