@@ -334,7 +334,7 @@ TEST_F(NetworkSpawnManagerTest, OneLookRequestPerPlayerAndALeavingPlayerTakesIts
 }
 
 // Answers the game cannot build from are logged and build nothing: a truck whose template is missing, a
-// rim the game does not have, a player who is no longer in the room.
+// rim the game does not have, a player who is no longer in the room. A player without a network entry gets one.
 TEST_F(NetworkSpawnManagerTest, ALookRecordTheGameCannotBuildFromIsLoggedAndSkipped) {
     ScriptedPeer& blake = NamedPeer("Blake");
     SpawnLog spawned;
@@ -366,10 +366,21 @@ TEST_F(NetworkSpawnManagerTest, ALookRecordTheGameCannotBuildFromIsLoggedAndSkip
     const auto rimless = spawned.trucks.back();
     EXPECT_EQ(rimless->TruckPool->RCC->FrontLeftWheelTransform->ChildCount(), 0u);
 
+    // A player the network manager has no entry for, as one known only from the connected-clients list, gets
+    // one made from the room's record, and the truck its identity.
+    Network().NetworkPlayers.erase(blake.ConnectionId());
+    M::MultiplayerTruck again = look;
+    Jov::Events::PlayFab::OnMultiplayerTruck.Call(blake.PlayFabId(), again);
+    ASSERT_EQ(spawned.trucks.size(), built + 2);
+    ASSERT_TRUE(Network().NetworkPlayers.contains(blake.ConnectionId()));
+    const auto& made = *Network().NetworkPlayers.at(blake.ConnectionId());
+    EXPECT_EQ(made.ClientData->DisplayName.ToString(), "Blake");
+    EXPECT_EQ(made.CarIdentity.get(), TruckObject(*spawned.trucks.back())->Get<NetworkIdentity>());
+
     M::MultiplayerTruck stranger = look;
     Jov::Events::PlayFab::OnMultiplayerTruck.Call("PF-not-in-the-room", stranger);
     EXPECT_TRUE(log().Contains("RuntimePlayer not found in Runtime Room data!"));
-    EXPECT_EQ(spawned.trucks.size(), built + 1);
+    EXPECT_EQ(spawned.trucks.size(), built + 2);
     StepSeconds(0.5);
 }
 
