@@ -13,6 +13,7 @@
 #include "engine/resources/BuiltIn.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/Texture.h"
+#include "multiplayer/CarNameCanvasController.h"
 #include "platform/sky/Sky.h"
 #include "platform/vehicle/VehicleChassis.h"
 #include "presentation/EnvironmentManagerGame.h"
@@ -186,7 +187,7 @@ void TruckProperties::CopyFieldsTo(engine::Component& engineCopy, const engine::
                            tpsHeightTrailerOffset, tpsDistanceTrailerOffset, cameraPrp, backReference, lightInterior,
                            todLight, brakeMat, frontLightMat, ledProjector, shadowProxyMesh, aoTexture,
                            rightDoorMainParent, rightDoorObject, rightWindowObject, rightCarDoorProperties,
-                           defaultOffroad, otherCar, environmentCar, offroadParticle)
+                           defaultOffroad, otherCar, environmentCar, offroadParticle, carNameCanvasController)
 }
 
 }  // namespace Jov

@@ -20,6 +20,10 @@ class Template;
 class Texture;
 }  // namespace engine
 
+namespace TorvenNet_::Components::Custom {
+class CarNameCanvasController;
+}
+
 namespace Jov {
 
 // The holder on every truck's root of the truck's own parts that the rest of the game works with: its paint
@@ -134,6 +138,8 @@ public:
     float defaultOffroad = 1;
     // Another player's truck (set by the online spawner).
     bool otherCar = false;
+    // The driver's name over the truck in an online room: shown on other players' trucks.
+    engine::Ref<TorvenNet_::Components::Custom::CarNameCanvasController> carNameCanvasController;
     // A decorative truck: it builds nothing.
     bool environmentCar = false;
     engine::Ref<engine::GameObject> offroadParticle;

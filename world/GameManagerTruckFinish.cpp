@@ -84,9 +84,13 @@ void PaintAll(const MaterialList& materials, const Finish& finish, const std::st
 // The truck's own copies of its rims' paint: another remote truck built meanwhile has copies of its own.
 MaterialList RimCopiesOf(const TruckPool& tp) {
     MaterialList rims;
-    if (!tp.RCC) return rims;
+    // Another player's truck gives up its controller when it starts; its rims stay on its root.
+    const engine::GameObject* truck = tp.RCC ? &tp.RCC->gameObject()
+                                      : tp.TruckProperties ? &tp.TruckProperties->gameObject()
+                                                           : nullptr;
+    if (!truck) return rims;
     // Both detail levels, so the colour stays when the rims switch between them.
-    for (engine::MeshRenderer* renderer : tp.RCC->gameObject().FindAllBelow<engine::MeshRenderer>(true))
+    for (engine::MeshRenderer* renderer : truck->FindAllBelow<engine::MeshRenderer>(true))
         for (Material* material : renderer->OwnMaterials())
             if (material && material->IsNamed(SpawnHelper::kRimPaint)) rims.emplace_back(material);
     return rims;

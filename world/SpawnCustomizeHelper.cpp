@@ -615,17 +615,23 @@ Task<> SpawnCustomizeHelper::ShowFrontLine(std::shared_ptr<TruckPool> tp, std::s
         co_await spawnHelper.ShowFrontLine(tp, itemId, wheels[0]->position(), wheels[0]->rotation(),
                                            static_cast<int>(wheels.size()), std::move(color));
     if (!manager || !set) co_return;
-    for (std::size_t i = 0; i < wheels.size() && i < set->TransformList->size(); ++i) {
-        engine::Transform* rim = (*set->TransformList)[i].get();
-        if (!rim) continue;
+    FitRims(*set, wheels, *front, *rear);
+    spawnManager.currentFrontLinePool = set;
+}
+
+void SpawnCustomizeHelper::FitRims(const CustomizationRimPool& set, const std::vector<engine::Transform*>& wheels,
+                                   float frontDiameter, float rearDiameter) {
+    if (!set.TransformList) return;
+    for (std::size_t i = 0; i < wheels.size() && i < set.TransformList->size(); ++i) {
+        engine::Transform* rim = (*set.TransformList)[i].get();
+        if (!rim || !wheels[i]) continue;
         rim->SetPositionAndRotation(wheels[i]->position(), wheels[i]->rotation());
         rim->SetParent(wheels[i], true);
-        const float d = i < 2 ? *front : *rear;
+        const float d = i < 2 ? frontDiameter : rearDiameter;
         rim->setLocalScale(Vector3{d, d, d});
         // The right-hand rims, and every second extra rear one, face the other way.
         rim->setLocalEulerAngles(Vector3{0, i % 2 == 0 ? 0.f : 180.f, 0});
     }
-    spawnManager.currentFrontLinePool = set;
 }
 
 Task<> SpawnCustomizeHelper::ShowAccessory(std::shared_ptr<TruckPool> tp, std::string itemId, const char* slot,

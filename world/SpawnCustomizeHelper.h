@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Task.h"
@@ -30,6 +31,7 @@ class SpawnHelper;
 class SpawnManager;
 class TruckProperties;
 struct CustomizationAccessoryPool;
+struct CustomizationRimPool;
 struct TruckPool;
 
 // Puts customisation parts on a shown truck, slot by slot: the paint and colour slots change the truck's
@@ -92,6 +94,10 @@ public:
 
     // One rim of the set on every wheel, extra rear wheels included; the set becomes the current front line.
     engine::Task<> ShowFrontLine(std::shared_ptr<TruckPool> tp, std::string itemId, std::string color);
+    // Rim i onto wheel i (front-left, front-right, rear-left, rear-right, then extra rear wheels), scaled to
+    // the wheel's diameter, the right-hand ones turned about the vertical axis.
+    static void FitRims(const CustomizationRimPool& set, const std::vector<engine::Transform*>& wheels,
+                        float frontDiameter, float rearDiameter);
     engine::Task<> ShowAccessoryConsole(std::shared_ptr<TruckPool> tp, std::string itemId);
     engine::Task<> ShowAccessoryWindow(std::shared_ptr<TruckPool> tp, std::string itemId);
     engine::Task<> ShowAccessoryLeftWindow(std::shared_ptr<TruckPool> tp, std::string itemId);

@@ -33,13 +33,15 @@ namespace M = MAVO3::Server::Domain::Models;
 
 namespace {
 
+using TorvenNet_::Management::General::NetworkManager;
+
 bool Online() {
-    using TorvenNet_::Management::General::NetworkManager;
     return NetworkManager::Exists() && NetworkManager::Instance()->IsConnected;
 }
 
-// The owned truck the profile has selected, or none (logged: the drive would start without a truck).
-SpawnCustomizeHelper::OwnedTruck SelectedOwnedTruck() {
+}  // namespace
+
+SpawnCustomizeHelper::OwnedTruck SpawnGameplayHelper::SelectedOwnedTruck() {
     PlayFabManager* backend = PlayFabManager::Instance.get();
     const auto& general = backend ? backend->pfProfile.profileGeneral : nullptr;
     const std::string selected = general ? general->SelectedTruckInstanceId.value_or("") : std::string();
@@ -53,8 +55,6 @@ SpawnCustomizeHelper::OwnedTruck SelectedOwnedTruck() {
                        " is not in the inventory; the drive has no truck");
     return nullptr;
 }
-
-}  // namespace
 
 // The manager owns this helper: while the manager is there after an await, so is the helper.
 engine::Task<> SpawnGameplayHelper::InstantiateGameplayCarCallAsync() {
@@ -77,8 +77,7 @@ engine::Task<> SpawnGameplayHelper::InstantiateGameplayCarCallAsync() {
         game->AssignCalipers(record->RCC);
         game->EnableRimLOD(false, record->RCC);
     }
-    // Online, the network spawner brings every player's character.
-    if (!Online()) co_await ShowGameCharacter();
+    co_await ShowGameCharacter();
 }
 
 // The player's walker waits, inactive, where the truck starts; it comes out when the player gets out.
@@ -95,15 +94,22 @@ engine::Task<> SpawnGameplayHelper::ShowGameCharacter() {
         engine::Log::Error("ShowGameCharacter: no character or no car spawn point; the player cannot get out");
         co_return;
     }
-    const engine::Transform& point = *ui->carSpawnPoint;
+    // In a room the walker waits at the player's own starting place, where the player's truck stands.
+    using TorvenNet_::Management::Spawning::NetworkSpawnManager;
+    const bool inRoom = Online() && NetworkSpawnManager::Instance;
+    const NetworkSpawnManager::Pose point =
+        inRoom ? NetworkSpawnManager::SpawnPointOf(NetworkManager::Instance()->LocalRuntimePlayer.ActorNumber)
+               : NetworkSpawnManager::Pose{ui->carSpawnPoint->position(), ui->carSpawnPoint->rotation()};
     std::shared_ptr<CharacterPool> character;
     try {
-        character = co_await spawnHelper.ShowCharacter(characterId, point.position(), point.rotation(), false);
+        character = co_await spawnHelper.ShowCharacter(characterId, point.position, point.rotation, false);
     } catch (const SpawnFailure& failure) {
         engine::Log::Error(std::string("ShowGameCharacter: ") + failure.what());
     }
     if (!manager || !character || !character->CP) co_return;
     spawnManager.currentCharacterPool = character;
+    // Networked first: online, the walker's manager takes the local player's networked character.
+    if (inRoom && Online() && NetworkSpawnManager::Instance) NetworkSpawnManager::Instance->SetUpLocalGameCharacter();
     Events::Spawn::GameCharacterSpawnedDesperaced.Call(*character);
 }
 

@@ -5,8 +5,9 @@
 #include "engine/Task.h"
 
 namespace MAVO3::Server::Domain::Models {
+struct InventoryTruck;
 struct ProfileGame;
-}
+}  // namespace MAVO3::Server::Domain::Models
 
 namespace Jov {
 
@@ -31,6 +32,8 @@ public:
     engine::Task<std::shared_ptr<TruckPool>> InstantiateGameplayCar();
     // The delivery drop point: the point it would announce never exists, so nothing is placed or raised.
     void ShowGameplayDrop(MAVO3::Server::Domain::Models::ProfileGame&) { ++dropRequests; }
+    // The owned truck the profile has selected, or none (logged: the drive would start without a truck).
+    static std::shared_ptr<const MAVO3::Server::Domain::Models::InventoryTruck> SelectedOwnedTruck();
 
     SpawnManager& spawnManager;
     SpawnHelper& spawnHelper;
@@ -39,7 +42,8 @@ public:
 
 private:
     engine::Task<> InstantiateGameplayCarCallAsync();
-    // The profile's character at the car spawn point, inactive, as the spawner's current character.
+    // The profile's character where the truck starts (in a room, at the player's online spawn point), inactive,
+    // as the spawner's current character.
     engine::Task<> ShowGameCharacter();
 };
 

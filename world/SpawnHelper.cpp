@@ -22,6 +22,7 @@
 #include "truck/LightsController.h"
 #include "truck/RimKeeper.h"
 #include "truck/TruckMidPolyProperties.h"
+#include "world/CabParts.h"
 #include "world/JovSceneManager.h"
 #include "world/SpawnFailure.h"
 #include "world/SpawnManager.h"
@@ -90,7 +91,7 @@ void SpawnHelper::Clear() {
 // ---- trucks ----
 
 Task<std::shared_ptr<TruckPool>> SpawnHelper::ShowTruck(std::string itemId, Vector3 position, Quaternion rotation,
-                                                        bool resetTransform) {
+                                                        bool resetTransform, bool interiorOptional) {
     const Ref<SpawnManager> manager(&spawnManager);
     std::shared_ptr<TruckPool> record;
     if (ShowroomActive()) {
@@ -106,11 +107,14 @@ Task<std::shared_ptr<TruckPool>> SpawnHelper::ShowTruck(std::string itemId, Vect
         // Both templates first: a truck that cannot be built must not cost the player the one standing there.
         const Ref<engine::Template> body = LoadTemplate(kTruckFolder + itemId);
         const Ref<engine::Template> interior = LoadTemplate(kInteriorFolder + itemId + kInteriorSuffix);
-        if (!body || !interior) {
+        if (!body || (!interior && !interiorOptional)) {
             const std::string missing = !body ? kTruckFolder + itemId : kInteriorFolder + itemId + kInteriorSuffix;
             engine::Log::Error("ShowTruck: no template at '" + missing + "'; the truck shown stays");
             throw SpawnFailure("ShowTruck: no template at '" + missing + "'");
         }
+        if (!interior)
+            engine::Log::Error(std::string("ShowTruck: no template at '") + kInteriorFolder + itemId + kInteriorSuffix +
+                               "'; the truck goes without its interior");
         HideTruckPool();
         if (!ShowroomActive()) {
             if (spawnManager.currentTruckPool->RCC)
@@ -152,8 +156,10 @@ std::shared_ptr<TruckPool> SpawnHelper::BuildTruck(const std::string& itemId, co
     if (auto* rigidbody = truck.Get<engine::Rigidbody>()) rigidbody->kinematic = true;
     truck.transform().setEulerAngles(Vector3{0, truck.transform().eulerAngles().y, 0});
 
-    GameObject& cab = Instantiate(interior, kInteriorFolder + itemId + kInteriorSuffix, position, rotation, nullptr);
-    if (auto* mid = cab.Get<TruckMidPolyProperties>()) {
+    GameObject* cab =
+        interior ? &Instantiate(interior, kInteriorFolder + itemId + kInteriorSuffix, position, rotation, nullptr)
+                 : nullptr;
+    if (auto* mid = cab ? cab->Get<TruckMidPolyProperties>() : nullptr) {
         mid->bodyKit = &truck;
         SetMidProperties(truck, *mid);
     }
@@ -163,10 +169,12 @@ std::shared_ptr<TruckPool> SpawnHelper::BuildTruck(const std::string& itemId, co
     CheckPool(truckPoolList);
 
     GameObject* chassis = record->RCC ? record->RCC->chassis.get() : nullptr;
-    if (!chassis) engine::Log::Warning("ShowTruck: " + itemId + " has no chassis; its interior rides on its root");
-    cab.transform().SetParent(chassis ? &chassis->transform() : &truck.transform(), false);
-    cab.transform().setLocalPosition(Vector3::zero());
-    cab.transform().setLocalRotation(Quaternion::identity());
+    if (cab) {
+        if (!chassis) engine::Log::Warning("ShowTruck: " + itemId + " has no chassis; its interior rides on its root");
+        cab->transform().SetParent(chassis ? &chassis->transform() : &truck.transform(), false);
+        cab->transform().setLocalPosition(Vector3::zero());
+        cab->transform().setLocalRotation(Quaternion::identity());
+    }
 
     SetShader(*record);
     truck.SetActive(true);
@@ -212,48 +220,7 @@ void SpawnHelper::SetCarMaterials(TruckPool& tp) {
 void SpawnHelper::SetShader(TruckPool&) {}
 
 void SpawnHelper::SetMidProperties(GameObject& truck, TruckMidPolyProperties& interior) {
-    TruckProperties* to = truck.Get<TruckProperties>();
-    if (to) {
-        const auto copyIfSet = [](auto& target, const auto& source) {
-            if (source) target = source;
-        };
-        copyIfSet(to->bodyMaterial, interior.bodyMaterial);
-        copyIfSet(to->highIntSteeringWheel, interior.highIntSteeringWheel);
-        copyIfSet(to->lowIntSteeringWheel, interior.lowIntSteeringWheel);
-        copyIfSet(to->lowInterior, interior.lowInterior);
-        copyIfSet(to->highInterior, interior.highInterior);
-        copyIfSet(to->speedArrow, interior.speedArrow);
-        copyIfSet(to->rpmArrow, interior.rpmArrow);
-        copyIfSet(to->MainBody, interior.MainBody);
-        copyIfSet(to->LWindow, interior.LWindow);
-        copyIfSet(to->RWindow, interior.RWindow);
-        copyIfSet(to->SunWisor, interior.SunWisor);
-        copyIfSet(to->frontRainWindow, interior.frontRainWindow);
-        copyIfSet(to->leftRainWindow, interior.leftRainWindow);
-        copyIfSet(to->rightRainWindow, interior.rightRainWindow);
-        copyIfSet(to->insideRGBLight, interior.insideRGBLight);
-        copyIfSet(to->brakeIndicator, interior.brakeIndicator);
-        copyIfSet(to->dippedBeamIndicator, interior.dippedBeamIndicator);
-        copyIfSet(to->engineWarningIndicator, interior.engineWarningIndicator);
-        copyIfSet(to->fuelIndicator, interior.fuelIndicator);
-        copyIfSet(to->hazardIndicator, interior.hazardIndicator);
-        copyIfSet(to->highBeamIndicator, interior.highBeamIndicator);
-        copyIfSet(to->wiperIndicator, interior.wiperIndicator);
-        copyIfSet(to->leftSignalIndicator, interior.leftSignalIndicator);
-        copyIfSet(to->rightSignalIndicator, interior.rightSignalIndicator);
-        copyIfSet(to->neon, interior.neon);
-        copyIfSet(to->tempCarLOD, interior.tempCarLOD);
-        copyIfSet(to->cameraPosition, interior.cameraPosition);
-        copyIfSet(to->dirtTexture, interior.dirtTexture);
-        copyIfSet(to->bugWindow, interior.bugWindow);
-        to->started = interior.started;
-        const auto copyIfAny = [](auto& target, const auto& source) {
-            if (!source.empty()) target = source;
-        };
-        copyIfAny(to->wipers, interior.wipers);
-        copyIfAny(to->wipersAnimatedPoint, interior.wipersAnimatedPoint);
-        copyIfAny(to->wiperWater, interior.wiperWater);
-    }
+    if (TruckProperties* to = truck.Get<TruckProperties>()) CopyCabParts(*to, interior);
     // The steering wheel the driver turns is the cab's, also when the cab has none.
     if (auto* controller = truck.Get<VehicleController>()) controller->SteeringWheel = interior.steeringWheel;
 }

@@ -91,9 +91,11 @@ public:
 
     // The truck of `itemId` at the pose. Outside the showroom the truck shown before goes; in the showroom a
     // pooled truck of that id is shown again 100 ms later. The templates are looked up first: when one is
-    // missing the task fails and the truck shown stays where it is.
+    // missing the task fails and the truck shown stays where it is; with `interiorOptional` a missing interior
+    // is logged and the truck goes without one.
     engine::Task<std::shared_ptr<TruckPool>> ShowTruck(std::string itemId, engine::Vector3 position,
-                                                       engine::Quaternion rotation, bool resetTransform);
+                                                       engine::Quaternion rotation, bool resetTransform,
+                                                       bool interiorOptional = false);
     // The character at the pose, always a new one: the one shown before goes. `active` false leaves it
     // inactive, as the game scene's walker waits in the truck.
     engine::Task<std::shared_ptr<CharacterPool>> ShowCharacter(std::string itemId, engine::Vector3 position,

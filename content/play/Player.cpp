@@ -52,6 +52,7 @@
 #include "content/play/PauseReadout.h"
 #include "content/play/ProfilePageReadout.h"
 #include "content/play/RemotePlayersReadout.h"
+#include "content/play/RemoteSpawnReadout.h"
 #include "content/play/ScoreReadout.h"
 #include "content/play/SettingsReadout.h"
 #include "content/play/ShownTruckReadout.h"
@@ -531,6 +532,7 @@ Player::Player(std::ostream& out, StepFn step, Options options)
                  own(std::make_unique<OnlineReadout>()),
                  own(std::make_unique<LobbyReadout>()),
                  own(std::make_unique<RemotePlayersReadout>()),
+                 own(std::make_unique<RemoteSpawnReadout>()),
                  traffic,
                  own(std::make_unique<HitchhikerReadout>()),
                  shop,

@@ -50,6 +50,7 @@
 #include "ui/gameplay/UIManagerGamePlay.h"
 #include "world/CityInsideSceneLoader.h"
 #include "world/DistanceDisableObject.h"
+#include "multiplayer/MultiplayerSpawnPointHolder.h"
 #include "world/EnableDisableTunnel.h"
 #include "world/JovSceneManager.h"
 #include "world/MapLoadingManager.h"
@@ -235,6 +236,22 @@ void BuildGround(engine::Scene& scene) {
     if (Jov::GameManager::Instance) dirt->material = Jov::GameManager::Instance->dirtRoadMaterial;
 }
 
+// The online room's starting places: eight side by side across the asphalt, the first where a lone drive
+// starts, the others alternating right and left of it, all facing up the road.
+void BuildOnlineSpawnPoints(engine::Scene& scene) {
+    GameObject* root = scene.CreateRoot("MultiplayerSpawnPointHolder");
+    auto* holder = root->Add<TorvenNet_::MultiplayerSpawnPointHolder>();
+    constexpr int kPoints = 8;
+    constexpr float kSpacing = 6;
+    for (int i = 0; i < kPoints; ++i) {
+        const float side = i % 2 == 0 ? 1.f : -1.f;
+        GameObject::Create("SpawnPoint" + std::to_string(i), root)
+            ->transform()
+            .setPosition({side * kSpacing * static_cast<float>((i + 1) / 2), 0, 0});
+    }
+    holder->OnValidate();
+}
+
 // The driving screen's own input: the look-around area over the whole screen and, above it, the on-screen
 // steering wheel of the steering-wheel control type, whose layout the driving screen shows for that type.
 GameObject* BuildDrivingInput(GameObject* canvas) {
@@ -276,6 +293,7 @@ void BuildGameScene(engine::Scene& scene) {
     GameObject* spawnPoint = scene.CreateRoot("CarSpawnPoint");
     spawnPoint->transform().setPosition({0, 0, 0});
     ui->carSpawnPoint = &spawnPoint->transform();
+    BuildOnlineSpawnPoints(scene);
     GameObject* mapLoading = GameObject::Create("MapLoadingParent", canvas);
     mapLoading->Add<engine::PanelGroup>();
     mapLoading->SetActive(false);

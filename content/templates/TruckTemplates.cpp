@@ -25,6 +25,8 @@
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/rendering/Projector.h"
 #include "engine/resources/BuiltIn.h"
+#include "engine/ui/Text.h"
+#include "multiplayer/CarNameCanvasController.h"
 #include "platform/backend/service/seed/SeedContent.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "truck/CarCollision.h"
@@ -172,6 +174,12 @@ GameObject* BuildTruck(const std::string& id) {
     properties->accConsolePoint = &Child("AccessoryConsole", chassis, {0, 2.1f, 3.1f})->transform();
     properties->barBullPoint = &Child("BullBarPoint", chassis, {0, 1, 3.9f})->transform();
     properties->jointTrailer = &Child("TrailerJointPoint", root, {0, 1.3f, -2.5f})->transform();
+    // The driver's name above the cab, off until an online room names another player's driver.
+    GameObject* nameTag = Child("NameTag", root, {0, 4.5f, 1});
+    auto* tag = nameTag->Add<TorvenNet_::Components::Custom::CarNameCanvasController>();
+    tag->playerNameText = Child("PlayerName", nameTag)->Add<engine::Text>();
+    properties->carNameCanvasController = tag;
+    nameTag->SetActive(false);
     // The passenger door on the right: where a hitchhiker walks to, how the door swings open, the seat and the
     // seated pose's targets.
     properties->rightDoorMainParent = Child("RightDoor", chassis, {1.3f, 2.2f, 2.6f});

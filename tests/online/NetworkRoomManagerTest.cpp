@@ -484,7 +484,8 @@ TEST_F(NetworkRoomManagerTest, StrayRecordsStartsAndAnnouncementsNeverReachTheRo
     ASSERT_NE(guest, nullptr);
     EXPECT_EQ(guest->TruckInstanceId, "truck-later");
     EXPECT_EQ(guest->ActorNumber, 3);
-    EXPECT_EQ(Room().RuntimePlayers.size(), 2u);
+    EXPECT_EQ(Room().RuntimePlayers.size(), 1u) << "the spawner's request takes the local player out";
+    EXPECT_EQ(PlayerOf(LocalId()), nullptr);
     std::vector<RuntimePlayer> empty;
     Jov::Events::PlayFab::OnOnlinePlayer.Call(empty);
     EXPECT_EQ(heard.Count("ShowGameplayMultiplayerTruckCharacter"), 2) << "also for an empty answer";

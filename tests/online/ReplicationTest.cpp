@@ -2,6 +2,8 @@
 // peer in a started room. The copies are linked here as the spawner would link them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "core/events/groups/UIMenu.h"
 #include "core/managers/GameManager.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -96,6 +99,11 @@ protected:
             60 * 20));
         StepSeconds(0.5);
         ASSERT_TRUE(Jov::GameManager::Instance->onlineMode);
+        // The spawner builds Blake's truck and character from his record; these cases build their own copies,
+        // so the spawner's go.
+        ASSERT_TRUE(StepUntil([&] { return Blake().CarIdentity && Blake().CharacterIdentity; }, 60 * 20));
+        engine::World::DestroyNow(&Blake().CarIdentity->gameObject());
+        engine::World::DestroyNow(&Blake().CharacterIdentity->gameObject());
         log().Clear();
     }
 
@@ -236,7 +244,11 @@ TEST_F(ReplicationTest, TheLocalTruckSendsEveryStepUnderItsRealIdAndSavesBandwid
     NetworkTransform* truck = Shared("LocalTruck", true, Types::EntityDataType::Car, {5, 0, 5});
     truck->BandwidthSaving = true;
     std::vector<double> sentAt;
-    Listen(ClientEventHandler::OnSendTransformData, [&](NetworkIdentity*) { sentAt.push_back(Steps()); });
+    // The game's own truck sends beside this one.
+    const NetworkIdentity* identity = truck->gameObject().Get<NetworkIdentity>();
+    Listen(ClientEventHandler::OnSendTransformData, [&, identity](NetworkIdentity* sent) {
+        if (sent == identity) sentAt.push_back(Steps());
+    });
     truck->Initialize(nullptr);
     ASSERT_EQ(sentAt.size(), 1u) << "the first state leaves at once";
     EXPECT_FALSE(truck->BandwidthSaving);
@@ -252,7 +264,8 @@ TEST_F(ReplicationTest, TheLocalTruckSendsEveryStepUnderItsRealIdAndSavesBandwid
     EXPECT_EQ(received.back()->ConnectionId, LocalId());
     EXPECT_EQ(received.back()->RoomId, RoomId());
     EXPECT_EQ(received.back()->EntityDataType, Types::EntityDataType::Car);
-    EXPECT_FLOAT_EQ(received.back()->TransformData.Position.X, 5);
+    EXPECT_TRUE(std::any_of(received.begin(), received.end(),
+                            [](const auto& state) { return state->TransformData.Position.X == 5; }));
 
     // After a second of real time the template's saving applies: a truck standing still sends nothing, and a
     // move past the threshold goes at the next step.
@@ -262,7 +275,8 @@ TEST_F(ReplicationTest, TheLocalTruckSendsEveryStepUnderItsRealIdAndSavesBandwid
     StepSeconds(0.5);
     EXPECT_EQ(sentAt.size(), quiet);
     truck->transform().setPosition({5.2f, 0, 5});
-    Step();
+    // The next physics step: a frame is shorter than a step, so it may come a frame later.
+    EXPECT_TRUE(StepUntil([&] { return sentAt.size() > quiet; }, 2));
     EXPECT_EQ(sentAt.size(), quiet + 1);
 }
 
@@ -402,10 +416,16 @@ TEST_F(ReplicationTest, StrayUnknownNonFiniteAndForeignStatesChangeNothing) {
     EXPECT_EQ(log().Count("NetworkPlayer not found! ConnectionId: 999 | RoomId: " + std::to_string(RoomId())), 1);
 
     // A send raised for another player's object sends nothing.
-    const std::size_t before = ReceivedBy<Types::NetworkEntityData>(*blake).size();
+    // (The game's own truck sends all the while, under the game's id.)
+    const auto foreign = [&] {
+        const auto states = ReceivedBy<Types::NetworkEntityData>(*blake);
+        return std::count_if(states.begin(), states.end(),
+                             [&](const auto& state) { return state->ConnectionId != LocalId(); });
+    };
+    const auto before = foreign();
     ClientEventHandler::OnSendTransformData.Call(truck->gameObject().Get<NetworkIdentity>());
     StepSeconds(0.2);
-    EXPECT_EQ(ReceivedBy<Types::NetworkEntityData>(*blake).size(), before);
+    EXPECT_EQ(foreign(), before);
 
     // Non-finite states are dropped with one line for the connection; the copy keeps its pose.
     const float nan = std::numeric_limits<float>::quiet_NaN();

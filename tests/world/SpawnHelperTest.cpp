@@ -130,6 +130,26 @@ TEST_F(SpawnHelperTest, AMissingTruckTemplateFailsTheTaskAndLeavesTheShownTruckI
     EXPECT_TRUE(log().Contains("ShowTruck: no template at '_CAR/no_such_truck'"));
 }
 
+// The online drive asks for a truck that may go without its cab: a missing interior is logged and the truck
+// stands, where the offline drive would keep the one shown.
+TEST_F(SpawnHelperTest, AnOptionalInteriorThatIsMissingLeavesTheTruckWithoutOne) {
+    engine::BuiltIn::RegisterTemplate(SpawnHelper::kTruckFolder + std::string("truck_bare"), [this] {
+        Jov::VehicleController* car = MakeTruck("truck_bare", {});
+        car->gameObject().SetActive(false);
+        return &car->gameObject();
+    });
+    auto task = worker->ShowTruck("truck_bare", Vector3{3, 0, 0}, Quaternion::identity(), true, true);
+    ASSERT_TRUE(task.IsDone());
+    ASSERT_FALSE(task.Failed());
+    const auto truck = task.Resume();
+    ASSERT_TRUE(truck && truck->RCC);
+    EXPECT_EQ(truck->RCC->transform().position(), (Vector3{3, 0, 0}));
+    EXPECT_EQ(truck->RCC->gameObject().FindBelow<Jov::TruckMidPolyProperties>(true), nullptr);
+    EXPECT_TRUE(log().Contains("ShowTruck: no template at '_CAR/Interiors/truck_bare_mid'; the truck goes without its interior"));
+    EXPECT_TRUE(worker->ShowTruck("truck_bare", Vector3{}, Quaternion::identity(), true).Failed())
+        << "without the option the interior is needed";
+}
+
 class SpawnHelperPaintZoneTest : public SpawnHelperTest, public testing::WithParamInterface<bool> {};
 
 // The paint zones are the renderers' materials by name, a renderer's own copy included; the occlusion map of the
