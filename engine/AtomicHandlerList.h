@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -12,9 +13,13 @@
 
 namespace engine {
 
-// A list of handlers that any thread may add to and remove from without a lock: the list is an immutable
-// snapshot, and each change builds the next snapshot from the current one and swaps it in by compare-and-swap,
-// starting again when another thread changed the list in between, so no change is lost.
+// A list of handlers that any thread may add to and remove from: the list is an immutable snapshot, and each
+// change builds the next snapshot from the current one and swaps it in only if the list is still the one it
+// started from, starting again when another thread changed the list in between, so no change is lost. The
+// snapshot pointer itself is guarded by a lock held only to copy or swap it (never while a change builds its
+// list, a raise calls its handlers or an old list is destroyed), so a raise costs one atomic exchange where
+// an atomic shared pointer's load costs two read-modify-writes; a list without handlers is told by a plain
+// load and costs none.
 //
 // Raising walks one snapshot and calls the handlers in the order they were added; a handler added or removed
 // during a raise applies from the next raise. A handler bound to an engine object that has been destroyed is
@@ -58,14 +63,22 @@ public:
     }
 
     // The handlers as they are now; null when there are none.
-    std::shared_ptr<const List> Snapshot() const { return list_.load(std::memory_order_acquire); }
+    std::shared_ptr<const List> Snapshot() const {
+        const Guard guard(busy_);
+        return list_;
+    }
     std::size_t Count() const {
         const auto list = Snapshot();
         return list ? list->size() : 0;
     }
     bool Empty() const { return !Snapshot(); }
 
-    void Call(Args... args) const {
+    // Each handler gets its own copy of the arguments, as its delegate takes them.
+    void Call(const Args&... args) const {
+        // Many lists are raised far more often than they have handlers (a component's own event, raised on
+        // every step with nobody listening). A raise that races a change on another thread may see the list
+        // before or after it, as it may when it takes the snapshot.
+        if (!nonEmpty_.load(std::memory_order_acquire)) return;
         const std::shared_ptr<const List> list = Snapshot();
         if (!list) return;
         for (const Handler& handler : *list) {
@@ -81,19 +94,44 @@ private:
         return marker;
     }
 
+    // Holds the lock for its scope. The sections it guards copy or swap one pointer, so waiting is spinning.
+    class Guard {
+    public:
+        explicit Guard(std::atomic<bool>& busy) : busy_(busy) {
+            while (busy_.exchange(true, std::memory_order_acquire))
+                while (busy_.load(std::memory_order_relaxed)) std::this_thread::yield();
+        }
+        ~Guard() { busy_.store(false, std::memory_order_release); }
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+
+    private:
+        std::atomic<bool>& busy_;
+    };
+
     template <class Change>
     void Replace(Change change) {
-        std::shared_ptr<const List> current = list_.load(std::memory_order_acquire);
+        std::shared_ptr<const List> current = Snapshot();
         for (;;) {
             std::shared_ptr<const List> next = change(current.get());
             if (next == Unchanged()) return;
-            if (list_.compare_exchange_weak(current, std::move(next), std::memory_order_acq_rel,
-                                            std::memory_order_acquire))
+            // Lists let go here are destroyed after the lock is (their handlers' closures may run any code):
+            // the list left behind goes with `next`, a list seen before with `seen`.
+            const std::shared_ptr<const List> seen = std::move(current);
+            const Guard guard(busy_);
+            if (list_ == seen) {
+                list_.swap(next);
+                nonEmpty_.store(list_ != nullptr, std::memory_order_release);
                 return;
+            }
+            current = list_;
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> list_;
+    std::shared_ptr<const List> list_;
+    mutable std::atomic<bool> busy_{false};
+    // Whether list_ holds a list, written with it under the lock and read by a raise without it.
+    std::atomic<bool> nonEmpty_{false};
 };
 
 }  // namespace engine

@@ -311,14 +311,17 @@ bool Finite(const Data::DataTypes::TransformData& state) {
 
 // Called for every state of every remote object, fifty times a second each: no log, no queue, no allocation.
 void NetworkRoomManager::OnNetworkEntityReceivedEvent(std::shared_ptr<Data::DataTypes::NetworkEntityData> state) {
-    if (!Connected() || !state || !InRoom() || state->RoomId != CurrentRoomData->RoomId) return;
+    if (!NetworkManager::Exists()) return;
+    // Looked up once: the manager's lookup is a call, and this runs thirty-one times a step in a full room.
+    const NetworkManager& network = Network();
+    if (!network.IsConnected || !state || !InRoom() || state->RoomId != CurrentRoomData->RoomId) return;
     if (!Finite(state->TransformData)) {
         if (_nonFiniteLogged.insert(state->ConnectionId).second)
             TransportLog::Warning("NetworkEntityData with a non-finite position or rotation dropped! ConnectionId: " +
                                   std::to_string(state->ConnectionId));
         return;
     }
-    const auto& players = Network().NetworkPlayers;
+    const auto& players = network.NetworkPlayers;
     if (const auto found = players.find(state->ConnectionId); found != players.end() && found->second) {
         found->second->UpdateData(*state);
         return;

@@ -236,7 +236,7 @@ Vector3 Quaternion::eulerAngles() const {
     return {WrapDegrees(ax * kRad2Deg), WrapDegrees(ay * kRad2Deg), WrapDegrees(az * kRad2Deg)};
 }
 
-Quaternion Quaternion::Normalized() const {
+Quaternion Quaternion::NormalizedFar() const {
     DQuat q = DQuat::From(*this);
     if (!q.Normalize()) return identity();
     return q.ToFloat();

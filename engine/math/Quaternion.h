@@ -58,12 +58,26 @@ struct Quaternion {
     // -90..90, so a rotation past the vertical reads back with y and z turned half way round.
     Vector3 eulerAngles() const;
     // Unit quaternion; identity when the norm is (nearly) zero.
-    Quaternion Normalized() const;
+    Quaternion Normalized() const {
+        // Most rotations written to a transform are unit already (a product, an interpolation, a received
+        // pose). Within 2^-25 of a unit squared norm the division moves every component by less than a
+        // quarter of its float spacing, so the rounded result is the input itself: it is returned without the
+        // square root and the divisions, bit for bit what they would give. Inline, as every rotation a
+        // transform takes passes here.
+        const double squared = static_cast<double>(x) * x + static_cast<double>(y) * y +
+                               static_cast<double>(z) * z + static_cast<double>(w) * w;
+        if (std::fabs(squared - 1.0) < 0x1p-25) return *this;
+        return NormalizedFar();
+    }
     void Normalize() { *this = Normalized(); }
     float Magnitude() const;
     // The rotation as angle (degrees, 0..180, the short way) about a unit axis. The identity gives 0 about
     // (1, 0, 0).
     void ToAngleAxis(float& degrees, Vector3& axis) const;
+
+private:
+    // Normalized for a quaternion not (nearly) unit: in double precision, rounded once.
+    Quaternion NormalizedFar() const;
 };
 
 // Hamilton product: (a * b) * v == a * (b * v).

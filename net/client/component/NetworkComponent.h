@@ -1,11 +1,10 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "net/client/component/NetworkIdentity.h"
 #include "net/client/component/UpdateType.h"
+#include "net/client/core/RingQueue.h"
 
 namespace engine {
 class Transform;
@@ -22,7 +21,7 @@ public:
     bool BandwidthSaving = false;
     bool IsInitialized = false;
     float SendInterval = 0;
-    std::deque<T> DataQueue;
+    Core::RingQueue<T> DataQueue;
     UpdateType SyncUpdateType = UpdateType::PhysicsStep;
 
     virtual void Initialize(engine::Transform* targetTransform) = 0;

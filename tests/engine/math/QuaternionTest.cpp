@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 #include "engine/math/Quaternion.h"
 
@@ -201,6 +203,43 @@ TEST(Quaternion, ProductsAndInverse) {
     // q and -q are the same rotation.
     EXPECT_EQ(a, (Quaternion{-a.x, -a.y, -a.z, -a.w}));
     EXPECT_FALSE(a == b);
+}
+
+// Normalising skips the division for a quaternion that is (nearly) unit already; the result must stay bit for
+// bit the double-precision division rounded once, for rotations near unit (where the skip is taken, binade
+// edges included) and far from it.
+TEST(Quaternion, NormalizedIsTheRoundedDivisionBitForBit) {
+    const auto divided = [](Quaternion q) {
+        const double x = q.x, y = q.y, z = q.z, w = q.w;
+        const double n = std::sqrt(x * x + y * y + z * z + w * w);
+        if (!(n > 1e-12)) return Quaternion::identity();
+        return Quaternion{static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n),
+                          static_cast<float>(w / n)};
+    };
+    const auto expectSame = [&](Quaternion q) {
+        const Quaternion actual = q.Normalized();
+        const Quaternion expected = divided(q);
+        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << q << " gave " << actual << ", not " << expected;
+    };
+    std::mt19937 random(109);
+    std::uniform_real_distribution<float> angle(-360.0f, 360.0f);
+    std::uniform_int_distribution<int> ulps(-3, 3);
+    for (int i = 0; i < 20000; ++i) {
+        Quaternion q = Quaternion::Euler(angle(random), angle(random), angle(random));
+        // A few float steps off unit in each component, as rounded products and interpolations are.
+        for (float* c : {&q.x, &q.y, &q.z, &q.w})
+            for (int k = ulps(random); k != 0; k += k > 0 ? -1 : 1)
+                *c = std::nextafter(*c, k > 0 ? 2.0f : -2.0f);
+        expectSame(q);
+        expectSame(Quaternion::Lerp(q, Quaternion::Euler(angle(random), angle(random), 0), 0.2f));
+        expectSame(Quaternion{q.x * 3, q.y * 3, q.z * 3, q.w * 3});
+    }
+    // Components on the edge of their binades, where the float spacing halves.
+    for (const Quaternion q : {Quaternion{0.5f, 0.5f, 0.5f, 0.5f}, Quaternion{0, 0, 0, 1}, Quaternion{0, 0, 0, -1},
+                               Quaternion{-0.0f, 0, 0, 1}, Quaternion{std::nextafter(0.5f, 1.0f), 0.5f, 0.5f, 0.5f},
+                               Quaternion{std::nextafter(0.5f, 0.0f), 0.5f, 0.5f, 0.5f}, Quaternion{0, 0, 0, 0},
+                               Quaternion{0, 0, 1e-30f, 0}, Quaternion{0, 0, 0, std::nextafter(1.0f, 2.0f)}})
+        expectSame(q);
 }
 
 }  // namespace
