@@ -72,9 +72,13 @@ public:
         return list ? list->size() : 0;
     }
     bool Empty() const { return !Snapshot(); }
+    // Whether there may be handlers, told without the lock: for a raiser that prepares its arguments only for
+    // handlers. A change racing on another thread may or may not be seen, as a raise may or may not see it.
+    bool MayHaveHandlers() const { return nonEmpty_.load(std::memory_order_acquire); }
 
-    // Each handler gets its own copy of the arguments, as its delegate takes them.
-    void Call(const Args&... args) const {
+    // A handler that takes an argument by value gets its own copy of it; one that takes a reference sees the
+    // caller's.
+    void Call(Passed<Args>... args) const {
         // Many lists are raised far more often than they have handlers (a component's own event, raised on
         // every step with nobody listening). A raise that races a change on another thread may see the list
         // before or after it, as it may when it takes the snapshot.

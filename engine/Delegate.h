@@ -34,6 +34,11 @@ struct MemberClass<R (C::*)(P...) const> {
 };
 }  // namespace detail
 
+// How a call or a raise hands an argument on: a value of class type by const reference (a handler that takes
+// its own copy makes it, one that takes a reference makes none), scalars by value, references as they are.
+template <class A>
+using Passed = std::conditional_t<std::is_reference_v<A> || std::is_scalar_v<A>, A, const A&>;
+
 // A callable with an identity, so that handler lists can remove "the same handler" built anew:
 // - bound to a receiver's method: equal to any delegate bound to the same method of the same receiver;
 // - a free function: equal to itself;
@@ -42,7 +47,9 @@ struct MemberClass<R (C::*)(P...) const> {
 //
 // A call is one indirect call to what is bound: the method from the receiver and method pointer held here, or
 // the closure, held in place when it is small (each copy of the delegate holds a copy of it). Events raise
-// their handlers on the game's hot paths, so no call goes through a second layer of type erasure.
+// their handlers on the game's hot paths, so no call goes through a second layer of type erasure, and an
+// argument of class type is handed on by reference down to what is bound (a handler taking a shared pointer by
+// reference costs no count up and down).
 template <class... Args>
 class Delegate {
 public:
@@ -76,7 +83,7 @@ public:
     // A closure: any other callable. Its identity is fresh.
     template <class F>
         requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
-                 !std::is_function_v<std::remove_reference_t<F>> && std::is_invocable_v<F&, Args...>)
+                 !std::is_function_v<std::remove_reference_t<F>> && std::is_invocable_v<F&, Passed<Args>...>)
     Delegate(F&& callable) : closureId_(detail::NextClosureId()) {
         using Closure = std::decay_t<F>;
         if constexpr (kHeldInPlace<Closure>)
@@ -118,9 +125,9 @@ public:
     }
     ~Delegate() { DropClosure(); }
 
-    void operator()(Args... args) const {
+    void operator()(Passed<Args>... args) const {
         if (!invoke_) throw std::bad_function_call();
-        invoke_(*this, std::forward<Args>(args)...);
+        invoke_(*this, static_cast<Passed<Args>>(args)...);
     }
 
     bool IsEmpty() const { return !invoke_ || (life_ && !life_->alive); }
@@ -189,19 +196,19 @@ private:
     };
 
     template <class Owner, class M>
-    static void CallMethod(const Delegate& bound, Args... args) {
+    static void CallMethod(const Delegate& bound, Passed<Args>... args) {
         M method;
         std::memcpy(&method, bound.method_.data(), sizeof(M));
-        (static_cast<Owner*>(const_cast<void*>(bound.receiver_))->*method)(std::forward<Args>(args)...);
+        (static_cast<Owner*>(const_cast<void*>(bound.receiver_))->*method)(static_cast<Passed<Args>>(args)...);
     }
-    static void CallFunction(const Delegate& bound, Args... args) {
+    static void CallFunction(const Delegate& bound, Passed<Args>... args) {
         void (*function)(Args...);
         std::memcpy(&function, bound.method_.data(), sizeof(function));
-        function(std::forward<Args>(args)...);
+        function(static_cast<Passed<Args>>(args)...);
     }
     template <class F>
-    static void CallClosure(const Delegate& bound, Args... args) {
-        ClosureOf<F>(bound)(std::forward<Args>(args)...);
+    static void CallClosure(const Delegate& bound, Passed<Args>... args) {
+        ClosureOf<F>(bound)(static_cast<Passed<Args>>(args)...);
     }
 
     // Everything but the closure and the life token.
@@ -246,7 +253,7 @@ private:
     }
 
     // What a call runs; none: the delegate is empty.
-    void (*invoke_)(const Delegate&, Args...) = nullptr;
+    void (*invoke_)(const Delegate&, Passed<Args>...) = nullptr;
     alignas(void*) unsigned char place_[kPlaceSize]{};
     void* closure_ = nullptr;
     const Kind* kind_ = nullptr;

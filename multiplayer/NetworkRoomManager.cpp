@@ -1,7 +1,6 @@
 #include "multiplayer/NetworkRoomManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_set>
 #include <utility>
 
@@ -300,17 +299,18 @@ void NetworkRoomManager::SendAnimatorData(std::shared_ptr<Data::Message::Animato
 
 namespace {
 
+// v - v is zero for a finite value and NaN for an infinity or a NaN, and a NaN carries through the sum: one test
+// for the seven values of every received state.
 bool Finite(const Data::DataTypes::TransformData& state) {
-    for (const float value : {state.Position.X, state.Position.Y, state.Position.Z, state.Rotation.X, state.Rotation.Y,
-                              state.Rotation.Z, state.Rotation.W})
-        if (!std::isfinite(value)) return false;
-    return true;
+    const auto& p = state.Position;
+    const auto& r = state.Rotation;
+    return (p.X - p.X) + (p.Y - p.Y) + (p.Z - p.Z) + (r.X - r.X) + (r.Y - r.Y) + (r.Z - r.Z) + (r.W - r.W) == 0.0f;
 }
 
 }  // namespace
 
 // Called for every state of every remote object, fifty times a second each: no log, no queue, no allocation.
-void NetworkRoomManager::OnNetworkEntityReceivedEvent(std::shared_ptr<Data::DataTypes::NetworkEntityData> state) {
+void NetworkRoomManager::OnNetworkEntityReceivedEvent(const std::shared_ptr<Data::DataTypes::NetworkEntityData>& state) {
     if (!NetworkManager::Exists()) return;
     // Looked up once: the manager's lookup is a call, and this runs thirty-one times a step in a full room.
     const NetworkManager& network = Network();

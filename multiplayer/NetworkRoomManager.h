@@ -76,7 +76,7 @@ public:
     // player's.
     void SendTransformData(TorvenNet::Client::Component::NetworkIdentity* identity);
     void SendAnimatorData(std::shared_ptr<TorvenNet::Data::Message::AnimatorData> data);
-    void OnNetworkEntityReceivedEvent(std::shared_ptr<TorvenNet::Data::DataTypes::NetworkEntityData> state);
+    void OnNetworkEntityReceivedEvent(const std::shared_ptr<TorvenNet::Data::DataTypes::NetworkEntityData>& state);
     void OnAnimatorParametersReceived(std::shared_ptr<TorvenNet::Data::Message::AnimatorData> data);
     void EnableCharacterMessageReceived(std::shared_ptr<TorvenNet::Data::Message::EnableCharacterMessage> message);
     void DisableCharacterMessageReceived(std::shared_ptr<TorvenNet::Data::Message::DisableCharacterMessage> message);

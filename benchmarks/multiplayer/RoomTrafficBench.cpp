@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -70,9 +71,9 @@ void BM_RoomStepOf31RemoteTrucks(benchmark::State& state) {
     for (auto _ : state) {
         step ^= 1;
         for (const auto& frame : frames[step]) {
-            const auto decoded = Converter::ConvertToObject(frame);
+            auto decoded = Converter::ConvertToObject(frame);
             TorvenNet::Client::ClientEventHandler::OnNetworkEntityReceived.Call(
-                std::static_pointer_cast<Types::NetworkEntityData>(decoded.Message));
+                std::static_pointer_cast<Types::NetworkEntityData>(std::move(decoded.Message)));
         }
         // The copies' own phase, as the runtime runs it.
         time.inFixedStep = true;

@@ -176,20 +176,6 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return SlerpUnclamped(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t));
 }
 
-Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
-    DQuat p = DQuat::From(a);
-    DQuat q = DQuat::From(b);
-    if (p.x * q.x + p.y * q.y + p.z * q.z + p.w * q.w < 0) q = {-q.x, -q.y, -q.z, -q.w};
-    const double s = 1.0 - t;
-    DQuat r{p.x * s + q.x * t, p.y * s + q.y * t, p.z * s + q.z * t, p.w * s + q.w * t};
-    if (!r.Normalize()) return identity();
-    return r.ToFloat();
-}
-
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-    return LerpUnclamped(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t));
-}
-
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     const float angle = Angle(from, to);
     if (angle == 0.0f) return to;

@@ -36,9 +36,27 @@ struct Quaternion {
     // Spherical interpolation the short way, t clamped to 0..1; the result is normalised.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
-    // Normalised linear interpolation the short way, t clamped to 0..1.
-    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
-    static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
+    // Normalised linear interpolation the short way, t clamped to 0..1; in double precision, rounded once.
+    // Inline: every remote copy eases its rotation with it in every physics step.
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+        return LerpUnclamped(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t));
+    }
+    static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {
+        const double ax = a.x, ay = a.y, az = a.z, aw = a.w;
+        double bx = b.x, by = b.y, bz = b.z, bw = b.w;
+        if (ax * bx + ay * by + az * bz + aw * bw < 0) {
+            bx = -bx;
+            by = -by;
+            bz = -bz;
+            bw = -bw;
+        }
+        const double s = 1.0 - t;
+        const double x = ax * s + bx * t, y = ay * s + by * t, z = az * s + bz * t, w = aw * s + bw * t;
+        const double n = std::sqrt(x * x + y * y + z * z + w * w);
+        if (!(n > 1e-12)) return identity();
+        return {static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n),
+                static_cast<float>(w / n)};
+    }
     // Turns from towards to by at most maxDegrees (to itself once within reach; negative turns away).
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
     // Angle in degrees (0..180) of the rotation between a and b.

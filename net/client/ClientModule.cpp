@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Log.h"
 #include "net/client/ClientEventHandler.h"
@@ -46,10 +47,11 @@ namespace L = Data::Message::Response::Lobby;
 namespace T = Data::DataTypes;
 using TransportLog = platform::transport::Log;
 
-// Raises a hub with the decoder's object, which must be of the hub's type.
+// Raises a hub with the decoder's object, which must be of the hub's type. The frame's object is handed over
+// rather than shared: nothing reads it after the raise.
 template <class Message, class Hub>
-void Raise(Hub& hub, const std::shared_ptr<Data::IConvertable>& decoded) {
-    auto message = std::dynamic_pointer_cast<Message>(decoded);
+void Raise(Hub& hub, std::shared_ptr<Data::IConvertable>&& decoded) {
+    auto message = std::dynamic_pointer_cast<Message>(std::move(decoded));
     if (!message) throw std::logic_error("the decoder gave no message of the expected kind");
     hub.Call(std::move(message));
 }
@@ -120,38 +122,38 @@ void ClientModule::OnData(std::span<const std::uint8_t> segment, Channel) {
 }
 
 void ClientModule::Dispatch(std::span<const std::uint8_t> frame) {
-    const Data::DecodedFrame decoded = Data::Converter::ConvertToObject(frame);
+    Data::DecodedFrame decoded = Data::Converter::ConvertToObject(frame);
     if (!decoded.Ok()) throw std::runtime_error(decoded.Error->Message);
     const std::uint8_t type = *decoded.Type;
-    const auto& message = decoded.Message;
+    auto& message = decoded.Message;
     using H = ClientEventHandler;
     switch (type) {
         case 1: RaiseCopy<M::PingMessage>(H::OnPingReceived, message); return;
         case 2: RaiseCopy<M::PongMessage>(H::OnPongReceived, message); return;
-        case 11: Raise<T::NetworkEntityData>(H::OnNetworkEntityReceived, message); return;
+        case 11: Raise<T::NetworkEntityData>(H::OnNetworkEntityReceived, std::move(message)); return;
         case 16: H::OnGetPlayFabAndDisplayNameResponseReceived.Call(nullptr); return;
-        case 18: Raise<M::SpawnPlayerMessage>(H::OnSpawnPlayerReceived, message); return;
-        case 20: Raise<M::BroadcastMessage>(H::OnBroadcastReceived, message); return;
-        case 21: Raise<M::ConnectionIdMessage>(H::OnConnectionIdReceived, message); return;
-        case 22: Raise<R::JoinedRoomBroadcast>(H::OnConnectionBroadcastReceived, message); return;
-        case 23: Raise<M::ConnectedClientsBroadcast>(H::OnConnectedClientsReceived, message); return;
-        case 24: Raise<R::DisconnectedBroadcast>(H::OnClientDisconnectedReceived, message); return;
-        case 26: Raise<T::ClientData>(H::OnClientDataReceived, message); return;
-        case 27: Raise<M::AnimatorData>(H::OnAnimatorParametersReceived, message); return;
-        case 32: Raise<L::RoomListResponse>(H::OnRoomListReceived, message); return;
-        case 33: Raise<L::JoinRoomResponse>(H::OnJoinRoomResponseReceived, message); return;
-        case 34: Raise<L::LeaveRoomResponse>(H::OnLeaveRoomResponseReceived, message); return;
-        case 35: Raise<L::JoinLobbyResponse>(H::OnJoinLobbyResponseReceived, message); return;
-        case 36: Raise<L::CreateRoomResponse>(H::OnCreateRoomResponseReceived, message); return;
-        case 38: Raise<R::GetClientDataResponse>(H::OnGetClientResponseReceived, message); return;
-        case 70: Raise<M::StartGameMessage>(H::OnStartGameReceived, message); return;
-        case 71: Raise<M::StartRoomMessage>(H::OnStartRoomMessageReceived, message); return;
-        case 72: Raise<M::DisableCharacterMessage>(H::OnDisableCharacterReceived, message); return;
-        case 73: Raise<M::EnableCharacterMessage>(H::OnEnableCharacterReceived, message); return;
-        case 74: Raise<M::PlayerReadyBroadcast>(H::OnPlayerReadyBroadcastReceived, message); return;
-        case 75: Raise<M::PlayerNotReadyBroadcast>(H::OnPlayerNotReadyBroadcastReceived, message); return;
-        case 76: Raise<M::PlayerJoinedRoomBroadcast>(H::OnPlayerJoinedRoomBroadcastReceived, message); return;
-        case 77: Raise<M::PlayerLeftRoomBroadcast>(H::OnPlayerLeftRoomBroadcastReceived, message); return;
+        case 18: Raise<M::SpawnPlayerMessage>(H::OnSpawnPlayerReceived, std::move(message)); return;
+        case 20: Raise<M::BroadcastMessage>(H::OnBroadcastReceived, std::move(message)); return;
+        case 21: Raise<M::ConnectionIdMessage>(H::OnConnectionIdReceived, std::move(message)); return;
+        case 22: Raise<R::JoinedRoomBroadcast>(H::OnConnectionBroadcastReceived, std::move(message)); return;
+        case 23: Raise<M::ConnectedClientsBroadcast>(H::OnConnectedClientsReceived, std::move(message)); return;
+        case 24: Raise<R::DisconnectedBroadcast>(H::OnClientDisconnectedReceived, std::move(message)); return;
+        case 26: Raise<T::ClientData>(H::OnClientDataReceived, std::move(message)); return;
+        case 27: Raise<M::AnimatorData>(H::OnAnimatorParametersReceived, std::move(message)); return;
+        case 32: Raise<L::RoomListResponse>(H::OnRoomListReceived, std::move(message)); return;
+        case 33: Raise<L::JoinRoomResponse>(H::OnJoinRoomResponseReceived, std::move(message)); return;
+        case 34: Raise<L::LeaveRoomResponse>(H::OnLeaveRoomResponseReceived, std::move(message)); return;
+        case 35: Raise<L::JoinLobbyResponse>(H::OnJoinLobbyResponseReceived, std::move(message)); return;
+        case 36: Raise<L::CreateRoomResponse>(H::OnCreateRoomResponseReceived, std::move(message)); return;
+        case 38: Raise<R::GetClientDataResponse>(H::OnGetClientResponseReceived, std::move(message)); return;
+        case 70: Raise<M::StartGameMessage>(H::OnStartGameReceived, std::move(message)); return;
+        case 71: Raise<M::StartRoomMessage>(H::OnStartRoomMessageReceived, std::move(message)); return;
+        case 72: Raise<M::DisableCharacterMessage>(H::OnDisableCharacterReceived, std::move(message)); return;
+        case 73: Raise<M::EnableCharacterMessage>(H::OnEnableCharacterReceived, std::move(message)); return;
+        case 74: Raise<M::PlayerReadyBroadcast>(H::OnPlayerReadyBroadcastReceived, std::move(message)); return;
+        case 75: Raise<M::PlayerNotReadyBroadcast>(H::OnPlayerNotReadyBroadcastReceived, std::move(message)); return;
+        case 76: Raise<M::PlayerJoinedRoomBroadcast>(H::OnPlayerJoinedRoomBroadcastReceived, std::move(message)); return;
+        case 77: Raise<M::PlayerLeftRoomBroadcast>(H::OnPlayerLeftRoomBroadcastReceived, std::move(message)); return;
         case 80: {
             const auto* success = dynamic_cast<const R::SuccessMessage*>(message.get());
             if (!success) throw std::logic_error("the decoder gave no success message");

@@ -6,13 +6,7 @@
 
 namespace TorvenNet::Data {
 
-engine::Vector3 DataExtensions::ToUVector3(DataTypes::Vector3 vector) { return {vector.X, vector.Y, vector.Z}; }
-
 DataTypes::Vector3 DataExtensions::ToSVector3(engine::Vector3 vector) { return {vector.x, vector.y, vector.z}; }
-
-engine::Quaternion DataExtensions::ToUQuaternion(DataTypes::Quaternion rotation) {
-    return {rotation.X, rotation.Y, rotation.Z, rotation.W};
-}
 
 DataTypes::Quaternion DataExtensions::ToSQuaternion(engine::Quaternion rotation) {
     return DataTypes::Quaternion(rotation.x, rotation.y, rotation.z, rotation.w);

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "net/data/types/Quaternion.h"
 #include "net/data/types/TransformData.h"
 #include "net/data/types/Vector3.h"
 
 namespace engine {
-struct Vector3;
-struct Quaternion;
 class Transform;
 enum class Space;
 }  // namespace engine
@@ -18,9 +18,12 @@ namespace TorvenNet::Data {
 // Between the wire's vectors and rotations and the engine's.
 class DataExtensions {
 public:
-    static engine::Vector3 ToUVector3(DataTypes::Vector3 vector);
+    // Inline, as every received state is converted.
+    static engine::Vector3 ToUVector3(DataTypes::Vector3 vector) { return {vector.X, vector.Y, vector.Z}; }
     static DataTypes::Vector3 ToSVector3(engine::Vector3 vector);
-    static engine::Quaternion ToUQuaternion(DataTypes::Quaternion rotation);
+    static engine::Quaternion ToUQuaternion(DataTypes::Quaternion rotation) {
+        return {rotation.X, rotation.Y, rotation.Z, rotation.W};
+    }
     // Through the wire rotation's constructor: an engine rotation whose x, y and z are 0 becomes (0, 0, 0, 1).
     static DataTypes::Quaternion ToSQuaternion(engine::Quaternion rotation);
 

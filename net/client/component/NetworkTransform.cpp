@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -143,18 +144,25 @@ void NetworkTransform::ApplyTransform() {
         return;
     }
     if (waiting > 0) {
-        const TransformData state = DataQueue.front();
-        DataQueue.pop_front();
+        const TransformData& state = DataQueue.front();
         if (IsEmpty(state)) {
+            DataQueue.pop_front();
             CurrentPose(_currentPosition, _currentRotation);
             return;
         }
         _currentPosition = DataExtensions::ToUVector3(state.Position);
         _currentRotation = DataExtensions::ToUQuaternion(state.Rotation);
-        DataApplied.Call(_transformData, state);
-        _transformData = state;
         _lastServerTime = _lastServerTime == 0 ? state.ServerTime : _newServerTime;
         _newServerTime = state.ServerTime;
+        if (!DataApplied.HasHandlers()) {
+            _transformData = state;
+            DataQueue.pop_front();
+        } else {
+            // The state leaves the queue before the handlers run, so that one adding states cannot move it.
+            const TransformData previous = std::exchange(_transformData, state);
+            DataQueue.pop_front();
+            DataApplied.Call(previous, _transformData);
+        }
     }
     engine::Vector3 position;
     engine::Quaternion rotation;

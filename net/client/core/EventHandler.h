@@ -39,7 +39,11 @@ public:
         return *this;
     }
 
-    void Call(Args... args) const { handlers_.Call(args...); }
+    // A raise with no handlers copies nothing: arguments are handed on by reference to the handlers, which take
+    // them as they declare.
+    void Call(engine::Passed<Args>... args) const { handlers_.Call(args...); }
+    // Whether a raise would reach anyone, for a raiser whose arguments cost something to make.
+    bool HasHandlers() const { return handlers_.MayHaveHandlers(); }
 
 private:
     engine::AtomicHandlerList<Args...> handlers_;

@@ -52,8 +52,9 @@ public:
     }
     void pop_front() {
         std::destroy_at(Slot(0));
-        head_ = (head_ + 1) & (capacity_ - 1);
-        --size_;
+        // A queue that empties starts again at its first slot: one state in and one out every step then
+        // keeps using the one slot, which stays in the cache, where walking the ring would touch them all.
+        head_ = --size_ == 0 ? 0 : (head_ + 1) & (capacity_ - 1);
     }
     // Empties the queue and keeps its slots.
     void clear() {

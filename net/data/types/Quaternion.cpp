@@ -1,7 +1,5 @@
 #include "net/data/types/Quaternion.h"
 
-#include <cmath>
-
 #include "net/data/types/FloatValue.h"
 
 namespace TorvenNet::Data::DataTypes {
@@ -22,12 +20,6 @@ std::int32_t Quaternion::GetHashCode() const {
 std::string Quaternion::ToString() const {
     return "(" + FloatValue::RoundTripText(X) + ", " + FloatValue::RoundTripText(Y) + ", " +
            FloatValue::RoundTripText(Z) + ", " + FloatValue::RoundTripText(W) + ")";
-}
-
-bool operator==(const Quaternion& a, const Quaternion& b) {
-    constexpr float tolerance = 0.001f;
-    return std::fabs(a.X - b.X) < tolerance && std::fabs(a.Y - b.Y) < tolerance && std::fabs(a.Z - b.Z) < tolerance &&
-           std::fabs(a.W - b.W) < tolerance;
 }
 
 }  // namespace TorvenNet::Data::DataTypes

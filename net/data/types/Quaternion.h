@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -30,7 +31,11 @@ struct Quaternion {
 };
 
 // Within 0.001 on each component, as positions compare, so a rotation that went over the wire and back
-// equals the one sent; false when a component is NaN.
-bool operator==(const Quaternion& a, const Quaternion& b);
+// equals the one sent; false when a component is NaN. Inline, as the vector's.
+inline bool operator==(const Quaternion& a, const Quaternion& b) {
+    constexpr float tolerance = 0.001f;
+    return std::fabs(a.X - b.X) < tolerance && std::fabs(a.Y - b.Y) < tolerance && std::fabs(a.Z - b.Z) < tolerance &&
+           std::fabs(a.W - b.W) < tolerance;
+}
 
 }  // namespace TorvenNet::Data::DataTypes

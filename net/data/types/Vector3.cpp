@@ -1,7 +1,5 @@
 #include "net/data/types/Vector3.h"
 
-#include <cmath>
-
 #include "net/data/types/FloatValue.h"
 
 namespace TorvenNet::Data::DataTypes {
@@ -21,11 +19,6 @@ std::int32_t Vector3::GetHashCode() const {
 std::string Vector3::ToString() const {
     return "(" + FloatValue::RoundTripText(X) + ", " + FloatValue::RoundTripText(Y) + ", " +
            FloatValue::RoundTripText(Z) + ")";
-}
-
-bool operator==(const Vector3& a, const Vector3& b) {
-    constexpr float tolerance = 0.001f;
-    return std::fabs(a.X - b.X) < tolerance && std::fabs(a.Y - b.Y) < tolerance && std::fabs(a.Z - b.Z) < tolerance;
 }
 
 }  // namespace TorvenNet::Data::DataTypes

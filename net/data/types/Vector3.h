@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -23,7 +24,11 @@ struct Vector3 {
     std::string ToString() const;
 };
 
-// Within 0.001 on each axis; false when a component is NaN.
-bool operator==(const Vector3& a, const Vector3& b);
+// Within 0.001 on each axis; false when a component is NaN. Inline: every received state is compared with the
+// empty one.
+inline bool operator==(const Vector3& a, const Vector3& b) {
+    constexpr float tolerance = 0.001f;
+    return std::fabs(a.X - b.X) < tolerance && std::fabs(a.Y - b.Y) < tolerance && std::fabs(a.Z - b.Z) < tolerance;
+}
 
 }  // namespace TorvenNet::Data::DataTypes
