@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/AtomicHandlerList.h"
+
 namespace {
 
 using engine::Delegate;
@@ -69,6 +71,40 @@ TEST(DelegateTest, EachCopyHoldsItsOwnClosureAndTheCapturesLiveAsLongAsTheDelega
     Delegate<int&> none;
     int out = 0;
     EXPECT_THROW(none(out), std::bad_function_call);
+}
+
+// An argument is handed on by reference down to what is bound: a handler taking a reference sees the caller's
+// object and costs no copy, one taking a value gets a copy of its own; a handler list raises the same way.
+TEST(DelegateTest, AnArgumentIsCopiedOnlyForAHandlerThatTakesItByValue) {
+    struct Counted {
+        int* copies;
+        explicit Counted(int* count) : copies(count) {}
+        Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+    };
+    struct Receiver {
+        const Counted* seen = nullptr;
+        void Take(const Counted& counted) { seen = &counted; }
+    };
+    int copies = 0;
+    const Counted argument(&copies);
+    Receiver receiver;
+    bool closureSawTheArgument = false;
+    const Delegate<Counted> byReference(&receiver, &Receiver::Take);
+    const Delegate<Counted> byValue([&](Counted counted) { closureSawTheArgument = &counted == &argument; });
+
+    byReference(argument);
+    EXPECT_EQ(copies, 0);
+    EXPECT_EQ(receiver.seen, &argument);
+    byValue(argument);
+    EXPECT_EQ(copies, 1);
+    EXPECT_FALSE(closureSawTheArgument);
+
+    engine::AtomicHandlerList<Counted> handlers;
+    handlers.Add(byReference);
+    handlers.Add(byValue);
+    copies = 0;
+    handlers.Call(argument);
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace

@@ -429,7 +429,8 @@ TEST_F(ReplicationTest, StrayUnknownNonFiniteAndForeignStatesChangeNothing) {
 
     // Non-finite states are dropped with one line for the connection; the copy keeps its pose.
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (int i = 0; i < 3; ++i) BlakeSends(Types::EntityDataType::Car, {nan, 0, 20});
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const float bad : {nan, infinity, -infinity}) BlakeSends(Types::EntityDataType::Car, {20, bad, 20});
     StepSeconds(0.3);
     EXPECT_EQ(log().Count("non-finite"), 1);
     EXPECT_LT(Vector3::Distance(truck->transform().position(), {20, 0, 20}), 1e-4f);
