@@ -78,13 +78,14 @@ struct Quaternion {
     // Unit quaternion; identity when the norm is (nearly) zero.
     Quaternion Normalized() const {
         // Most rotations written to a transform are unit already (a product, an interpolation, a received
-        // pose). Within 2^-25 of a unit squared norm the division moves every component by less than a
-        // quarter of its float spacing, so the rounded result is the input itself: it is returned without the
-        // square root and the divisions, bit for bit what they would give. Inline, as every rotation a
-        // transform takes passes here.
+        // pose), off unit only by rounding to float. Within 2^-24 of a unit squared norm (less the double
+        // sums' rounding) the division moves every component by less than half its float spacing, and by
+        // less than a quarter of it for a power of two, whose spacing below is half the one above, so the
+        // rounded result is the input itself: it is returned without the square root and the divisions, bit
+        // for bit what they would give. Inline, as every rotation a transform takes passes here.
         const double squared = static_cast<double>(x) * x + static_cast<double>(y) * y +
                                static_cast<double>(z) * z + static_cast<double>(w) * w;
-        if (std::fabs(squared - 1.0) < 0x1p-25) return *this;
+        if (std::fabs(squared - 1.0) < 0x1p-24 - 0x1p-40) return *this;
         return NormalizedFar();
     }
     void Normalize() { *this = Normalized(); }
