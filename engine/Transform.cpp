@@ -85,6 +85,13 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     MarkChanged();
 }
 
+void Transform::SetPositionAndUnitRotation(Vector3 position, Quaternion unitRotation) {
+    if (parent()) return SetPositionAndRotation(position, unitRotation);
+    localPosition_ = position;
+    localRotation_ = unitRotation;
+    MarkChanged();
+}
+
 void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
     const Transform* p = parent();
     if (!p) {

@@ -222,6 +222,17 @@ Vector3 Quaternion::eulerAngles() const {
     return {WrapDegrees(ax * kRad2Deg), WrapDegrees(ay * kRad2Deg), WrapDegrees(az * kRad2Deg)};
 }
 
+Quaternion Quaternion::LerpWide(Quaternion a, Quaternion b, float t) {
+    const DQuat from = DQuat::From(a);
+    DQuat to = DQuat::From(b);
+    if (from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w < 0) to = {-to.x, -to.y, -to.z, -to.w};
+    const double s = 1.0 - t;
+    DQuat blend{from.x * s + to.x * t, from.y * s + to.y * t, from.z * s + to.z * t, from.w * s + to.w * t};
+    if (!blend.Normalize()) return identity();
+    const Quaternion result = blend.ToFloat();
+    return std::isfinite(result.x + result.y + result.z + result.w) ? result : identity();
+}
+
 Quaternion Quaternion::NormalizedFar() const {
     DQuat q = DQuat::From(*this);
     if (!q.Normalize()) return identity();

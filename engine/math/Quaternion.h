@@ -36,26 +36,31 @@ struct Quaternion {
     // Spherical interpolation the short way, t clamped to 0..1; the result is normalised.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
-    // Normalised linear interpolation the short way, t clamped to 0..1; in double precision, rounded once.
-    // Inline: every remote copy eases its rotation with it in every physics step.
+    // Normalised linear interpolation the short way, t clamped to 0..1. The result is always a unit rotation:
+    // the identity when the blend is (nearly) zero or not finite.
+    //
+    // In float, and inline: every remote copy eases its rotation with it in every physics step, where the root
+    // and the divisions lie on the step's longest chain and float ones take half as long as double ones. The
+    // result is unit to within a few float steps, as a transform keeps it. Only components whose squares
+    // would overflow a float are blended in double precision.
     static Quaternion Lerp(Quaternion a, Quaternion b, float t) {
         return LerpUnclamped(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t));
     }
     static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {
-        const double ax = a.x, ay = a.y, az = a.z, aw = a.w;
-        double bx = b.x, by = b.y, bz = b.z, bw = b.w;
-        if (ax * bx + ay * by + az * bz + aw * bw < 0) {
+        float bx = b.x, by = b.y, bz = b.z, bw = b.w;
+        if (a.x * bx + a.y * by + a.z * bz + a.w * bw < 0) {
             bx = -bx;
             by = -by;
             bz = -bz;
             bw = -bw;
         }
-        const double s = 1.0 - t;
-        const double x = ax * s + bx * t, y = ay * s + by * t, z = az * s + bz * t, w = aw * s + bw * t;
-        const double n = std::sqrt(x * x + y * y + z * z + w * w);
-        if (!(n > 1e-12)) return identity();
-        return {static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n),
-                static_cast<float>(w / n)};
+        const float s = 1.0f - t;
+        const float x = a.x * s + bx * t, y = a.y * s + by * t, z = a.z * s + bz * t, w = a.w * s + bw * t;
+        const float squared = x * x + y * y + z * z + w * w;
+        if (!(squared > 1e-24f)) return identity();
+        if (!(squared < 0x1p127f)) return LerpWide(a, b, t);
+        const float n = std::sqrt(squared);
+        return {x / n, y / n, z / n, w / n};
     }
     // Turns from towards to by at most maxDegrees (to itself once within reach; negative turns away).
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
@@ -97,6 +102,8 @@ struct Quaternion {
 private:
     // Normalized for a quaternion not (nearly) unit: in double precision, rounded once.
     Quaternion NormalizedFar() const;
+    // LerpUnclamped in double precision, for components beyond a float's squares.
+    static Quaternion LerpWide(Quaternion a, Quaternion b, float t);
 };
 
 // Hamilton product: (a * b) * v == a * (b * v).

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,6 +199,37 @@ TEST_F(LifecycleTest, SetParentKeepsTheWorldPose) {
 
     parent->transform().setPosition({0, 0, 0});
     EXPECT_EQ(child->transform().position(), (engine::Vector3{0, 0, 5}));
+}
+
+// A unit rotation is stored as given at the root; under a parent the pose is taken into the parent's space as
+// SetPositionAndRotation takes it.
+TEST_F(LifecycleTest, SetPositionAndUnitRotationPlacesAsSetPositionAndRotationDoes) {
+    const engine::Quaternion eased = engine::Quaternion::Lerp(engine::Quaternion::Euler(0, 10, 0),
+                                                              engine::Quaternion::Euler(5, 80, 0), 0.2f);
+    const auto same = [](engine::Quaternion a, engine::Quaternion b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    GameObject* root = NewObject("root");
+    const std::uint64_t rootBefore = root->transform().WorldChangeStamp();
+    root->transform().SetPositionAndUnitRotation({1, 2, 3}, eased);
+    EXPECT_TRUE(same(root->transform().localRotation(), eased));
+    EXPECT_EQ(root->transform().position(), (engine::Vector3{1, 2, 3}));
+    EXPECT_GT(root->transform().WorldChangeStamp(), rootBefore);
+
+    GameObject* parent = NewObject("parent");
+    parent->transform().setPosition({10, 0, 0});
+    parent->transform().setEulerAngles({0, 90, 0});
+    parent->transform().setLocalScale({2, 2, 2});
+    GameObject* child = NewObject("child");
+    GameObject* twin = NewObject("twin");
+    child->SetParent(parent);
+    twin->SetParent(parent);
+    const std::uint64_t before = child->transform().WorldChangeStamp();
+    child->transform().SetPositionAndUnitRotation({4, 5, 6}, eased);
+    twin->transform().SetPositionAndRotation({4, 5, 6}, eased);
+    EXPECT_GT(child->transform().WorldChangeStamp(), before);
+    EXPECT_EQ(child->transform().localPosition(), twin->transform().localPosition());
+    EXPECT_TRUE(same(child->transform().localRotation(), twin->transform().localRotation()));
+    EXPECT_EQ(child->transform().position(), (engine::Vector3{4, 5, 6}));
+    EXPECT_EQ(child->transform().rotation(), eased);
 }
 
 // A copy of a kept-across-loads object made by reloading its scene removes itself; the first one stays.

@@ -57,13 +57,13 @@ bool NetworkTransform::CurrentPose(engine::Vector3& position, engine::Quaternion
     return false;
 }
 
-void NetworkTransform::SetPose(engine::Vector3 position, engine::Quaternion rotation) {
+void NetworkTransform::SetPose(engine::Vector3 position, engine::Quaternion unitRotation) {
     engine::Transform& target = *TargetTransform;
     if (TransformSpace == Space::Local) {
         target.setLocalPosition(position);
-        target.setLocalRotation(rotation);
+        target.setLocalRotation(unitRotation);
     } else {
-        target.SetPositionAndRotation(position, rotation);
+        target.SetPositionAndUnitRotation(position, unitRotation);
     }
 }
 

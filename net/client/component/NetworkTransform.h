@@ -52,7 +52,8 @@ private:
     void SendDecision();
     // The target transform's pose in TransformSpace; false for a space value that names neither.
     bool CurrentPose(engine::Vector3& position, engine::Quaternion& rotation) const;
-    void SetPose(engine::Vector3 position, engine::Quaternion rotation);
+    // Writes an eased pose; the rotation is an interpolation's, unit already.
+    void SetPose(engine::Vector3 position, engine::Quaternion unitRotation);
     engine::Routine RestoreBandwidthSettings();
 
     Data::DataTypes::TransformData _transformData;

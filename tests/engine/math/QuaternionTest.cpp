@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "engine/math/Quaternion.h"
@@ -153,6 +154,53 @@ TEST(Quaternion, SlerpEndpointsClampAndShortWay) {
     EXPECT_EQ(Quaternion::Lerp(Quaternion::identity(), far, 0.5f), half);
     // The sign of an endpoint does not change the path.
     EXPECT_EQ(Quaternion::Slerp(a, Quaternion{-b.x, -b.y, -b.z, -b.w}, 0.5f), Quaternion::Slerp(a, b, 0.5f));
+}
+
+// The ease of every remote copy stores Lerp's result in its transform without normalising it again, so the
+// result must be unit for any input: near the float's square range, past it, and not finite.
+TEST(Quaternion, LerpAlwaysGivesAUnitRotation) {
+    const auto squaredNorm = [](Quaternion q) {
+        return static_cast<double>(q.x) * q.x + static_cast<double>(q.y) * q.y + static_cast<double>(q.z) * q.z +
+               static_cast<double>(q.w) * q.w;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Quaternion a, b;
+        float t;
+        Quaternion expected;
+    };
+    const Quaternion turned = Quaternion::Euler(0, 90, 0);
+    const Case cases[] = {
+        {Quaternion::identity(), turned, 0.5f, Quaternion::Euler(0, 45, 0)},
+        // Not unit on the way in: the blend is normalised all the same.
+        {Quaternion{0, 0, 0, 5}, Quaternion{0, 3, 0, 0}, 1, Quaternion{0, 1, 0, 0}},
+        // Squares beyond a float: blended in double precision.
+        {Quaternion{0, 0, 0, 1e30f}, Quaternion{0, 1e30f, 0, 0}, 0.5f, Quaternion::Euler(0, 90, 0)},
+        {Quaternion{0, 0, 0, 3e38f}, Quaternion{0, 0, 0, 3e38f}, 0.5f, Quaternion::identity()},
+        // Nothing to normalise, or nothing finite: the identity.
+        {Quaternion{0, 0, 0, 0}, Quaternion{0, 0, 0, 0}, 0.5f, Quaternion::identity()},
+        {Quaternion{0, 0, 0, 1}, Quaternion{0, 0, 0, -1}, 0.5f, Quaternion::identity()},
+        {Quaternion{inf, 0, 0, 1}, turned, 0.5f, Quaternion::identity()},
+        {Quaternion{nan, 0, 0, 1}, turned, 0.5f, Quaternion::identity()},
+        {turned, Quaternion{0, 0, -inf, 0}, 0.5f, Quaternion::identity()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.a << " to " << c.b << " by " << c.t);
+        const Quaternion result = Quaternion::Lerp(c.a, c.b, c.t);
+        EXPECT_EQ(result, c.expected) << result;
+        EXPECT_NEAR(squaredNorm(result), 1.0, 1e-6);
+    }
+    // Rotations as a copy eases them: unit well within the float's precision.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> angle(-360.0f, 360.0f);
+    std::uniform_real_distribution<float> share(0.0f, 1.0f);
+    for (int i = 0; i < 20000; ++i) {
+        const Quaternion result =
+            Quaternion::Lerp(Quaternion::Euler(angle(random), angle(random), angle(random)),
+                             Quaternion::Euler(angle(random), angle(random), angle(random)), share(random));
+        ASSERT_NEAR(squaredNorm(result), 1.0, 1e-6) << result;
+    }
 }
 
 TEST(Quaternion, RotateTowardsStepsByAtMostTheAngle) {
