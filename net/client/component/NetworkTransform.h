@@ -20,7 +20,7 @@ namespace TorvenNet::Client::Component {
 // target at the approach speeds; with four or more waiting it drops the two oldest instead, so a backlog
 // never turns into a replay. An empty state (zero position with the identity or an all-zero rotation) never
 // becomes a target: the copy keeps its own pose until the owner's first real state arrives.
-class NetworkTransform : public NetworkTransformBase {
+class NetworkTransform final : public NetworkTransformBase {
 public:
     // The straight-line distance between two positions.
     static float GetDistance(engine::Vector3 position1, engine::Vector3 position2);
