@@ -53,8 +53,8 @@ public:
     Vector3 lossyScale() const;
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     // As SetPositionAndRotation, for a rotation the caller has made unit (Quaternion::Lerp's result): at the root
-    // it is stored as given rather than tested again, which is most of what a remote copy's step costs after
-    // the ease. Under a parent the rotation is taken into its space and normalised as always.
+    // it is stored as given, where the length test would wait on the ease in every remote copy's step. Under a
+    // parent the rotation is taken into its space and normalised as always.
     void SetPositionAndUnitRotation(Vector3 position, Quaternion unitRotation);
     // The world position, rotation and scale together, from one walk up the parents where each alone walks
     // them again.
