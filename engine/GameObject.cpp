@@ -31,6 +31,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), parent->scene_));
         GameObject* object = owned.get();
         object->parent_ = parent;
+        object->transform_->parent_ = parent->transform_;
         parent->children_.push_back(std::move(owned));
         object->RefreshActive();
         return object;
@@ -191,6 +192,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
     from.erase(it);
 
     parent_ = newParent;
+    transform_->parent_ = newParent ? newParent->transform_ : nullptr;
     if (newParent) {
         newParent->children_.push_back(std::move(owned));
         if (newParent->scene_ != scene_) SetSceneRecursive(newParent->scene_);

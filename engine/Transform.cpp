@@ -24,11 +24,6 @@ void Transform::CopyFieldsTo(Component& copy, const CopyMap&) const {
     to.MarkChanged();
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject().parent();
-    return p ? &p->transform() : nullptr;
-}
-
 Vector3 Transform::position() const {
     const Transform* p = parent();
     if (!p) return localPosition_;
@@ -85,21 +80,8 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     MarkChanged();
 }
 
-void Transform::SetPositionAndUnitRotation(Vector3 position, Quaternion unitRotation) {
-    if (parent()) return SetPositionAndRotation(position, unitRotation);
-    localPosition_ = position;
-    localRotation_ = unitRotation;
-    MarkChanged();
-}
-
-void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
-    const Transform* p = parent();
-    if (!p) {
-        position = localPosition_;
-        rotation = localRotation_;
-        scale = localScale_;
-        return;
-    }
+void Transform::GetWorldPoseUnderParent(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+    const Transform* p = parent_;
     Vector3 parentPosition, parentScale;
     Quaternion parentRotation;
     p->GetWorldPose(parentPosition, parentRotation, parentScale);

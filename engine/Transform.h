@@ -55,12 +55,23 @@ public:
     // As SetPositionAndRotation, for a rotation the caller has made unit (Quaternion::Lerp's result): at the root
     // it is stored as given, where the length test would wait on the ease in every remote copy's step. Under a
     // parent the rotation is taken into its space and normalised as always.
-    void SetPositionAndUnitRotation(Vector3 position, Quaternion unitRotation);
+    void SetPositionAndUnitRotation(Vector3 position, Quaternion unitRotation) {
+        if (parent_) return SetPositionAndRotation(position, unitRotation);
+        localPosition_ = position;
+        localRotation_ = unitRotation;
+        MarkChanged();
+    }
     // The world position, rotation and scale together, from one walk up the parents where each alone walks
-    // them again.
-    void GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const;
+    // them again. At the root they are the local ones, read in place: every remote copy reads its pose so in
+    // every step.
+    void GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+        if (parent_) return GetWorldPoseUnderParent(position, rotation, scale);
+        position = localPosition_;
+        rotation = localRotation_;
+        scale = localScale_;
+    }
 
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool keepWorldPose = true);
     std::size_t ChildCount() const;
     Transform* Child(std::size_t index) const;
@@ -91,6 +102,13 @@ public:
     void CopyFieldsTo(Component& copy, const CopyMap& map) const override;
 
 private:
+    friend class GameObject;
+
+    void GetWorldPoseUnderParent(Vector3& position, Quaternion& rotation, Vector3& scale) const;
+
+    // The parent object's transform, kept by GameObject wherever it sets the object's parent, so that the pose
+    // reads above need not go through the object.
+    Transform* parent_ = nullptr;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

@@ -201,6 +201,33 @@ TEST_F(LifecycleTest, SetParentKeepsTheWorldPose) {
     EXPECT_EQ(child->transform().position(), (engine::Vector3{0, 0, 5}));
 }
 
+// A transform's parent is its object's parent's transform wherever the object was made or moved, and its world
+// pose follows: made under a parent, moved under another, moved to the root.
+TEST_F(LifecycleTest, ATransformsParentFollowsItsObject) {
+    GameObject* first = NewObject("first");
+    first->transform().setPosition({10, 0, 0});
+    GameObject* second = NewObject("second");
+    second->transform().setPosition({0, 0, 20});
+    GameObject* child = GameObject::Create("child", first);
+    child->transform().setLocalPosition({1, 2, 3});
+    const auto worldPosition = [&] {
+        engine::Vector3 position, scale;
+        engine::Quaternion rotation;
+        child->transform().GetWorldPose(position, rotation, scale);
+        return position;
+    };
+    EXPECT_EQ(child->transform().parent(), &first->transform());
+    EXPECT_EQ(worldPosition(), (engine::Vector3{11, 2, 3}));
+
+    child->SetParent(second, false);
+    EXPECT_EQ(child->transform().parent(), &second->transform());
+    EXPECT_EQ(worldPosition(), (engine::Vector3{1, 2, 23}));
+
+    child->SetParent(nullptr, false);
+    EXPECT_EQ(child->transform().parent(), nullptr);
+    EXPECT_EQ(worldPosition(), (engine::Vector3{1, 2, 3}));
+}
+
 // A unit rotation is stored as given at the root; under a parent the pose is taken into the parent's space as
 // SetPositionAndRotation takes it.
 TEST_F(LifecycleTest, SetPositionAndUnitRotationPlacesAsSetPositionAndRotationDoes) {

@@ -36,20 +36,19 @@ float NetworkTransform::GetAngle(engine::Quaternion rotation1, engine::Quaternio
     return std::sqrt(x * x + y * y + z * z);
 }
 
-bool NetworkTransform::IsEmpty(const TransformData& state) {
-    return state.Position == Data::DataTypes::Vector3::zero() &&
-           (state.Rotation == Data::DataTypes::Quaternion::identity() || state.Rotation == Data::DataTypes::Quaternion());
-}
+namespace {
 
-bool NetworkTransform::CurrentPose(engine::Vector3& position, engine::Quaternion& rotation) const {
-    const engine::Transform& target = *TargetTransform;
-    switch (TransformSpace) {
-        case Space::World: {
+// The pose of `target` in `space`; false for a space value that names neither. Inline, with the write below:
+// every remote copy reads and writes its pose in every step.
+inline bool PoseIn(NetworkTransformBase::Space space, const engine::Transform& target, engine::Vector3& position,
+                   engine::Quaternion& rotation) {
+    switch (space) {
+        case NetworkTransformBase::Space::World: {
             engine::Vector3 scale;
             target.GetWorldPose(position, rotation, scale);
             return true;
         }
-        case Space::Local:
+        case NetworkTransformBase::Space::Local:
             position = target.localPosition();
             rotation = target.localRotation();
             return true;
@@ -57,14 +56,21 @@ bool NetworkTransform::CurrentPose(engine::Vector3& position, engine::Quaternion
     return false;
 }
 
-void NetworkTransform::SetPose(engine::Vector3 position, engine::Quaternion unitRotation) {
-    engine::Transform& target = *TargetTransform;
-    if (TransformSpace == Space::Local) {
+// Writes an eased pose; the rotation is an interpolation's, unit already.
+inline void SetPoseIn(NetworkTransformBase::Space space, engine::Transform& target, engine::Vector3 position,
+                      engine::Quaternion unitRotation) {
+    if (space == NetworkTransformBase::Space::Local) {
         target.setLocalPosition(position);
         target.setLocalRotation(unitRotation);
     } else {
         target.SetPositionAndUnitRotation(position, unitRotation);
     }
+}
+
+}  // namespace
+
+bool NetworkTransform::CurrentPose(engine::Vector3& position, engine::Quaternion& rotation) const {
+    return PoseIn(TransformSpace, *TargetTransform, position, rotation);
 }
 
 void NetworkTransform::OnCreated() {
@@ -164,13 +170,14 @@ void NetworkTransform::ApplyTransform() {
             DataApplied.Call(previous, _transformData);
         }
     }
+    engine::Transform& target = *TargetTransform;
     engine::Vector3 position;
     engine::Quaternion rotation;
-    if (!CurrentPose(position, rotation)) return;
+    if (!PoseIn(TransformSpace, target, position, rotation)) return;
     const float dt = static_cast<float>(engine::Time::frameDelta());
     position = position + (_currentPosition - position) * std::clamp(dt * PositionLerpSpeed, 0.f, 1.f);
     rotation = engine::Quaternion::Lerp(rotation, _currentRotation, dt * RotationLerpSpeed);
-    SetPose(position, rotation);
+    SetPoseIn(TransformSpace, target, position, rotation);
 }
 
 }  // namespace TorvenNet::Client::Component

@@ -27,7 +27,11 @@ public:
     // The distance between the x, y and z components of two rotations (w is not used): not an angle in degrees.
     static float GetAngle(engine::Quaternion rotation1, engine::Quaternion rotation2);
     // Zero position with the identity or an all-zero rotation: what a record holds before its first state.
-    static bool IsEmpty(const Data::DataTypes::TransformData& state);
+    static bool IsEmpty(const Data::DataTypes::TransformData& state) {
+        return state.Position == Data::DataTypes::Vector3::zero() &&
+               (state.Rotation == Data::DataTypes::Quaternion::identity() ||
+                state.Rotation == Data::DataTypes::Quaternion());
+    }
 
     // Links itself to an identity already on the object, whichever of the two was added first.
     void OnCreated() override;
@@ -52,8 +56,6 @@ private:
     void SendDecision();
     // The target transform's pose in TransformSpace; false for a space value that names neither.
     bool CurrentPose(engine::Vector3& position, engine::Quaternion& rotation) const;
-    // Writes an eased pose; the rotation is an interpolation's, unit already.
-    void SetPose(engine::Vector3 position, engine::Quaternion unitRotation);
     engine::Routine RestoreBandwidthSettings();
 
     Data::DataTypes::TransformData _transformData;

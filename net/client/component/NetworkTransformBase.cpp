@@ -15,20 +15,4 @@ void NetworkTransformBase::Initialize(engine::Transform* targetTransform) {
         RemotePlayerInitialize(targetTransform);
 }
 
-void NetworkTransformBase::RunPhase(UpdateType phase) {
-    if (SyncUpdateType != phase || !Identity || !IsInitialized || !TargetTransform) return;
-    const bool local = Identity->IsLocalPlayer;
-    switch (phase) {
-        case UpdateType::EveryFrame:
-            local ? LocalPlayerUpdate() : RemotePlayerUpdate();
-            break;
-        case UpdateType::PhysicsStep:
-            local ? LocalPlayerFixedUpdate() : RemotePlayerFixedUpdate();
-            break;
-        case UpdateType::AfterFrame:
-            local ? LocalPlayerLateUpdate() : RemotePlayerLateUpdate();
-            break;
-    }
-}
-
 }  // namespace TorvenNet::Client::Component

@@ -43,8 +43,25 @@ public:
 
 private:
     // The spawner links the identity before the side is known and before Initialize names the target; until
-    // both are there a phase would run the wrong side's work on an object nobody has placed yet.
-    void RunPhase(UpdateType phase);
+    // both are there a phase would run the wrong side's work on an object nobody has placed yet. Inline: every
+    // copy of every other player runs it in every phase.
+    void RunPhase(UpdateType phase) {
+        if (SyncUpdateType != phase || !IsInitialized || !TargetTransform) return;
+        const NetworkIdentity* identity = Identity.get();
+        if (!identity) return;
+        const bool local = identity->IsLocalPlayer;
+        switch (phase) {
+            case UpdateType::EveryFrame:
+                local ? LocalPlayerUpdate() : RemotePlayerUpdate();
+                break;
+            case UpdateType::PhysicsStep:
+                local ? LocalPlayerFixedUpdate() : RemotePlayerFixedUpdate();
+                break;
+            case UpdateType::AfterFrame:
+                local ? LocalPlayerLateUpdate() : RemotePlayerLateUpdate();
+                break;
+        }
+    }
 };
 
 }  // namespace TorvenNet::Client::Component
