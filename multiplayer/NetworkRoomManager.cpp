@@ -315,19 +315,24 @@ void NetworkRoomManager::OnNetworkEntityReceivedEvent(const std::shared_ptr<Data
     // Looked up once: the manager's lookup is a call, and this runs thirty-one times a step in a full room.
     const NetworkManager& network = Network();
     if (!network.IsConnected || !state || !InRoom() || state->RoomId != CurrentRoomData->RoomId) return;
-    if (!Finite(state->TransformData)) {
-        if (_nonFiniteLogged.insert(state->ConnectionId).second)
-            TransportLog::Warning("NetworkEntityData with a non-finite position or rotation dropped! ConnectionId: " +
-                                  std::to_string(state->ConnectionId));
-        return;
-    }
+    if (!Finite(state->TransformData)) return DropNonFiniteState(state->ConnectionId);
     const auto& players = network.NetworkPlayers;
     if (const auto found = players.find(state->ConnectionId); found != players.end() && found->second) {
         found->second->UpdateData(*state);
         return;
     }
-    TransportLog::Error("NetworkPlayer not found! ConnectionId: " + std::to_string(state->ConnectionId) +
-                        " | RoomId: " + std::to_string(state->RoomId));
+    ReportUnknownPlayer(state->ConnectionId, state->RoomId);
+}
+
+void NetworkRoomManager::DropNonFiniteState(std::int32_t connectionId) {
+    if (_nonFiniteLogged.insert(connectionId).second)
+        TransportLog::Warning("NetworkEntityData with a non-finite position or rotation dropped! ConnectionId: " +
+                              std::to_string(connectionId));
+}
+
+void NetworkRoomManager::ReportUnknownPlayer(std::int32_t connectionId, std::int32_t roomId) {
+    TransportLog::Error("NetworkPlayer not found! ConnectionId: " + std::to_string(connectionId) +
+                        " | RoomId: " + std::to_string(roomId));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -131,6 +132,9 @@ private:
     void OnPlayerNotReady(std::shared_ptr<TorvenNet::Data::Message::PlayerNotReadyBroadcast> message);
     void OnStartRoom(std::shared_ptr<TorvenNet::Data::Message::StartRoomMessage> message);
     void OnSpawnPlayer(std::shared_ptr<TorvenNet::Data::Message::SpawnPlayerMessage> message);
+    // The received-state handler's two rare outcomes, kept out of it so that its common path stays short.
+    [[gnu::noinline]] void DropNonFiniteState(std::int32_t connectionId);
+    [[gnu::noinline]] static void ReportUnknownPlayer(std::int32_t connectionId, std::int32_t roomId);
 
     bool _subscribed = false;
     // Connections whose non-finite state has been logged: one line each, not fifty a second.

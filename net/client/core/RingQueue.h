@@ -40,14 +40,8 @@ public:
     const T& front() const { return At(0); }
 
     void push_back(const T& value) {
-        if (size_ == capacity_) {
-            // The value may be one of the elements the growth moves.
-            T copy(value);
-            Reserve(capacity_ == 0 ? kFirstCapacity : capacity_ * 2);
-            ::new (static_cast<void*>(Slot(size_))) T(std::move(copy));
-        } else {
-            ::new (static_cast<void*>(Slot(size_))) T(value);
-        }
+        if (size_ == capacity_) return GrowAndPush(value);
+        ::new (static_cast<void*>(Slot(size_))) T(value);
         ++size_;
     }
     void pop_front() {
@@ -66,6 +60,14 @@ private:
     // A power of two, so that a slot's place wraps with a mask.
     static constexpr std::size_t kFirstCapacity = 4;
 
+    // Apart from push_back, which every received state goes through, so that the growth stays out of its path.
+    [[gnu::noinline]] void GrowAndPush(const T& value) {
+        // The value may be one of the elements the growth moves.
+        T copy(value);
+        Reserve(capacity_ == 0 ? kFirstCapacity : capacity_ * 2);
+        ::new (static_cast<void*>(Slot(size_))) T(std::move(copy));
+        ++size_;
+    }
     T* Slot(std::size_t index) const { return slots_ + ((head_ + index) & (capacity_ - 1)); }
     T& At(std::size_t index) const { return *std::launder(Slot(index)); }
 
