@@ -13,9 +13,8 @@
 
 namespace engine {
 namespace {
-// Guards `current` for threads that post work to the main thread.
+// Guards the current runtime for threads that post work to the main thread.
 std::mutex currentMutex;
-Runtime* current = nullptr;
 constexpr double kMaxFrameDelta = 1.0 / 3.0;
 }  // namespace
 
@@ -30,7 +29,7 @@ void UnregisterTaskFrame(void* address) {
 
 void MainThread::Post(std::function<void()> work) {
     std::lock_guard lock(currentMutex);
-    if (current) current->Post(std::move(work));
+    if (Runtime::Exists()) Runtime::Current().Post(std::move(work));
 }
 
 void DelayMs::await_suspend(std::coroutine_handle<> continuation) const {
@@ -48,8 +47,8 @@ Runtime::Runtime(Options options) : clock_(std::move(options.clock)), dataFolder
     if (!clock_) clock_ = std::make_unique<SimClock>();
     {
         std::lock_guard lock(currentMutex);
-        previous_ = current;
-        current = this;
+        previous_ = current_;
+        current_ = this;
     }
     App::Reset();
     App::SetDataFolder(dataFolder_);
@@ -85,15 +84,9 @@ Runtime::~Runtime() {
     world_.reset();
     Prefs::Close();
     std::lock_guard lock(currentMutex);
-    current = previous_;
+    current_ = previous_;
 }
 
-Runtime& Runtime::Current() {
-    ENGINE_CHECK(current != nullptr, "no engine runtime exists");
-    return *current;
-}
-
-bool Runtime::Exists() { return current != nullptr; }
 
 int Runtime::AddStageHook(FrameStage stage, std::function<void()> hook) {
     const int id = nextHookId_++;

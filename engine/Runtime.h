@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/Check.h"
 #include "engine/Clock.h"
 #include "engine/Time.h"
 
@@ -46,8 +47,12 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static bool Exists();
+    // Inline: the frame clock and the phases of components ask for it many times a frame.
+    static Runtime& Current() {
+        ENGINE_CHECK(current_ != nullptr, "no engine runtime exists");
+        return *current_;
+    }
+    static bool Exists() { return current_ != nullptr; }
 
     // One frame. On the simulated clock it moves time by exactly dt; on the wall clock dt is ignored.
     // Returns false once the run has ended (the game quit).
@@ -105,6 +110,8 @@ private:
     TimeState time_;
     double fixedAccumulator_ = 0;
     bool ended_ = false;
+    // The innermost live runtime; written under the posting lock in Runtime.cpp.
+    static inline Runtime* current_ = nullptr;
     Runtime* previous_ = nullptr;
 
     std::unique_ptr<RoutineScheduler> routines_;

@@ -18,16 +18,11 @@ class MonoSingleton : public engine::Component {
 public:
     static bool Exists() { return exists_; }
 
+    // The registered one is a test and a load away; finding or making one is out of line, since every caller
+    // but the first takes the short way.
     static T* Instance() {
         if (T* registered = instance_.get()) return registered;
-        instance_ = engine::World::FindFirst<T>();
-        if (!instance_) {
-            engine::GameObject* object = engine::GameObject::Create("Instance of " + engine::TypeName<T>());
-            T* made = object->Add<T>();  // its creation call registers it
-            if (!instance_) instance_ = made;
-        }
-        if (!instance_) engine::Log::Error("Could not get or create an instance of " + engine::TypeName<T>());
-        return instance_.get();
+        return FindOrMake();
     }
 
     void OnCreated() final {
@@ -58,6 +53,17 @@ protected:
     virtual void SubclassOnDestroy() {}
 
 private:
+    [[gnu::noinline]] static T* FindOrMake() {
+        instance_ = engine::World::FindFirst<T>();
+        if (!instance_) {
+            engine::GameObject* object = engine::GameObject::Create("Instance of " + engine::TypeName<T>());
+            T* made = object->Add<T>();  // its creation call registers it
+            if (!instance_) instance_ = made;
+        }
+        if (!instance_) engine::Log::Error("Could not get or create an instance of " + engine::TypeName<T>());
+        return instance_.get();
+    }
+
     static inline engine::Ref<T> instance_;
     static inline bool exists_ = false;
 };
