@@ -149,6 +149,11 @@ void NetworkTransform::ApplyTransform() {
         DataQueue.pop_front();
         return;
     }
+    // The target is eased towards from these locals rather than read back from the members just written: a
+    // read wider than the pieces the writes left waits for them to reach the cache, in every copy's step.
+    const float dt = static_cast<float>(engine::Time::frameDelta());
+    engine::Vector3 targetPosition = _currentPosition;
+    engine::Quaternion targetRotation = _currentRotation;
     if (waiting > 0) {
         const TransformData& state = DataQueue.front();
         if (IsEmpty(state)) {
@@ -156,8 +161,10 @@ void NetworkTransform::ApplyTransform() {
             CurrentPose(_currentPosition, _currentRotation);
             return;
         }
-        _currentPosition = DataExtensions::ToUVector3(state.Position);
-        _currentRotation = DataExtensions::ToUQuaternion(state.Rotation);
+        targetPosition = DataExtensions::ToUVector3(state.Position);
+        targetRotation = DataExtensions::ToUQuaternion(state.Rotation);
+        _currentPosition = targetPosition;
+        _currentRotation = targetRotation;
         _lastServerTime = _lastServerTime == 0 ? state.ServerTime : _newServerTime;
         _newServerTime = state.ServerTime;
         if (!DataApplied.HasHandlers()) {
@@ -174,9 +181,8 @@ void NetworkTransform::ApplyTransform() {
     engine::Vector3 position;
     engine::Quaternion rotation;
     if (!PoseIn(TransformSpace, target, position, rotation)) return;
-    const float dt = static_cast<float>(engine::Time::frameDelta());
-    position = position + (_currentPosition - position) * std::clamp(dt * PositionLerpSpeed, 0.f, 1.f);
-    rotation = engine::Quaternion::Lerp(rotation, _currentRotation, dt * RotationLerpSpeed);
+    position = position + (targetPosition - position) * std::clamp(dt * PositionLerpSpeed, 0.f, 1.f);
+    rotation = engine::Quaternion::Lerp(rotation, targetRotation, dt * RotationLerpSpeed);
     SetPoseIn(TransformSpace, target, position, rotation);
 }
 
