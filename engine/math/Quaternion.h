@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <iosfwd>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Vector3.h"
 
@@ -47,8 +50,26 @@ struct Quaternion {
         return LerpUnclamped(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t));
     }
     static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {
+        // The four-term sums are added in pairs, (x + z) + (y + w): the square root and the divisions wait for
+        // the last of them, on the longest chain of a copy's step, and two rounds of additions take less time
+        // than three. Four lanes at a time where the processor allows, with the same sums, products and
+        // quotients as the plain version and so bit for bit its result.
+#if defined(__SSE2__)
+        const __m128 va = _mm_setr_ps(a.x, a.y, a.z, a.w);
+        __m128 vb = _mm_setr_ps(b.x, b.y, b.z, b.w);
+        // The short way: b's signs are flipped when the two point apart (never for a NaN dot). A branch, not a
+        // mask: the blend need not wait for the dot product where the branch is foreseen.
+        if (SumInPairs(_mm_mul_ps(va, vb)) < 0) vb = _mm_xor_ps(vb, _mm_set1_ps(-0.0f));
+        const __m128 blend = _mm_add_ps(_mm_mul_ps(va, _mm_set1_ps(1.0f - t)), _mm_mul_ps(vb, _mm_set1_ps(t)));
+        const float squared = SumInPairs(_mm_mul_ps(blend, blend));
+        if (!(squared > 1e-24f)) return identity();
+        if (!(squared < 0x1p127f)) return LerpWide(a, b, t);
+        alignas(16) float q[4];
+        _mm_store_ps(q, _mm_div_ps(blend, _mm_set1_ps(std::sqrt(squared))));
+        return {q[0], q[1], q[2], q[3]};
+#else
         float bx = b.x, by = b.y, bz = b.z, bw = b.w;
-        if (a.x * bx + a.y * by + a.z * bz + a.w * bw < 0) {
+        if ((a.x * bx + a.z * bz) + (a.y * by + a.w * bw) < 0) {
             bx = -bx;
             by = -by;
             bz = -bz;
@@ -56,11 +77,12 @@ struct Quaternion {
         }
         const float s = 1.0f - t;
         const float x = a.x * s + bx * t, y = a.y * s + by * t, z = a.z * s + bz * t, w = a.w * s + bw * t;
-        const float squared = x * x + y * y + z * z + w * w;
+        const float squared = (x * x + z * z) + (y * y + w * w);
         if (!(squared > 1e-24f)) return identity();
         if (!(squared < 0x1p127f)) return LerpWide(a, b, t);
         const float n = std::sqrt(squared);
         return {x / n, y / n, z / n, w / n};
+#endif
     }
     // Turns from towards to by at most maxDegrees (to itself once within reach; negative turns away).
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
@@ -100,6 +122,13 @@ struct Quaternion {
     void ToAngleAxis(float& degrees, Vector3& axis) const;
 
 private:
+#if defined(__SSE2__)
+    // (v0 + v2) + (v1 + v3).
+    static float SumInPairs(__m128 v) {
+        const __m128 pairs = _mm_add_ps(v, _mm_movehl_ps(v, v));
+        return _mm_cvtss_f32(_mm_add_ss(pairs, _mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(1, 1, 1, 1))));
+    }
+#endif
     // Normalized for a quaternion not (nearly) unit: in double precision, rounded once.
     Quaternion NormalizedFar() const;
     // LerpUnclamped in double precision, for components beyond a float's squares.

@@ -57,6 +57,12 @@ private:
     // The target transform's pose in TransformSpace; false for a space value that names neither.
     bool CurrentPose(engine::Vector3& position, engine::Quaternion& rotation) const;
     engine::Routine RestoreBandwidthSettings();
+    // The remote step's rare outcomes, kept out of its common path: a state that is still empty, and a new
+    // target with handlers listening to DataApplied.
+    [[gnu::noinline]] void DropEmptyState();
+    // The new target and its server time, as the step eases towards it.
+    void NoteTarget(const Data::DataTypes::TransformData& state, engine::Vector3 position, engine::Quaternion rotation);
+    [[gnu::noinline]] void TakeStateAndTellHandlers();
 
     Data::DataTypes::TransformData _transformData;
     engine::Vector3 _currentPosition;

@@ -203,6 +203,35 @@ TEST(Quaternion, LerpAlwaysGivesAUnitRotation) {
     }
 }
 
+// Lerp is worked out four lanes at a time where the processor allows; the rotations it gives must be the plain
+// formula's to the bit (its sums added in pairs), so that every build eases remote copies along the same path.
+TEST(Quaternion, LerpGivesThePlainFormulasBits) {
+    const auto plain = [](Quaternion a, Quaternion b, float t) {
+        if ((a.x * b.x + a.z * b.z) + (a.y * b.y + a.w * b.w) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+        const float s = 1.0f - t;
+        const float x = a.x * s + b.x * t, y = a.y * s + b.y * t, z = a.z * s + b.z * t, w = a.w * s + b.w * t;
+        const float n = std::sqrt((x * x + z * z) + (y * y + w * w));
+        return Quaternion{x / n, y / n, z / n, w / n};
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> component(-2.0f, 2.0f);
+    std::uniform_real_distribution<float> share(0.0f, 1.0f);
+    for (int i = 0; i < 20000; ++i) {
+        // Unit and not unit, pointing together and apart.
+        Quaternion a{component(random), component(random), component(random), component(random)};
+        Quaternion b{component(random), component(random), component(random), component(random)};
+        if (i % 2 == 0) {
+            a = a.Normalized();
+            b = b.Normalized();
+        }
+        const float t = share(random);
+        const Quaternion expected = plain(a, b, t);
+        const Quaternion result = Quaternion::Lerp(a, b, t);
+        ASSERT_EQ(std::memcmp(&result, &expected, sizeof result), 0)
+            << a << " to " << b << " by " << t << ": " << result << " against " << expected;
+    }
+}
+
 TEST(Quaternion, RotateTowardsStepsByAtMostTheAngle) {
     const Quaternion from = Quaternion::Euler(0, 10, 0);
     const Quaternion to = Quaternion::Euler(0, 100, 0);
