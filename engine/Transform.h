@@ -65,7 +65,17 @@ public:
     // them again. At the root they are the local ones, read in place: every remote copy reads its pose so in
     // every step.
     void GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
-        if (parent_) return GetWorldPoseUnderParent(position, rotation, scale);
+        if (parent_) {
+            // Through locals of its own: handing the caller's on would take their addresses, and a caller's
+            // values whose address is taken live in memory on its common path as well.
+            Vector3 worldPosition, worldScale;
+            Quaternion worldRotation;
+            GetWorldPoseUnderParent(worldPosition, worldRotation, worldScale);
+            position = worldPosition;
+            rotation = worldRotation;
+            scale = worldScale;
+            return;
+        }
         position = localPosition_;
         rotation = localRotation_;
         scale = localScale_;

@@ -2,23 +2,22 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "multiplayer/NetworkManager.h"
 #include "multiplayer/NetworkRoomManager.h"
-#include "net/client/ClientEventHandler.h"
+#include "net/client/ClientModule.h"
 #include "net/client/component/NetworkIdentity.h"
 #include "net/client/component/NetworkPlayer.h"
 #include "net/client/component/NetworkTransform.h"
 #include "net/data/Converter.h"
 #include "net/data/types/NetworkEntityData.h"
 
-// One physics step of a full room (32 players) on one client: the 31 other trucks' entity frames decoded,
-// raised on the hub as the client module raises them, routed by the room manager to their players' copies,
-// and the 31 copies stepped towards their new targets. Its pair decodes the same 31 frames and nothing else.
+// One physics step of a full room (32 players) on one client: the 31 other trucks' entity frames decoded and
+// raised by the client module's own dispatch, routed by the room manager to their players' copies, and the
+// 31 copies stepped towards their new targets. Its pair decodes the same 31 frames and nothing else.
 
 namespace {
 
@@ -70,11 +69,7 @@ void BM_RoomStepOf31RemoteTrucks(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         step ^= 1;
-        for (const auto& frame : frames[step]) {
-            auto decoded = Converter::ConvertToObject(frame);
-            TorvenNet::Client::ClientEventHandler::OnNetworkEntityReceived.Call(
-                std::static_pointer_cast<Types::NetworkEntityData>(std::move(decoded.Message)));
-        }
+        for (const auto& frame : frames[step]) TorvenNet::Client::Core::ClientModule::Dispatch(frame);
         // The copies' own phase, as the runtime runs it.
         time.inFixedStep = true;
         for (auto* copy : copies) copy->OnPhysicsStep();

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/Log.h"
@@ -51,9 +52,16 @@ using TransportLog = platform::transport::Log;
 // rather than shared: nothing reads it after the raise.
 template <class Message, class Hub>
 void Raise(Hub& hub, std::shared_ptr<Data::IConvertable>&& decoded) {
-    auto message = std::dynamic_pointer_cast<Message>(std::move(decoded));
+    // The decoder makes each kind's own class, so the exact type is what a frame holds: the one type record
+    // of the class tells it in a comparison, and the search of a dynamic cast is left for anything else (a
+    // type record the linker did not merge included). A room's states arrive fifty times a second per player.
+    std::shared_ptr<Message> message;
+    if (decoded && &typeid(*decoded) == &typeid(Message))
+        message = std::static_pointer_cast<Message>(std::move(decoded));
+    else
+        message = std::dynamic_pointer_cast<Message>(std::move(decoded));
     if (!message) throw std::logic_error("the decoder gave no message of the expected kind");
-    hub.Call(std::move(message));
+    hub.Call(message);
 }
 
 // Raises a value-message hub with a copy of the value.
@@ -125,12 +133,17 @@ void ClientModule::Dispatch(std::span<const std::uint8_t> frame) {
     Data::DecodedFrame decoded = Data::Converter::ConvertToObject(frame);
     if (!decoded.Ok()) throw std::runtime_error(decoded.Error->Message);
     const std::uint8_t type = *decoded.Type;
-    auto& message = decoded.Message;
+    // The states of the room's objects are nearly all of the traffic in a game: their raise stays in this
+    // small function, the other kinds' go through the large one.
+    if (type == 11) return Raise<T::NetworkEntityData>(ClientEventHandler::OnNetworkEntityReceived, std::move(decoded.Message));
+    DispatchOther(type, decoded.Message);
+}
+
+void ClientModule::DispatchOther(std::uint8_t type, std::shared_ptr<Data::IConvertable>& message) {
     using H = ClientEventHandler;
     switch (type) {
         case 1: RaiseCopy<M::PingMessage>(H::OnPingReceived, message); return;
         case 2: RaiseCopy<M::PongMessage>(H::OnPongReceived, message); return;
-        case 11: Raise<T::NetworkEntityData>(H::OnNetworkEntityReceived, std::move(message)); return;
         case 16: H::OnGetPlayFabAndDisplayNameResponseReceived.Call(nullptr); return;
         case 18: Raise<M::SpawnPlayerMessage>(H::OnSpawnPlayerReceived, std::move(message)); return;
         case 20: Raise<M::BroadcastMessage>(H::OnBroadcastReceived, std::move(message)); return;

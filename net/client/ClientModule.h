@@ -13,6 +13,10 @@
 #include "platform/transport/KcpClient.h"
 #include "platform/transport/KcpTypes.h"
 
+namespace TorvenNet::Data {
+class IConvertable;
+}
+
 namespace TorvenNet::Client::Core {
 
 // The client's end of the game-server connection: it owns one transport client, ticks it, queues outgoing
@@ -40,13 +44,17 @@ public:
     // logged and ends this send tick; the failed frame is lost, the rest wait for the next one.
     void SendTick();
     void Disconnect();
+    // Decodes one received frame and raises its message on the hub of its kind. A frame that cannot be read,
+    // or whose handler throws, throws; a kind without a hub is logged. It needs nothing of a connection.
+    static void Dispatch(std::span<const std::uint8_t> frame);
 
 private:
     void OnConnected();
     void OnData(std::span<const std::uint8_t> segment, Channel channel);
     void OnDisconnected();
     void OnError(platform::transport::ErrorCode error, const std::string& message);
-    void Dispatch(std::span<const std::uint8_t> frame);
+    // Raises every kind but the room's object states.
+    [[gnu::noinline]] static void DispatchOther(std::uint8_t type, std::shared_ptr<Data::IConvertable>& message);
     bool TakeOldest(std::pair<std::vector<std::uint8_t>, Channel>& out);
 
     std::unique_ptr<platform::transport::KcpClient> _client;

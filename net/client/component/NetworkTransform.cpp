@@ -147,13 +147,6 @@ void NetworkTransform::DropEmptyState() {
     CurrentPose(_currentPosition, _currentRotation);
 }
 
-void NetworkTransform::NoteTarget(const TransformData& state, engine::Vector3 position, engine::Quaternion rotation) {
-    _currentPosition = position;
-    _currentRotation = rotation;
-    _lastServerTime = _lastServerTime == 0 ? state.ServerTime : _newServerTime;
-    _newServerTime = state.ServerTime;
-}
-
 void NetworkTransform::TakeStateAndTellHandlers() {
     // The state leaves the queue before the handlers run, so that one adding states cannot move it.
     const TransformData previous = std::exchange(_transformData, DataQueue.front());
@@ -170,39 +163,32 @@ void NetworkTransform::ApplyTransform() {
     }
     // The target is eased towards from these locals rather than read back from the members just written: a
     // read wider than the pieces the writes left waits for them to reach the cache, in every copy's step.
+    const float dt = static_cast<float>(engine::Time::frameDelta());
     engine::Vector3 targetPosition = _currentPosition;
     engine::Quaternion targetRotation = _currentRotation;
-    const TransformData* taken = nullptr;
     if (waiting > 0) {
         const TransformData& state = DataQueue.front();
         if (IsEmpty(state)) return DropEmptyState();
         targetPosition = DataExtensions::ToUVector3(state.Position);
         targetRotation = DataExtensions::ToUQuaternion(state.Rotation);
+        _currentPosition = targetPosition;
+        _currentRotation = targetRotation;
+        _lastServerTime = _lastServerTime == 0 ? state.ServerTime : _newServerTime;
+        _newServerTime = state.ServerTime;
         if (!DataApplied.HasHandlers()) {
-            taken = &state;
+            _transformData = state;
+            DataQueue.pop_front();
         } else {
-            // Handlers may move the object: they run before its pose is read.
-            NoteTarget(state, targetPosition, targetRotation);
             TakeStateAndTellHandlers();
         }
     }
-    const float dt = static_cast<float>(engine::Time::frameDelta());
     engine::Transform& target = *TargetTransform;
     engine::Vector3 position;
     engine::Quaternion rotation;
-    const bool posed = PoseIn(TransformSpace, target, position, rotation);
-    // The ease is worked out before the state is filed away: its root and divisions are the step's longest
-    // chain, and the filing overlaps them.
-    if (posed) {
-        position = position + (targetPosition - position) * std::clamp(dt * PositionLerpSpeed, 0.f, 1.f);
-        rotation = engine::Quaternion::Lerp(rotation, targetRotation, dt * RotationLerpSpeed);
-    }
-    if (taken) {
-        NoteTarget(*taken, targetPosition, targetRotation);
-        _transformData = *taken;
-        DataQueue.pop_front();
-    }
-    if (posed) SetPoseIn(TransformSpace, target, position, rotation);
+    if (!PoseIn(TransformSpace, target, position, rotation)) return;
+    position = position + (targetPosition - position) * std::clamp(dt * PositionLerpSpeed, 0.f, 1.f);
+    rotation = engine::Quaternion::Lerp(rotation, targetRotation, dt * RotationLerpSpeed);
+    SetPoseIn(TransformSpace, target, position, rotation);
 }
 
 }  // namespace TorvenNet::Client::Component

@@ -60,8 +60,6 @@ private:
     // The remote step's rare outcomes, kept out of its common path: a state that is still empty, and a new
     // target with handlers listening to DataApplied.
     [[gnu::noinline]] void DropEmptyState();
-    // The new target and its server time, as the step eases towards it.
-    void NoteTarget(const Data::DataTypes::TransformData& state, engine::Vector3 position, engine::Quaternion rotation);
     [[gnu::noinline]] void TakeStateAndTellHandlers();
 
     Data::DataTypes::TransformData _transformData;
