@@ -56,7 +56,8 @@ void Raise(Hub& hub, std::shared_ptr<Data::IConvertable>&& decoded) {
     // of the class tells it in a comparison, and the search of a dynamic cast is left for anything else (a
     // type record the linker did not merge included). A room's states arrive fifty times a second per player.
     std::shared_ptr<Message> message;
-    if (decoded && &typeid(*decoded) == &typeid(Message))
+    const Data::IConvertable* object = decoded.get();
+    if (object && &typeid(*object) == &typeid(Message))
         message = std::static_pointer_cast<Message>(std::move(decoded));
     else
         message = std::dynamic_pointer_cast<Message>(std::move(decoded));
