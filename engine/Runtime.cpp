@@ -87,7 +87,6 @@ Runtime::~Runtime() {
     current_ = previous_;
 }
 
-
 int Runtime::AddStageHook(FrameStage stage, std::function<void()> hook) {
     const int id = nextHookId_++;
     hooks_[static_cast<int>(stage)].push_back({id, std::move(hook)});

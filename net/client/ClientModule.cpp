@@ -62,7 +62,7 @@ void Raise(Hub& hub, std::shared_ptr<Data::IConvertable>&& decoded) {
     else
         message = std::dynamic_pointer_cast<Message>(std::move(decoded));
     if (!message) throw std::logic_error("the decoder gave no message of the expected kind");
-    hub.Call(message);
+    hub.Call(std::move(message));
 }
 
 // Raises a value-message hub with a copy of the value.
@@ -134,17 +134,12 @@ void ClientModule::Dispatch(std::span<const std::uint8_t> frame) {
     Data::DecodedFrame decoded = Data::Converter::ConvertToObject(frame);
     if (!decoded.Ok()) throw std::runtime_error(decoded.Error->Message);
     const std::uint8_t type = *decoded.Type;
-    // The states of the room's objects are nearly all of the traffic in a game: their raise stays in this
-    // small function, the other kinds' go through the large one.
-    if (type == 11) return Raise<T::NetworkEntityData>(ClientEventHandler::OnNetworkEntityReceived, std::move(decoded.Message));
-    DispatchOther(type, decoded.Message);
-}
-
-void ClientModule::DispatchOther(std::uint8_t type, std::shared_ptr<Data::IConvertable>& message) {
+    auto& message = decoded.Message;
     using H = ClientEventHandler;
     switch (type) {
         case 1: RaiseCopy<M::PingMessage>(H::OnPingReceived, message); return;
         case 2: RaiseCopy<M::PongMessage>(H::OnPongReceived, message); return;
+        case 11: Raise<T::NetworkEntityData>(H::OnNetworkEntityReceived, std::move(message)); return;
         case 16: H::OnGetPlayFabAndDisplayNameResponseReceived.Call(nullptr); return;
         case 18: Raise<M::SpawnPlayerMessage>(H::OnSpawnPlayerReceived, std::move(message)); return;
         case 20: Raise<M::BroadcastMessage>(H::OnBroadcastReceived, std::move(message)); return;

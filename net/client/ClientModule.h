@@ -13,10 +13,6 @@
 #include "platform/transport/KcpClient.h"
 #include "platform/transport/KcpTypes.h"
 
-namespace TorvenNet::Data {
-class IConvertable;
-}
-
 namespace TorvenNet::Client::Core {
 
 // The client's end of the game-server connection: it owns one transport client, ticks it, queues outgoing
@@ -53,8 +49,6 @@ private:
     void OnData(std::span<const std::uint8_t> segment, Channel channel);
     void OnDisconnected();
     void OnError(platform::transport::ErrorCode error, const std::string& message);
-    // Raises every kind but the room's object states.
-    [[gnu::noinline]] static void DispatchOther(std::uint8_t type, std::shared_ptr<Data::IConvertable>& message);
     bool TakeOldest(std::pair<std::vector<std::uint8_t>, Channel>& out);
 
     std::unique_ptr<platform::transport::KcpClient> _client;
