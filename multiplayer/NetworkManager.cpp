@@ -264,7 +264,7 @@ void NetworkManager::SetLocalPlayer(const std::shared_ptr<Data::DataTypes::Clien
     LocalPlayer = std::make_shared<NetworkPlayer>(connectionId, playFabId, displayName, actorNumber);
     LocalRuntimePlayer = Lobby::Runtime::RuntimePlayer(connectionId, actorNumber, playFabId, displayName, "", "", false, 1,
                                                        false);
-    NetworkPlayers[connectionId] = LocalPlayer;
+    NetworkPlayers.insert_or_assign(connectionId, LocalPlayer);
 }
 
 void NetworkManager::OnNameRequest(std::shared_ptr<Data::Message::Request::GetPlayFabAndDisplayName> /*request*/) {
@@ -318,8 +318,9 @@ void NetworkManager::OnJoinRoomResponse(std::shared_ptr<Data::Message::Response:
         if (auto* rooms = RoomManager.get()) rooms->CurrentRoomData = room;
         for (const auto& client : room->PlayerList->ClientDatas) {
             if (!client) continue;
-            NetworkPlayers[client->ConnectionId] = std::make_shared<NetworkPlayer>(
-                client->ConnectionId, client->PlayFabId.ToString(), client->DisplayName.ToString(), client->ActorNumber);
+            NetworkPlayers.insert_or_assign(
+                client->ConnectionId, std::make_shared<NetworkPlayer>(client->ConnectionId, client->PlayFabId.ToString(),
+                                                                      client->DisplayName.ToString(), client->ActorNumber));
         }
         Jov::Events::Multiplayer::LocalPlayerJoinedRoom.Call();
     });
@@ -355,10 +356,7 @@ void NetworkManager::OnEnableCharacter(std::shared_ptr<Data::Message::EnableChar
     });
 }
 
-NetworkPlayer* NetworkManager::PlayerOf(int connectionId) const {
-    const auto found = NetworkPlayers.find(connectionId);
-    return found == NetworkPlayers.end() ? nullptr : found->second.get();
-}
+NetworkPlayer* NetworkManager::PlayerOf(int connectionId) const { return NetworkPlayers.PlayerOf(connectionId); }
 
 void NetworkManager::SendGetEmptyClientDataRequest(std::int32_t connectionId) {
     if (!IsConnected) return;

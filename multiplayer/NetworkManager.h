@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/CopyFields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "multiplayer/NetworkPlayerTable.h"
 #include "multiplayer/RuntimePlayer.h"
 #include "net/client/ClientEventHandler.h"
 #include "net/client/component/NetworkPlayer.h"
@@ -68,7 +68,7 @@ public:
     Channel PingChannel = Channel::Reliable;
     float PingRate = 2;
     std::deque<Action> NetworkManagerActionQueue;
-    std::map<int, std::shared_ptr<TorvenNet::Client::Component::NetworkPlayer>> NetworkPlayers;
+    NetworkPlayerTable NetworkPlayers;
     std::vector<std::shared_ptr<Spawning::MultiplayerCarPool>> CarPoolList;
     std::vector<std::shared_ptr<Spawning::MultiplayerCharacterPool>> CharacterPoolList;
     bool IsConnected = false;

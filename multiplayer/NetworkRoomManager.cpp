@@ -316,9 +316,8 @@ void NetworkRoomManager::OnNetworkEntityReceivedEvent(const std::shared_ptr<Data
     const NetworkManager& network = Network();
     if (!network.IsConnected || !state || !InRoom() || state->RoomId != CurrentRoomData->RoomId) return;
     if (!Finite(state->TransformData)) return DropNonFiniteState(state->ConnectionId);
-    const auto& players = network.NetworkPlayers;
-    if (const auto found = players.find(state->ConnectionId); found != players.end() && found->second) {
-        found->second->UpdateData(*state);
+    if (auto* player = network.NetworkPlayers.PlayerOf(state->ConnectionId)) {
+        player->UpdateData(*state);
         return;
     }
     ReportUnknownPlayer(state->ConnectionId, state->RoomId);
@@ -339,9 +338,8 @@ namespace {
 
 // The character identity of that connection's player, or none.
 TorvenNet::Client::Component::NetworkIdentity* CharacterOf(int connectionId) {
-    const auto& players = Network().NetworkPlayers;
-    const auto found = players.find(connectionId);
-    return found == players.end() || !found->second ? nullptr : found->second->CharacterIdentity.get();
+    const auto* player = Network().NetworkPlayers.PlayerOf(connectionId);
+    return player ? player->CharacterIdentity.get() : nullptr;
 }
 
 }  // namespace
@@ -444,7 +442,7 @@ void NetworkRoomManager::RemovePlayer(int connectionId) {
     std::shared_ptr<TorvenNet::Client::Component::NetworkPlayer> gone;
     auto& table = Network().NetworkPlayers;
     if (const auto found = table.find(connectionId); found != table.end()) {
-        gone = std::move(found->second);
+        gone = found->second;
         table.erase(found);
     }
     CurrentRoomData->PlayerList->Remove(connectionId);
@@ -564,7 +562,8 @@ void NetworkRoomManager::OnConnectionBroadcast(std::shared_ptr<Data::Message::Re
         const std::string name = message->DisplayName.ToString();
         auto& table = Network().NetworkPlayers;
         if (!table.contains(id))
-            table[id] = std::make_shared<TorvenNet::Client::Component::NetworkPlayer>(id, playFabId, name, message->ActorNumber);
+            table.insert_or_assign(
+                id, std::make_shared<TorvenNet::Client::Component::NetworkPlayer>(id, playFabId, name, message->ActorNumber));
         auto client = std::make_shared<ClientData>(name, id, playFabId, message->ActorNumber);
         CurrentRoomData->PlayerList->Add(client);
         CurrentRoomData->RuntimePlayers.push_back(NetworkLobbyExtensions::ToRuntimePlayer(*client));
@@ -585,8 +584,9 @@ void NetworkRoomManager::OnPlayerJoinedRoom(std::shared_ptr<Data::Message::Playe
             return;
         auto& table = Network().NetworkPlayers;
         if (!table.contains(id))
-            table[id] = std::make_shared<TorvenNet::Client::Component::NetworkPlayer>(
-                id, client->PlayFabId.ToString(), client->DisplayName.ToString(), client->ActorNumber);
+            table.insert_or_assign(id, std::make_shared<TorvenNet::Client::Component::NetworkPlayer>(
+                                           id, client->PlayFabId.ToString(), client->DisplayName.ToString(),
+                                           client->ActorNumber));
         CurrentRoomData->PlayerList->Add(client);
         CurrentRoomData->RuntimePlayers.push_back(NetworkLobbyExtensions::ToRuntimePlayer(*client));
         MpEvents::RoomPlayerJoined.Call(*client);

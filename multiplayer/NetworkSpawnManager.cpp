@@ -114,11 +114,11 @@ std::shared_ptr<ClientData> Shared(ClientData& client) {
 NetworkPlayer* NetworkPlayerOf(const ClientData& client) {
     NetworkManager* network = Network();
     if (!network) return nullptr;
-    auto& entry = network->NetworkPlayers[client.ConnectionId];
-    if (!entry)
-        entry = std::make_shared<NetworkPlayer>(client.ConnectionId, client.PlayFabId.ToString(),
+    if (NetworkPlayer* known = network->NetworkPlayers.PlayerOf(client.ConnectionId)) return known;
+    auto made = std::make_shared<NetworkPlayer>(client.ConnectionId, client.PlayFabId.ToString(),
                                                 client.DisplayName.ToString(), client.ActorNumber);
-    return entry.get();
+    network->NetworkPlayers.insert_or_assign(client.ConnectionId, made);
+    return made.get();
 }
 
 // The object's identity as another player's: that player's ids and a new record of the kind.

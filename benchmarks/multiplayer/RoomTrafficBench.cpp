@@ -60,7 +60,7 @@ void BM_RoomStepOf31RemoteTrucks(benchmark::State& state) {
         identity->EntityData.EntityDataType = Types::EntityDataType::Car;
         auto player = std::make_shared<TorvenNet::Client::Component::NetworkPlayer>(id, "player", "Driver", id);
         player->CarIdentity = identity;
-        network->NetworkPlayers[id] = player;
+        network->NetworkPlayers.insert_or_assign(id, player);
         sync->Initialize(nullptr);
         copies.push_back(sync);
     }
